@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Formats are told apart by content. Without a sound device everything behaves the same, silently. A file
-/// that is missing or damaged is logged by name and not played. Main thread only.
+// Formats are told apart by content. Without a sound device everything behaves the same, silently. A file
+// that is missing or damaged is logged by name and not played. Main thread only.
 class Audio {
 public:
     using EffectId = unsigned int;
@@ -16,31 +16,31 @@ public:
 
     static Audio& instance();
 
-    /// Stops everything, frees the sounds and closes the device; the next sound opens it again.
+    // Stops everything, frees the sounds and closes the device; the next sound opens it again.
     void end();
 
-    /// Loads a track ahead of playMusic().
+    // Loads a track ahead of playMusic().
     void preloadMusic(std::string_view path);
-    /// Starts a track from its beginning, in place of the current one.
+    // Starts a track from its beginning, in place of the current one.
     void playMusic(std::string_view path, bool loop);
-    /// `release` also frees the track's data.
+    // `release` also frees the track's data.
     void stopMusic(bool release = false);
     void pauseMusic();
     void resumeMusic();
-    /// Plays the current track from its beginning.
+    // Plays the current track from its beginning.
     void rewindMusic();
-    /// False while paused.
+    // False while paused.
     bool isMusicPlaying() const;
-    /// The path given to playMusic(); empty once stopped.
+    // The path given to playMusic(); empty once stopped.
     const std::string& currentMusic() const { return m_currentMusic; }
 
-    /// Returns kNoEffect when the file cannot be played.
+    // Returns kNoEffect when the file cannot be played.
     EffectId playEffect(std::string_view path, bool loop = false);
     void stopEffect(EffectId id);
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
-    /// The path of the effect started last.
+    // The path of the effect started last.
     const std::string& lastEffect() const { return m_lastEffect; }
 
 private:
@@ -49,6 +49,7 @@ private:
     Audio();
     ~Audio();
     Mixer& mixer();
+    bool hasDevice() const;
 
     std::unique_ptr<Mixer> m_mixer;
     std::string m_currentMusic;

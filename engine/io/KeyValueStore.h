@@ -8,10 +8,10 @@
 
 namespace engine {
 
-/// Every change is written at once, atomically. A damaged file is logged and read as empty.
+// Every change is written at once, atomically. A damaged file is logged and read as empty.
 class KeyValueStore {
 public:
-    /// The store of the current profile folder.
+    // The store of the current profile folder.
     static KeyValueStore& instance();
 
     explicit KeyValueStore(std::string path);
@@ -24,10 +24,10 @@ public:
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
-    /// The value may hold any bytes.
+    // The value may hold any bytes.
     void setString(std::string_view key, std::string_view value);
 
-    /// Writes what an earlier failure left unwritten; true when the file is up to date.
+    // Writes what an earlier failure left unwritten; true when the file is up to date.
     bool flush();
 
 private:

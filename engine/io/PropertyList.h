@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The file's root value. A missing or damaged file is logged by name and gives the null value.
+// The file's root value. A missing or damaged file is logged by name and gives the null value.
 Value loadPropertyList(std::string_view path);
 
 }  // namespace engine

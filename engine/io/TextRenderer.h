@@ -18,15 +18,15 @@ struct TextExtent {
     int height = 0;
 };
 
-/// White text on a transparent ground, aligned top-left; empty for an empty text. `font` is a file under
-/// "datas/" or a resource path, `size` the em in pixels. A font that cannot be read is logged once and
-/// gives way to the default font, or to an empty bitmap when that is unreadable too.
+// White text on a transparent ground, aligned top-left; empty for an empty text. `font` is a file under
+// "datas/" or a resource path, `size` the em in pixels. A font that cannot be read is logged once and
+// gives way to the default font, or to an empty bitmap when that is unreadable too.
 Bitmap renderText(std::string_view text, std::string_view font, int size);
 
-/// The size that renderText() would give.
+// The size that renderText() would give.
 TextExtent measureText(std::string_view text, std::string_view font, int size);
 
-/// Forgets the loaded fonts and their glyphs.
+// Forgets the loaded fonts and their glyphs.
 void purgeFonts();
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// Reading never fails: a missing key gives the null value, and a value of another kind is converted
-/// where that makes sense ("12" to 12, "true" to true) and reads as zero or empty otherwise.
+// Reading never fails: a missing key gives the null value, and a value of another kind is converted
+// where that makes sense ("12" to 12, "true" to true) and reads as zero or empty otherwise.
 class Value {
 public:
     using Array = std::vector<Value>;
@@ -33,19 +33,18 @@ public:
     bool asBool() const;
     int asInt() const;
     float asFloat() const;
+    double asDouble() const;
     const std::string& asString() const;
     const Array& asArray() const;
     const Dictionary& asDictionary() const;
 
-    /// The numbers of a text such as "{{2,4},{60,32}}" in order, cut or padded with zeros to `count`.
+    // The numbers of a text such as "{{2,4},{60,32}}" in order, cut or padded with zeros to `count`.
     std::vector<float> asNumbers(std::size_t count) const;
 
     const Value& operator[](std::string_view key) const;
     bool has(std::string_view key) const { return asDictionary().contains(key); }
 
 private:
-    double asDouble() const;
-
     std::variant<std::monostate, bool, double, std::string, Array, Dictionary> m_data;
 };
 
