@@ -1,0 +1,17 @@
+// The smithy's request that composes a stunt scroll.
+#pragma once
+
+#include <json/forwards.h>
+
+#include <string>
+
+#include "Classes/BaseObject.h"
+
+class Compose : public BaseObject {
+public:
+    /// Spends the compose reel `reelID` and its materials; fires GBE_COMPOSE_SUCCESS. Returns true.
+    bool onCompose(const std::string& reelID);
+
+private:
+    void onComposeCallBack(const Json::Value& reply);
+};

@@ -1,0 +1,19 @@
+// The request that strengthens a piece of equipment that a teammate wears.
+#pragma once
+
+#include <json/forwards.h>
+
+#include <string>
+
+#include "Classes/BaseObject.h"
+
+enum StrengthenType : int { STRENGTHEN_ONCE = 0, STRENGTHEN_FAST = 1 };
+
+class Strength : public BaseObject {
+public:
+    /// Fires GBE_STRENGTHEN_SUCCESS with the reply, or GBE_STRENGTHEN_FAILED. Returns true.
+    bool onStrength(const std::string& pID, const std::string& eID, int type);
+
+private:
+    void onStrengthInfoCallBack(bool ok, const Json::Value& reply);
+};
