@@ -1,0 +1,65 @@
+// One picture within a texture, and the cache that finds the pictures of sprite sheets by name.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class SpriteFrame : public Object {
+public:
+    // The whole texture.
+    explicit SpriteFrame(Texture* texture);
+    // `rect` is in pixels from the texture's top left, with the picture's upright width and height.
+    SpriteFrame(Texture* texture, Rect rect);
+    // A rotated picture lies turned a quarter clockwise in the texture. `offset` leads from the centre of the
+    // untrimmed picture to that of the trimmed one.
+    SpriteFrame(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize);
+
+    Texture* getTexture() const { return m_texture; }
+    Rect getRect() const { return m_rect; }
+    bool isRotated() const { return m_rotated; }
+    Vec2 getOffset() const { return m_offset; }
+    Size getOriginalSize() const { return m_originalSize; }
+
+    // Its name in its sheet or the path of its file; empty for a picture made at run time.
+    const std::string& getName() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+
+private:
+    Ptr<Texture> m_texture;
+    Rect m_rect;
+    bool m_rotated;
+    Vec2 m_offset;
+    Size m_originalSize;
+    std::string m_name;
+};
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+
+    // Adds the frames of a sheet's property list, once; names already known keep their frame. A sheet that
+    // overflows one texture lists the property lists of its further pages under "pages" in its metadata.
+    // False, after a logged error, when the sheet cannot be read.
+    bool addSheet(const std::string& plistPath);
+    // Forgets the frames that the sheet brought. Sprites that show one keep it.
+    void removeSheet(const std::string& plistPath);
+
+    void add(const std::string& name, SpriteFrame* frame);
+    // Null for an unknown name.
+    SpriteFrame* find(const std::string& name) const;
+    void clear();
+
+private:
+    bool addPage(const std::string& plistPath, std::vector<std::string>& names);
+
+    std::unordered_map<std::string, Ptr<SpriteFrame>> m_frames;
+    std::unordered_map<std::string, std::vector<std::string>> m_namesBySheet;
+};
+
+}  // namespace engine
