@@ -1,0 +1,24 @@
+// Colours as content writes them: "#rgb", "#rrggbb", "#rrggbbaa" or a name from the palette.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "tools/bake/base/Formula.h"
+
+namespace bake {
+
+struct Colour {
+    std::array<double, 4> rgba{0, 0, 0, 1};  ///< Each from 0 to 1.
+
+    /// Names are looked up in `palette`. Throws when the text is no colour.
+    static Colour parse(const std::string& text, const Scope& palette);
+
+    Colour mixed(const Colour& other, double share) const;
+    /// Lighter colours drift towards sunlight and darker ones keep their saturation, as a painter's do.
+    Colour lighter(double amount) const;
+    Colour darker(double amount) const;
+    std::string hex() const;
+};
+
+}  // namespace bake
