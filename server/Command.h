@@ -1,0 +1,73 @@
+// All that a rule works with while it handles one request. The request is one transaction: what the rule
+// changes in any role is saved when it returns, and dropped when it refuses (see Refusal.h) or throws.
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+
+#include "protocol/Codes.h"
+#include "server/Params.h"
+#include "server/Random.h"
+#include "server/Realm.h"
+#include "server/Refusal.h"
+#include "server/Tables.h"
+
+namespace server {
+
+class Command {
+public:
+    Command(Params params, Realm& realm, Role& role, const Tables& tables, Random& random, std::int64_t now)
+        : m_params(std::move(params)),
+          m_realm(realm),
+          m_role(role),
+          m_tables(tables),
+          m_random(random),
+          m_now(now) {}
+
+    const Params& params() const { return m_params; }
+
+    /// The role that sent the request, and its document.
+    Role& role() { return m_role; }
+    Json::Value& state() { return m_role.state; }
+
+    /// The other roles of this game server, and the documents that they share.
+    Realm& realm() { return m_realm; }
+
+    const Tables& tables() const { return m_tables; }
+    Random& random() { return m_random; }
+
+    /// The time of the request since the epoch; it stands still while the command runs.
+    std::int64_t nowMs() const { return m_now; }
+    std::int64_t nowSeconds() const { return m_now / 1000; }
+
+    /// The reply's members. "ackMsgFlag" and "svrEvtLst" are added afterwards.
+    Json::Value& reply() { return m_reply; }
+
+    /// Adds an element with these members to the "svrEvtLst" of this reply.
+    void push(SVREVT_TYPE type, Json::Value members = {}) { pushTo(m_role, type, std::move(members)); }
+
+    /// Adds an element with one member that the client handles by its name, such as "itemList".
+    void push(const std::string& member, Json::Value value);
+
+    /// Like `push`, for the next reply that `role` gets. Seeded characters get none.
+    static void pushTo(Role& role, SVREVT_TYPE type, Json::Value members = {});
+
+    /// The same request seen from another role, so that the rules of one can be applied to the other.
+    /// Its reply goes nowhere.
+    Command as(Role& other) const { return {m_params, m_realm, other, m_tables, m_random, m_now}; }
+
+    /// Completes the reply with its code and the events that wait for the role.
+    Json::Value finish();
+
+private:
+    Params m_params;
+    Realm& m_realm;
+    Role& m_role;
+    const Tables& m_tables;
+    Random& m_random;
+    std::int64_t m_now;
+    Json::Value m_reply{Json::objectValue};
+};
+
+}  // namespace server

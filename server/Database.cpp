@@ -1,0 +1,107 @@
+#include "server/Database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kSchema = R"sql(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        uid TEXT NOT NULL UNIQUE,
+        name TEXT UNIQUE,
+        password_hash TEXT,
+        platform_name TEXT UNIQUE,
+        platform_token_hash TEXT,
+        last_realm INTEGER NOT NULL DEFAULT 0,
+        role_deleted_at INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS sessions (
+        serial INTEGER PRIMARY KEY,
+        id INTEGER NOT NULL UNIQUE,
+        account INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS replies (
+        serial INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL,
+        request_hash TEXT NOT NULL,
+        reply TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS roles (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        realm INTEGER NOT NULL,
+        account INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        state TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS shared (
+        realm INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        state TEXT NOT NULL,
+        PRIMARY KEY (realm, name));
+)sql";
+
+/// SQLite would create the file readable by everybody, and it holds sessions and password hashes.
+void createPrivately(const std::string& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file >= 0) ::close(file);
+}
+
+}  // namespace
+
+Rows::Rows(sqlite3* connection, const char* sql) : m_statement(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errmsg(connection));
+    }
+    m_statement.reset(statement);
+}
+
+void Rows::bind(std::int64_t value) {
+    sqlite3_bind_int64(m_statement.get(), ++m_bound, value);
+}
+
+void Rows::bind(std::string_view value) {
+    sqlite3_bind_text64(m_statement.get(), ++m_bound, value.data(), value.size(), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
+}
+
+bool Rows::next() {
+    const int result = sqlite3_step(m_statement.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(m_statement.get())));
+    }
+    return result == SQLITE_ROW;
+}
+
+std::int64_t Rows::integer(int column) const {
+    return sqlite3_column_int64(m_statement.get(), column);
+}
+
+std::string Rows::text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement.get(), column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(m_statement.get(), column)) : std::string();
+}
+
+Database::Database(const std::string& path) : m_connection(nullptr, sqlite3_close) {
+    if (!path.empty()) createPrivately(path);
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
+    m_connection.reset(connection);
+    if (opened != SQLITE_OK || sqlite3_busy_timeout(connection, kBusyTimeoutMs) != SQLITE_OK ||
+        sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError("cannot open the database " + path + ": " + sqlite3_errmsg(connection));
+    }
+}
+
+std::int64_t Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(m_connection.get());
+}
+
+void Database::rollBack() noexcept {
+    sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace server

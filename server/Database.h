@@ -1,0 +1,84 @@
+// The server's SQLite file, reached only through prepared statements with bound values.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A prepared statement and the row at which it stands.
+class Rows {
+public:
+    Rows(sqlite3* connection, const char* sql);
+
+    void bind(std::int64_t value);
+    void bind(std::string_view value);
+
+    /// Moves to the next row; false when there is none.
+    bool next();
+
+    std::int64_t integer(int column) const;
+    std::string text(int column) const;
+
+private:
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_statement;
+    int m_bound = 0;
+};
+
+class Database {
+public:
+    /// Opens or creates the file, readable by its owner only. An empty path keeps everything in memory.
+    explicit Database(const std::string& path);
+
+    template <class... Values>
+    Rows query(const char* sql, const Values&... values) {
+        Rows rows(m_connection.get(), sql);
+        (rows.bind(values), ...);
+        return rows;
+    }
+
+    template <class... Values>
+    void execute(const char* sql, const Values&... values) {
+        query(sql, values...).next();
+    }
+
+    /// Runs an INSERT and returns the new row's id.
+    template <class... Values>
+    std::int64_t insert(const char* sql, const Values&... values) {
+        execute(sql, values...);
+        return lastInsertId();
+    }
+
+    /// Calls `work` inside one transaction, which is rolled back if it throws.
+    template <class Work>
+    auto transaction(Work&& work) {
+        execute("BEGIN IMMEDIATE");
+        try {
+            auto result = work();
+            execute("COMMIT");
+            return result;
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
+
+private:
+    std::int64_t lastInsertId() const;
+    void rollBack() noexcept;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+}  // namespace server

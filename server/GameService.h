@@ -1,0 +1,61 @@
+// A game server: checks who is asking, then lets the registered rules answer. Each call runs inside the
+// caller's transaction.
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "protocol/Token.h"
+#include "server/Accounts.h"
+#include "server/Command.h"
+#include "server/ReplyArchive.h"
+
+namespace server {
+
+class GameService {
+public:
+    GameService(Database& database, const Tables& tables, Random& random, protocol::TokenKeys keys,
+                std::function<std::int64_t()> clock);
+
+    Json::Value answer(RealmId realmId, const std::string& url, const Params& params);
+
+    /// Runs a command for a role that needs no further checking.
+    Json::Value execute(const std::string& roleId, const Params& params);
+
+    /// Lets `change` work on a role outside any command.
+    void edit(const std::string& roleId, const std::function<void(Command&)>& change);
+
+    /// The id of the account's role, which is created if there is none. `REALM_READY` names its roles itself.
+    std::string ensureRole(RealmId realmId, const Account& account, const std::string& name);
+
+    /// What the server list shows of the account's role; null when it has none.
+    Json::Value describeRole(RealmId realmId, const Account& account);
+
+private:
+    void checkToken(const Params& params);
+    Account checkSession(const Params& params);
+
+    Json::Value login(Realm& realm, const Account& account, const Params& params);
+    Role& roleForLogin(Realm& realm, const Account& account, const Params& params);
+    Role& createRole(Realm& realm, const Account& account, const std::string& name, int imgId);
+    Role& createReadyRole(Realm& realm, const Account& account);
+
+    Json::Value runCommand(Realm& realm, Role& role, const Params& params);
+    Json::Value deleteRole(Realm& realm, Role& role, const Account& account);
+
+    RealmId realmOfRole(const std::string& roleId);
+    Command makeCommand(Realm& realm, Role& role, const Params& params = {});
+
+    Database& m_database;
+    const Tables& m_tables;
+    Random& m_random;
+    protocol::TokenKeys m_keys;
+    std::function<std::int64_t()> m_clock;
+    Accounts m_accounts;
+    ReplyArchive m_replies;
+};
+
+}  // namespace server

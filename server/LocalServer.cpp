@@ -1,0 +1,186 @@
+#include "server/LocalServer.h"
+
+#include <chrono>
+#include <iostream>
+#include <mutex>
+#include <vector>
+
+#include "protocol/BlockCodec.h"
+#include "server/Database.h"
+#include "server/GameService.h"
+#include "server/HttpListener.h"
+#include "server/JsonText.h"
+#include "server/LoginService.h"
+#include "server/Secrets.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view kLoginPath = "/l?";
+constexpr std::string_view kGamePath = "/g?";
+
+std::int64_t systemClock() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+ServerOptions withDefaults(ServerOptions options) {
+    if (!options.clock) options.clock = systemClock;
+    if (!options.seed) options.seed = std::random_device()();
+    if (!options.onFault)
+        options.onFault = [](const std::string& fault) { std::cerr << "server: " << fault << '\n'; };
+    return options;
+}
+
+protocol::TokenKeys readTokenKeys(const std::filesystem::path& file) {
+    const auto keys = protocol::TokenKeys::fromSettings(readJsonFile(file));
+    if (!keys) throw std::runtime_error(file.string() + " has no usable \"token\" settings");
+    return *keys;
+}
+
+Params paramsOf(const std::string& url) {
+    auto values = protocol::parseUrlQuery(url);
+    if (!values) refuse(protocol::ACK_BAD_PARAMETER, "malformed query");
+    return Params(std::move(*values));
+}
+
+bool hasPath(std::string_view url, std::string_view path) {
+    return url.substr(0, url.find('?') + 1).ends_with(path);
+}
+
+}  // namespace
+
+struct LocalServer::Parts {
+    explicit Parts(ServerOptions given)
+        : options(withDefaults(std::move(given))),
+          keys(readTokenKeys(options.dataFolder / "net.json")),
+          database(options.databaseFile),
+          tables(options.dataFolder / "json"),
+          random(*options.seed),
+          game(database, tables, random, keys, options.clock),
+          login(database, game, keys) {}
+
+    /// Runs a request as one transaction, and turns whatever ends it early into a reply.
+    Json::Value answer(const std::function<Json::Value()>& work) {
+        try {
+            return database.transaction(work);
+        } catch (const Refusal& refusal) {
+            return refusal.reply;
+        } catch (const DatabaseError& error) {
+            options.onFault(error.what());
+            return errorReply(protocol::ACK_RETRY, "the database is not available");
+        } catch (const std::exception& error) {
+            options.onFault(error.what());
+            return errorReply(protocol::ACK_SERVER_FAULT, "a rule failed");
+        }
+    }
+
+    /// Runs work for a caller in this process as one transaction.
+    void administer(const std::function<void()>& work) {
+        const std::scoped_lock lock(mutex);
+        try {
+            database.transaction([&] {
+                work();
+                return true;
+            });
+        } catch (const Refusal& refusal) {
+            throw std::runtime_error("the server refused: " + toJsonText(refusal.reply));
+        }
+    }
+
+    std::mutex mutex;
+    ServerOptions options;
+    protocol::TokenKeys keys;
+    Database database;
+    Tables tables;
+    Random random;
+    GameService game;
+    LoginService login;
+
+    /// The last request, if it went to the login server. Its URL may hold a password, so it is never stored.
+    std::string lastLoginDigest;
+    Json::Value lastLoginReply;
+
+    /// Last, so that no request is still running when the rest goes.
+    std::vector<std::unique_ptr<HttpListener>> listeners;
+};
+
+LocalServer::LocalServer(ServerOptions options) : m_parts(std::make_unique<Parts>(std::move(options))) {}
+
+LocalServer::~LocalServer() {
+    m_parts->listeners.clear();
+}
+
+void LocalServer::listen(int port) {
+    for (const RealmId realm : {REALM_FRESH, REALM_READY}) {
+        const auto route = [this, realm](const std::string& url) -> std::optional<std::string> {
+            if (hasPath(url, kLoginPath)) return protocol::packBlock(toJsonText(answerLogin(url)));
+            if (hasPath(url, kGamePath)) return protocol::packBlock(toJsonText(answerGame(realm, url)));
+            return std::nullopt;
+        };
+        // A game request does not name its server, so each needs a port of its own.
+        auto listener =
+            std::make_unique<HttpListener>(kLoopback, port == 0 ? 0 : port + realm - REALM_FRESH, route);
+        const std::scoped_lock lock(m_parts->mutex);
+        m_parts->login.setPort(realm, listener->port());
+        m_parts->listeners.push_back(std::move(listener));
+    }
+}
+
+std::string LocalServer::loginUrl() const {
+    const std::scoped_lock lock(m_parts->mutex);
+    const int port = m_parts->listeners.at(0)->port();
+    return std::string("http://") + kLoopback + ":" + std::to_string(port) + std::string(kLoginPath);
+}
+
+Json::Value LocalServer::answerLogin(const std::string& url) {
+    const std::scoped_lock lock(m_parts->mutex);
+    const std::string digest = secrets::digest(url);
+    if (digest == m_parts->lastLoginDigest) return m_parts->lastLoginReply;
+
+    bool repeatable = false;
+    m_parts->lastLoginReply = m_parts->answer([&] {
+        const Params params = paramsOf(url);
+        repeatable = !LoginService::isAnonymous(params);
+        return m_parts->login.answer(url, params);
+    });
+    const bool accepted = m_parts->lastLoginReply["ackMsgFlag"] == protocol::ACK_OK;
+    m_parts->lastLoginDigest = repeatable && accepted ? digest : "";
+    return m_parts->lastLoginReply;
+}
+
+Json::Value LocalServer::answerGame(RealmId realm, const std::string& url) {
+    const std::scoped_lock lock(m_parts->mutex);
+    // Play changes what the server list shows, so the same login is a new request from here on.
+    m_parts->lastLoginDigest.clear();
+    return m_parts->answer([&] { return m_parts->game.answer(realm, url, paramsOf(url)); });
+}
+
+std::string LocalServer::ensureRole(RealmId realm, const std::string& platformAccount,
+                                    const std::string& platformToken, const std::string& roleName) {
+    std::string id;
+    m_parts->administer([&] {
+        const auto account =
+            Accounts(m_parts->database).authenticateWithPlatform(platformAccount, platformToken);
+        require(account.has_value(), "wrong platform token");
+        id = m_parts->game.ensureRole(realm, *account, roleName);
+    });
+    return id;
+}
+
+Json::Value LocalServer::execute(const std::string& roleId, const protocol::ParamMap& params) {
+    const std::scoped_lock lock(m_parts->mutex);
+    return m_parts->answer([&] { return m_parts->game.execute(roleId, Params(params)); });
+}
+
+void LocalServer::editRole(const std::string& roleId, const std::function<void(Command&)>& change) {
+    m_parts->administer([&] { m_parts->game.edit(roleId, change); });
+}
+
+Json::Value LocalServer::roleState(const std::string& roleId) {
+    Json::Value state;
+    editRole(roleId, [&](Command& command) { state = command.state(); });
+    return state;
+}
+
+}  // namespace server

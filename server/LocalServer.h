@@ -1,0 +1,71 @@
+// The login server and the two game servers in one object, for playing and testing on one machine.
+// All of its operations may be called from any thread; they take turns.
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "protocol/Query.h"
+#include "server/Realm.h"
+
+namespace server {
+
+class Command;
+
+struct ServerOptions {
+    /// The baked "datas" folder, for the tables and "net.json".
+    std::filesystem::path dataFolder;
+    /// Empty keeps everything in memory.
+    std::string databaseFile{};
+    /// Milliseconds since the epoch; the system's clock when empty.
+    std::function<std::int64_t()> clock{};
+    /// Of the rules' dice; a random one when absent.
+    std::optional<std::uint64_t> seed{};
+    /// Told when a rule or the database fails; prints to standard error when empty.
+    std::function<void(const std::string&)> onFault{};
+};
+
+class LocalServer {
+public:
+    /// Throws `std::runtime_error` when the settings or the database cannot be read.
+    explicit LocalServer(ServerOptions options);
+    ~LocalServer();
+
+    /// Serves the login server and the first game server on `port` and the second on the port after it, all
+    /// on loopback. Port 0 takes any free ones. Throws `std::runtime_error` when a port is in use.
+    void listen(int port = 0);
+
+    /// The prefix of login requests, once the server listens.
+    std::string loginUrl() const;
+
+    /// The replies to requests as they come over HTTP, before they are packed.
+    Json::Value answerLogin(const std::string& url);
+    Json::Value answerGame(RealmId realm, const std::string& url);
+
+    /// The id of a platform account's role; account and role are created as needed.
+    /// Throws `std::runtime_error` for a wrong token or a name that is taken.
+    std::string ensureRole(RealmId realm, const std::string& platformAccount,
+                           const std::string& platformToken, const std::string& roleName = "Robin");
+
+    /// Runs one command for a role without session or token, and returns its reply: the way to test rules.
+    Json::Value execute(const std::string& roleId, const protocol::ParamMap& params);
+
+    /// Changes a role outside any request; events that `change` pushes go out with the role's next reply.
+    /// Throws `std::runtime_error` when there is no such role or `change` refuses.
+    void editRole(const std::string& roleId, const std::function<void(Command&)>& change);
+
+    /// A copy of a role's document.
+    Json::Value roleState(const std::string& roleId);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace server

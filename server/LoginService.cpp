@@ -1,0 +1,168 @@
+#include "server/LoginService.h"
+
+#include <array>
+
+#include "server/GameService.h"
+#include "server/Refusal.h"
+
+namespace server {
+
+using namespace protocol;
+
+namespace {
+
+struct RealmEntry {
+    RealmId id;
+    const char* name;
+    ServerState state;
+};
+
+constexpr std::array kRealms{
+    RealmEntry{REALM_FRESH, "Dawn Harbour", SERVER_NEW},
+    RealmEntry{REALM_READY, "Veterans' Cove", SERVER_OPEN},
+};
+
+constexpr std::size_t kMinLength = 6;
+constexpr std::size_t kMaxNameLength = 30;
+constexpr std::size_t kMaxPasswordLength = 16;
+
+bool isAccountName(const std::string& name) {
+    return name.size() >= kMinLength && name.size() <= kMaxNameLength &&
+           name.find('@') != std::string::npos && name.find('.') != std::string::npos;
+}
+
+bool isPassword(const std::string& password) {
+    return password.size() >= kMinLength && password.size() <= kMaxPasswordLength;
+}
+
+[[noreturn]] void declineAccount(AccountState state) {
+    decline("accState", state);
+}
+
+Json::Value accountAccepted() {
+    Json::Value reply;
+    reply["accState"] = ACCOUNT_OK;
+    return reply;
+}
+
+}  // namespace
+
+Json::Value LoginService::answer(const std::string& url, const Params& params) {
+    static const std::map<std::string, Json::Value (LoginService::*)(const Params&)> kCommands{
+        {"login", &LoginService::login},
+        {"regist", &LoginService::regist},
+        {"changePwd", &LoginService::changePassword},
+        {"recoveryPwd", &LoginService::recoverPassword},
+        {"getCode", &LoginService::sendCode},
+    };
+
+    checkToken(url, params);
+    const auto command = kCommands.find(params.text("id"));
+    if (command == kCommands.end())
+        refuse(ACK_UNKNOWN_COMMAND, "unknown command '" + params.text("id") + "'");
+    Json::Value reply = (this->*command->second)(params);
+    reply["ackMsgFlag"] = ACK_OK;
+    return reply;
+}
+
+bool LoginService::isAnonymous(const Params& params) {
+    return !params.has("account") && params.textOr("uName", "").empty();
+}
+
+void LoginService::checkToken(const std::string& url, const Params& params) const {
+    const std::string suffix = "&token=" + params.text("token");
+    if (!url.ends_with(suffix) ||
+        params.integer("token") !=
+            loginToken(m_keys, std::string_view(url).substr(0, url.size() - suffix.size()))) {
+        refuse(ACK_BAD_TOKEN, "wrong token");
+    }
+}
+
+Json::Value LoginService::login(const Params& params) {
+    const auto account = identify(params);
+    if (!account) declineAccount(ACCOUNT_WRONG_CREDENTIALS);
+
+    Json::Value reply = accountAccepted();
+    reply["uid"] = account->uid;
+    reply["sid"] = m_accounts.openSession(*account);
+    reply["lastServer"] = account->lastRealm;
+    reply["recomServer"] = REALM_FRESH;
+    reply["sLst"] = serverList(*account);
+    return reply;
+}
+
+std::optional<Account> LoginService::identify(const Params& params) {
+    if (params.has("account")) {
+        const std::string& name = params.text("account");
+        const std::string& token = params.text("pfToken");
+        if (name.empty() || token.empty()) return std::nullopt;
+        return m_accounts.authenticateWithPlatform(name, token);
+    }
+
+    const std::string& name = params.text("uName");
+    if (params.integer("type", LOGIN_AS_GUEST, LOGIN_WITH_PASSWORD) == LOGIN_WITH_PASSWORD) {
+        return m_accounts.authenticate(name, params.text("passWord"));
+    }
+    if (name.empty()) return m_accounts.create();
+    // Once an account has a password, its id alone no longer opens it.
+    const auto guest = m_accounts.findByUid(name);
+    return guest && guest->passwordHash.empty() ? guest : std::nullopt;
+}
+
+Json::Value LoginService::regist(const Params& params) {
+    const int type = params.integer("type", REGIST_NEW_ACCOUNT, REGIST_BIND_GUEST);
+    const std::string& name = params.text("uName");
+    const std::string& password = params.text("passWord");
+    const Account account = type == REGIST_BIND_GUEST ? guestToBind(params) : m_accounts.create();
+    if (!isAccountName(name)) declineAccount(ACCOUNT_BAD_NAME);
+    if (!isPassword(password)) declineAccount(ACCOUNT_BAD_PASSWORD);
+    if (!account.name.empty() || m_accounts.findByName(name)) declineAccount(ACCOUNT_NAME_TAKEN);
+
+    m_accounts.setCredentials(account, name, password);
+    Json::Value reply = accountAccepted();
+    reply["type"] = type;
+    return reply;
+}
+
+Account LoginService::guestToBind(const Params& params) {
+    auto account = m_accounts.findBySession(params.integer("sessionID"));
+    if (!account || account->uid != params.text("toID"))
+        refuse(ACK_BAD_SESSION, "the session is not this guest's");
+    return std::move(*account);
+}
+
+Json::Value LoginService::changePassword(const Params& params) {
+    const auto account = m_accounts.authenticate(params.text("uName"), params.text("oldPwd"));
+    // The client takes every other state of this reply for success.
+    if (!account || !isPassword(params.text("newPwd"))) declineAccount(ACCOUNT_WRONG_CREDENTIALS);
+    m_accounts.setCredentials(*account, account->name, params.text("newPwd"));
+    return accountAccepted();
+}
+
+Json::Value LoginService::recoverPassword(const Params& params) {
+    if (!m_accounts.findByName(params.text("uName"))) declineAccount(ACCOUNT_WRONG_CREDENTIALS);
+    return accountAccepted();
+}
+
+Json::Value LoginService::sendCode(const Params& params) {
+    Json::Value reply;
+    reply["checkCodeFail"] = isAccountName(params.text("uName")) ? 0 : 1;
+    return reply;
+}
+
+Json::Value LoginService::serverList(const Account& account) {
+    Json::Value list;
+    for (const RealmEntry& realm : kRealms) {
+        Json::Value& entry = list.append({});
+        entry["role"] = m_game.describeRole(realm.id, account);
+        Json::Value& record = entry["server"];
+        record["id"] = realm.id;
+        record["name"] = realm.name;
+        record["address"] = kLoopback;
+        record["port"] = m_ports[realm.id];
+        record["state"] = realm.state;
+    }
+    return list;
+}
+
+}  // namespace server

@@ -1,0 +1,53 @@
+// The login server: accounts, passwords and the server list. Each call runs inside the caller's transaction.
+#pragma once
+
+#include <json/value.h>
+
+#include <map>
+#include <string>
+
+#include "protocol/Token.h"
+#include "server/Accounts.h"
+#include "server/Params.h"
+#include "server/Realm.h"
+
+namespace server {
+
+class GameService;
+
+/// The only address on which the server listens.
+inline constexpr const char* kLoopback = "127.0.0.1";
+
+class LoginService {
+public:
+    LoginService(Database& database, GameService& game, protocol::TokenKeys keys)
+        : m_accounts(database), m_game(game), m_keys(keys) {}
+
+    /// Tells the server list where a game server listens.
+    void setPort(RealmId realm, int port) { m_ports[realm] = port; }
+
+    Json::Value answer(const std::string& url, const Params& params);
+
+    /// Whether the same URL may come from two different players, and so is no sign of a repeated request.
+    static bool isAnonymous(const Params& params);
+
+private:
+    void checkToken(const std::string& url, const Params& params) const;
+
+    Json::Value login(const Params& params);
+    Json::Value regist(const Params& params);
+    Json::Value changePassword(const Params& params);
+    Json::Value recoverPassword(const Params& params);
+    Json::Value sendCode(const Params& params);
+
+    std::optional<Account> identify(const Params& params);
+    Account guestToBind(const Params& params);
+    Json::Value serverList(const Account& account);
+
+    Accounts m_accounts;
+    GameService& m_game;
+    protocol::TokenKeys m_keys;
+    std::map<RealmId, int> m_ports;
+};
+
+}  // namespace server

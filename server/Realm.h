@@ -1,0 +1,72 @@
+// The roles and shared documents of one game server, as one transaction sees them: loaded when first asked
+// for, and written back by `save` if they changed.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "server/Role.h"
+
+namespace server {
+
+class Database;
+class Rows;
+
+/// The ids of the server list's two entries.
+enum RealmId {
+    REALM_FRESH = 1,  ///< An account creates its role here and starts from the beginning.
+    REALM_READY = 2,  ///< Every account is given a role with all features open.
+};
+
+/// The level of the role that every account finds on `REALM_READY`.
+inline constexpr int kReadyRoleLevel = 40;
+
+class Realm {
+public:
+    Realm(Database& database, RealmId id) : m_database(database), m_id(id) {}
+
+    RealmId id() const { return m_id; }
+
+    /// Null when there is no such role. Roles stay where they are until the command ends.
+    Role* findRole(const std::string& id);
+    Role* findRoleByName(const std::string& name);
+    Role* findRoleOfAccount(std::int64_t account);
+
+    /// Like `findRole`, but refuses the command when there is none, so the id may come from a request.
+    Role& role(const std::string& id);
+
+    /// Every role, seeded or played, oldest first. This loads them all.
+    std::vector<Role*> roles();
+
+    /// A level 1 role that holds nothing but its name and picture. Without an account it is a seeded
+    /// character.
+    Role& createRole(const std::string& name, int imgId, std::int64_t account = 0);
+
+    /// The role can still be read until the command ends, but is neither found nor saved any more.
+    void deleteRole(const Role& role);
+
+    /// A document that belongs to no role (the world chat, the arena's ranking); null until first written.
+    Json::Value& shared(const std::string& name);
+
+    void save();
+
+private:
+    /// `stored` is the value in the database, which tells whether there is anything to write.
+    template <class T>
+    struct Loaded {
+        T current;
+        Json::Value stored;
+    };
+
+    Role* firstRole(Rows ids);
+    Role& load(std::int64_t id);
+
+    Database& m_database;
+    RealmId m_id;
+    std::map<std::int64_t, Loaded<Role>> m_roles;
+    std::map<std::string, Loaded<Json::Value>> m_shared;
+};
+
+}  // namespace server
