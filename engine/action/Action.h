@@ -29,8 +29,11 @@ public:
     int getTag() const { return m_tag; }
 
 private:
+    friend class ActionRunner;
+
     Node* m_target = nullptr;
     int m_tag = -1;
+    unsigned m_lastTick = 0;
 };
 
 // An action of known length. With a duration of zero it is instant: one update(1) in its first tick.

@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "engine/base/Object.h"
-
 namespace engine {
 
 class Action;
@@ -19,18 +17,12 @@ public:
 private:
     friend class Node;
 
-    struct Due {
-        Node* node;
-        std::size_t slot;
-        Ptr<Action> action;
-    };
-
-    void track(Node& node);
+    void add(Node& node, Action& action);
     void forget(Node& node);
-    void collectDueActions();
+    void stepActionsOf(Node& node, float seconds);
 
     std::vector<Node*> m_nodes;  // null where a node has died since the last tick
-    std::vector<Due> m_due;
+    unsigned m_tick = 0;
 };
 
 }  // namespace engine

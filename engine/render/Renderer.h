@@ -61,13 +61,14 @@ private:
     };
 
     Renderer();
+    ~Renderer();
     void addWorldQuad(const Quad& quad, const Material& material);
     bool isOffScreen(const Quad& quad) const;
     void applyPass();
     void setScissor(std::optional<Rect> box);
     void bindBuffers();
     void applyBlend();
-    void shiftStencil(const std::function<void()>& drawShape, int depth, bool up);
+    void shiftStencil(const std::function<void()>& drawShape, int from, int to);
     void applyStencilTest();
 
     Pass m_pass;

@@ -48,10 +48,12 @@ public:
     void add(const std::string& key, Shader* shader) { m_shaders[key] = shader; }
     // Null for an unknown key.
     Shader* find(const std::string& key) const;
+    Shader* standard() const { return m_standard; }
 
 private:
     ShaderCache();
 
+    Ptr<Shader> m_standard;
     std::map<std::string, Ptr<Shader>> m_shaders;
 };
 

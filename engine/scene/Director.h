@@ -72,6 +72,7 @@ private:
     void switchScenes();
     void dismiss(Ptr<Scene> scene);
     void finishTransition();
+    void drawScenes();
     void drawTransition();
 
     Size m_winSize{960, 640};

@@ -16,6 +16,7 @@ class RenderTexture;
 class Grid : public Object {
 public:
     Grid(int columns, int rows);
+    ~Grid() override;
 
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Value;
+
 class SpriteFrame : public Object {
 public:
     // The whole texture.
@@ -39,6 +41,12 @@ private:
     std::string m_name;
 };
 
+// Where in its texture a point of a picture lies; `fraction` counts from the upright picture's bottom left.
+constexpr Vec2 pixelInTexture(Rect rect, bool rotated, Vec2 fraction) {
+    const Vec2 point = rect.size.at(fraction.x, fraction.y);
+    return rect.origin + (rotated ? Vec2{point.y, point.x} : Vec2{point.x, rect.size.height - point.y});
+}
+
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& instance();
@@ -56,7 +64,7 @@ public:
     void clear();
 
 private:
-    bool addPage(const std::string& plistPath, std::vector<std::string>& names);
+    bool addPage(const Value& page, const std::string& plistPath, std::vector<std::string>& names);
 
     std::unordered_map<std::string, Ptr<SpriteFrame>> m_frames;
     std::unordered_map<std::string, std::vector<std::string>> m_namesBySheet;

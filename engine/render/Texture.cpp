@@ -1,0 +1,131 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <span>
+
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+int g_liveTextures = 0;
+
+// The size of a PNG file that begins and ends as one should. It lets decoding wait for the first draw, which
+// most sheets never see in one sitting.
+std::optional<std::pair<int, int>> sizeOfWholePng(const std::string& path) {
+    using namespace std::string_view_literals;
+    constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    constexpr auto kEnd = "IEND\xae\x42\x60\x82"sv;
+    constexpr unsigned kLongestSide = 16384;
+
+    std::array<char, kStart.size() + 8> head{};
+    std::array<char, kEnd.size()> tail{};
+    std::ifstream file(files::fullPath(path), std::ios::binary);
+    file.read(head.data(), head.size());
+    file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), tail.size());
+    if (!file || !std::ranges::equal(tail, kEnd) || !std::equal(kStart.begin(), kStart.end(), head.begin()))
+        return {};
+
+    const auto bigEndianAt = [&](std::size_t offset) {
+        unsigned number = 0;
+        for (char byte : std::span(head).subspan(offset, 4))
+            number = number << 8 | static_cast<unsigned char>(byte);
+        return number;
+    };
+    const unsigned width = bigEndianAt(kStart.size()), height = bigEndianAt(kStart.size() + 4);
+    if (width > kLongestSide || height > kLongestSide) return {};
+    return std::pair<int, int>(width, height);
+}
+
+bool hasNoTransparency(const Bitmap& bitmap) {
+    const std::span pixels(bitmap.pixels(), static_cast<std::size_t>(bitmap.width()) * bitmap.height());
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : m_width(width), m_height(height) {
+    ++g_liveTextures;
+}
+
+Texture::Texture(Bitmap bitmap) : Texture(bitmap.width(), bitmap.height()) {
+    m_bitmap = std::move(bitmap);
+}
+
+Texture::~Texture() {
+    --g_liveTextures;
+}
+
+int Texture::liveCount() {
+    return g_liveTextures;
+}
+
+Ptr<Texture> Texture::load(const std::string& path) {
+    Ptr<Texture> texture;
+    if (const auto size = sizeOfWholePng(path)) {
+        texture = Ptr<Texture>::adopt(new Texture(size->first, size->second));
+    } else if (auto bitmap = Bitmap::load(path)) {
+        texture = make<Texture>(std::move(*bitmap));
+    }
+    if (texture) texture->m_path = path;
+    return texture;
+}
+
+Ptr<Texture> Texture::makeTarget(int width, int height) {
+    auto texture = Ptr<Texture>::adopt(new Texture(std::max(width, 1), std::max(height, 1)));
+    texture->m_isTarget = true;
+    return texture;
+}
+
+Vec2 Texture::uvOf(Vec2 pixel) const {
+    const Vec2 uv{pixel.x / std::max(m_width, 1), pixel.y / std::max(m_height, 1)};
+    // OpenGL fills a target from its bottom row up.
+    return m_isTarget ? Vec2{uv.x, 1 - uv.y} : uv;
+}
+
+unsigned Texture::glName() {
+    if (!m_handle) upload();
+    return m_handle.name();
+}
+
+void Texture::upload() {
+    glBindTexture(GL_TEXTURE_2D, m_handle.create());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const auto send = [](int width, int height, const Pixel* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    };
+    if (m_isTarget) return send(m_width, m_height, nullptr);
+
+    if (m_bitmap.empty() && !m_path.empty()) m_bitmap = Bitmap::load(m_path).value_or(Bitmap());
+    if (m_bitmap.empty()) m_bitmap = Bitmap(1, 1);
+    m_opaque = hasNoTransparency(m_bitmap);
+    if (!m_opaque) m_bitmap.premultiply();
+    send(m_bitmap.width(), m_bitmap.height(), m_bitmap.pixels());
+    if (!m_path.empty()) m_bitmap = {};  // the file is still there should the context be lost
+}
+
+TextureCache& TextureCache::instance() {
+    static auto* cache = new TextureCache;
+    return *cache;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    const std::string key = files::fullPath(path);
+    if (const auto found = m_textures.find(key); found != m_textures.end()) return found->second;
+    Ptr<Texture> texture = Texture::load(path);
+    if (texture) m_textures.emplace(key, texture);
+    return texture;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+}  // namespace engine

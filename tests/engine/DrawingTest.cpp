@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Grid.h"
+#include "engine/scene/NinePieceSprite.h"
+#include "engine/scene/ProgressNode.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color3 kBlue{0, 0, 255};
+
+// Red and green above, blue and yellow below.
+Bitmap quarters(int side) {
+    Bitmap bitmap(side, side, {255, 255, 0, 255});
+    bitmap.copy(Bitmap(side, side / 2, {0, 255, 0, 255}), 0, 0);
+    bitmap.copy(Bitmap(side / 2, side, {0, 0, 255, 255}), 0, 0);
+    bitmap.copy(Bitmap(side / 2, side / 2, {255, 0, 0, 255}), 0, 0);
+    return bitmap;
+}
+
+class Drawing : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_scene = runScene();
+    }
+
+    // Adds a node with its bottom-left corner at a point.
+    template <class T>
+    T* place(T* node, Vec2 corner = {}, Node* parent = nullptr) {
+        node->setAnchorPoint({});
+        node->setPosition(corner);
+        (parent ? parent : m_scene)->addChild(node);
+        return node;
+    }
+    static SpriteFrame* quartersFrame(int side) { return create<SpriteFrame>(make<Texture>(quarters(side))); }
+
+    static void expectPixels(std::initializer_list<std::pair<Vec2, Color3>> expected) {
+        const Bitmap picture = screenshot();
+        for (const auto& [point, color] : expected) {
+            EXPECT_TRUE(looksLike(pixelAt(picture, point), color)) << "at " << point.x << ", " << point.y;
+        }
+    }
+
+    Scene* m_scene = nullptr;
+};
+
+TEST_F(Drawing, SpritesFlipTintAndCropWithoutTouchingTheirChildren) {
+    auto* sprite = place(create<Sprite>(quartersFrame(40)));
+    place(create<Sprite>(quartersFrame(40)), {100, 0}, sprite);
+    place(create<Sprite>(quartersFrame(40)), {200, 0})->setTextureRect({20, 0, 20, 20});
+    sprite->setFlipX(true);
+    sprite->setColor(kGreen);
+    sprite->setOpacity(128);
+    expectPixels({{{5, 35}, {0, 128, 0}},
+                  {{35, 35}, kBlack},
+                  {{105, 35}, kRed},
+                  {{205, 5}, kGreen},
+                  {{225, 5}, kBlack}});
+}
+
+TEST_F(Drawing, ASpriteWithoutTextureIsBlackAtItsOpacityAndNegativeZLiesBehind) {
+    auto* veil = place(create<Sprite>());
+    veil->setTextureRect({0, 0, 50, 50});
+    veil->setOpacity(100);
+    veil->addChild(create<ColorLayer>(withAlpha(kWhite, 255)), -1);
+    place(create<Sprite>(), {100, 0})->setTextureRect({0, 0, 50, 50});
+    expectPixels({{{5, 5}, {155, 155, 155}}, {{75, 5}, kWhite}, {{105, 5}, kBlack}});
+}
+
+TEST_F(Drawing, SheetsGiveTrimmedAndRotatedFramesAlsoAfterTheContextWasLost) {
+    quarters(40).savePng(writeFile("sheet.png", ""));
+    ASSERT_TRUE(SpriteFrameCache::instance().addSheet(writeFile("sheet.plist", R"(<plist><dict>
+        <key>frames</key><dict><key>turned.png</key><dict>
+            <key>frame</key><string>{{0,0},{40,20}}</string> <key>rotated</key><true/>
+            <key>offset</key><string>{10,-10}</string> <key>sourceSize</key><string>{60,40}</string>
+        </dict></dict></dict></plist>)")));
+    EXPECT_EQ(place(create<Sprite>(SpriteFrameCache::instance().find("turned.png")))->getContentSize(),
+              Size(60, 40));
+    place(create<Sprite>(quartersFrame(40)), {100, 0});
+
+    for (int context = 0; context < 2; ++context) {
+        expectPixels({{{25, 10}, kRed},
+                      {{55, 10}, kBlue},
+                      {{15, 10}, kBlack},
+                      {{25, 25}, kBlack},
+                      {{135, 5}, kYellow}});
+        window().recreateContext();
+    }
+}
+
+TEST_F(Drawing, BadImagesSheetsAndShadersAreReportedAndSkipped) {
+    const std::string noSheet = writeFile("list.plist", "<plist><array/></plist>");
+    EXPECT_FALSE(SpriteFrameCache::instance().addSheet(noSheet));
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("list.plist"));
+    EXPECT_FALSE(create<Sprite>()->setImageFile(writeFile("cut.png", "\x89PNG\r\n")));
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("cut.png"));
+
+    place(create<Sprite>(quartersFrame(40)))
+        ->setShader(create<Shader>(Shader::kStandardVertexSource, "nonsense"));
+    expectPixels({{{5, 5}, kBlack}});
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("shader"));
+}
+
+TEST_F(Drawing, ConsecutiveSpritesOfOneTextureTakeOneCall) {
+    SpriteFrame* frame = quartersFrame(8);
+    for (int i = 0; i < 50; ++i)
+        place(create<Sprite>(frame), {i * 10, 0})->setShader(ShaderCache::instance().standard());
+    place(create<Sprite>(quartersFrame(8)));
+    const long before = Renderer::instance().drawCallCount();
+    screenshot();
+    EXPECT_EQ(Renderer::instance().drawCallCount() - before, 2);
+}
+
+TEST_F(Drawing, StencilAndScissorClipsNest) {
+    struct Window : Node {
+        void visit() override {
+            const ScissorScope scissor(worldBox());
+            Node::visit();
+        }
+    };
+    const auto squareClip = [](float side, bool inverted) {
+        auto* stencil = create<DrawNode>();
+        stencil->addPolygon(std::vector<Vec2>{{0, 0}, {side, 0}, {side, side}, {0, side}},
+                            withAlpha(kWhite, 255));
+        auto* clip = create<ClippingNode>(stencil);
+        clip->setInverted(inverted);
+        return clip;
+    };
+    auto* strip = place(create<Window>());
+    strip->setContentSize({500, 80});
+    auto* ring = place(squareClip(50, true), {}, place(squareClip(100, false), {}, strip));
+    ring->addChild(create<ColorLayer>(withAlpha(kRed, 255)));
+    place(create<ColorLayer>(withAlpha(kBlue, 255), Size{10, 10}), {200, 200});
+    expectPixels(
+        {{{25, 25}, kBlack}, {{75, 25}, kRed}, {{125, 25}, kBlack}, {{75, 90}, kBlack}, {{205, 205}, kBlue}});
+}
+
+TEST_F(Drawing, ProgressNinePieceAndGradientNodes) {
+    auto* reveal = place(create<ProgressNode>(create<Sprite>(quartersFrame(40))));
+    reveal->setMidpoint({0, 1});
+    reveal->setBarChangeRate({0, 1});
+    reveal->setPercentage(25);
+
+    Bitmap framed(30, 30, {255, 0, 0, 255});
+    framed.copy(Bitmap(10, 10, {0, 255, 0, 255}), 10, 10);
+    place(create<NinePieceSprite>(create<SpriteFrame>(make<Texture>(framed))), {100, 0})
+        ->setContentSize({200, 100});
+
+    place(create<GradientLayer>(withAlpha(kRed, 255), withAlpha(kRed, 0), Vec2{0.3f, 0}), {0, 300})
+        ->setContentSize({500, 50});
+    expectPixels({{{35, 35}, kGreen},
+                  {{35, 25}, kBlack},
+                  {{108, 50}, kRed},
+                  {{125, 50}, kGreen},
+                  {{292, 92}, kRed},
+                  {{0, 320}, kRed},
+                  {{250, 320}, {127, 0, 0}}});
+}
+
+TEST_F(Drawing, AGridMovesTilesOfWhatItsNodeDraws) {
+    auto* sprite = place(create<Sprite>(quartersFrame(40)));
+    sprite->setGrid(create<Grid>(48, 32));
+    sprite->getGrid()->setTileOffset(0, 1, {100, 0});
+    expectPixels({{{5, 35}, kBlack}, {{105, 35}, kRed}, {{5, 5}, kBlue}});
+}
+
+TEST_F(Drawing, TransitionsBlendTheScenesUnderTheOverlay) {
+    const auto sceneOf = [](Color3 color) {
+        auto* scene = create<Scene>();
+        scene->addChild(create<ColorLayer>(withAlpha(color, 255)));
+        return scene;
+    };
+    m_scene->addChild(create<ColorLayer>(withAlpha(kRed, 255)));
+    director().setOverlay(create<ColorLayer>(withAlpha(kYellow, 255), Size{10, 10}));
+
+    director().replaceScene(sceneOf(kBlue), Transition::crossFade(1));
+    step(kFrame + 0.25f);
+    expectPixels({{{50, 50}, {191, 0, 64}}, {{5, 5}, kYellow}});
+
+    director().replaceScene(sceneOf(kGreen), Transition::fade(1));
+    step(kFrame + 0.25f);
+    expectPixels({{{50, 50}, {0, 0, 128}}});
+    step(0.5f);
+    expectPixels({{{50, 50}, {0, 128, 0}}});
+}
+
+}  // namespace
+}  // namespace engine
