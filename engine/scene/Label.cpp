@@ -1,0 +1,40 @@
+#include "engine/scene/Label.h"
+
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Label::Label(std::string text, std::string font, int fontSize)
+    : m_text(std::move(text)), m_font(std::move(font)), m_fontSize(fontSize) {
+    render();
+}
+
+void Label::setLabelText(const std::string& text) {
+    if (text == m_text) return;
+    m_text = text;
+    render();
+}
+
+void Label::setFont(const std::string& font, int fontSize) {
+    m_font = font;
+    m_fontSize = fontSize;
+    render();
+}
+
+void Label::render() {
+    Bitmap bitmap = m_text.empty() ? Bitmap() : renderText(m_text, m_font, m_fontSize);
+    setDisplayFrame(bitmap.empty() ? nullptr : make<SpriteFrame>(make<Texture>(std::move(bitmap)).get()));
+}
+
+void Label::draw() {
+    // Text that starts between two pixels would be blurred.
+    Renderer& renderer = Renderer::instance();
+    const Transform exact = renderer.transform();
+    renderer.setTransform({exact.a, exact.b, exact.c, exact.d, std::round(exact.tx), std::round(exact.ty)});
+    Sprite::draw();
+    renderer.setTransform(exact);
+}
+
+}  // namespace engine
