@@ -2,6 +2,8 @@
 
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
+# Only the headers: the library is loaded by a virtual machine and never starts one.
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)

@@ -1,0 +1,59 @@
+#include "Classes/Keltra.h"
+
+#include "Classes/GBEvent.h"
+#include "Classes/GlobalData.h"
+#include "Classes/TimerMgr.h"
+#include "Classes/res_mgr/ConfigDataCenter.h"
+#include "Classes/status/StatusManagers.h"
+#include "Classes/status/StatusMgr.h"
+#include "tarsex/tarsex_utils/AsciiFontSize.h"
+#include "tarsex/tarsex_utils/ImageCache.h"
+#include "tarsex/tarsex_utils/Log.h"
+
+Keltra::Keltra() : m_statusMgr(StatusMgr::instance()) {
+    m_statusMgr->addStatus(LoginMgr::instance());
+    m_statusMgr->addStatus(SpaceMgr::instance());
+    m_statusMgr->addStatus(ServerMgr::instance());
+    m_statusMgr->addStatus(ReloadingMgr::instance());
+    m_statusMgr->addStatus(TaleMgr::instance());
+}
+
+Keltra::~Keltra() {
+    Log::info("~Keltra.");
+    m_statusMgr->removeStatus(m_loadingStatus);
+    LoginMgr::destroyInstance();
+    StatusMgr::destroyInstance();
+    SpaceMgr::destroyInstance();
+    ImageCache::destroyInstance();
+    AsciiFontSize::destroyInstance();
+    TimerMgr::destroyInstance();
+    ConfigDataCenter::destroyInstance();
+    GlobalData::destroyInstance();
+}
+
+void Keltra::onGameInit() {
+    GBEvent::instance()->fire(GBE_GAME_INIT);
+    auto loading = std::make_unique<BaseStatus>(GBS_LOADING);
+    m_loadingStatus = loading.get();
+    m_statusMgr->addStatus(std::move(loading));
+    changeStatus(GBS_LOADING);
+}
+
+void Keltra::onFinished() {
+    changeStatus(GBS_LOGO);
+}
+
+void Keltra::onLoginSuccess(const Json::Value& reply) {
+    GlobalData::instance()->initialize(reply);
+    // The story's last screen enters the game itself.
+    if (getCurrentStatus() == GBS_STORY) return;
+    changeStatus(GBS_IN_GAME);
+}
+
+void Keltra::changeStatus(GBStatusID id) {
+    m_statusMgr->changeStatus(id);
+}
+
+GBStatusID Keltra::getCurrentStatus() const {
+    return m_statusMgr->getCurrentStatus();
+}

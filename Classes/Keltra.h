@@ -1,0 +1,34 @@
+// The app singleton: makes the managers in their order and leads from loading through login into the game.
+#pragma once
+
+#include <json/forwards.h>
+
+#include "Classes/status/BaseStatus.h"
+#include "tarsex/tarsex_utils/Singleton.h"
+
+class StatusMgr;
+
+class Keltra : public vek::Singleton<Keltra> {
+public:
+    Keltra();
+    /// Destroys the screens and then the managers.
+    ~Keltra() override;
+
+    /// Announces the start and enters GBS_LOADING.
+    void onGameInit();
+    /// Loading has finished: starts the network and enters GBS_LOGO.
+    void onFinished();
+    /// Builds the player from a game server's login reply and, unless the story is running, enters the game.
+    void onLoginSuccess(const Json::Value& reply);
+
+    void changeStatus(GBStatusID id);
+    GBStatusID getCurrentStatus() const;
+
+    /// The application object does all that the background and the foreground need.
+    void onBackground() {}
+    void onForeground() {}
+
+private:
+    StatusMgr* m_statusMgr;
+    BaseStatus* m_loadingStatus = nullptr;
+};

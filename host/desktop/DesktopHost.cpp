@@ -1,0 +1,36 @@
+#include "host/desktop/DesktopHost.h"
+
+#include "Classes/platform/GameEntry.h"
+#include "engine/io/Bitmap.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr const char* kTitle = "Keltra";
+constexpr const char* kIcon = "datas/picture/icon.png";
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Options& options)
+    : m_window({.title = kTitle, .width = options.width, .height = options.height}) {
+    if (const auto icon = engine::Bitmap::load(kIcon)) m_window.setIcon(*icon);
+    game::onSurfaceCreated(options.width, options.height);
+}
+
+DesktopHost::~DesktopHost() {
+    game::shutdown();
+}
+
+void DesktopHost::run() {
+    engine::Director& director = engine::Director::instance();
+    const engine::Window::Events events{
+        .minimised = game::enterBackground,
+        .restored = game::enterForeground,
+        .closeRequested = [&director] { director.end(); },
+    };
+    while (!director.hasEnded()) {
+        m_window.pollEvents(events);
+        if (director.runFrame()) m_window.present();
+        m_window.waitForNextFrame();
+    }
+}
