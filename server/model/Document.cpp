@@ -1,0 +1,38 @@
+#include "server/model/Document.h"
+
+#include <algorithm>
+
+#include "server/Command.h"
+
+namespace server {
+namespace {
+
+constexpr int kFirstSerial = 100000;
+
+}  // namespace
+
+Json::Value object(std::initializer_list<Member> members) {
+    Json::Value result(Json::objectValue);
+    for (const auto& [key, value] : members) result[key] = value;
+    return result;
+}
+
+void merge(Json::Value& into, const Json::Value& from) {
+    for (auto member = from.begin(); member != from.end(); ++member) into[member.name()] = *member;
+}
+
+bool contains(const Json::Value& array, const Json::Value& element) {
+    return std::find(array.begin(), array.end(), element) != array.end();
+}
+
+std::string newId(Command& command) {
+    Field<int> made(command.state()["idsMade"]);
+    made += 1;
+    return command.role().id + std::to_string(kFirstSerial + made.get());
+}
+
+int secondsUntil(const Command& command, std::int64_t time) {
+    return static_cast<int>(std::max<std::int64_t>(0, time - command.nowSeconds()));
+}
+
+}  // namespace server

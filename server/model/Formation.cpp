@@ -1,0 +1,53 @@
+#include "server/model/Formation.h"
+
+#include "server/model/Crew.h"
+
+namespace server {
+
+Formation::Formation(Command& command) : m_command(command), m_seats(command.state()["formation"]) {
+    if (m_seats.isNull()) clear();
+}
+
+std::vector<Formation::Place> Formation::members() const {
+    std::vector<Place> places;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (m_seats[seat] != kEmptySeat)
+            places.push_back({seat, Crew(m_command).get(m_seats[seat].asString())});
+    }
+    return places;
+}
+
+const Json::Value& Formation::limits() const {
+    const Json::Value& table = m_command.tables().table("formation_level");
+    int level = m_command.role().level();
+    while (level > 1 && !table.isMember(std::to_string(level))) --level;
+    return table[std::to_string(level)];
+}
+
+void Formation::assign(const std::vector<std::string>& ids) {
+    require(ids.size() == kSeats, "a formation has nine seats");
+    clear();
+    for (int place = 0; place < kSeats; ++place) {
+        if (ids[place] != kEmptySeat) seat(place, ids[place]);
+    }
+    require(!members().empty(), "somebody must fight");
+}
+
+void Formation::seat(int seat, const std::string& id) {
+    require(contains(limits()["seats"], seat) && m_seats[seat] == kEmptySeat, "the seat is not free");
+    require(Crew(m_command).get(id).inTeam && !contains(m_seats, id), "the teammate cannot be seated");
+    require(std::ssize(members()) < limits()["num"].asInt(), "the formation is full");
+    m_seats[seat] = id;
+}
+
+void Formation::unseat(const std::string& id) {
+    for (Json::Value& seat : m_seats) {
+        if (seat == id) seat = kEmptySeat;
+    }
+}
+
+void Formation::clear() {
+    for (int seat = 0; seat < kSeats; ++seat) m_seats[seat] = kEmptySeat;
+}
+
+}  // namespace server

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "server/model/Captain.h"
+#include "server/model/Crew.h"
+#include "server/model/Ledger.h"
+#include "server/model/Supplies.h"
+#include "tests/server/RulesTest.h"
+
+namespace server {
+namespace {
+
+using SessionTest = RulesTest;
+
+TEST_F(SessionTest, ABeginnerCanFightAndSailAndHasAStoryToFollow) {
+    playBeginner();
+    const Json::Value reply = login();
+    EXPECT_EQ(reply["level"], 1);
+    EXPECT_EQ(reply["powerA"], reply["powerMaxA"]);
+    EXPECT_EQ(reply["food"], reply["foodMax"]);
+    EXPECT_TRUE(contains(reply["formationList"], reply["partnerList"][0]["pID"]));
+    EXPECT_EQ(reply["shipList"][0]["isUse"], true);
+    ASSERT_EQ(reply["taskList"].size(), 1u);
+    EXPECT_EQ(reply["taskList"][0]["resID"], "quest_zx_01");
+    EXPECT_FALSE(reply.isMember("svrEvtLst"));
+}
+
+TEST_F(SessionTest, TheReadyRoleHasEveryKindOfItemAndRoomForMore) {
+    playReadyRole();
+    const Json::Value reply = login();
+    std::set<int> types;
+    for (const Json::Value& item : reply["kitbagList"]) types.insert(item["type"].asInt());
+    for (const Json::Value& item : tables().table("item_config")) {
+        ASSERT_THAT(types, testing::Contains(item["type"].asInt()));
+    }
+    EXPECT_GE(reply["wareMaxCount"].asInt() - reply["wareUseCount"].asInt(), 10);
+    EXPECT_LT(reply["partnerList"].size(), reply["rank1MaxCount"].asUInt());
+    EXPECT_TRUE(
+        contains(reply["taskList"], object({{"resID", "quest_zx_23"}, {"state", 1}, {"process", 1}})));
+    EXPECT_FALSE(
+        contains(reply["taskList"], object({{"resID", "quest_zx_01"}, {"state", 0}, {"process", 0}})));
+}
+
+TEST_F(SessionTest, SeededCharactersGrowStrongerWithTheirLevel) {
+    playBeginner();
+    std::map<int, int> fightValueByLevel;
+    apply([&](Command& command) {
+        for (Role* role : command.realm().roles()) {
+            Command other = command.as(*role);
+            if (role->isSeeded()) fightValueByLevel[role->level()] = Captain(other).card()["fValue"].asInt();
+        }
+    });
+    ASSERT_GE(fightValueByLevel.size(), 20u);
+    for (const auto& [level, fightValue] : fightValueByLevel) {
+        const auto stronger = fightValueByLevel.lower_bound(level + 5);
+        if (stronger == fightValueByLevel.end()) break;
+        EXPECT_GT(stronger->second, fightValue) << level;
+    }
+}
+
+TEST_F(SessionTest, SuppliesComeBackWithTimeUpToTheirMaximum) {
+    playBeginner();
+    apply([](Command& command) {
+        Wallet wallet(command);
+        wallet.set(Currency::Power, 10);
+        wallet.set(Currency::Food, 0);
+        wallet.set(Currency::Endurance, kMaxShipSupply + 30);
+    });
+    const int countdown = send("synchData")["recoverTime"].asInt();
+    wait(countdown - 1);
+    EXPECT_EQ(send("synchData")["powerA"], 10);
+    wait(1);
+    EXPECT_EQ(send("synchData")["powerA"], 11) << "asking in between loses no time";
+
+    wait(600 - countdown);
+    EXPECT_EQ(send("synchData")["food"], 5);
+
+    wait(1000 * kHour);
+    const Json::Value reply = send("synchData");
+    EXPECT_EQ(reply["powerA"], kMaxPower);
+    EXPECT_EQ(reply["food"], kMaxShipSupply);
+    EXPECT_EQ(reply["endu"], kMaxShipSupply + 30) << "a surplus stays";
+}
+
+TEST_F(SessionTest, MidnightResetsTheDailyCountersAndTheClientIsToldOnce) {
+    playBeginner();
+    const Json::Value morning = login();
+    apply([](Command& command) {
+        Ledger today = Ledger::today(command);
+        today.spend("robTimes");
+        today.number("powerSupTimes") += 1;
+    });
+    wait(12 * kHour - 1);
+    const Json::Value evening = send("synchData");
+    EXPECT_EQ(evening["VipRefesh"], false);
+    EXPECT_EQ(evening["robTimes"], morning["robTimes"].asInt() - 1);
+    EXPECT_GT(evening["supCostP"].asInt(), morning["supCostP"].asInt());
+
+    wait(1);
+    send("clientSet", {{"key", "another"}, {"value", "command comes first"}});
+    const Json::Value midnight = send("synchData");
+    EXPECT_EQ(midnight["VipRefesh"], true);
+    EXPECT_EQ(midnight["jyReDoneMission"], false);
+    EXPECT_EQ(midnight["robTimes"], morning["robTimes"]);
+    EXPECT_EQ(midnight["supCostP"], morning["supCostP"]);
+    EXPECT_EQ(send("synchData")["VipRefesh"], false);
+}
+
+TEST_F(SessionTest, TrainingCountsDownAndFreesItsPlace) {
+    playBeginner();
+    std::string id;
+    apply([&](Command& command) {
+        Teammate teammate = Crew(command).all().front();
+        teammate.trainingEnds = command.nowSeconds() + 100;
+        id = teammate.id();
+    });
+    wait(40);
+    EXPECT_EQ(send("synchData")["tList"][id], 60);
+    wait(60);
+    EXPECT_EQ(send("synchData")["tUseCount"], 0);
+}
+
+TEST_F(SessionTest, SettingsComeBackAtLoginUnlessTheyAreOversized) {
+    playBeginner();
+    EXPECT_EQ(send("clientSet", {{"key", "level_15"}, {"value", "2"}})["ackMsgFlag"], protocol::ACK_OK);
+    EXPECT_NE(send("clientSet", {{"key", "level_15"}, {"value", std::string(1000, 'x')}})["ackMsgFlag"],
+              protocol::ACK_OK);
+    EXPECT_EQ(login()["clientSet"]["level_15"], "2");
+}
+
+}  // namespace
+}  // namespace server
