@@ -33,6 +33,15 @@ Json::Value buildRecord(const std::vector<std::string>& headings, const std::vec
     return record;
 }
 
+/// The key itself, or what the heading `key=prefix_{key}` makes of it.
+std::string recordName(const std::string& heading, const std::string& key) {
+    const size_t equals = heading.find('=');
+    if (equals == std::string::npos) return key;
+    Scope scope;
+    scope.set(kKeyColumn, key);
+    return interpolate(heading.substr(equals + 1), scope);
+}
+
 Json::Value objectWith(const std::string& key, const Json::Value& value) {
     Json::Value object;
     object[key] = value;
@@ -50,14 +59,15 @@ void Tables::readRows(const SourceFile& file) {
     for (const SourceLine& line : file.lines()) {
         m_problems.guard(line.origin, [&] {
             const std::vector<std::string> cells = split(line.text, '|');
-            if (cells.front() == kKeyColumn) {
+            if (cells.front().substr(0, cells.front().find('=')) == kKeyColumn) {
                 headings = cells;
                 return;
             }
             if (headings.empty()) throw std::runtime_error("the headings `key | ...` must come first");
             if (cells.size() > headings.size()) throw std::runtime_error("more cells than headings");
             for (const std::string& key : expandList(cells.front())) {
-                merge(file.stem(), objectWith(key, buildRecord(headings, cells, key)), line.origin);
+                const std::string name = recordName(headings.front(), key);
+                merge(file.stem(), objectWith(name, buildRecord(headings, cells, key)), line.origin);
             }
         });
     }
