@@ -1,0 +1,37 @@
+#include "tarsex/tarsex_gui/common/GxAlignment.h"
+
+#include "engine/scene/Director.h"
+
+using engine::Vec2;
+
+float windowScaleX() {
+    return engine::winSize().width / kDesignWidth;
+}
+
+float windowScaleY() {
+    return engine::winSize().height / kDesignHeight;
+}
+
+Vec2 GxGetScreenPoint(float x, float y, GxAlignment alignment) {
+    const int column = alignment % 3;
+    const int row = alignment / 3;
+    return engine::winSize().at(0.5f * column, 0.5f * row) + Vec2{x, y} * windowScaleX();
+}
+
+void setRelativePos(engine::Node* node, float x, float y, GxAlignment alignment) {
+    node->setScale(windowScaleX());
+    node->setPosition(GxGetScreenPoint(x, y, alignment));
+}
+
+void setRelativePos(engine::Node* node, Vec2 offset, GxAlignment alignment) {
+    setRelativePos(node, offset.x, offset.y, alignment);
+}
+
+void setRelativePosY(engine::Node* node, float x, float y, GxAlignment alignment) {
+    node->setScale(windowScaleY());
+    node->setPosition(GxGetScreenPoint(x, y, alignment));
+}
+
+void setRelativePosY(engine::Node* node, Vec2 offset, GxAlignment alignment) {
+    setRelativePosY(node, offset.x, offset.y, alignment);
+}

@@ -1,0 +1,12 @@
+#include "tarsex/tarsex_gui/common/PictureSource.h"
+
+namespace gui {
+
+bool PictureSource::showOn(engine::Sprite& sprite) const {
+    engine::SpriteFrame* frame = m_frame ? m_frame.get() : engine::SpriteFrameCache::instance().find(m_file);
+    if (!frame) return !m_file.empty() && sprite.setImageFile(m_file);
+    sprite.setDisplayFrame(frame);
+    return true;
+}
+
+}  // namespace gui

@@ -1,0 +1,28 @@
+// What a control is told to show when it is constructed: a sprite frame or an image file.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+namespace gui {
+
+class PictureSource {
+public:
+    PictureSource(engine::SpriteFrame* frame = nullptr) : m_frame(frame) {}
+    // The name of a loaded frame will do as well.
+    PictureSource(std::string file) : m_file(std::move(file)) {}
+    PictureSource(const char* file) : m_file(file) {}
+    PictureSource(std::nullptr_t) {}
+
+    explicit operator bool() const { return m_frame || !m_file.empty(); }
+
+    // False when there is nothing to show or the file cannot be loaded.
+    bool showOn(engine::Sprite& sprite) const;
+
+private:
+    engine::Ptr<engine::SpriteFrame> m_frame;
+    std::string m_file;
+};
+
+}  // namespace gui

@@ -1,0 +1,211 @@
+#include "tarsex/tarsex_gui/common/Root.h"
+
+#include <algorithm>
+
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_utils/Log.h"
+
+using engine::Touch;
+
+namespace gui {
+namespace {
+
+constexpr int kCountDownStart = 30;
+
+}  // namespace
+
+Root::Root() {
+    setTouchEnabled(true);
+}
+
+Root::~Root() {
+    clean();
+}
+
+engine::Scene* Root::scene() {
+    if (!m_pScene) {
+        m_pScene = engine::create<engine::Scene>();
+        m_pScene->addChild(this);
+    }
+    return m_pScene;
+}
+
+bool Root::isCurrent() const {
+    return Desktop::currentRoot() == this;
+}
+
+// Forms
+
+bool Root::attachForm(Form* form) {
+    if (!form) {
+        Log::assertError("null form is not allow to be add to form root.");
+        return false;
+    }
+    if (holds(form)) return true;  // a dialog adds itself as it is created
+
+    const engine::Ptr<Form> held(form);
+    if (Form* below = getActiveForm()) form->m_pParentForm = below;
+    m_forms[FORM_LAYER_NORMAL].push_back(form);
+    addChild(form, m_iZOrder++);
+    form->onActive(nullptr);
+    form->onAdded();
+    return true;
+}
+
+bool Root::holds(const Form* form) const {
+    return std::ranges::find(forms(), form) != forms().end();
+}
+
+bool Root::deleteForm(Form* form) {
+    return closeForm(form, true);
+}
+
+void Root::deleteOnlyForm(Form* form) {
+    closeForm(form, false);
+}
+
+bool Root::closeForm(Form* form, bool activateNext) {
+    if (!holds(form)) return false;
+    const engine::Ptr<Root> self(this);
+    const engine::Ptr<Form> closing(form);
+    if (m_dispatcher.getMoveReceiver() == form) m_dispatcher.clearMoveReceiver();
+    form->onDelete();
+    std::erase(m_forms[FORM_LAYER_NORMAL], form);
+
+    if (activateNext && isCurrent()) {
+        if (const engine::Ptr<Form> top = getActiveForm()) top->onActive(form->m_pReturnData);
+    }
+    form->removeFromParent();
+    return true;
+}
+
+// However a form leaves the node tree, it must not stay listed.
+void Root::removeChild(Node* child, bool cleanup) {
+    for (std::vector<Form*>& layer : m_forms) std::erase(layer, child);
+    Layer::removeChild(child, cleanup);
+}
+
+// Works on a copy: a form's destructor may close other forms, and a dialog's shows the next dialog.
+void Root::removeForms(std::size_t first, std::size_t last) {
+    const std::vector<engine::Watch<Form>> leaving(forms().begin() + first, forms().begin() + last);
+    for (auto form = leaving.rbegin(); form != leaving.rend(); ++form) {
+        if (holds(*form)) removeChild(*form);
+    }
+}
+
+void Root::deleteToForm() {
+    if (forms().empty()) return;
+    const engine::Ptr<Form> bottom = forms().front();
+    removeForms(1, forms().size());
+    bottom->onActive(nullptr);
+}
+
+void Root::clean() {
+    m_iZOrder = 0;
+    m_dispatcher.clearMoveReceiver();
+    removeForms(0, forms().size());
+}
+
+void Root::cleanCurBeforeForm() {
+    m_iZOrder = 0;
+    m_dispatcher.clearMoveReceiver();
+    if (forms().empty()) return;
+    // The numbering starts again, and later forms must still be drawn above this one.
+    getActiveForm()->setZOrder(0);
+    removeForms(0, forms().size() - 1);
+}
+
+Form* Root::getActiveForm() const {
+    return forms().empty() ? nullptr : forms().back();
+}
+
+Form* Root::topVisibleForm() const {
+    const auto found = std::find_if(forms().rbegin(), forms().rend(), std::mem_fn(&Form::isVisible));
+    return found == forms().rend() ? nullptr : *found;
+}
+
+// Activation
+
+void Root::activateForm(Form* form) {
+    if (!form->m_bActivatable) return;
+    upgradeForm(form);
+    m_pActiveForm = form;
+    form->onActivated();
+}
+
+void Root::inactivateForm(Form*) {
+    if (Form* active = std::exchange(m_pActiveForm, nullptr)) active->onInactivated();
+}
+
+void Root::onFormShowed(Form* form) {
+    if (form->isActive()) {
+        activateForm(form);
+    } else {
+        upgradeForm(form);
+    }
+}
+
+void Root::onFormHid(Form* form) {
+    if (form == m_pActiveForm) form->onInactivated();
+}
+
+void Root::upgradeForm(Form* form) {
+    if (!form->isVisible()) return;
+    std::vector<Form*> tree;
+    appendFormTree(form, tree);
+    for (Form* member : tree) {
+        std::vector<Form*>& layer = m_forms[member->m_layer];
+        if (std::erase(layer, member) > 0) layer.push_back(member);
+    }
+}
+
+void Root::appendFormTree(Form* form, std::vector<Form*>& tree) const {
+    if (std::ranges::find(tree, form) != tree.end()) return;
+    tree.push_back(form);
+    std::erase(form->m_childForms, nullptr);
+    std::ranges::stable_sort(form->m_childForms, {}, [](Form* child) { return child->getZOrder(); });
+    for (Form* child : form->m_childForms) appendFormTree(child, tree);
+}
+
+// Pausing
+
+void Root::pauseSchedulerAndActions() {
+    setWidgetsPaused(true);
+}
+
+void Root::resumeSchedulerAndActions() {
+    setWidgetsPaused(false);
+}
+
+void Root::setWidgetsPaused(bool paused) {
+    postTravel([](Widget*) { return true; },
+               [paused](Widget* widget) {
+                   widget->setPaused(paused);
+                   return false;
+               });
+}
+
+// Touches
+
+bool Root::touchBegan(Touch* touch) {
+    if (!isCurrent()) return false;
+    bool swallow = false;
+    const bool taken = m_dispatcher.onTouchBegan(touch, swallow);
+    if (!taken) onTouchBegan(touch, swallow);
+    m_iCountDown = kCountDownStart;
+    return taken || swallow;
+}
+
+void Root::touchMoved(Touch* touch) {
+    if (!m_dispatcher.onTouchMoved(touch)) onTouchMoved(touch);
+}
+
+void Root::touchEnded(Touch* touch) {
+    if (!m_dispatcher.onTouchEnded(touch)) onTouchEnded(touch);
+}
+
+void Root::touchCancelled(Touch* touch) {
+    m_dispatcher.onTouchCancelled(touch);
+}
+
+}  // namespace gui
