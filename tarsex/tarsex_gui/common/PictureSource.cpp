@@ -9,4 +9,12 @@ bool PictureSource::showOn(engine::Sprite& sprite) const {
     return true;
 }
 
+void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap) {
+    if (bitmap.empty()) {
+        sprite.setDisplayFrame(nullptr);
+        return;
+    }
+    sprite.setDisplayFrame(engine::make<engine::SpriteFrame>(engine::make<engine::Texture>(std::move(bitmap))));
+}
+
 }  // namespace gui

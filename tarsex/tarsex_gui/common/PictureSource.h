@@ -25,4 +25,7 @@ private:
     std::string m_file;
 };
 
+// Shows pixels made at run time, or nothing for an empty bitmap. The frame may be handed on to other sprites.
+void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap);
+
 }  // namespace gui

@@ -80,14 +80,6 @@ void Widget::setPicture(const std::string& nameOrPath) {
     setDisplayFrame(utils::getPicture(nameOrPath));
 }
 
-void Widget::showBitmap(engine::Bitmap bitmap) {
-    if (bitmap.empty()) {
-        setDisplayFrame(nullptr);
-        return;
-    }
-    setDisplayFrame(engine::make<engine::SpriteFrame>(engine::make<engine::Texture>(std::move(bitmap))));
-}
-
 void Widget::setEnable(bool enable) {
     disabled = !enable;
     clickTarget = enable;

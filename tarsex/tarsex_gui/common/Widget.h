@@ -134,9 +134,6 @@ protected:
     void capture(engine::Callback<> onUncaped = {});
     void releaseCapture(bool notify = true);
 
-    // Shows pixels made at run time. The frame may be handed on and outlives the widget.
-    void showBitmap(engine::Bitmap bitmap);
-
     vek::Event<UIEventTouchArg> m_evtTouchBegan{this};
     vek::Event<UIEventTouchArg> m_evtTouchFirstMoved{this};
     vek::Event<UIEventTouchArg> m_evtTouchMoved{this};

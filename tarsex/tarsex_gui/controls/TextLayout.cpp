@@ -13,8 +13,6 @@ namespace gui {
 namespace {
 
 constexpr std::string_view kWideSample = "\xE7\xBA\xA7";
-// An outline or a shadow takes this many pixels, by which the glyphs are drawn smaller.
-constexpr int kBackLayerRoom = 2;
 constexpr engine::Pixel kSolid{255, 255, 255, 255};
 
 struct Margins {
@@ -128,7 +126,7 @@ std::string wrapText(std::string_view text, const TextLook& look, float width) {
 }
 
 Bitmap composeText(std::string_view text, const TextLook& look, std::optional<TextSpan> only) {
-    const int size = look.hasBackLayer() ? look.size - kBackLayerRoom : look.size;
+    const int size = look.glyphSize();
     const WideCell wide = selectFont(look.font, size);
     const std::vector<Line> lines = splitLines(text, wide);
     const Bitmap source = engine::renderText(text, look.font, size);

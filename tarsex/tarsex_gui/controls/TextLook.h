@@ -15,6 +15,8 @@ namespace gui {
 
 inline constexpr const char* g_pszDefFont = "main.ttf";
 inline constexpr int kDefaultFontSize = 24;
+// An outline or a shadow takes this many pixels, by which the glyphs are drawn smaller.
+inline constexpr int kBackLayerRoom = 2;
 
 struct TextLook {
     EMagicType type = MAGIC_NORMAL;
@@ -27,6 +29,7 @@ struct TextLook {
 
     // Whether an outline or a shadow lies behind the glyphs.
     bool hasBackLayer() const { return type == MAGIC_STROKE || type == MAGIC_SHADOW; }
+    int glyphSize() const { return hasBackLayer() ? size - kBackLayerRoom : size; }
 };
 
 }  // namespace gui

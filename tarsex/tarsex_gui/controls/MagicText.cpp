@@ -1,0 +1,100 @@
+#include "tarsex/tarsex_gui/controls/MagicText.h"
+
+#include "tarsex/tarsex_gui/common/PictureSource.h"
+#include "tarsex/tarsex_gui/controls/TextLayout.h"
+
+namespace gui {
+namespace {
+
+constexpr engine::Vec2 kGlyphsAboveShadow{-1, 1};
+
+}  // namespace
+
+MagicText::MagicText(Root* root, std::string text, EMagicType type, int size)
+    : MagicText(root, std::move(text), type, g_pszDefFont, size) {}
+
+MagicText::MagicText(Root* root, std::string text, EMagicType type, std::string font, int size)
+    : Widget(root), m_text(std::move(text)), m_look{type, std::move(font), size} {}
+
+bool MagicText::init() {
+    m_foreLayer = createInst<Widget>(getRoot());
+    m_foreLayer->setAnchorPoint({0, 0});
+    addChild(m_foreLayer);
+    update();
+    return true;
+}
+
+std::string MagicText::shownText() const {
+    return m_text;
+}
+
+void MagicText::update() {
+    if (!m_foreLayer || (m_look.type != MAGIC_NORMAL && !m_look.hasBackLayer())) return;
+
+    engine::Bitmap glyphs;
+    if (!m_text.empty()) glyphs = composeText(m_text, m_look, findOccurrence(m_text, m_tagText, m_tagIndex));
+    engine::Bitmap outline = m_look.type == MAGIC_STROKE ? outlineOf(glyphs) : engine::Bitmap();
+
+    showBitmapOn(*this, std::move(glyphs));
+    m_foreLayer->setDisplayFrame(m_look.hasBackLayer() ? getDisplayFrame() : nullptr);
+    m_foreLayer->setVisible(m_look.hasBackLayer());
+    m_foreLayer->setPosition(m_look.type == MAGIC_SHADOW ? kGlyphsAboveShadow : engine::Vec2());
+    if (m_look.type == MAGIC_STROKE) showBitmapOn(*this, std::move(outline));
+
+    m_foreLayer->setColor(m_foreColor);
+    setColor(m_look.hasBackLayer() ? m_backColor : m_foreColor);
+}
+
+template <class T>
+void MagicText::change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    update();
+}
+
+void MagicText::setText(const std::string& text) {
+    change(m_text, text);
+}
+
+void MagicText::setFont(const std::string& font) {
+    change(m_look.font, font);
+}
+
+void MagicText::setFontSize(int size) {
+    change(m_look.size, size);
+}
+
+void MagicText::setMagicType(EMagicType type) {
+    change(m_look.type, type);
+}
+
+void MagicText::setFontFrame(vek::TVector4<float> frame) {
+    change(m_look.frame, frame);
+}
+
+void MagicText::setFirstEmpty(unsigned pixels) {
+    change(m_look.firstEmpty, pixels);
+}
+
+int MagicText::getLineHeight() const {
+    return selectFont(m_look.font, m_look.glyphSize()).height;
+}
+
+void MagicText::setForeColor(engine::Color3 color) {
+    m_foreColor = color;
+    if (m_foreLayer) m_foreLayer->setColor(color);
+    if (m_look.type == MAGIC_NORMAL) setColor(color);
+}
+
+void MagicText::setBackColor(engine::Color3 color) {
+    m_backColor = color;
+    if (m_look.hasBackLayer()) setColor(color);
+}
+
+void MagicText::setTagText(const std::string& tag, int index) {
+    m_tagText = tag;
+    m_tagIndex = index;
+    update();
+}
+
+}  // namespace gui

@@ -1,0 +1,78 @@
+#include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
+
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/common/Root.h"
+#include "tarsex/tarsex_gui/forms/DialogBase.h"
+
+namespace {
+
+engine::Callback<>& queueEmptyHandler() {
+    static engine::Callback<> handler;
+    return handler;
+}
+
+}  // namespace
+
+AlertDialogManager::~AlertDialogManager() {
+    // The waiting dialogs die with the queue, and look for themselves in it as they do.
+    std::exchange(m_queue, {});
+}
+
+void AlertDialogManager::setQueueEmptyHandler(engine::Callback<> handler) {
+    queueEmptyHandler() = std::move(handler);
+}
+
+void AlertDialogManager::pushAlertDialog(DialogBase* dialog) {
+    m_queue.push_back({dialog, dialog});
+    if (m_holding || current() != dialog) dialog->hide();
+    if (!m_holding) showCurrent();
+}
+
+void AlertDialogManager::popAlertDialog() {
+    if (m_queue.empty()) return;
+    const Entry popped = std::move(m_queue.front());
+    m_queue.pop_front();
+    if (m_queue.empty()) {
+        queueEmptyHandler()();
+    } else {
+        showCurrent();
+    }
+}
+
+void AlertDialogManager::forget(const DialogBase* dialog) {
+    // Only the shown dialog can die while it is queued: the queue owns the others.
+    if (dialog == current()) popAlertDialog();
+}
+
+void AlertDialogManager::showCurrent() {
+    gui::Root* root = gui::Desktop::currentRoot();
+    if (!root || m_queue.empty()) return;
+    const engine::Ptr<DialogBase> dialog = std::exchange(m_queue.front().waiting, nullptr);
+    if (!dialog) return;
+
+    // Its opener may have added it already, to a screen that has been left since.
+    if (dialog->getParent() != root) {
+        dialog->removeFromParent(false);
+        dialog->setRoot(root);
+        root->addForm(dialog.get());
+    }
+    dialog->show();
+}
+
+void AlertDialogManager::free() {
+    if (!std::exchange(m_holding, false)) return;
+    queueEmptyHandler()();
+    showCurrent();
+}
+
+void AlertDialogManager::clear() {
+    if (m_queue.empty()) return;
+    const std::deque<Entry> dropped = std::exchange(m_queue, {});
+    for (auto entry = dropped.rbegin(); entry != dropped.rend(); ++entry) {
+        if (gui::Root* root = entry->dialog->getRoot()) root->deleteForm(entry->dialog);
+    }
+    if (m_queue.empty()) queueEmptyHandler()();
+
+    const gui::Root* root = gui::Desktop::currentRoot();
+    if (root && !root->getActiveForm()) gui::Desktop::instance()->popRoot();
+}
