@@ -1,6 +1,7 @@
 #include "Classes/MessageString.h"
 
 #include "Classes/res_mgr/ConfigDataCenter.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_utils/Log.h"
 #include "tarsex/tarsex_utils/VekString.h"
 
@@ -20,6 +21,10 @@ std::string getMessageString(const std::string& text, const FontStyleMap& styles
     std::string filled = text;
     for (const auto& [placeholder, style] : styles) vek::VekString::replace(filled, placeholder, style.text);
     return filled;
+}
+
+void setContentFont(FontText* widget, const FontStyleMap& styles) {
+    for (const auto& [placeholder, style] : styles) widget->addTagText(style.text, style.fontKey);
 }
 
 }  // namespace gui

@@ -16,7 +16,8 @@ Button* addButton(Widget* parent, const std::string& picture, const Placement& p
     return add<Button>(parent, placement, utils::getPicture(picture));
 }
 
-FontText* addText(Widget* parent, const std::string& text, const TextStyle& style, const Placement& placement) {
+FontText* addText(Widget* parent, const std::string& text, const TextStyle& style,
+                  const Placement& placement) {
     // The text comes last, so that it is rendered only once.
     auto* widget = add<FontText>(parent, placement, "", style.fontKey, style.size);
     widget->setTextArea(style.wrapWidth);
@@ -29,8 +30,8 @@ SpliceImageWith9* addPanel(Widget* parent, const std::string& baseName, int piec
     return add<SpliceImageWith9>(parent, placement, baseName, pieceType, size);
 }
 
-SpliceImageWith3* addStrip(Widget* parent, const std::string& cap, const std::string& middle, engine::Size size,
-                           const Placement& placement) {
+SpliceImageWith3* addStrip(Widget* parent, const std::string& cap, const std::string& middle,
+                           engine::Size size, const Placement& placement) {
     return add<SpliceImageWith3>(parent, placement, cap, middle, size);
 }
 

@@ -50,8 +50,8 @@ SpliceImageWith9* addPanel(Widget* parent, const std::string& baseName, int piec
                            const Placement& placement = {});
 
 // A three-piece image whose right cap is the mirrored left one.
-SpliceImageWith3* addStrip(Widget* parent, const std::string& cap, const std::string& middle, engine::Size size,
-                           const Placement& placement = {});
+SpliceImageWith3* addStrip(Widget* parent, const std::string& cap, const std::string& middle,
+                           engine::Size size, const Placement& placement = {});
 
 // One piece repeated without gaps.
 SpliceImageWith1* addTiled(Widget* parent, const std::string& piece, engine::Size size,

@@ -15,7 +15,8 @@ class Clickable : public Base {
 public:
     using Base::Base;
 
-    // The handler takes (BaseObject* sender, const vek::EventArg&), the same with a UIEventTouchArg, or nothing.
+    // The handler takes (BaseObject* sender, const vek::EventArg&), the same with a UIEventTouchArg, or
+    // nothing.
     void bindEvtClick(auto* listener, auto handler) { m_evtClick.bind(listener, std::move(handler)); }
     void unbindEvtClick(const engine::Trackable* listener, engine::MethodId handler) {
         m_evtClick.unbind(listener, handler);

@@ -14,7 +14,8 @@ void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap) {
         sprite.setDisplayFrame(nullptr);
         return;
     }
-    sprite.setDisplayFrame(engine::make<engine::SpriteFrame>(engine::make<engine::Texture>(std::move(bitmap))));
+    sprite.setDisplayFrame(
+        engine::make<engine::SpriteFrame>(engine::make<engine::Texture>(std::move(bitmap))));
 }
 
 }  // namespace gui

@@ -27,7 +27,8 @@ inline constexpr engine::Vec2 kTopRight{1, 1};
 // Cuts both coordinates to whole points, on which pictures and texts stay sharp.
 engine::Vec2 whole(engine::Vec2 point);
 
-// What it does not mention is left as it is. A position in the parent is cut to whole points, after any offset.
+// What it does not mention is left as it is. A position in the parent is cut to whole points, after any
+// offset.
 class Placement {
 public:
     constexpr Placement() = default;

@@ -92,8 +92,8 @@ ShaderMgr::ShaderMgr() {
 
 void ShaderMgr::loadShaders() {
     for (const Program& program : programs()) {
-        engine::ShaderCache::instance().add(program.key,
-                                            engine::make<Shader>(program.vertexSource, program.fragmentSource));
+        engine::ShaderCache::instance().add(
+            program.key, engine::make<Shader>(program.vertexSource, program.fragmentSource));
     }
 }
 

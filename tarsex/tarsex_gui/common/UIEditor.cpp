@@ -43,9 +43,9 @@ Widget* makeGroup(const Json::Value& element, Root* root) {
 
 Widget* makeButton(const Json::Value& element, Root* root) {
     const bool hasDisabled = json::has(element, "disableImage");
-    auto* button = createInst<Button>(root, utils::getPicture(json::asString(element, "image")),
-                                      hasDisabled ? utils::getPicture(json::asString(element, "disableImage"))
-                                                  : nullptr);
+    auto* button = createInst<Button>(
+        root, utils::getPicture(json::asString(element, "image")),
+        hasDisabled ? utils::getPicture(json::asString(element, "disableImage")) : nullptr);
     if (json::has(element, "size")) button->stretchTo(wholePair<engine::Size>(element, "size"));
     return button;
 }
@@ -64,8 +64,8 @@ Widget* makeText(const Json::Value& element, Root* root) {
 
 Placement placementOf(const Json::Value& element) {
     if (!json::has(element, "rpos")) return wholePair<engine::Vec2>(element, "pos");
-    return {wholePair<engine::Vec2>(element, "rpos"), static_cast<GxAlignment>(json::asInt(element, "ralign")),
-            json::asInt(element, "rscale") != 0};
+    return {wholePair<engine::Vec2>(element, "rpos"),
+            static_cast<GxAlignment>(json::asInt(element, "ralign")), json::asInt(element, "rscale") != 0};
 }
 
 void applyState(Widget& widget, int state) {

@@ -72,7 +72,9 @@ public:
     // A handler is a member function of `listener`, or a lambda that ends with it; see vek::Event.
     void bindEvtDestroy(auto* listener, auto handler) { m_evtDestroy.bind(listener, handler); }
     void bindEvtTouchBegan(auto* listener, auto handler) { m_evtTouchBegan.bind(listener, handler); }
-    void bindEvtTouchFirstMoved(auto* listener, auto handler) { m_evtTouchFirstMoved.bind(listener, handler); }
+    void bindEvtTouchFirstMoved(auto* listener, auto handler) {
+        m_evtTouchFirstMoved.bind(listener, handler);
+    }
     void bindEvtTouchMoved(auto* listener, auto handler) { m_evtTouchMoved.bind(listener, handler); }
     void bindEvtTouchEnded(auto* listener, auto handler) { m_evtTouchEnded.bind(listener, handler); }
     void bindEvtTouchCancelled(auto* listener, auto handler) { m_evtTouchCancelled.bind(listener, handler); }

@@ -145,7 +145,8 @@ void FontText::addTagText(const std::string& tag, const std::string& fontKey, bo
 FontText* FontText::findTagText(const std::string& tag) const {
     const std::string shownTag = shownForm(tag);
     if (shownTag.empty()) return nullptr;
-    const auto found = std::ranges::find(m_tagTexts, shownTag, [](FontText* text) { return text->getTagText(); });
+    const auto found =
+        std::ranges::find(m_tagTexts, shownTag, [](FontText* text) { return text->getTagText(); });
     return found == m_tagTexts.end() ? nullptr : found->get();
 }
 
@@ -177,7 +178,8 @@ void FontText::setTagTextText(const std::string& oldTag, const std::string& newT
     // The tags must be unwrapped against the old text, since the new one may break elsewhere.
     std::vector<std::string> rawTags;
     for (const FontText* overlay : m_tagTexts) {
-        rawTags.push_back(overlay == changed ? newTag : getOrginTagText(m_rawText, m_text, overlay->getTagText()));
+        rawTags.push_back(overlay == changed ? newTag
+                                             : getOrginTagText(m_rawText, m_text, overlay->getTagText()));
     }
     const auto overlays = std::exchange(m_tagTexts, {});
     m_rawText = vek::VekString::replace(std::as_const(m_rawText), oldTag, newTag);
@@ -195,7 +197,8 @@ void FontText::setTagTextText(const std::string& oldTag, const std::string& newT
     }
 }
 
-std::string FontText::getChangeTagText(const std::string& raw, const std::string& shown, const std::string& tag) {
+std::string FontText::getChangeTagText(const std::string& raw, const std::string& shown,
+                                       const std::string& tag) {
     const std::size_t start = raw.find(tag);
     if (start == std::string::npos) return {};
     std::string shownTag = tag;

@@ -44,7 +44,8 @@ public:
 
     // `tag` with the breaks that wrapping `raw` into `shown` put into its first occurrence, and the reverse.
     // Empty when it does not occur.
-    static std::string getChangeTagText(const std::string& raw, const std::string& shown, const std::string& tag);
+    static std::string getChangeTagText(const std::string& raw, const std::string& shown,
+                                        const std::string& tag);
     static std::string getOrginTagText(const std::string& raw, const std::string& shown,
                                        const std::string& shownTag);
     // The number of the first occurrence that begins under no overlay, or the number of occurrences.

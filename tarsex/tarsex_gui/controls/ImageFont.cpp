@@ -33,7 +33,8 @@ void ImageFont::setText(int number) {
 
 engine::SpriteFrame* ImageFont::glyphFrame(char character) const {
     const std::string name = m_baseName + character + ".png";
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(name);  // "/" is a glyph, not a path
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::instance().find(name);  // "/" is a glyph, not a path
     return frame ? frame : utils::getPicture(name);
 }
 

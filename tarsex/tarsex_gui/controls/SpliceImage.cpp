@@ -36,13 +36,16 @@ int SpliceImage::setSizeAndType(const std::string& baseName) {
 
 void SpliceImage::setDisplayFrameWithData(engine::Sprite* sprite, const void* pixels) {
     const engine::Size size = sprite->getContentSize();
-    showBitmapOn(*sprite, Bitmap::fromRaw(pixels, static_cast<int>(size.width), static_cast<int>(size.height)));
+    showBitmapOn(*sprite,
+                 Bitmap::fromRaw(pixels, static_cast<int>(size.width), static_cast<int>(size.height)));
 }
 
 Bitmap SpliceImage::getImage(const std::string& name) {
     const auto sprite = engine::make<engine::Sprite>(utils::getPicture(name));
     sprite->setAnchorPoint({0, 0});
-    return engine::make<engine::RenderTexture>(sprite->getContentSize())->captureBitmap([&] { sprite->visit(); });
+    return engine::make<engine::RenderTexture>(sprite->getContentSize())->captureBitmap([&] {
+        sprite->visit();
+    });
 }
 
 }  // namespace gui

@@ -9,7 +9,11 @@ SpliceImageWith3::SpliceImageWith3(Root* root, std::string left, std::string mid
 
 SpliceImageWith3::SpliceImageWith3(Root* root, std::string left, std::string middle, std::string right,
                                    engine::Size size)
-    : Widget(root), m_left(std::move(left)), m_middle(std::move(middle)), m_right(std::move(right)), m_size(size) {}
+    : Widget(root),
+      m_left(std::move(left)),
+      m_middle(std::move(middle)),
+      m_right(std::move(right)),
+      m_size(size) {}
 
 bool SpliceImageWith3::init() {
     update();

@@ -14,7 +14,9 @@ TextArea::TextArea(Root* root, std::string text, int size, float width)
     : TextArea(root, std::move(text), g_pszDefFont, size, width) {}
 
 TextArea::TextArea(Root* root, std::string text, std::string font, int size, float width)
-    : MagicText(root, "", MAGIC_NORMAL, std::move(font), size), m_areaWidth(width), m_rawText(std::move(text)) {}
+    : MagicText(root, "", MAGIC_NORMAL, std::move(font), size),
+      m_areaWidth(width),
+      m_rawText(std::move(text)) {}
 
 bool TextArea::init() {
     m_text = changeText(m_rawText);

@@ -43,7 +43,8 @@ void TextImage::flash() {
     const bool flashing = m_textNode->runningActionCount() > 0;
     const engine::Color3 resting = flashing ? m_textNode->getForeColor() : m_textNode->getColor();
     auto* pulse = act::sequence(act::tintTo(kTintSeconds, kFlashColor), act::tintTo(kTintSeconds, resting));
-    m_textNode->runAction(act::sequence(act::repeat(pulse, kFlashCount), act::call(this, &TextImage::showText)));
+    m_textNode->runAction(
+        act::sequence(act::repeat(pulse, kFlashCount), act::call(this, &TextImage::showText)));
 }
 
 void TextImage::showText() {

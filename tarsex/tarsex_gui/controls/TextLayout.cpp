@@ -76,7 +76,8 @@ Bitmap spread(const Bitmap& source, int dx, int dy) {
     Bitmap result = source;
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
-            if (!covered(x, y) && (covered(x - dx, y - dy) || covered(x + dx, y + dy))) result.at(x, y) = kSolid;
+            if (!covered(x, y) && (covered(x - dx, y - dy) || covered(x + dx, y + dy)))
+                result.at(x, y) = kSolid;
         }
     }
     return result;
@@ -103,7 +104,8 @@ std::optional<TextSpan> findOccurrence(std::string_view text, std::string_view p
 
 std::string wrapText(std::string_view text, const TextLook& look, float width) {
     const WideCell wide = selectFont(look.font, look.size);
-    const int spacing = static_cast<int>(look.frame.x + look.frame.y) + (look.hasBackLayer() ? kBackLayerRoom : 0);
+    const int spacing =
+        static_cast<int>(look.frame.x + look.frame.y) + (look.hasBackLayer() ? kBackLayerRoom : 0);
 
     std::string wrapped;
     std::size_t copied = 0;

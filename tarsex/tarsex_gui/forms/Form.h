@@ -24,8 +24,8 @@ public:
     // Has the root delete the form, unless onDisposing() refuses.
     virtual bool dispose();
 
-    // The form has become the top one. `data` is null when it was just added, else the m_pReturnData of the form
-    // that closed above it, or Desktop::kPopRoot when its screen has come back.
+    // The form has become the top one. `data` is null when it was just added, else the m_pReturnData of the
+    // form that closed above it, or Desktop::kPopRoot when its screen has come back.
     virtual void onActive(void* /*data*/) {}
     virtual void onAdded() {}
     virtual void onDelete() {}
