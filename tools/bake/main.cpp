@@ -9,17 +9,28 @@ int main(int argc, char** argv) {
     std::string content = "content";
     std::string output = buildFolder / "datas";
     std::string cache = buildFolder / "bake-cache";
+    std::vector<std::string> patterns;
+    std::string contactSheet = buildFolder / "contact.png";
+    double zoom = 1;
 
     CLI::App app("Bakes Keltra's content. docs/content.md describes the formats.");
     app.add_option("--content", content, "Folder of the sources")->capture_default_str();
     app.add_option("--out", output, "Folder to bake into")->capture_default_str();
     app.add_option("--cache", cache, "Folder that keeps drawn pictures and sounds")
         ->envname("KELTRA_BAKE_CACHE");
+    app.add_option("--show", patterns, "Only draw a contact sheet of these pictures, features, sheets or .art files");
+    app.add_option("--to", contactSheet, "File for the contact sheet")->capture_default_str();
+    app.add_option("--zoom", zoom, "Scale of the contact sheet")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const size_t written = bake::bakeContent({content, output, cache}, std::cout);
-        if (written > 0) std::cout << "Baked " << written << " files\n";
+        const bake::Folders folders{content, output, cache};
+        if (!patterns.empty()) {
+            bake::writeFile(contactSheet, bake::showPictures(folders, patterns, zoom, std::cout));
+            std::cout << contactSheet << "\n";
+        } else if (const size_t written = bake::bakeContent(folders, std::cout)) {
+            std::cout << "Baked " << written << " files\n";
+        }
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";

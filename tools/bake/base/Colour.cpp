@@ -7,8 +7,8 @@
 
 namespace bake {
 
-Colour Colour::parse(const std::string& text, const Scope& palette) {
-    const std::string* named = palette.find(text);
+Colour Colour::parse(const std::string& text, const Scope& scope) {
+    const std::string* named = scope.outermost().find(text);
     const std::string& code = named ? *named : text;
     const bool wellFormed = (code.size() == 4 || code.size() == 7 || code.size() == 9) && code[0] == '#' &&
                             code.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;

@@ -11,8 +11,8 @@ namespace bake {
 struct Colour {
     std::array<double, 4> rgba{0, 0, 0, 1};  ///< Each from 0 to 1.
 
-    /// Names are looked up in `palette`. Throws when the text is no colour.
-    static Colour parse(const std::string& text, const Scope& palette);
+    /// Names are looked up in the outermost scope, the palette. Throws when the text is no colour.
+    static Colour parse(const std::string& text, const Scope& scope);
 
     Colour mixed(const Colour& other, double share) const;
     /// Lighter colours drift towards sunlight and darker ones keep their saturation, as a painter's do.

@@ -16,6 +16,7 @@ public:
     void set(const std::string& name, std::string value) { m_values[name] = std::move(value); }
     void set(const std::string& name, double value);
     const std::string* find(std::string_view name) const;
+    const Scope& outermost() const { return m_outer ? m_outer->outermost() : *this; }
 
 private:
     const Scope* m_outer;

@@ -29,7 +29,7 @@ struct SourceFile {
     std::vector<SourceLine> statements() const;
 };
 
-/// Every file below `content` that is not hidden, in the order of their paths.
+/// Every file below `content` that is not hidden, in the order of their paths but with "common" first.
 std::vector<SourceFile> findSources(const fs::path& content);
 
 /// Collects mistakes, so that one run reports all of them. Threads may share it.

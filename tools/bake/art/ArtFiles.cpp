@@ -1,0 +1,96 @@
+#include "tools/bake/art/ArtFiles.h"
+
+#include "tools/bake/art/Pages.h"
+#include "tools/bake/art/Particles.h"
+
+namespace bake {
+namespace {
+
+/// The engine keeps all frames in one cache and all animations in another, so names must be unique.
+void checkNames(const Catalogue& catalogue, Problems& problems) {
+    using Origins = std::map<std::string, std::string>;
+    const auto claim = [&problems](Origins& claimed, const std::string& name, const std::string& origin) {
+        problems.guard(origin, [&] {
+            const auto [first, isNew] = claimed.try_emplace(name, origin);
+            if (!isNew) throw std::runtime_error(name + " is already defined in " + first->second);
+        });
+    };
+    Origins frames;
+    Origins animations;
+    for (const auto& [path, sheet] : catalogue.sheets) {
+        for (const Frame& frame : sheet.frames) claim(frames, frame.name, frame.picture->origin);
+    }
+    for (const auto& [path, sheet] : catalogue.sheets) {
+        for (const Animation& animation : sheet.animations) {
+            claim(animations, animation.name, animation.origin);
+            problems.guard(animation.origin + ": " + animation.name, [&] {
+                for (const std::string& frame : animation.frames) {
+                    if (!frames.contains(frame)) throw std::runtime_error("unknown frame " + frame);
+                }
+            });
+        }
+    }
+}
+
+/// Returns the paths of the sheet's property lists, one a page.
+std::vector<fs::path> planSheet(const std::string& path, const Sheet& sheet, const Studio& studio, OutputFolder& output) {
+    const std::vector<Page> pages = packPages(sheet.frames);
+    if (pages.size() > 1 && path == kPieceSheet) throw std::runtime_error("the pieces do not fit one page");
+
+    std::vector<fs::path> plists;
+    for (const Page& page : pages) {
+        const std::string stem = plists.empty() ? path : path + "_page" + std::to_string(plists.size() + 1);
+        const std::string plist = page.plist(fs::path(stem).filename().string() + ".png");
+        std::string ingredients = plist;
+        for (const Page::Slot& slot : page.slots) ingredients += slot.frame.name + slot.frame.picture->key;
+
+        output.add(stem + ".plist", path, plist);
+        output.add(stem + ".png", path, digest(ingredients), [page, &studio] {
+            return page.compose([&studio](const Picture& picture) { return studio.bitmap(picture); }).toPng();
+        });
+        plists.push_back(stem + ".plist");
+    }
+    return plists;
+}
+
+std::string animationXml(const std::vector<Animation>& animations, const std::vector<fs::path>& plists) {
+    const auto tag = [](const std::string& name, const std::string& text) {
+        return "  <" + name + ">" + escapeXml(text) + "</" + name + ">\n";
+    };
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<animations>\n";
+    for (const fs::path& plist : plists) xml += tag("plist", plist.filename().string());
+    for (const Animation& animation : animations) {
+        xml += "<animation>\n" + tag("name", animation.name) + tag("delay", fromNumber(animation.delay)) +
+               tag("flipX", animation.flipX ? "true" : "false") + tag("flipY", animation.flipY ? "true" : "false");
+        for (const std::string& frame : animation.frames) xml += tag("spriteFrame", frame);
+        xml += "</animation>\n";
+    }
+    return xml + "</animations>\n";
+}
+
+}  // namespace
+
+Json::Value planArt(const Catalogue& catalogue, const Studio& studio, OutputFolder& output, Problems& problems) {
+    checkNames(catalogue, problems);
+
+    Json::Value startUpSheets(Json::arrayValue);
+    for (const auto& [path, sheet] : catalogue.sheets) {
+        problems.guard(path, [&] {
+            const std::vector<fs::path> plists = planSheet(path, sheet, studio, output);
+            if (!sheet.animationFile.empty()) return output.add(sheet.animationFile, path, animationXml(sheet.animations, plists));
+            for (const fs::path& plist : plists) startUpSheets.append("datas/" + plist.string());
+        });
+    }
+    for (const auto& [path, picture] : catalogue.images) {
+        const auto encode = [&studio, picture, isJpeg = path.ends_with(".jpg")] {
+            return isJpeg ? studio.bitmap(*picture).toJpeg() : studio.png(*picture);
+        };
+        problems.guard(picture->where(), [&] { output.add(path, picture->origin, picture->key, encode); });
+    }
+    for (const Emitter& emitter : catalogue.emitters) {
+        problems.guard(emitter.texture->where(), [&] { output.add(emitter.path, emitter.texture->origin, particlePlist(emitter)); });
+    }
+    return startUpSheets;
+}
+
+}  // namespace bake

@@ -1,0 +1,99 @@
+#include "tools/bake/art/Pages.h"
+
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/bake/art/Plist.h"
+
+namespace bake {
+namespace {
+
+constexpr int kLargestPage = 4096;
+// Each frame is surrounded by a copy of its edge, so that scaling never blends a neighbour in.
+constexpr int kMargin = 1;
+
+/// About as wide as the page will be high.
+int pageWidth(const std::vector<stbrp_rect>& rects) {
+    constexpr double kSlack = 1.1;
+    double area = 0;
+    int widest = 0;
+    for (const stbrp_rect& rect : rects) {
+        area += rect.w * rect.h;
+        widest = std::max<int>(widest, rect.w);
+    }
+    return std::clamp(static_cast<int>(std::sqrt(area) * kSlack), widest, kLargestPage);
+}
+
+/// Moves as many of `frames` as will fit onto a new page.
+Page takePage(std::vector<Frame>& frames) {
+    std::vector<stbrp_rect> rects(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        rects[i].w = frames[i].size.width + 2 * kMargin;
+        rects[i].h = frames[i].size.height + 2 * kMargin;
+    }
+    const int width = pageWidth(rects);
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context packer;
+    stbrp_init_target(&packer, width, kLargestPage, nodes.data(), width);
+    stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
+
+    Page page;
+    std::vector<Frame> leftOver;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const stbrp_rect& rect = rects[i];
+        if (!rect.was_packed) {
+            leftOver.push_back(frames[i]);
+            continue;
+        }
+        page.slots.push_back({frames[i], rect.x + kMargin, rect.y + kMargin});
+        page.size = {std::max(page.size.width, rect.x + rect.w), std::max(page.size.height, rect.y + rect.h)};
+    }
+    frames = std::move(leftOver);
+    return page;
+}
+
+std::string braced(int first, int second) {
+    return "{" + std::to_string(first) + "," + std::to_string(second) + "}";
+}
+
+}  // namespace
+
+std::string Page::plist(const std::string& textureName) const {
+    Json::Value root;
+    root["metadata"]["format"] = 2;
+    root["metadata"]["textureFileName"] = textureName;
+    root["metadata"]["size"] = braced(size.width, size.height);
+    for (const auto& [frame, x, y] : slots) {
+        Json::Value& entry = root["frames"][frame.name];
+        const std::string frameSize = braced(frame.size.width, frame.size.height);
+        entry["frame"] = "{" + braced(x, y) + "," + frameSize + "}";
+        entry["offset"] = braced(0, 0);
+        entry["rotated"] = false;
+        entry["sourceSize"] = frameSize;
+    }
+    return writePlist(root);
+}
+
+Bitmap Page::compose(const std::function<Bitmap(const Picture&)>& draw) const {
+    Bitmap page(size);
+    for (const auto& [frame, left, top] : slots) {
+        const Bitmap source = draw(*frame.picture);
+        const auto [width, height] = frame.size;
+        for (int y = -kMargin; y < height + kMargin; ++y) {
+            for (int x = -kMargin; x < width + kMargin; ++x) {
+                page.at(left + x, top + y) = source.at(frame.x + std::clamp(x, 0, width - 1), frame.y + std::clamp(y, 0, height - 1));
+            }
+        }
+    }
+    return page;
+}
+
+std::vector<Page> packPages(std::vector<Frame> frames) {
+    std::vector<Page> pages;
+    while (!frames.empty()) pages.push_back(takePage(frames));
+    return pages;
+}
+
+}  // namespace bake
