@@ -32,7 +32,8 @@ std::string stampOf(const std::vector<SourceFile>& sources) {
     return digest(stamps);
 }
 
-std::vector<Picture*> picturesWhere(Catalogue& catalogue, const std::function<bool(const Picture&)>& isWanted) {
+std::vector<Picture*> picturesWhere(Catalogue& catalogue,
+                                    const std::function<bool(const Picture&)>& isWanted) {
     std::vector<Picture*> wanted;
     for (Picture& picture : catalogue.pictures) {
         if (isWanted(picture)) wanted.push_back(&picture);
@@ -43,8 +44,9 @@ std::vector<Picture*> picturesWhere(Catalogue& catalogue, const std::function<bo
 bool matches(const Picture& picture, const std::string& pattern) {
     const std::string sheet = fs::path(picture.home).filename().string();
     const std::string file = fs::path(picture.origin).stem().string() + ".art";
-    return std::ranges::any_of(std::array{picture.name, picture.name + ".png", picture.feature, sheet, file},
-                               [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; });
+    return std::ranges::any_of(
+        std::array{picture.name, picture.name + ".png", picture.feature, sheet, file},
+        [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; });
 }
 
 /// Hands each source to the reader of its format, and holds what the planned files are made from.
@@ -53,10 +55,12 @@ public:
     Planner(OutputFolder& output, const fs::path& cacheFolder) : m_output(output), m_cache(cacheFolder) {}
 
     void plan(const std::vector<SourceFile>& sources, std::ostream& progress) {
-        for (const SourceFile& source : sources) m_problems.guard(source.relative.string(), [&] { read(source); });
+        for (const SourceFile& source : sources)
+            m_problems.guard(source.relative.string(), [&] { read(source); });
         m_problems.stopIfAny();
 
-        m_studio.prepare(picturesWhere(m_catalogue, [](const Picture& picture) { return !picture.isSample; }), progress);
+        m_studio.prepare(picturesWhere(m_catalogue, [](const Picture& picture) { return !picture.isSample; }),
+                         progress);
         m_tables.merge("gather", planArt(m_catalogue, m_studio, m_output, m_problems), "the list of sheets");
         m_problems.stopIfAny();
         m_tables.plan(m_output);
@@ -79,7 +83,8 @@ private:
         } else if (extension == ".table") {
             m_tables.readRows(file);
         } else if (extension == ".layout") {
-            m_output.add("ui/" + file.stem() + ".tui", file.relative.string(), writeJson(readLayout(file, m_problems)));
+            m_output.add("ui/" + file.stem() + ".tui", file.relative.string(),
+                         writeJson(readLayout(file, m_problems)));
         } else if (extension == ".score") {
             planSound(file);
         } else if (!readArt(file, m_catalogue, m_problems)) {
@@ -93,9 +98,10 @@ private:
 
     void planSound(const SourceFile& file) {
         const std::string key = digest(kSoundRevision + readFile(file.path));
-        m_output.add("sound/" + file.stem() + ".ogg", file.relative.string(), key, [this, key, score = readScore(file, m_problems)] {
-            return m_cache.fetch(key, [&] { return encodeOgg(synthesise(score)); });
-        });
+        m_output.add("sound/" + file.stem() + ".ogg", file.relative.string(), key,
+                     [this, key, score = readScore(file, m_problems)] {
+                         return m_cache.fetch(key, [&] { return encodeOgg(synthesise(score)); });
+                     });
     }
 
     OutputFolder& m_output;
@@ -119,7 +125,8 @@ size_t bakeContent(const Folders& folders, std::ostream& progress) {
     return output.write(stamp, progress);
 }
 
-std::string showPictures(const Folders& folders, const std::vector<std::string>& patterns, double zoom, std::ostream& progress) {
+std::string showPictures(const Folders& folders, const std::vector<std::string>& patterns, double zoom,
+                         std::ostream& progress) {
     Catalogue catalogue;
     Problems problems;
     for (const SourceFile& source : findSources(folders.content)) {
@@ -128,7 +135,8 @@ std::string showPictures(const Folders& folders, const std::vector<std::string>&
     problems.stopIfAny();
 
     const std::vector<Picture*> pictures = picturesWhere(catalogue, [&](const Picture& picture) {
-        return std::ranges::any_of(patterns, [&](const std::string& pattern) { return matches(picture, pattern); });
+        return std::ranges::any_of(patterns,
+                                   [&](const std::string& pattern) { return matches(picture, pattern); });
     });
     if (pictures.empty()) throw std::runtime_error("no picture matches");
     const Cache cache(folders.cache);

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", output, "Folder to bake into")->capture_default_str();
     app.add_option("--cache", cache, "Folder that keeps drawn pictures and sounds")
         ->envname("KELTRA_BAKE_CACHE");
-    app.add_option("--show", patterns, "Only draw a contact sheet of these pictures, features, sheets or .art files");
+    app.add_option("--show", patterns,
+                   "Only draw a contact sheet of these pictures, features, sheets or .art files");
     app.add_option("--to", contactSheet, "File for the contact sheet")->capture_default_str();
     app.add_option("--zoom", zoom, "Scale of the contact sheet")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);

@@ -33,7 +33,8 @@ void checkNames(const Catalogue& catalogue, Problems& problems) {
 }
 
 /// Returns the paths of the sheet's property lists, one a page.
-std::vector<fs::path> planSheet(const std::string& path, const Sheet& sheet, const Studio& studio, OutputFolder& output) {
+std::vector<fs::path> planSheet(const std::string& path, const Sheet& sheet, const Studio& studio,
+                                OutputFolder& output) {
     const std::vector<Page> pages = packPages(sheet.frames);
     if (pages.size() > 1 && path == kPieceSheet) throw std::runtime_error("the pieces do not fit one page");
 
@@ -61,7 +62,8 @@ std::string animationXml(const std::vector<Animation>& animations, const std::ve
     for (const fs::path& plist : plists) xml += tag("plist", plist.filename().string());
     for (const Animation& animation : animations) {
         xml += "<animation>\n" + tag("name", animation.name) + tag("delay", fromNumber(animation.delay)) +
-               tag("flipX", animation.flipX ? "true" : "false") + tag("flipY", animation.flipY ? "true" : "false");
+               tag("flipX", animation.flipX ? "true" : "false") +
+               tag("flipY", animation.flipY ? "true" : "false");
         for (const std::string& frame : animation.frames) xml += tag("spriteFrame", frame);
         xml += "</animation>\n";
     }
@@ -70,14 +72,16 @@ std::string animationXml(const std::vector<Animation>& animations, const std::ve
 
 }  // namespace
 
-Json::Value planArt(const Catalogue& catalogue, const Studio& studio, OutputFolder& output, Problems& problems) {
+Json::Value planArt(const Catalogue& catalogue, const Studio& studio, OutputFolder& output,
+                    Problems& problems) {
     checkNames(catalogue, problems);
 
     Json::Value startUpSheets(Json::arrayValue);
     for (const auto& [path, sheet] : catalogue.sheets) {
         problems.guard(path, [&] {
             const std::vector<fs::path> plists = planSheet(path, sheet, studio, output);
-            if (!sheet.animationFile.empty()) return output.add(sheet.animationFile, path, animationXml(sheet.animations, plists));
+            if (!sheet.animationFile.empty())
+                return output.add(sheet.animationFile, path, animationXml(sheet.animations, plists));
             for (const fs::path& plist : plists) startUpSheets.append("datas/" + plist.string());
         });
     }
@@ -88,7 +92,8 @@ Json::Value planArt(const Catalogue& catalogue, const Studio& studio, OutputFold
         problems.guard(picture->where(), [&] { output.add(path, picture->origin, picture->key, encode); });
     }
     for (const Emitter& emitter : catalogue.emitters) {
-        problems.guard(emitter.texture->where(), [&] { output.add(emitter.path, emitter.texture->origin, particlePlist(emitter)); });
+        problems.guard(emitter.texture->where(),
+                       [&] { output.add(emitter.path, emitter.texture->origin, particlePlist(emitter)); });
     }
     return startUpSheets;
 }

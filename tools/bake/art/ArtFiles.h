@@ -10,6 +10,7 @@
 namespace bake {
 
 /// The pictures must be prepared. Returns the paths of the sheets that the game loads at start-up.
-Json::Value planArt(const Catalogue& catalogue, const Studio& studio, OutputFolder& output, Problems& problems);
+Json::Value planArt(const Catalogue& catalogue, const Studio& studio, OutputFolder& output,
+                    Problems& problems);
 
 }  // namespace bake

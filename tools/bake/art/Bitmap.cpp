@@ -20,7 +20,9 @@ constexpr int kJpegQuality = 92;
 Bitmap::Pixel unpremultiplied(uint32_t argb) {
     const uint32_t alpha = argb >> 24;
     if (alpha == 0) return {};
-    const auto channel = [=](int shift) { return static_cast<uint8_t>((((argb >> shift) & 0xff) * 255 + alpha / 2) / alpha); };
+    const auto channel = [=](int shift) {
+        return static_cast<uint8_t>((((argb >> shift) & 0xff) * 255 + alpha / 2) / alpha);
+    };
     return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
 
@@ -28,12 +30,15 @@ Bitmap::Pixel unpremultiplied(uint32_t argb) {
 
 Bitmap Bitmap::fromSvg(const std::string& svg, Size size) {
     GError* error = nullptr;
-    const auto stream = own(g_memory_input_stream_new_from_data(svg.data(), svg.size(), nullptr), g_object_unref);
+    const auto stream =
+        own(g_memory_input_stream_new_from_data(svg.data(), svg.size(), nullptr), g_object_unref);
     const auto document = own(
-        rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error), g_object_unref);
+        rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
+        g_object_unref);
     if (!document) throwSvgError(error);
 
-    const auto surface = own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height), cairo_surface_destroy);
+    const auto surface =
+        own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height), cairo_surface_destroy);
     const auto context = own(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     if (!rsvg_handle_render_document(document.get(), context.get(), &viewport, &error)) throwSvgError(error);
@@ -77,13 +82,15 @@ std::string Bitmap::toJpeg() const {
     const auto append = [](void* to, void* data, int length) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), length);
     };
-    stbi_write_jpg_to_func(append, &bytes, m_size.width, m_size.height, sizeof(Pixel), m_pixels.data(), kJpegQuality);
+    stbi_write_jpg_to_func(append, &bytes, m_size.width, m_size.height, sizeof(Pixel), m_pixels.data(),
+                           kJpegQuality);
     return bytes;
 }
 
 std::string Bitmap::toDataUri() const {
     const std::string png = toPng();
-    const auto encoded = own(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
+    const auto encoded =
+        own(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
     return std::string("data:image/png;base64,") + encoded.get();
 }
 

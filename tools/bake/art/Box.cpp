@@ -9,8 +9,9 @@ namespace {
 
 using Length = std::optional<double>;
 
-const std::set<std::string> kBoxSettings = {"x",     "y",   "cx",     "cy",    "right", "bottom",  "w", "h", "size",
-                                            "inset", "fit", "rotate", "scale", "flip",  "opacity"};
+const std::set<std::string> kBoxSettings = {"x",      "y",      "cx",    "cy",   "right",
+                                            "bottom", "w",      "h",     "size", "inset",
+                                            "fit",    "rotate", "scale", "flip", "opacity"};
 
 Length lengthOf(const Settings& settings, const std::string& name, double whole = 1) {
     const auto found = settings.find(name);
@@ -24,7 +25,9 @@ struct Axis {
     double whole;
     Length start, centre, end, length;
 
-    double lengthOr(double inset) const { return length.value_or(whole - start.value_or(inset) - end.value_or(inset)); }
+    double lengthOr(double inset) const {
+        return length.value_or(whole - start.value_or(inset) - end.value_or(inset));
+    }
     double middle(double size) const {
         if (start) return *start + size / 2;
         return end ? whole - *end - size / 2 : centre.value_or(whole / 2);
@@ -38,7 +41,8 @@ std::string textOf(const Settings& settings, const std::string& name) {
 Extent scaleToFit(Extent view, Extent room, const std::string& fit) {
     const Extent stretch{room.width / view.width, room.height / view.height};
     if (fit == "stretch") return stretch;
-    const double even = fit == "cover" ? std::max(stretch.width, stretch.height) : std::min(stretch.width, stretch.height);
+    const double even =
+        fit == "cover" ? std::max(stretch.width, stretch.height) : std::min(stretch.width, stretch.height);
     return {even, even};
 }
 
@@ -50,15 +54,18 @@ bool isBoxSetting(const std::string& name) {
 
 Box placeBox(const Settings& settings, Extent parent, std::optional<Extent> viewBox) {
     const double shorter = std::min(parent.width, parent.height);
-    const auto axis = [&](double whole, const char* start, const char* centre, const char* end, const char* length) {
+    const auto axis = [&](double whole, const char* start, const char* centre, const char* end,
+                          const char* length) {
         const Length own = lengthOf(settings, length, whole);
         return Axis{whole, lengthOf(settings, start, whole), lengthOf(settings, centre, whole),
                     lengthOf(settings, end, whole), own ? own : lengthOf(settings, "size", shorter)};
     };
     Axis across = axis(parent.width, "x", "cx", "right", "w");
     Axis down = axis(parent.height, "y", "cy", "bottom", "h");
-    if (viewBox && across.length && !down.length) down.length = *across.length * viewBox->height / viewBox->width;
-    if (viewBox && down.length && !across.length) across.length = *down.length * viewBox->width / viewBox->height;
+    if (viewBox && across.length && !down.length)
+        down.length = *across.length * viewBox->height / viewBox->width;
+    if (viewBox && down.length && !across.length)
+        across.length = *down.length * viewBox->width / viewBox->height;
 
     const double inset = lengthOf(settings, "inset", shorter).value_or(0);
     const Extent room{across.lengthOr(inset), down.lengthOr(inset)};
@@ -70,9 +77,9 @@ Box placeBox(const Settings& settings, Extent parent, std::optional<Extent> view
 
     std::ostringstream attributes;
     attributes << " transform=\"translate(" << across.middle(room.width) << ' ' << down.middle(room.height)
-               << ") rotate(" << lengthOf(settings, "rotate").value_or(0) << ") scale(" << fit.width * scale * mirror('x')
-               << ' ' << fit.height * scale * mirror('y') << ") translate(" << -inside.width / 2 << ' '
-               << -inside.height / 2 << ")\"";
+               << ") rotate(" << lengthOf(settings, "rotate").value_or(0) << ") scale("
+               << fit.width * scale * mirror('x') << ' ' << fit.height * scale * mirror('y') << ") translate("
+               << -inside.width / 2 << ' ' << -inside.height / 2 << ")\"";
     if (const Length opacity = lengthOf(settings, "opacity")) attributes << " opacity=\"" << *opacity << '"';
     return {inside, attributes.str()};
 }

@@ -30,7 +30,7 @@ struct Picture {
     Size size;
     TiXmlElement body;
     Scope variables;  ///< What tells it from the others of its family or animation.
-    bool isSample;  ///< Only ever shown on contact sheets.
+    bool isSample;    ///< Only ever shown on contact sheets.
     Size corner;      ///< Of a picture that is cut into stretchable pieces.
     std::string key;  ///< Its name in the cache, known once all templates are.
 

@@ -23,7 +23,8 @@ Bitmap stretched(const Bitmap& source, Size corner) {
     Bitmap result(size);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
-            result.at(x, y) = source.at(sourceOf(x, size.width, width, corner.width), sourceOf(y, size.height, height, corner.height));
+            result.at(x, y) = source.at(sourceOf(x, size.width, width, corner.width),
+                                        sourceOf(y, size.height, height, corner.height));
         }
     }
     return result;
@@ -44,22 +45,25 @@ Bitmap contactSheet(const std::vector<Picture*>& pictures, const Studio& studio,
         const double scale = std::min(zoom, widestCell / bitmap.size().width);
         const double width = bitmap.size().width * scale;
         const double height = bitmap.size().height * scale;
-        const double cellWidth = std::max(width, kLabelLetterWidth * std::max<size_t>(picture->name.size(), 7));
+        const double cellWidth =
+            std::max(width, kLabelLetterWidth * std::max<size_t>(picture->name.size(), 7));
         if (x + cellWidth > kSheetWidth) {
             x = kGap;
             y = bottom;
         }
-        cells << "<g transform='translate(" << static_cast<int>(x) << ' ' << static_cast<int>(y) << ")'><rect width='" << width
-              << "' height='" << height << "' fill='#5d7384'/><image width='" << width << "' height='" << height << "' href='"
-              << bitmap.toDataUri() << "'/><text y='" << height + 12 << "'>" << escapeXml(picture->name)
-              << "</text><text opacity='.6' y='" << height + 24 << "'>" << picture->size.width << 'x' << picture->size.height
-              << "</text></g>";
+        cells << "<g transform='translate(" << static_cast<int>(x) << ' ' << static_cast<int>(y)
+              << ")'><rect width='" << width << "' height='" << height << "' fill='#5d7384'/><image width='"
+              << width << "' height='" << height << "' href='" << bitmap.toDataUri() << "'/><text y='"
+              << height + 12 << "'>" << escapeXml(picture->name) << "</text><text opacity='.6' y='"
+              << height + 24 << "'>" << picture->size.width << 'x' << picture->size.height << "</text></g>";
         x += cellWidth + kGap;
         bottom = std::max(bottom, y + height + kLabelHeight + kGap);
     }
-    return Bitmap::fromSvg("<svg xmlns='http://www.w3.org/2000/svg' fill='white' font-size='11' font-family='monospace'>"
-                           "<rect width='100%' height='100%' fill='#526777'/>" + cells.str() + "</svg>",
-                           {static_cast<int>(kSheetWidth), static_cast<int>(bottom)});
+    return Bitmap::fromSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' fill='white' font-size='11' font-family='monospace'>"
+        "<rect width='100%' height='100%' fill='#526777'/>" +
+            cells.str() + "</svg>",
+        {static_cast<int>(kSheetWidth), static_cast<int>(bottom)});
 }
 
 }  // namespace bake

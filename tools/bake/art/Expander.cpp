@@ -16,9 +16,9 @@ namespace {
 constexpr int kDeepestNesting = 40;
 
 const std::set<std::string> kSvgElements = {
-    "circle", "clipPath", "defs",    "ellipse",  "filter",         "g",    "line", "linearGradient", "marker", "mask",
-    "path",   "pattern",  "polygon", "polyline", "radialGradient", "rect", "stop", "svg",            "symbol", "text",
-    "tspan",  "use"};
+    "circle", "clipPath", "defs",   "ellipse", "filter",  "g",        "line",           "linearGradient",
+    "marker", "mask",     "path",   "pattern", "polygon", "polyline", "radialGradient", "rect",
+    "stop",   "svg",      "symbol", "text",    "tspan",   "use"};
 
 const std::set<std::string> kPaintAttributes = {"fill", "stroke", "stop-color", "flood-color"};
 
@@ -32,6 +32,8 @@ const std::map<std::string, std::pair<std::string, std::string>> kGradients = {
 };
 
 bool isSvgElement(const std::string& name) {
+    // The renderer knows no feDropShadow, and would silently leave out whatever uses it.
+    if (name == "feDropShadow") throw std::runtime_error("use <shadow> in place of feDropShadow");
     const bool isFilterStep = name.size() > 2 && name.starts_with("fe") && std::isupper(name[2]);
     return isFilterStep || kSvgElements.contains(name);
 }
@@ -67,12 +69,14 @@ public:
         emitPicture(picture, {extentOf(picture), ""});
         return R"(<svg xmlns="http://www.w3.org/2000/svg" color-interpolation-filters="sRGB" )"
                R"(stroke-linejoin="round" stroke-linecap="round" width=")" +
-               std::to_string(picture.size.width) + "\" height=\"" + std::to_string(picture.size.height) + "\"><defs>" +
-               m_definitions + "</defs>" + m_svg + "</svg>";
+               std::to_string(picture.size.width) + "\" height=\"" + std::to_string(picture.size.height) +
+               "\"><defs>" + m_definitions + "</defs>" + m_svg + "</svg>";
     }
 
 private:
-    static Extent extentOf(const Picture& picture) { return {1.0 * picture.size.width, 1.0 * picture.size.height}; }
+    static Extent extentOf(const Picture& picture) {
+        return {1.0 * picture.size.width, 1.0 * picture.size.height};
+    }
 
     static void setExtent(Scope& scope, Extent extent) {
         scope.set("w", extent.width);
@@ -81,7 +85,8 @@ private:
 
     static Settings attributesOf(const TiXmlElement& element, const Scope& scope) {
         Settings settings;
-        for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
+             attribute = attribute->Next()) {
             settings[attribute->NameTStr()] = interpolate(attribute->ValueStr(), scope);
         }
         return settings;
@@ -107,7 +112,8 @@ private:
 
     void openTag(const std::string& name, const Settings& attributes, Place place) {
         m_svg += "<" + name;
-        for (const auto& [key, value] : attributes) m_svg += " " + key + "=\"" + escapeXml(resolve(key, value, place)) + "\"";
+        for (const auto& [key, value] : attributes)
+            m_svg += " " + key + "=\"" + escapeXml(resolve(key, value, place)) + "\"";
         m_svg += ">";
     }
 
@@ -120,13 +126,15 @@ private:
     }
 
     std::string defineGradient(const std::string& paint) {
-        const auto [known, isNew] = m_gradientIds.try_emplace(paint, "paint" + std::to_string(m_gradientIds.size()));
+        const auto [known, isNew] =
+            m_gradientIds.try_emplace(paint, "paint" + std::to_string(m_gradientIds.size()));
         if (!isNew) return known->second;
         const std::vector<std::string> parts = words(paint.substr(kGradientMark.size()));
         const auto& [element, geometry] = kGradients.at(parts.front());
         m_definitions += "<" + element + " id=\"" + known->second + "\" " + geometry + ">";
         for (size_t i = 1; i < parts.size(); ++i) {
-            m_definitions += "<stop offset=\"" + fromNumber((i - 1.0) / (parts.size() - 2)) + "\" stop-color=\"" + parts[i] + "\"/>";
+            m_definitions += "<stop offset=\"" + fromNumber((i - 1.0) / (parts.size() - 2)) +
+                             "\" stop-color=\"" + parts[i] + "\"/>";
         }
         m_definitions += "</" + element + ">";
         return known->second;
@@ -134,12 +142,14 @@ private:
 
     void emitTemplate(const TiXmlElement& call, Place caller) {
         const auto found = m_catalogue.templates.find(call.ValueStr());
-        if (found == m_catalogue.templates.end()) throw std::runtime_error("unknown template '" + call.ValueStr() + "'");
+        if (found == m_catalogue.templates.end())
+            throw std::runtime_error("unknown template '" + call.ValueStr() + "'");
         const TiXmlElement& root = found->second.root;
         const Settings arguments = attributesOf(call, caller.scope);
         for (const auto& [name, value] : arguments) {
             if (isBoxSetting(name) || root.Attribute(name)) continue;
-            throw std::runtime_error("'" + call.ValueStr() + "' has no parameter '" + name + "' (given " + value + ")");
+            throw std::runtime_error("'" + call.ValueStr() + "' has no parameter '" + name + "' (given " +
+                                     value + ")");
         }
 
         const Box box = placeBox(arguments, caller.extent(), viewBoxOf(root));
@@ -160,13 +170,16 @@ private:
         return Extent{toNumber(numbers[2]), toNumber(numbers[3])};
     }
 
-    void emitInstance(const TiXmlElement& root, const Settings& arguments, const Box& box, Instance& instance) {
+    void emitInstance(const TiXmlElement& root, const Settings& arguments, const Box& box,
+                      Instance& instance) {
         if (++m_depth > kDeepestNesting) throw std::runtime_error("a template or picture uses itself");
         Scope scope(&instance.pictureVariables);
         setExtent(scope, box.inside);
-        for (const TiXmlAttribute* parameter = root.FirstAttribute(); parameter; parameter = parameter->Next()) {
+        for (const TiXmlAttribute* parameter = root.FirstAttribute(); parameter;
+             parameter = parameter->Next()) {
             const auto given = arguments.find(parameter->NameTStr());
-            scope.set(parameter->NameTStr(), given != arguments.end() ? given->second : interpolate(parameter->ValueStr(), scope));
+            scope.set(parameter->NameTStr(),
+                      given != arguments.end() ? given->second : interpolate(parameter->ValueStr(), scope));
         }
         m_svg += "<g" + box.attributes + ">";
         emitContent(root, {scope, instance});
@@ -183,8 +196,10 @@ private:
     void onPicture(const TiXmlElement& element, Place place) {
         Settings settings = attributesOf(element, place.scope);
         const std::string name = take(settings, "of");
-        const auto found = m_catalogue.picturesByName.find(name.ends_with(".png") ? fs::path(name).stem().string() : name);
-        if (found == m_catalogue.picturesByName.end()) throw std::runtime_error("unknown picture '" + name + "'");
+        const auto found =
+            m_catalogue.picturesByName.find(name.ends_with(".png") ? fs::path(name).stem().string() : name);
+        if (found == m_catalogue.picturesByName.end())
+            throw std::runtime_error("unknown picture '" + name + "'");
         emitPicture(*found->second, placeBox(settings, place.extent(), extentOf(*found->second)));
     }
 
@@ -194,7 +209,8 @@ private:
     }
 
     void onLet(const TiXmlElement& element, Place place) {
-        for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
+             attribute = attribute->Next()) {
             place.scope.set(attribute->NameTStr(), interpolate(attribute->ValueStr(), place.scope));
         }
     }
@@ -218,9 +234,9 @@ private:
         Settings settings = attributesOf(element, place.scope);
         const Extent extent = place.extent();
         if (m_typeset == Typeset::Fully) {
-            settings["d"] = outlineOf({take(settings, "text"), take(settings, "face"), take(settings, "align"),
-                                       toNumber(take(settings, "font")), extent.width, extent.height,
-                                       toNumber(take(settings, "padding"))});
+            settings["d"] = outlineOf({take(settings, "text"), take(settings, "face"),
+                                       take(settings, "align"), toNumber(take(settings, "font")),
+                                       extent.width, extent.height, toNumber(take(settings, "padding"))});
         }
         emitWithin("path", std::move(settings), place);
     }
@@ -250,8 +266,12 @@ private:
 };
 
 const std::map<std::string, Expander::Handler> Expander::kBuiltIns = {
-    {"picture", &Expander::onPicture}, {"children", &Expander::onChildren},   {"let", &Expander::onLet},
-    {"if", &Expander::onIf},           {"lettering", &Expander::onLettering}, {"for", &Expander::onFor},
+    {"picture", &Expander::onPicture},
+    {"children", &Expander::onChildren},
+    {"let", &Expander::onLet},
+    {"if", &Expander::onIf},
+    {"lettering", &Expander::onLettering},
+    {"for", &Expander::onFor},
     {"emojiImage", &Expander::onEmojiImage},
 };
 

@@ -58,7 +58,8 @@ public:
         for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
             data << "MLCZ"[path->data[i].header.type];
             for (int n = 1; n < path->data[i].header.length; ++n) {
-                data << x + path->data[i + n].point.x * scaleX << ' ' << y + path->data[i + n].point.y * scaleY << ' ';
+                data << x + path->data[i + n].point.x * scaleX << ' '
+                     << y + path->data[i + n].point.y * scaleY << ' ';
             }
         }
         return data.str();
@@ -82,7 +83,8 @@ private:
     template <typename T, typename Argument = T>
     using Owned = std::unique_ptr<T, void (*)(Argument*)>;
 
-    Owned<cairo_surface_t> m_surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kEmojiSide, kEmojiSide), cairo_surface_destroy};
+    Owned<cairo_surface_t> m_surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kEmojiSide, kEmojiSide),
+                                     cairo_surface_destroy};
     Owned<cairo_t> m_context{cairo_create(m_surface.get()), cairo_destroy};
     Owned<PangoLayout, void> m_layout{pango_cairo_create_layout(m_context.get()), g_object_unref};
 };
@@ -111,7 +113,8 @@ Block fit(Typesetter& typesetter, const std::string& text, const Lettering& lett
         reach = std::max({reach, -(baseline + ink.top), baseline + ink.bottom});
     }
     const double widest = (lettering.width - 2 * lettering.padding) / width;
-    block.scaleY = std::min({lettering.fontSize / kEm, (lettering.height / 2 - lettering.padding) / reach, widest / kNarrowest});
+    block.scaleY = std::min(
+        {lettering.fontSize / kEm, (lettering.height / 2 - lettering.padding) / reach, widest / kNarrowest});
     block.scaleX = std::min(block.scaleY, widest);
     return block;
 }
@@ -142,7 +145,8 @@ std::string outlineOf(const Lettering& lettering) {
     const double anchor = lettering.align == "left" ? 0 : lettering.align == "right" ? 1 : 0.5;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         const Ink ink = typesetter.measure(block.lines[i]);
-        typesetter.trace(block.lines[i], -std::lerp(ink.left, ink.right, anchor), block.firstBaseline + i * kLineHeight);
+        typesetter.trace(block.lines[i], -std::lerp(ink.left, ink.right, anchor),
+                         block.firstBaseline + i * kLineHeight);
     }
     const double x = std::lerp(lettering.padding, lettering.width - lettering.padding, anchor);
     return typesetter.pathData(block.scaleX, block.scaleY, x, lettering.height / 2);
@@ -157,7 +161,8 @@ std::string emojiPicture(const std::string& emoji) {
 }
 
 fs::path findFontFile(const std::string& family) {
-    const auto wanted = own(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), nullptr), FcPatternDestroy);
+    const auto wanted =
+        own(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), nullptr), FcPatternDestroy);
     const auto fields = own(FcObjectSetBuild(FC_FILE, nullptr), FcObjectSetDestroy);
     const auto fonts = own(FcFontList(nullptr, wanted.get(), fields.get()), FcFontSetDestroy);
     FcChar8* file = nullptr;

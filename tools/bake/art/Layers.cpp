@@ -10,7 +10,8 @@ namespace {
 
 bool startsLayer(std::string_view rest) {
     const std::string word = takeWord(rest);
-    return !word.empty() && !asSetting(word) && (std::isalpha(static_cast<unsigned char>(word[0])) || word[0] == '=');
+    return !word.empty() && !asSetting(word) &&
+           (std::isalpha(static_cast<unsigned char>(word[0])) || word[0] == '=');
 }
 
 void setArgument(TiXmlElement& layer, const std::string& word) {
@@ -29,7 +30,8 @@ bool endsLayer(std::string_view rest) {
 }
 
 TiXmlElement takeLayer(std::string_view& rest) {
-    if (!startsLayer(rest)) throw std::runtime_error("a template's name must come before: " + std::string(rest));
+    if (!startsLayer(rest))
+        throw std::runtime_error("a template's name must come before: " + std::string(rest));
     const std::string name = takeWord(rest);
     TiXmlElement layer(name.starts_with('=') ? "picture" : name);
     if (name.starts_with('=')) layer.SetAttribute("of", name.substr(1));
@@ -38,7 +40,8 @@ TiXmlElement takeLayer(std::string_view& rest) {
 }
 
 void adoptChildren(TiXmlElement& parent, const TiXmlElement& from) {
-    for (const TiXmlNode* child = from.FirstChild(); child; child = child->NextSibling()) parent.InsertEndChild(*child);
+    for (const TiXmlNode* child = from.FirstChild(); child; child = child->NextSibling())
+        parent.InsertEndChild(*child);
 }
 
 /// Inline SVG reaches to the last '>', which leaves room for more layers after it.
@@ -73,8 +76,14 @@ TiXmlElement parseLayers(std::string_view layers, const std::string& usualLayer)
 }
 
 TiXmlElement parseXml(const std::string& text) {
+    // Formulas and captions may use a bare ampersand, which the parser would drop.
+    std::string escaped = text;
+    for (size_t at = escaped.find('&'); at != std::string::npos; at = escaped.find('&', at + 1)) {
+        const size_t end = escaped.find_first_not_of("#0123456789abcdefghijklmnopqrstuvwxyzABCDEF", at + 1);
+        if (end == std::string::npos || escaped[end] != ';') escaped.insert(at + 1, "amp;");
+    }
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(escaped.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error() || !document.RootElement()) {
         throw std::runtime_error("bad SVG at line " + std::to_string(document.ErrorRow()) + ", column " +
                                  std::to_string(document.ErrorCol()) + ": " + document.ErrorDesc());

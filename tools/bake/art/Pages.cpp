@@ -83,7 +83,8 @@ Bitmap Page::compose(const std::function<Bitmap(const Picture&)>& draw) const {
         const auto [width, height] = frame.size;
         for (int y = -kMargin; y < height + kMargin; ++y) {
             for (int x = -kMargin; x < width + kMargin; ++x) {
-                page.at(left + x, top + y) = source.at(frame.x + std::clamp(x, 0, width - 1), frame.y + std::clamp(y, 0, height - 1));
+                page.at(left + x, top + y) =
+                    source.at(frame.x + std::clamp(x, 0, width - 1), frame.y + std::clamp(y, 0, height - 1));
             }
         }
     }

@@ -14,14 +14,16 @@ std::string element(const Json::Value& value) {
         default: break;
     }
     std::string members;
-    for (const std::string& key : value.getMemberNames()) members += "<key>" + escapeXml(key) + "</key>" + element(value[key]) + "\n";
+    for (const std::string& key : value.getMemberNames())
+        members += "<key>" + escapeXml(key) + "</key>" + element(value[key]) + "\n";
     return "<dict>\n" + members + "</dict>";
 }
 
 }  // namespace
 
 std::string writePlist(const Json::Value& root) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + element(root) + "\n</plist>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + element(root) +
+           "\n</plist>\n";
 }
 
 }  // namespace bake

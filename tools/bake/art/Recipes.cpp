@@ -14,7 +14,8 @@ constexpr Size kParticleSize{32, 32};
 constexpr const char* kParticleLayer = "spark";
 
 // The widget library finds pieces by these endings, row by row from the top left.
-constexpr const char* kNinePieces = "zuoshang,shangzhong,youshang,zuozhong,zhong,youzhong,zuoxia,xiazhong,youxia";
+constexpr const char* kNinePieces =
+    "zuoshang,shangzhong,youshang,zuozhong,zhong,youzhong,zuoxia,xiazhong,youxia";
 constexpr const char* kThreePieces = "zuo,zhong,you";
 
 /// One picture of a family such as `star_{n=1..5}`.
@@ -82,12 +83,15 @@ Settings takeOptions(std::string_view& rest, Settings defaults) {
 
 void addTemplate(Catalogue& catalogue, const std::string& name, const Template& added) {
     if (isReservedElement(name)) throw std::runtime_error("'" + name + "' cannot be a template's name");
-    for (const TiXmlAttribute* parameter = added.root.FirstAttribute(); parameter; parameter = parameter->Next()) {
+    for (const TiXmlAttribute* parameter = added.root.FirstAttribute(); parameter;
+         parameter = parameter->Next()) {
         if (!isBoxSetting(parameter->NameTStr())) continue;
-        throw std::runtime_error("'" + parameter->NameTStr() + "' places templates and cannot be a parameter");
+        throw std::runtime_error("'" + parameter->NameTStr() +
+                                 "' places templates and cannot be a parameter");
     }
     const auto [known, isNew] = catalogue.templates.try_emplace(name, added);
-    if (!isNew) throw std::runtime_error("the template '" + name + "' is already defined in " + known->second.origin);
+    if (!isNew)
+        throw std::runtime_error("the template '" + name + "' is already defined in " + known->second.origin);
 }
 
 /// Reads the statements of one file, keeping the target and the defaults that they set for those below.
@@ -98,12 +102,18 @@ public:
 
     void read(const SourceLine& statement) {
         static const std::map<std::string, void (RecipeReader::*)()> kKeywords = {
-            {"sheet", &RecipeReader::onSheet},           {"folder", &RecipeReader::onFolder},
-            {"animations", &RecipeReader::onAnimations}, {"samples", &RecipeReader::onSamples},
-            {"default", &RecipeReader::onDefault},       {"let", &RecipeReader::onLet},
-            {"define", &RecipeReader::onDefine},         {"nine", &RecipeReader::onNine},
-            {"three", &RecipeReader::onThree},           {"piece", &RecipeReader::onPiece},
-            {"anim", &RecipeReader::onAnim},             {"particles", &RecipeReader::onParticles},
+            {"sheet", &RecipeReader::onSheet},
+            {"folder", &RecipeReader::onFolder},
+            {"animations", &RecipeReader::onAnimations},
+            {"samples", &RecipeReader::onSamples},
+            {"default", &RecipeReader::onDefault},
+            {"let", &RecipeReader::onLet},
+            {"define", &RecipeReader::onDefine},
+            {"nine", &RecipeReader::onNine},
+            {"three", &RecipeReader::onThree},
+            {"piece", &RecipeReader::onPiece},
+            {"anim", &RecipeReader::onAnim},
+            {"particles", &RecipeReader::onParticles},
         };
         m_origin = statement.origin;
         m_rest = statement.text;
@@ -147,7 +157,8 @@ private:
         const auto view = takeSize(m_rest);
         const auto parameters = takeSettings(m_rest);
         TiXmlElement root = parseLayers(m_rest, "");
-        if (view) root.SetAttribute("viewBox", "0 0 " + fromNumber(view->width) + " " + fromNumber(view->height));
+        if (view)
+            root.SetAttribute("viewBox", "0 0 " + fromNumber(view->width) + " " + fromNumber(view->height));
         for (const auto& [parameter, value] : parameters) root.SetAttribute(parameter, value);
         addTemplate(m_catalogue, name, {m_origin, root});
     }
@@ -199,26 +210,35 @@ private:
             const size_t row = endings.size() == 3 ? 1 : i / 3;
             const Size size{xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (size.width < 1 || size.height < 1) throw std::runtime_error("the ends leave no middle");
-            if (!endings[i].empty()) addFrame({picture.name + endings[i] + ".png", &picture, size, xs[column], ys[row]});
+            if (!endings[i].empty())
+                addFrame({picture.name + endings[i] + ".png", &picture, size, xs[column], ys[row]});
         }
     }
 
     void onAnim() {
-        if (m_target != Target::Animations) throw std::runtime_error("an `animations FILE` line must come first");
+        if (m_target != Target::Animations)
+            throw std::runtime_error("an `animations FILE` line must come first");
         const auto members = family(takeWord(m_rest));
         const auto size = takeSize(m_rest);
-        const Settings options = takeOptions(m_rest, {{"frames", "8"}, {"delay", "0.1"}, {"flip", ""}, {"names", ""}, {"use", ""}});
-        const auto flips = [&](char direction) { return options.at("flip").find(direction) != std::string::npos; };
+        const Settings options = takeOptions(
+            m_rest, {{"frames", "8"}, {"delay", "0.1"}, {"flip", ""}, {"names", ""}, {"use", ""}});
+        const auto flips = [&](char direction) {
+            return options.at("flip").find(direction) != std::string::npos;
+        };
         for (const Member& member : members) {
             const double delay = toNumber(interpolate(options.at("delay"), member.variables));
-            auto frames = options.at("use").empty() ? drawFrames(member, size, options) : listFrames(member, options.at("use"));
-            m_catalogue.sheets[m_home].animations.push_back({member.name, m_origin, delay, flips('x'), flips('y'), std::move(frames)});
+            auto frames = options.at("use").empty() ? drawFrames(member, size, options)
+                                                    : listFrames(member, options.at("use"));
+            m_catalogue.sheets[m_home].animations.push_back(
+                {member.name, m_origin, delay, flips('x'), flips('y'), std::move(frames)});
         }
     }
 
-    std::vector<std::string> drawFrames(const Member& animation, std::optional<Size> size, const Settings& options) {
+    std::vector<std::string> drawFrames(const Member& animation, std::optional<Size> size,
+                                        const Settings& options) {
         const int count = static_cast<int>(toNumber(interpolate(options.at("frames"), animation.variables)));
-        const std::string names = options.at("names").empty() ? animation.name + "_f{frame}" : options.at("names");
+        const std::string names =
+            options.at("names").empty() ? animation.name + "_f{frame}" : options.at("names");
         std::vector<std::string> frames;
         for (int frame = 0; frame < count; ++frame) {
             Member member = animation;
@@ -244,18 +264,22 @@ private:
         for (const Member& member : members) {
             const std::string path = bakedPath(member.name, ".plist");
             Emitter emitter{path + ".plist", &addImage(path + "_particle.png", member, size), {}};
-            for (const auto& [name, value] : settings) emitter.settings[name] = interpolate(value, member.variables);
+            for (const auto& [name, value] : settings)
+                emitter.settings[name] = interpolate(value, member.variables);
             m_catalogue.emitters.push_back(std::move(emitter));
         }
     }
 
-    std::vector<Member> family(const std::string& pattern) const { return membersOf({pattern, Scope(&m_catalogue.palette)}); }
+    std::vector<Member> family(const std::string& pattern) const {
+        return membersOf({pattern, Scope(&m_catalogue.palette)});
+    }
 
     /// Without a size of its own, a variant has that of the picture it starts from.
     Size usualSize(const Member& member) const {
         if (m_rest.starts_with('=')) {
             std::string_view rest = m_rest.substr(1);
-            const auto base = m_catalogue.picturesByName.find(withoutEnding(interpolate(takeWord(rest), member.variables), ".png"));
+            const auto base = m_catalogue.picturesByName.find(
+                withoutEnding(interpolate(takeWord(rest), member.variables), ".png"));
             if (base != m_catalogue.picturesByName.end()) return base->second->size;
         }
         if (!m_usualSize) throw std::runtime_error("a size such as 120x48 must follow the name");
@@ -269,7 +293,8 @@ private:
         }
         const std::string name = withoutEnding(member.name, ".png");
         Picture& picture = m_catalogue.pictures.emplace_back(name, m_origin, m_feature, home, size,
-                                                             parseLayers(m_rest, m_usualLayer), member.variables, m_target == Target::Samples);
+                                                             parseLayers(m_rest, m_usualLayer),
+                                                             member.variables, m_target == Target::Samples);
         m_catalogue.picturesByName.try_emplace(name, &picture);
         return picture;
     }
@@ -285,7 +310,8 @@ private:
     }
 
     std::string addWholeFrame(const Picture& picture) {
-        if (picture.name.ends_with(".jpg")) throw std::runtime_error("a JPEG needs a path or a `folder` line");
+        if (picture.name.ends_with(".jpg"))
+            throw std::runtime_error("a JPEG needs a path or a `folder` line");
         addFrame({picture.name + ".png", &picture, picture.size});
         return picture.name + ".png";
     }

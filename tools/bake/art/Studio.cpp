@@ -15,7 +15,8 @@ void Studio::prepare(const std::vector<Picture*>& pictures, std::ostream& progre
     std::vector<Job> jobs;
     for (Picture* picture : pictures) {
         jobs.push_back({picture->where(), [this, picture] {
-                            picture->key = digest(kRevision + expandPicture(*picture, m_catalogue, Typeset::NamesOnly));
+                            picture->key =
+                                digest(kRevision + expandPicture(*picture, m_catalogue, Typeset::NamesOnly));
                             if (!m_cache.has(picture->key)) png(*picture);
                         }});
     }

@@ -10,11 +10,12 @@ namespace bake {
 Colour Colour::parse(const std::string& text, const Scope& scope) {
     const std::string* named = scope.outermost().find(text);
     const std::string& code = named ? *named : text;
-    const bool wellFormed = (code.size() == 4 || code.size() == 7 || code.size() == 9) && code[0] == '#' &&
+    const bool wellFormed = (code.size() == 4 || code.size() == 5 || code.size() == 7 || code.size() == 9) &&
+                            code[0] == '#' &&
                             code.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!wellFormed) throw std::runtime_error("'" + text + "' is not a colour");
 
-    const size_t digits = code.size() == 4 ? 1 : 2;
+    const size_t digits = code.size() <= 5 ? 1 : 2;
     Colour colour;
     for (size_t i = 0; 1 + i * digits < code.size(); ++i) {
         colour.rgba[i] =
@@ -36,7 +37,7 @@ Colour Colour::lighter(double amount) const {
 Colour Colour::darker(double amount) const {
     const double brightest = std::max({rgba[0], rgba[1], rgba[2], 0.01});
     Colour result = *this;
-    for (size_t i = 0; i < 3; ++i) result.rgba[i] *= (1 - amount) * std::pow(rgba[i] / brightest, amount);
+    for (size_t i = 0; i < 3; ++i) result.rgba[i] *= (1 - amount) * std::pow(rgba[i] / brightest, 2 * amount);
     return result;
 }
 

@@ -1,4 +1,4 @@
-// Colours as content writes them: "#rgb", "#rrggbb", "#rrggbbaa" or a name from the palette.
+// Colours as content writes them: "#rgb" or "#rrggbb", either with an alpha, or a name from the palette.
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@ struct Colour {
     static Colour parse(const std::string& text, const Scope& scope);
 
     Colour mixed(const Colour& other, double share) const;
-    /// Lighter colours drift towards sunlight and darker ones keep their saturation, as a painter's do.
+    /// Lighter colours drift towards sunlight and darker ones gain saturation, as a painter's do.
     Colour lighter(double amount) const;
     Colour darker(double amount) const;
     std::string hex() const;

@@ -41,7 +41,9 @@ std::vector<SourceFile> findSources(const fs::path& content) {
             files.push_back({entry.path(), entry.path().lexically_relative(content)});
         }
     }
-    std::ranges::sort(files, {}, [](const SourceFile& file) { return std::pair(file.feature() != "common", file.relative); });
+    std::ranges::sort(files, {}, [](const SourceFile& file) {
+        return std::pair(file.feature() != "common", file.relative);
+    });
     return files;
 }
 

@@ -56,7 +56,8 @@ std::string encodeOgg(const Stereo& samples) {
     for (size_t done = 0, count = kChunk; count > 0; done += count) {
         count = std::min(kChunk, samples[0].size() - done);
         float** buffer = vorbis_analysis_buffer(&encoder, kChunk);
-        for (size_t side = 0; side < samples.size(); ++side) std::copy_n(samples[side].data() + done, count, buffer[side]);
+        for (size_t side = 0; side < samples.size(); ++side)
+            std::copy_n(samples[side].data() + done, count, buffer[side]);
         vorbis_analysis_wrote(&encoder, static_cast<int>(count));
         while (vorbis_analysis_blockout(&encoder, &block) == 1) {
             ogg_packet packet;

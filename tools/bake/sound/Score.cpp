@@ -15,8 +15,8 @@ constexpr int kMiddleC = 60;
 
 /// Semitones above the root, by what follows the root in a chord's name.
 const std::map<std::string, std::vector<int>> kChordKinds = {
-    {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-    {"sus", {0, 5, 7}},    {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}},
+    {"", {0, 4, 7}},    {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+    {"sus", {0, 5, 7}}, {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}},
 };
 
 /// A word of a voice or of the chords, in beats.
@@ -49,7 +49,8 @@ double endOf(const std::vector<Step>& steps) {
 
 /// Takes "F#" or "Bb" off the front and returns its semitones above C.
 int takePitchClass(std::string& symbol) {
-    const size_t letter = symbol.empty() ? std::string::npos : std::string_view("C D EF G A B").find(symbol[0]);
+    const size_t letter =
+        symbol.empty() ? std::string::npos : std::string_view("C D EF G A B").find(symbol[0]);
     if (letter == std::string::npos) throw std::runtime_error("'" + symbol + "' is no note");
     const int shift = (symbol[1] == '#') - (symbol[1] == 'b');
     symbol.erase(0, shift == 0 ? 1 : 2);
@@ -58,7 +59,8 @@ int takePitchClass(std::string& symbol) {
 
 struct Voice {
     const Instrument* instrument;
-    std::map<std::string, double> settings{{"gain", 1}, {"pan", 0}, {"octave", 0}, {"from", 0}, {"to", HUGE_VAL}};
+    std::map<std::string, double> settings{
+        {"gain", 1}, {"pan", 0}, {"octave", 0}, {"from", 0}, {"to", HUGE_VAL}};
     std::vector<Step> steps;
     std::string origin;
 };
@@ -83,7 +85,8 @@ public:
 
     Score finish(Problems& problems) {
         double beats = endOf(m_chords);
-        for (const Voice& voice : m_voices) beats = std::max(beats, voice.settings.at("from") + endOf(voice.steps));
+        for (const Voice& voice : m_voices)
+            beats = std::max(beats, voice.settings.at("from") + endOf(voice.steps));
         for (const Voice& voice : m_voices) problems.guard(voice.origin, [&] { play(voice, beats); });
         m_score.length = beats * m_beatLength;
         return m_score;
@@ -94,7 +97,8 @@ private:
         for (const std::string& word : symbols) {
             const auto setting = asSetting(word);
             if (!setting) continue;
-            if (!voice.settings.contains(setting->first)) throw std::runtime_error("unknown option '" + setting->first + "'");
+            if (!voice.settings.contains(setting->first))
+                throw std::runtime_error("unknown option '" + setting->first + "'");
             voice.settings[setting->first] = toNumber(setting->second);
         }
         voice.steps = readSteps(symbols);
@@ -124,7 +128,8 @@ private:
 
     int pitchOf(std::string symbol, double beat) const {
         if (symbol == "x") return kMiddleC;
-        if (const auto tone = asNumber(symbol)) return chordTone(static_cast<size_t>(std::max(*tone, 1.0)) - 1, beat);
+        if (const auto tone = asNumber(symbol))
+            return chordTone(static_cast<size_t>(std::max(*tone, 1.0)) - 1, beat);
         const int pitchClass = takePitchClass(symbol);
         return pitchClass + (static_cast<int>(toNumber(symbol)) + 1) * kOctave;
     }
@@ -138,7 +143,8 @@ private:
         const int root = kLowestRoot + (takePitchClass(name) + kMiddleC - kLowestRoot) % kOctave;
         const auto kind = kChordKinds.find(name);
         if (kind == kChordKinds.end()) throw std::runtime_error("unknown kind of chord '" + name + "'");
-        return root + kind->second[index % kind->second.size()] + kOctave * static_cast<int>(index / kind->second.size());
+        return root + kind->second[index % kind->second.size()] +
+               kOctave * static_cast<int>(index / kind->second.size());
     }
 
     Score m_score;
@@ -151,7 +157,8 @@ private:
 
 Score readScore(const SourceFile& file, Problems& problems) {
     ScoreReader reader;
-    for (const SourceLine& statement : file.statements()) problems.guard(statement.origin, [&] { reader.read(statement); });
+    for (const SourceLine& statement : file.statements())
+        problems.guard(statement.origin, [&] { reader.read(statement); });
     return reader.finish(problems);
 }
 

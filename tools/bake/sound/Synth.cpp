@@ -49,7 +49,8 @@ std::vector<double> phasesOf(const Instrument& instrument, double frequency, siz
     double drop = instrument.drop;
     for (size_t i = 1; i < count; ++i, drop *= dropFade) {
         const double time = 1.0 * i / kSampleRate;
-        const double wobble = instrument.vibrato * std::min(1.0, time / kVibratoOnset) * sine(time * kVibratoHertz);
+        const double wobble =
+            instrument.vibrato * std::min(1.0, time / kVibratoOnset) * sine(time * kVibratoHertz);
         phases[i] = phases[i - 1] + frequency * (1 + wobble + drop) / kSampleRate;
     }
     return phases;
@@ -57,7 +58,8 @@ std::vector<double> phasesOf(const Instrument& instrument, double frequency, siz
 
 void addOvertones(std::vector<double>& wave, const Note& note) {
     const Instrument& instrument = *note.instrument;
-    const double frequency = note.frequency * (instrument.frequency > 0 ? instrument.frequency / kMiddleCHertz : 1);
+    const double frequency =
+        note.frequency * (instrument.frequency > 0 ? instrument.frequency / kMiddleCHertz : 1);
     const std::vector<double> phases = phasesOf(instrument, frequency, wave.size());
     for (auto [ratio, level] : instrument.overtones) {
         if (frequency * ratio > kHighestOvertone) continue;
@@ -92,7 +94,8 @@ void addNote(Stereo& mix, const Note& note, std::minstd_rand& random) {
         const double time = 1.0 * i / kSampleRate;
         const double held = std::min(1.0, 1 - (time - note.length) / instrument.release);
         const double sample = wave[i] * level * std::min(1.0, time / instrument.attack) * held * held;
-        for (size_t side = 0; side < mix.size(); ++side) mix[side][start + i] += static_cast<float>(sample * sides[side]);
+        for (size_t side = 0; side < mix.size(); ++side)
+            mix[side][start + i] += static_cast<float>(sample * sides[side]);
     }
 }
 
@@ -146,7 +149,8 @@ Stereo synthesise(const Score& score) {
     constexpr size_t kStereoSpread = 37;
     if (score.notes.empty()) throw std::runtime_error("no notes");
     double end = score.length;
-    for (const Note& note : score.notes) end = std::max(end, note.start + note.length + note.instrument->release);
+    for (const Note& note : score.notes)
+        end = std::max(end, note.start + note.length + note.instrument->release);
 
     Stereo mix;
     mix.fill(std::vector<float>(samplesIn(end + kRingOut)));
