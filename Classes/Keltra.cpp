@@ -3,6 +3,10 @@
 #include "Classes/GBEvent.h"
 #include "Classes/GlobalData.h"
 #include "Classes/TimerMgr.h"
+#include "Classes/login/LogoMgr.h"
+#include "Classes/login/RoleMgr.h"
+#include "Classes/login/UserData.h"
+#include "Classes/network/HttpProxy.h"
 #include "Classes/res_mgr/ConfigDataCenter.h"
 #include "Classes/status/StatusManagers.h"
 #include "Classes/status/StatusMgr.h"
@@ -13,22 +17,27 @@
 Keltra::Keltra() : m_statusMgr(StatusMgr::instance()) {
     m_statusMgr->addStatus(LoginMgr::instance());
     m_statusMgr->addStatus(SpaceMgr::instance());
+    m_statusMgr->addStatus(LogoMgr::instance());
     m_statusMgr->addStatus(ServerMgr::instance());
+    m_statusMgr->addStatus(RoleMgr::instance());
     m_statusMgr->addStatus(ReloadingMgr::instance());
     m_statusMgr->addStatus(TaleMgr::instance());
 }
 
 Keltra::~Keltra() {
     Log::info("~Keltra.");
+    if (auto* proxy = net::HttpProxy::existingInstance()) proxy->stop();
     m_statusMgr->removeStatus(m_loadingStatus);
     LoginMgr::destroyInstance();
     StatusMgr::destroyInstance();
     SpaceMgr::destroyInstance();
+    LogoMgr::destroyInstance();
     ImageCache::destroyInstance();
     AsciiFontSize::destroyInstance();
     TimerMgr::destroyInstance();
     ConfigDataCenter::destroyInstance();
     GlobalData::destroyInstance();
+    UserData::destroyInstance();
 }
 
 void Keltra::onGameInit() {
@@ -40,6 +49,7 @@ void Keltra::onGameInit() {
 }
 
 void Keltra::onFinished() {
+    net::HttpProxy::instance()->run();
     changeStatus(GBS_LOGO);
 }
 
@@ -48,6 +58,10 @@ void Keltra::onLoginSuccess(const Json::Value& reply) {
     // The story's last screen enters the game itself.
     if (getCurrentStatus() == GBS_STORY) return;
     changeStatus(GBS_IN_GAME);
+}
+
+void Keltra::deleRole() {
+    RoleMgr::instance()->deleteRole();
 }
 
 void Keltra::changeStatus(GBStatusID id) {

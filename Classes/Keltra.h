@@ -21,6 +21,9 @@ public:
     /// Builds the player from a game server's login reply and, unless the story is running, enters the game.
     void onLoginSuccess(const Json::Value& reply);
 
+    /// Asks the server to delete the role; the answer comes as GBE_ROLE_DELETED.
+    void deleRole();
+
     void changeStatus(GBStatusID id);
     GBStatusID getCurrentStatus() const;
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 #include "tarsex/tarsex_utils/Singleton.h"
 
 class Player;

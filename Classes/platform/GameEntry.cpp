@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "Classes/AppDelegate.h"
+#include "Classes/login/LogoMgr.h"
+#include "Classes/login/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/Renderer.h"
@@ -76,10 +78,13 @@ std::string appKey() {
     return key ? key : "";
 }
 
-void loginCallback(const std::string&, const std::string&, const std::string&) {
+void loginCallback(const std::string& account, const std::string& displayName, const std::string& token) {
     engine::Director::instance().resume();
+    LogoMgr::instance()->kestroLogin(account, displayName, token);
 }
 
-void setIMEI(const std::string&) {}
+void setIMEI(const std::string& imei) {
+    UserData::instance()->setPhoneIMEI(imei.c_str());
+}
 
 }  // namespace game

@@ -1,0 +1,42 @@
+// The side of a task that the worker thread sees. HttpTaskReply.cpp has the main thread's.
+#include "Classes/network/HttpTask.h"
+
+#include <fstream>
+
+namespace net {
+
+HttpTask::HttpTask(std::string url, ReplyCallback callback, void* userData)
+    : m_url(std::move(url)), m_callback(std::move(callback)), m_userData(userData) {}
+
+bool HttpTask::perform(Transport& transport, const std::stop_token& stop) {
+    m_body.clear();
+    const TransferError error = operate(transport, stop);
+    if (error) m_body = *error;
+    return !error;
+}
+
+void HttpTask::abort() {
+    m_aborted = true;
+    // The worker may be the one to delete this task, and must not release what the callback holds.
+    m_callback = nullptr;
+}
+
+TransferError TRequestData::operate(Transport& transport, const std::stop_token& stop) {
+    const auto append = [this](std::string_view bytes) {
+        m_body += bytes;
+        return true;
+    };
+    return transport.get(url(), append, stop);
+}
+
+TransferError TDownloadFile::operate(Transport& transport, const std::stop_token& stop) {
+    std::ofstream file(m_path, std::ios::binary);
+    const auto writeFile = [&file](std::string_view bytes) { return (file << bytes).good(); };
+    if (file) {
+        if (TransferError error = transport.get(url(), writeFile, stop)) return error;
+        if (file.flush()) return std::nullopt;
+    }
+    return "cannot write the file '" + m_path + "'";
+}
+
+}  // namespace net

@@ -1,0 +1,87 @@
+// What the main thread does with a task that has come back.
+#include "Classes/GBEvent.h"
+#include "Classes/Keltra.h"
+#include "Classes/MessageBox.h"
+#include "Classes/entity/EntityMgr.h"
+#include "Classes/login/LogoMgr.h"
+#include "Classes/network/HttpProxy.h"
+#include "Classes/network/PushedEvents.h"
+#include "Classes/network/Reply.h"
+#include "tarsex/serializers/JsonAccess.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_utils/Log.h"
+
+namespace net {
+namespace {
+
+void showUnreadableReplyBox() {
+    HttpProxy::closeDialogs();
+    gui::showMessageBox("Server returns error datas!");
+}
+
+}  // namespace
+
+bool HttpTask::callback() {
+    if (m_aborted) return true;
+    try {
+        if (auto reply = decodeReply(m_body)) return handleReply(*reply);
+    } catch (const Json::Exception& error) {
+        Log::warning("a reply has the wrong shape: %s", error.what());
+    }
+    showUnreadableReplyBox();
+    return true;
+}
+
+bool HttpTask::handleReply(Json::Value& reply) {
+    const int code = json::asInt(reply, "ackMsgFlag");
+    if (code == protocol::ACK_OK) {
+        applyPushedEvents(json::at(reply, "svrEvtLst"));
+        deliver(true, reply);
+        return true;
+    }
+
+    HttpProxy::closeDialogs();
+    switch (code) {
+        case protocol::ACK_RETRY: Log::info("server return 13...."); return false;
+        case protocol::ACK_BAD_SESSION:
+        case protocol::ACK_WRONG_ROLE:
+            showExceptionBox(code == protocol::ACK_BAD_SESSION ? "internet02" : "internet04");
+            LogoMgr::instance()->forgetPlatformLogin();
+            deliver(false, reply);
+            return true;
+        default: showExceptionBox("internet03", code); return true;
+    }
+}
+
+void HttpTask::deliver(bool ok, Json::Value& reply) {
+    GBEvent::instance()->fire(GBE_REPLY_RECEIVED, reply);
+    m_callback(ok, reply, m_userData);
+}
+
+void HttpTask::errorCallback() {
+    Json::Value error;
+    json::parse(m_body, error);
+    m_callback(false, error, m_userData);
+}
+
+void HttpTask::showExceptionBox(const std::string& messageId, int code) {
+    FontStyleMap styles;
+    if (code != protocol::ACK_OK) styles["*tag1*"] = {std::to_string(code), "green_1"};
+
+    if (Keltra::instance()->getCurrentStatus() == GBS_LOGO) {
+        gui::showMessageBoxID(messageId, styles);
+    } else {
+        // The task is gone by the time of the click, and the box goes with the scene that the click replaces.
+        gui::showMessageBoxID(messageId, styles, AlertHandler(HttpProxy::instance(), onConfirmClick), MT_YES,
+                              false);
+    }
+}
+
+void HttpTask::onConfirmClick() {
+    EntityMgr::instance()->clearPlayer();
+    gui::Desktop::instance()->removeSceneForms(false);
+    gui::Desktop::instance()->popReleaseRoot();
+    Keltra::instance()->changeStatus(GBS_LOGO);
+}
+
+}  // namespace net
