@@ -45,7 +45,7 @@ Button* addButton(Widget* parent, const std::string& picture, const Placement& p
 FontText* addText(Widget* parent, const std::string& text, const TextStyle& style,
                   const Placement& placement = {});
 
-// A nine-piece image; `pieceType` is kAllPieces, kCornerEdgeAndCenter or another set of pieces.
+// A nine-piece image; `pieceType` is kAllPieces, kCornerEdgeAndCentre or another set of pieces.
 SpliceImageWith9* addPanel(Widget* parent, const std::string& baseName, int pieceType, engine::Size size,
                            const Placement& placement = {});
 

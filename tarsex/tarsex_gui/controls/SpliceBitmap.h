@@ -29,9 +29,9 @@ enum SplicePiece {
 
 inline constexpr int kAllPieces = -1;
 inline constexpr int kHollowPieces = kAllPieces & ~PIECE_CENTER;                     // -1025
-inline constexpr int kCornerAndCenter = PIECE_TOP_LEFT | PIECE_CENTER;               // 1025
-inline constexpr int kCornerEdgeAndCenter = kCornerAndCenter | PIECE_LEFT;           // 1027
-inline constexpr int kLeftSideAndCenter = kCornerEdgeAndCenter | PIECE_BOTTOM_LEFT;  // 1031
+inline constexpr int kCornerAndCentre = PIECE_TOP_LEFT | PIECE_CENTER;               // 1025
+inline constexpr int kCornerEdgeAndCentre = kCornerAndCentre | PIECE_LEFT;           // 1027
+inline constexpr int kLeftSideAndCentre = kCornerEdgeAndCentre | PIECE_BOTTOM_LEFT;  // 1031
 
 struct FoundPieces {
     int pieceType = 0;
