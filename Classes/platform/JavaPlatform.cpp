@@ -1,5 +1,6 @@
 #include "Classes/platform/JavaPlatform.h"
 
+#include "Classes/platform/JniString.h"
 #include "engine/base/Console.h"
 
 namespace {
@@ -32,7 +33,7 @@ void JavaPlatform::openMemberCenter() {
 
 void JavaPlatform::pay(float amount, const std::string& text) {
     JNIEnv* env = environment();
-    const jstring javaText = env ? env->NewStringUTF(text.c_str()) : nullptr;
+    const jstring javaText = env ? toJava(env, text) : nullptr;
     if (!javaText) return;
     const jvalue args[] = {{.f = amount}, {.l = javaText}};
     callActivity(env, "PlatformPay", "(FLjava/lang/String;)V", "onKestroPlatformPay jni-java", args);

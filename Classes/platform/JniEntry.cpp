@@ -3,23 +3,7 @@
 
 #include "Classes/platform/GameEntry.h"
 #include "Classes/platform/JavaPlatform.h"
-
-namespace {
-
-/// Empty for a null string.
-std::string fromJava(JNIEnv* env, jstring text) {
-    const char* characters = text ? env->GetStringUTFChars(text, nullptr) : nullptr;
-    if (!characters) return {};
-    std::string copy = characters;
-    env->ReleaseStringUTFChars(text, characters);
-    return copy;
-}
-
-jstring toJava(JNIEnv* env, const std::string& text) {
-    return env->NewStringUTF(text.c_str());
-}
-
-}  // namespace
+#include "Classes/platform/JniString.h"
 
 extern "C" {
 
