@@ -99,7 +99,7 @@ TEST_F(Sheets, AnimationsPlayUntilTheirFileIsFreed) {
     EXPECT_EQ(takeErrors(), "") << "a loaded file is not parsed again";
     EXPECT_EQ(loader.getAnimate("fire")->getDuration(), 0.5f);
 
-    auto* sprite = create<Sprite>();
+    const auto sprite = make<Sprite>();
     runScene()->addChild(sprite);
     sprite->setFlipY(true);
     sprite->runAction(loader.getSequence("fire"));
