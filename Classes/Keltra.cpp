@@ -10,6 +10,8 @@
 #include "Classes/res_mgr/ConfigDataCenter.h"
 #include "Classes/status/StatusManagers.h"
 #include "Classes/status/StatusMgr.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
 #include "tarsex/tarsex_utils/AsciiFontSize.h"
 #include "tarsex/tarsex_utils/ImageCache.h"
 #include "tarsex/tarsex_utils/Log.h"
@@ -22,11 +24,14 @@ Keltra::Keltra() : m_statusMgr(StatusMgr::instance()) {
     m_statusMgr->addStatus(RoleMgr::instance());
     m_statusMgr->addStatus(ReloadingMgr::instance());
     m_statusMgr->addStatus(TaleMgr::instance());
+    AlertDialogManager::setQueueEmptyHandler([] { GBEvent::instance()->fire(GBE_ALERT_QUEUE_EMPTY); });
 }
 
 Keltra::~Keltra() {
     Log::info("~Keltra.");
     if (auto* proxy = net::HttpProxy::existingInstance()) proxy->stop();
+    AlertDialogManager::setQueueEmptyHandler(nullptr);
+    gui::Desktop::destroyInstance();
     m_statusMgr->removeStatus(m_loadingStatus);
     LoginMgr::destroyInstance();
     StatusMgr::destroyInstance();
@@ -37,6 +42,7 @@ Keltra::~Keltra() {
     TimerMgr::destroyInstance();
     ConfigDataCenter::destroyInstance();
     GlobalData::destroyInstance();
+    AlertDialogManager::destroyInstance();
     UserData::destroyInstance();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/common/ShaderMgr.h"
 #include "tarsex/tarsex_utils/Singleton.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void launch(int width, int height) {
 
 void restoreGraphics() {
     engine::Renderer::instance().contextLost();
+    gui::ShaderMgr::sharedShaderMgr()->reloadShaders();
     engine::NotificationCenter::instance().post(kComeToForegroundNotification);
 }
 

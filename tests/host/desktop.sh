@@ -5,6 +5,8 @@ keltra=$1
 profile=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$profile"' EXIT
 export SDL_AUDIODRIVER=dummy
+# Otherwise SDL starts a session bus for the scratch display, and its client library leaks.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 fail() {
     echo "FAILED: $*" >&2
