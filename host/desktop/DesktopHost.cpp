@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kTitle = "Keltra";
-constexpr const char* kIcon = "datas/picture/icon.png";
+constexpr const char* kIcon = "datas/icon.png";
 
 }  // namespace
 
