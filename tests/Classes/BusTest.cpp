@@ -80,7 +80,8 @@ TEST_F(Bus, AnArgumentOfAnotherTypeIsReported) {
 TEST_F(Bus, AStatusChangeTellsEverybodyInOrder) {
     StatusMgr& statuses = *StatusMgr::instance();
     const auto note = [&](const std::string& what, int other) {
-        m_heard.push_back(what + " " + std::to_string(other) + " in " + std::to_string(statuses.getCurrentStatus()));
+        m_heard.push_back(what + " " + std::to_string(other) + " in " +
+                          std::to_string(statuses.getCurrentStatus()));
     };
     struct Status : BaseStatus {
         Status(GBStatusID id, decltype(note) noteCall) : BaseStatus(id), tell(noteCall) {}
@@ -94,13 +95,16 @@ TEST_F(Bus, AStatusChangeTellsEverybodyInOrder) {
     statuses.changeStatus(GBS_STORY);
     m_heard.clear();
 
-    m_a.listen(GBE_STATUS_WILL_CHANGE, [&](const GBEventArg& arg) { note("will be", arg.as<StatusChange>().to->getID()); });
-    m_a.listen(GBE_STATUS_CHANGED, [&](const GBEventArg& arg) { note("was", arg.as<StatusChange>().from->getID()); });
+    m_a.listen(GBE_STATUS_WILL_CHANGE,
+               [&](const GBEventArg& arg) { note("will be", arg.as<StatusChange>().to->getID()); });
+    m_a.listen(GBE_STATUS_CHANGED,
+               [&](const GBEventArg& arg) { note("was", arg.as<StatusChange>().from->getID()); });
     statuses.changeStatus(GBS_STORY);
     statuses.changeStatus(GBS_LOGO);
     EXPECT_THAT(takeReports(), ElementsAre("status 4 is not registered."));
     statuses.changeStatus(GBS_IN_GAME);
-    EXPECT_THAT(m_heard, ElementsAre("will be 7 in 6", "leave for 7 in 6", "enter from 6 in 6", "was 6 in 7"));
+    EXPECT_THAT(m_heard,
+                ElementsAre("will be 7 in 6", "leave for 7 in 6", "enter from 6 in 6", "was 6 in 7"));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ protected:
 TEST_F(LifeCycle, TheGameStartsAfreshAfterEveryShutdown) {
     for (int run = 0; run < 2; ++run) {
         std::vector<GBEVENT_ID> events;
-        for (GBEVENT_ID id : {GBE_GAME_INIT, GBE_STATUS_CHANGED}) listen(id, [&events, id] { events.push_back(id); });
+        for (GBEVENT_ID id : {GBE_GAME_INIT, GBE_STATUS_CHANGED})
+            listen(id, [&events, id] { events.push_back(id); });
         const std::string marker = writeFile("unfree.txt", "left over");
         launch();
         EXPECT_THAT(events, ElementsAre(GBE_GAME_INIT, GBE_STATUS_CHANGED));
@@ -47,7 +48,8 @@ TEST_F(LifeCycle, TheGameStartsAfreshAfterEveryShutdown) {
 
 TEST_F(LifeCycle, ANewSurfaceOnlyRestoresTheGraphics) {
     int notices = 0;
-    NotificationCenter::instance().addObserver(this, [&] { ++notices; }, game::kComeToForegroundNotification);
+    NotificationCenter::instance().addObserver(
+        this, [&] { ++notices; }, game::kComeToForegroundNotification);
     launch();
     EXPECT_EQ(notices, 0);
     listen(GBE_GAME_INIT, [] { ADD_FAILURE() << "launched twice"; });

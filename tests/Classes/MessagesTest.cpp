@@ -16,7 +16,8 @@ protected:
         useScratchResources();
         writeFile("datas/json/text.json", R"({"item136": "Gunner"})");
         writeFile("datas/json/message_box.json", R"({"buy": "Buy *tag1*?"})");
-        for (GBEVENT_ID id : {GBE_SHOW_MESSAGE_BOX, GBE_SHOW_TOAST, GBE_SHOW_TIP, GBE_SHOW_CHARGE_MESSAGE_BOX}) {
+        for (GBEVENT_ID id :
+             {GBE_SHOW_MESSAGE_BOX, GBE_SHOW_TOAST, GBE_SHOW_TIP, GBE_SHOW_CHARGE_MESSAGE_BOX}) {
             listen(id, [this, id](const GBEventArg& arg) { m_requests.push_back(describe(id, arg)); });
         }
     }
@@ -42,9 +43,10 @@ TEST_F(Messages, RequestsCarryTheirFieldsAndOnlySomeFillTheText) {
     gui::showMessageBoxID("buy", rum, true);
     gui::showMessageBoxID("buy", rum, handler, MT_YESNO, false);
     gui::showChargeMessageBox("buy", handler, MT_YESNO, true);
-    EXPECT_THAT(m_requests, ElementsAre("148 rum! styled", "148 Buy *tag1*?", "147 *tag1*! styled slow",
-                                        "147 Buy rum? styled answered", "145 *tag1*! styled stays", "145 Buy rum? styled",
-                                        "145 Buy rum? styled answered yes/no stays", "149 Buy *tag1*? answered yes/no"));
+    EXPECT_THAT(m_requests,
+                ElementsAre("148 rum! styled", "148 Buy *tag1*?", "147 *tag1*! styled slow",
+                            "147 Buy rum? styled answered", "145 *tag1*! styled stays", "145 Buy rum? styled",
+                            "145 Buy rum? styled answered yes/no stays", "149 Buy *tag1*? answered yes/no"));
 }
 
 TEST_F(Messages, AMissingIdIsReportedAndStillShown) {
@@ -65,12 +67,15 @@ TEST_F(Messages, AMissingTextIsEmptyAndOnlyObserved) {
 }
 
 TEST(Placeholders, AreFilledInTheOrderOfTheirNames) {
-    const FontStyleMap values = {{"*tag1*", {"<*tag1**tag2*>", ""}}, {"*tag2*", {"*tag0*", ""}}, {"*tag0*", {"", ""}}};
-    EXPECT_EQ(gui::getMessageString("*tag2* *tag1* *tag1**tag0*", values), "*tag0* <*tag1**tag0*> <*tag1**tag0*>");
+    const FontStyleMap values = {
+        {"*tag1*", {"<*tag1**tag2*>", ""}}, {"*tag2*", {"*tag0*", ""}}, {"*tag0*", {"", ""}}};
+    EXPECT_EQ(gui::getMessageString("*tag2* *tag1* *tag1**tag0*", values),
+              "*tag0* <*tag1**tag0*> <*tag1**tag0*>");
 }
 
 TEST(Formatting, CountdownsAndPercentages) {
-    const std::pair<unsigned, const char*> times[] = {{0, "00:00"}, {3599, "59:59"}, {3600, "01:00:00"}, {360000, "100:00:00"}};
+    const std::pair<unsigned, const char*> times[] = {
+        {0, "00:00"}, {3599, "59:59"}, {3600, "01:00:00"}, {360000, "100:00:00"}};
     for (const auto& [seconds, text] : times) EXPECT_EQ(formatTimeInSecond(seconds), text);
     char buffer[6];
     EXPECT_EQ(formatTimeInSecond(3600, buffer, sizeof buffer), 8);

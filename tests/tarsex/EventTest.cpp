@@ -74,7 +74,8 @@ TEST(AlertHandler, RepliesWhileItsObjectLives) {
     handler(MBCLICK_YES);
     EXPECT_EQ(reply, MBCLICK_NO);
 
-    AlertHandler([](MBCLICK_TYPE pressed, void* data, const AlertHandler*) { *static_cast<MBCLICK_TYPE*>(data) = pressed; },
+    AlertHandler([](MBCLICK_TYPE pressed, void* data,
+                    const AlertHandler*) { *static_cast<MBCLICK_TYPE*>(data) = pressed; },
                  &reply)(MBCLICK_YES);
     EXPECT_EQ(reply, MBCLICK_YES);
 }

@@ -6,7 +6,8 @@ using namespace testing;
 namespace {
 
 const std::string kHeading =
-    "[0-9]{4}/[0-9]{2}/[0-9]{2} - [0-9]{2}:[0-9]{2}:[0-9]{2}::[0-9]+ \\(thread: [0-9]+\\)\n[^\n]*LogTest.cpp\\([0-9]+\\)\n";
+    "[0-9]{4}/[0-9]{2}/[0-9]{2} - [0-9]{2}:[0-9]{2}:[0-9]{2}::[0-9]+ \\(thread: "
+    "[0-9]+\\)\n[^\n]*LogTest.cpp\\([0-9]+\\)\n";
 
 class LogTest : public ServicesTest {
 protected:
@@ -26,7 +27,8 @@ TEST_F(LogTest, WritesEntriesWithTheCallersPlaceIntoAnEmptiedFile) {
     Log::debug("%s has %d ships", std::string("Ann"), 3);
     const int line = __LINE__ - 1;
     Log::warning("storm");
-    EXPECT_THAT(contents(), MatchesRegex(kHeading + "Debug: Ann has 3 ships\n\n" + kHeading + "Warning: storm\n\n"));
+    EXPECT_THAT(contents(),
+                MatchesRegex(kHeading + "Debug: Ann has 3 ships\n\n" + kHeading + "Warning: storm\n\n"));
     EXPECT_THAT(contents(), HasSubstr("(" + std::to_string(line) + ")\nDebug"));
 }
 

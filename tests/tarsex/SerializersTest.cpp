@@ -95,9 +95,10 @@ TEST_F(Readers, BadJsonIsReportedOnceAndReadsAsEmpty) {
 }
 
 TEST_F(Readers, XmlSectionsReadTypedValues) {
-    writeFile("d/x.xml",
-              "<r><s>  a  b </s><i> -12 </i><f>2.5</f><v>1, 2,\t3</v><a><c/><b><i>1</i></b><b><i>2</i></b></a>"
-              "<no1>FALSE</no1><no2>00</no2><no3/><yes1>12</yes1><yes2>no</yes2></r>");
+    writeFile(
+        "d/x.xml",
+        "<r><s>  a  b </s><i> -12 </i><f>2.5</f><v>1, 2,\t3</v><a><c/><b><i>1</i></b><b><i>2</i></b></a>"
+        "<no1>FALSE</no1><no2>00</no2><no3/><yes1>12</yes1><yes2>no</yes2></r>");
     const SimpleTinyXMLSection& root = SimpleTinyXML::instance()->open("d//x.xml");
     EXPECT_EQ(&SimpleTinyXML::instance()->open("d/x.xml"), &root);
     EXPECT_EQ(root.readString("s"), "a  b");

@@ -47,7 +47,8 @@ protected:
     static std::vector<int> reds(const std::string& name) {
         std::vector<int> values;
         const Bitmap* image = ImageCache::instance()->getImage(name);
-        for (int i = 0; image && i < image->width() * image->height(); ++i) values.push_back(image->pixels()[i].r);
+        for (int i = 0; image && i < image->width() * image->height(); ++i)
+            values.push_back(image->pixels()[i].r);
         return values;
     }
 };
@@ -56,11 +57,14 @@ TEST_F(Sheets, ImagesAreCutInEveryFormatAndTheFirstSheetWins) {
     ImageCache& cache = *ImageCache::instance();
     const std::string turned = text("frame", "{{1,0},{3,2}}") + entry("rotated", "<true/>");
     cache.addImagesFromFile(writePlist(
-        "sheet.plist", dict("zero", text("x", "2") + text("y", "3") + text("width", "2") + text("height", "1")), ""));
+        "sheet.plist",
+        dict("zero", text("x", "2") + text("y", "3") + text("width", "2") + text("height", "1")), ""));
     cache.addImagesFromFile(writePlist("1.plist", dict("one", turned), format(1)));
     cache.addImagesFromFile(writePlist("2.plist", dict("two", turned) + dict("one", turned), format(2)));
     cache.addImagesFromFile(writePlist(
-        "3.plist", dict("three", text("textureRect", "{{0,1},{1,1}}") + entry("aliases", "<array><string>3</string></array>")),
+        "3.plist",
+        dict("three",
+             text("textureRect", "{{0,1},{1,1}}") + entry("aliases", "<array><string>3</string></array>")),
         format(3)));
     EXPECT_THAT(reds("zero"), ElementsAre(32, 33));
     EXPECT_THAT(reds("one"), ElementsAre(1, 2, 3, 11, 12, 13));
@@ -72,7 +76,9 @@ TEST_F(Sheets, ImagesAreCutInEveryFormatAndTheFirstSheetWins) {
 TEST_F(Sheets, WhatCannotBeCutIsSkipped) {
     ImageCache& cache = *ImageCache::instance();
     cache.addImagesFromFile(writePlist(
-        "a.plist", dict("outside", text("frame", "{{3,3},{2,1}}")) + dict("inside", text("frame", "{{3,3},{1,1}}")), format(2)));
+        "a.plist",
+        dict("outside", text("frame", "{{3,3},{2,1}}")) + dict("inside", text("frame", "{{3,3},{1,1}}")),
+        format(2)));
     EXPECT_THAT(takeErrors(), HasSubstr("outside"));
     EXPECT_EQ(cache.getImage("outside"), nullptr);
     EXPECT_THAT(reds("inside"), ElementsAre(33));
@@ -88,10 +94,11 @@ TEST_F(Sheets, AnimationsPlayUntilTheirFileIsFreed) {
     window();
     const std::string frame = text("frame", "{{0,0},{2,2}}") + text("sourceSize", "{2,2}");
     writePlist("fire.plist", dict("f1", frame) + dict("f2", frame), format(2));
-    writeFile("art/fire.xml",
-              "<a><name>stray</name><plist>fire.plist</plist><animation><name>fire</name><delay>0.25</delay>"
-              "<flipX>true</flipX><flipY>True</flipY><spriteFrame>f1</spriteFrame><spriteFrame>lost</spriteFrame>"
-              "<spriteFrame>f2</spriteFrame></animation></a>");
+    writeFile(
+        "art/fire.xml",
+        "<a><name>stray</name><plist>fire.plist</plist><animation><name>fire</name><delay>0.25</delay>"
+        "<flipX>true</flipX><flipY>True</flipY><spriteFrame>f1</spriteFrame><spriteFrame>lost</spriteFrame>"
+        "<spriteFrame>f2</spriteFrame></animation></a>");
     AnimationLoader& loader = *AnimationLoader::instance();
     loader.loadAnimations("art/fire.xml");
     EXPECT_THAT(takeErrors(), HasSubstr("lost"));

@@ -2,13 +2,13 @@
 #include <deque>
 #include <filesystem>
 
+#include "engine/io/TextRenderer.h"
 #include "tarsex/tarsex_utils/AsciiFontSize.h"
 #include "tarsex/tarsex_utils/Utf8.h"
 #include "tarsex/tarsex_utils/VekCString.h"
 #include "tarsex/tarsex_utils/VekIO.h"
 #include "tarsex/tarsex_utils/VekPath.h"
 #include "tarsex/tarsex_utils/VekString.h"
-#include "engine/io/TextRenderer.h"
 #include "tests/support/ServicesTest.h"
 
 using namespace vek;
@@ -17,9 +17,11 @@ using testing::ElementsAre;
 TEST(Strings, ConvertNumbers) {
     EXPECT_EQ(VekString::double2String(1.5), "1.500000");
     EXPECT_EQ(VekString::double2String(123456789.0), "123456789.00000");
-    const std::pair<const char*, int> integers[] = {{"-12", -12}, {"007", 7}, {"", 0}, {"-2147483648", INT_MIN}};
+    const std::pair<const char*, int> integers[] = {
+        {"-12", -12}, {"007", 7}, {"", 0}, {"-2147483648", INT_MIN}};
     for (const auto& [text, value] : integers) EXPECT_EQ(VekCString::string2Int(text), value) << text;
-    const std::pair<const char*, double> reals[] = {{"-0.25", -0.25}, {"+3.5", 3.5}, {"5.", 5}, {".5", 0.5}, {"-7", -7}};
+    const std::pair<const char*, double> reals[] = {
+        {"-0.25", -0.25}, {"+3.5", 3.5}, {"5.", 5}, {".5", 0.5}, {"-7", -7}};
     for (const auto& [text, value] : reals) EXPECT_DOUBLE_EQ(VekCString::string2Double(text), value) << text;
 }
 
@@ -61,15 +63,19 @@ TEST(Strings, BuffersAreCutAndTerminated) {
 }
 
 TEST(Paths, SplitAndNormalise) {
-    const std::array<std::string, 3> splits[] = {
-        {"a/b/c.txt", "a/b", "c.txt"}, {"c.txt", "", "c.txt"}, {"a/b/", "a/b", ""}, {"/a", "", "a"}, {"", "old", "old"}};
+    const std::array<std::string, 3> splits[] = {{"a/b/c.txt", "a/b", "c.txt"},
+                                                 {"c.txt", "", "c.txt"},
+                                                 {"a/b/", "a/b", ""},
+                                                 {"/a", "", "a"},
+                                                 {"", "old", "old"}};
     for (const auto& [path, expectedDir, expectedName] : splits) {
         std::string dir = "old", name = "old";
         VekPath::split(dir, name, path);
         EXPECT_EQ(std::tie(dir, name), std::tie(expectedDir, expectedName)) << path;
     }
     const std::pair<const char*, const char*> paths[] = {
-        {"a//b/c/../d/", "a/b/d/"}, {"a\\b", "a/b"}, {"/sdcard/x/../y", "/sdcard/y"}, {"../a", "../a"}, {"a/./b", "a/./b"}, {"/", "/"}};
+        {"a//b/c/../d/", "a/b/d/"}, {"a\\b", "a/b"},    {"/sdcard/x/../y", "/sdcard/y"},
+        {"../a", "../a"},           {"a/./b", "a/./b"}, {"/", "/"}};
     for (const auto& [path, normal] : paths) EXPECT_EQ(VekPath::normalizePath(path), normal);
 }
 
@@ -89,10 +95,14 @@ TEST_F(MakePath, CreatesWhatIsMissingAndKeepsWhatIsThere) {
 
 TEST(Utf8, CountsByLeadBytes) {
     EXPECT_EQ(utils::getStrNumFromUTF8("ab\u6d77"), 4);
-    EXPECT_EQ(utils::getStrNumFromUTF8("\x80z\xE6"), 3) << "a stray byte is nothing, a cut character is whole";
-    EXPECT_EQ(utils::getStrLenFromUTF8("a\u6d77\x80z\xFF"), (std::map<int, int>{{0, 1}, {1, 3}, {2, 1}, {3, 6}}));
-    for (const char* name : {"", "Sea_Wolf7", "`", "\u6d77\u72fc", "x\x80y"}) EXPECT_TRUE(utils::isLawFulChar(name)) << name;
-    for (const char* name : {"Sea Wolf", "a-b", "a.b", "^", "{"}) EXPECT_FALSE(utils::isLawFulChar(name)) << name;
+    EXPECT_EQ(utils::getStrNumFromUTF8("\x80z\xE6"), 3)
+        << "a stray byte is nothing, a cut character is whole";
+    EXPECT_EQ(utils::getStrLenFromUTF8("a\u6d77\x80z\xFF"),
+              (std::map<int, int>{{0, 1}, {1, 3}, {2, 1}, {3, 6}}));
+    for (const char* name : {"", "Sea_Wolf7", "`", "\u6d77\u72fc", "x\x80y"})
+        EXPECT_TRUE(utils::isLawFulChar(name)) << name;
+    for (const char* name : {"Sea Wolf", "a-b", "a.b", "^", "{"})
+        EXPECT_FALSE(utils::isLawFulChar(name)) << name;
 }
 
 using CharacterWidths = ServicesTest;

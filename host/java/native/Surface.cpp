@@ -15,10 +15,12 @@ bool minimised = false;
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_org_keltra_Surface_open(JNIEnv* env, jclass, jstring resourceRoot, jstring profile,
-                                                    jint width, jint height, jboolean headless) {
+JNIEXPORT void JNICALL Java_org_keltra_Surface_open(JNIEnv* env, jclass, jstring resourceRoot,
+                                                    jstring profile, jint width, jint height,
+                                                    jboolean headless) {
     engine::files::setResourceRoot(fromJava(env, resourceRoot));
-    if (const std::string folder = fromJava(env, profile); !folder.empty()) engine::files::setProfileFolder(folder);
+    if (const std::string folder = fromJava(env, profile); !folder.empty())
+        engine::files::setProfileFolder(folder);
     try {
         window.emplace(engine::Window::Options{"Keltra", width, height, headless == JNI_TRUE});
     } catch (const engine::Window::Error& error) {

@@ -45,7 +45,8 @@ void AnimationLoader::loadAnimations(const std::string& path) {
 void AnimationLoader::freeAnimations(const std::string& path) {
     const auto entry = m_files.extract(path);
     if (!entry) return;
-    for (const std::string& sheet : entry.mapped().sheetPaths) SpriteFrameCache::instance().removeSheet(sheet);
+    for (const std::string& sheet : entry.mapped().sheetPaths)
+        SpriteFrameCache::instance().removeSheet(sheet);
     for (const std::string& name : entry.mapped().animationNames) {
         AnimationCache::instance().remove(name);
         m_animates.erase(name);
@@ -61,13 +62,15 @@ IntervalAction* AnimationLoader::getSequence(const std::string& name) const {
     if (!play) return nullptr;
     const auto record = m_animates.find(name);
     const bool known = record != m_animates.end();
-    return createSequence(act::flipX(known && record->second.flipX), act::flipY(known && record->second.flipY), play);
+    return createSequence(act::flipX(known && record->second.flipX),
+                          act::flipY(known && record->second.flipY), play);
 }
 
 IntervalAction* AnimationLoader::createSequence(const std::vector<IntervalAction*>& actions) {
     if (actions.size() < 2) {
         const std::source_location here = std::source_location::current();
-        console::error(std::string(here.file_name()) + " function:" + __func__ + " line:" + std::to_string(here.line()));
+        console::error(std::string(here.file_name()) + " function:" + __func__ +
+                       " line:" + std::to_string(here.line()));
     }
     return act::sequence(actions);
 }

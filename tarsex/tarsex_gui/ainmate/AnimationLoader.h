@@ -30,7 +30,8 @@ public:
     /// Expects at least two actions.
     static engine::IntervalAction* createSequence(const std::vector<engine::IntervalAction*>& actions);
     /// Null actions are left out.
-    static engine::IntervalAction* createSequence(engine::IntervalAction* first, engine::IntervalAction* second,
+    static engine::IntervalAction* createSequence(engine::IntervalAction* first,
+                                                  engine::IntervalAction* second,
                                                   std::convertible_to<engine::IntervalAction*> auto... rest) {
         return createSequence({first, second, rest...});
     }

@@ -14,6 +14,8 @@ public final class HostCheck {
 
     private static native int status();
 
+    private static native String imei();
+
     private static native void pauseDirector();
 
     private static native boolean isRunning();
@@ -37,6 +39,8 @@ public final class HostCheck {
     }
 
     private static void checkDownCalls() {
+        ExHelper.setIMEI("490154203237518");
+        expect("the IMEI", "490154203237518", imei());
         expect("the merchant id", "415", ExHelper.getMerchantID());
         expect("the application id", "666", ExHelper.getAppID());
         expect("the application key", true, ExHelper.getAppKey().equals(System.getenv("KELTRA_APP_KEY")));
