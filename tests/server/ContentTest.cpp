@@ -1,6 +1,7 @@
 // What the client takes for granted about the tables, checked on the baked files.
 #include <gmock/gmock.h>
 
+#include "engine/io/Files.h"
 #include "tests/server/RulesTest.h"
 
 namespace server {
@@ -48,6 +49,22 @@ TEST_F(ContentTest, EveryIdNamesARecord) {
                 EXPECT_TRUE(id.empty() || tables().table(target).isMember(id)) << table << " names " << id;
             });
         }
+    }
+}
+
+TEST_F(ContentTest, EveryPictureOfAThingOrCreatureIsLoadedAtStartUp) {
+    std::string sheets;
+    for (const Json::Value& path : tables().table("gather"))
+        sheets += engine::files::read(path.asString()).value();
+
+    for (const char* table :
+         {"item_config", "quality", "player", "adventurer_head", "monster", "sail_monster", "buff",
+          "ship_type", "ship_avatar", "ship_cabin", "treasure", "task", "activities"}) {
+        forEachString(tables().table(table), "", [&](const std::string& text) {
+            if (!text.ends_with(".png") || engine::files::exists(text)) return;
+            EXPECT_NE(sheets.find("<key>" + text + "</key>"), std::string::npos)
+                << table << " names " << text;
+        });
     }
 }
 
