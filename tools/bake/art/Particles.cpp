@@ -6,7 +6,7 @@
 namespace bake {
 namespace {
 
-enum BlendFactor { kOne = 1, kOneMinusSourceAlpha = 771, kSourceAlpha = 770 };
+enum BlendFactor { kOne = 1, kOneMinusSourceAlpha = 771 };
 
 /// A setting of two numbers: "value~variance" or "x,y". The second may be left out.
 struct PairSetting {
@@ -56,7 +56,7 @@ std::string particlePlist(const Emitter& emitter) {
     plist["textureFileName"] = emitter.texture->name + ".png";
     plist["maxParticles"] = static_cast<int>(toNumber(take("count", "30")));
     plist["duration"] = toNumber(take("duration", "-1"));
-    plist["blendFuncSource"] = kSourceAlpha;
+    plist["blendFuncSource"] = kOne;  // The engine premultiplies its colours.
     plist["blendFuncDestination"] = take("blend", "add") == "add" ? kOne : kOneMinusSourceAlpha;
     for (const PairSetting& setting : kPairSettings) {
         const std::string value = take(setting.name, setting.usual);
