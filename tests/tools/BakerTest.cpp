@@ -61,15 +61,17 @@ define fill color=red <rect width="{w}" height="{h}" fill="{color}"/>)");
         const engine::Value plist = engine::loadPropertyList(baked(sheet + ".plist"));
         if (!plist["frames"].has(name)) return {};
         const std::vector<float> rect = plist["frames"][name]["frame"].asNumbers(4);
-        const fs::path texture = fs::path(baked(sheet)).replace_filename(plist["metadata"]["textureFileName"].asString());
+        const fs::path texture =
+            fs::path(baked(sheet)).replace_filename(plist["metadata"]["textureFileName"].asString());
         Bitmap cut(rect[2], rect[3]);
         cut.copy(Bitmap::load(texture.string()).value(), rect[0], rect[1], cut.width(), cut.height(), 0, 0);
         return cut;
     }
 
     size_t cachedCount() const {
-        return std::ranges::count_if(fs::recursive_directory_iterator(m_folder / "cache"),
-                                     [](const fs::directory_entry& entry) { return entry.is_regular_file(); });
+        return std::ranges::count_if(
+            fs::recursive_directory_iterator(m_folder / "cache"),
+            [](const fs::directory_entry& entry) { return entry.is_regular_file(); });
     }
 
     fs::path m_folder;
@@ -95,7 +97,8 @@ TEST_F(BakerTest, MergesTheTablesAndTextsOfAllFeatures) {
 }
 
 TEST_F(BakerTest, NestsLayoutsByIndent) {
-    source("a/layouts/shop.layout", "nine panel all_di6_ 70x40\n  button ok all_ok 5,6 hidden\ntext title \"Hi there\" brown_1 20");
+    source("a/layouts/shop.layout",
+           "nine panel all_di6_ 70x40\n  button ok all_ok 5,6 hidden\ntext title \"Hi there\" brown_1 20");
     ASSERT_TRUE(bake()) << log();
     EXPECT_EQ(json(read(baked("ui/shop.tui")))["children"], json(R"([
         {"type": "SpliceImage", "name": "panel", "image": "all_di6_", "ptype": -1, "size": [70, 40],
@@ -135,7 +138,8 @@ TEST_F(BakerTest, NamesTheFileAndSubjectOfAMistake) {
 }
 
 TEST_F(BakerTest, PlacesLayersAndFillsASheetFromSeveralFeatures) {
-    source("a/a.art", "sheet datas/picture/both.plist\nflag 8x4 fill w=2 x=0 + fill blue size=50% right=0 bottom=0");
+    source("a/a.art",
+           "sheet datas/picture/both.plist\nflag 8x4 fill w=2 x=0 + fill blue size=50% right=0 bottom=0");
     source("b/b.art", "sheet picture/both\nmirrored =flag flip=x\ndefault 2x2 fill\ndot_{c=red,blue} {c}");
     ASSERT_TRUE(bake()) << log();
 
@@ -167,7 +171,9 @@ apple 32x32 <emojiImage glyph="🍎"/>)");
 }
 
 TEST_F(BakerTest, CutsStretchablePieces) {
-    source("a/a.art", "nine box_ 10x8 corner=3 fill + fill blue size=3 right=0 y=0\nthree bar_ 9x2 names=cap,mid, fill x=3");
+    source("a/a.art",
+           "nine box_ 10x8 corner=3 fill + fill blue size=3 right=0 y=0\nthree bar_ 9x2 names=cap,mid, fill "
+           "x=3");
     ASSERT_TRUE(bake()) << log();
     const std::string sheet = "picture/ui/splice/splice";
     EXPECT_EQ(frame(sheet, "box_youshang.png"), Bitmap(3, 3, kBlue));
@@ -177,13 +183,15 @@ TEST_F(BakerTest, CutsStretchablePieces) {
 }
 
 TEST_F(BakerTest, GivesAFullSheetFurtherPages) {
-    source("a/a.art", "tall_{n=1..2} 2x4000 fill\nwide_{n=1..2} 4000x50 fill\nwider 4000x2 fill\ntaller 100x4000 fill");
+    source("a/a.art",
+           "tall_{n=1..2} 2x4000 fill\nwide_{n=1..2} 4000x50 fill\nwider 4000x2 fill\ntaller 100x4000 fill");
     ASSERT_TRUE(bake()) << log();
     const Json::Value sheets = table("gather");
     ASSERT_EQ(sheets.size(), 2u);
     size_t frames = 0;
     for (const Json::Value& sheet : sheets) {
-        frames += engine::loadPropertyList((m_folder / sheet.asString()).string())["frames"].asDictionary().size();
+        frames +=
+            engine::loadPropertyList((m_folder / sheet.asString()).string())["frames"].asDictionary().size();
     }
     EXPECT_EQ(frames, 6u);
 }
@@ -195,7 +203,8 @@ particles datas/fx/dust.plist count=7 life=2~.5 gravity=0,-9 color=blue fill)");
     ASSERT_TRUE(bake()) << log();
 
     const std::string xml = read(baked("fx/fx.xml"));
-    for (const char* part : {"<plist>fx_frames.plist<", "<name>slide<", "<delay>0.25<", "<flipX>true<", "<spriteFrame>slide_f1.png<"}) {
+    for (const char* part : {"<plist>fx_frames.plist<", "<name>slide<", "<delay>0.25<", "<flipX>true<",
+                             "<spriteFrame>slide_f1.png<"}) {
         EXPECT_THAT(xml, HasSubstr(part));
     }
     EXPECT_EQ(frame("fx/fx_frames", "slide_f0.png").at(3, 0), kClear);
