@@ -1,10 +1,16 @@
 #include "server/Command.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
 /// The member of a role's state in which its events wait for the next reply.
 constexpr const char* kWaitingEvents = "waitingEvents";
+
+bool isTaskEvent(const Json::Value& event) {
+    return event["eType"] == SVREVT_TASK_ADDED || event["eType"] == SVREVT_TASK_PROGRESS;
+}
 
 }  // namespace
 
@@ -23,7 +29,13 @@ void Command::pushTo(Role& role, SVREVT_TYPE type, Json::Value members) {
 Json::Value Command::finish() {
     Json::Value events;
     m_role.state.removeMember(kWaitingEvents, &events);
-    for (Json::Value& event : events) m_reply["svrEvtLst"].append(std::move(event));
+    // The client announces either task changes or new reports for one reply, so the reports wait for the
+    // next.
+    const bool changesTasks = std::any_of(events.begin(), events.end(), isTaskEvent);
+    for (Json::Value& event : events) {
+        const bool waits = changesTasks && event["eType"] == SVREVT_REPORT;
+        (waits ? m_role.state[kWaitingEvents] : m_reply["svrEvtLst"]).append(std::move(event));
+    }
     m_reply["ackMsgFlag"] = protocol::ACK_OK;
     return std::move(m_reply);
 }

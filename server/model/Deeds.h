@@ -13,10 +13,13 @@ enum class Deed {
     WinMission = 1,     ///< The mission.
     DefeatMonster = 2,  ///< The land monster.
     CollectItem = 3,    ///< The item; reported by `Bag::add`.
+    RobTreasure = 4,
+    ChangeFormation = 5,
     Strengthen = 6,
     Recruit = 8,
     SailStep = 9,       ///< The ocean.
     FinishVoyage = 10,  ///< The ocean.
+    FitShip = 11,
     BindAccount = 12,
     UseFortuneCat = 13,
     SinkSeaMonster = 14,  ///< The sea monster.
@@ -25,10 +28,10 @@ enum class Deed {
     TrainTeammate = 18,
     TrainShip = 19,
     CompleteBounty = 20,
+    AskFriend = 21,
 
     ReachLevel = 100,  ///< The level; reported by `Captain::gainExp`.
     FightInArena,
-    RobTreasure,
     RefreshPub,
     SignIn,
 };

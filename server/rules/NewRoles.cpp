@@ -100,14 +100,27 @@ void giveKit(Command& command, const Json::Value& kit) {
     }
 }
 
+/// Finishes the kit's "finishedTasks" and all that come before them.
+void skipTasks(Command& command, const Json::Value& kit) {
+    Tasks tasks(command);
+    for (const Json::Value& id : kit["finishedTasks"]) {
+        for (Json::Value earlier = id; !earlier.isNull();
+             earlier = command.tables().record("task", earlier.asString())["after"]) {
+            tasks.finish(earlier.asString());
+        }
+    }
+    tasks.giveDue();
+}
+
 void startAsBeginner(Command& command) {
-    giveKit(command, startOf(command, "beginner"));
+    const Json::Value& kit = startOf(command, "beginner");
+    giveKit(command, kit);
     seatCrew(command);
     Supplies supplies(command);
     supplies.recover();
     for (const Currency supply : {Currency::Power, Currency::Food, Currency::Endurance})
         supplies.refill(supply);
-    Tasks(command).giveDue();
+    skipTasks(command, kit);
 }
 
 /// Passes the normal missions below the role's level.
@@ -122,18 +135,6 @@ void passMissions(Command& command) {
             passed[mission["resID"].asString()] = object({{"mID", mission["resID"]}, {"star", stars}});
         }
     }
-}
-
-/// Finishes the kit's "finishedTasks" and all that come before them.
-void skipTasks(Command& command, const Json::Value& kit) {
-    Tasks tasks(command);
-    for (const Json::Value& id : kit["finishedTasks"]) {
-        for (Json::Value earlier = id; !earlier.isNull();
-             earlier = command.tables().record("task", earlier.asString())["after"]) {
-            tasks.finish(earlier.asString());
-        }
-    }
-    tasks.giveDue();
 }
 
 void makeReady(Command& command) {

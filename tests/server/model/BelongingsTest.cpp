@@ -137,6 +137,16 @@ TEST_F(BelongingsTest, TasksCountOnlyTheirOwnDeedsAndOnlyUpToTheGoal) {
     EXPECT_TRUE(defeat("monster_rat", 1).empty());
 }
 
+TEST_F(BelongingsTest, AReportWaitsForAReplyWithoutTaskChanges) {
+    const Json::Value reply = apply([](Command& command) {
+        command.push(SVREVT_REPORT);
+        reportDeed(command, Deed::WinMission, "stage01_1");
+    });
+    EXPECT_EQ(events(reply, SVREVT_TASK_PROGRESS).size(), 1u);
+    EXPECT_TRUE(events(reply, SVREVT_REPORT).empty());
+    EXPECT_EQ(events(send("synchData"), SVREVT_REPORT).size(), 1u);
+}
+
 TEST_F(BelongingsTest, AFinishedTaskGivesWayToItsSuccessorWhichCountsWhatIsAlreadyDone) {
     const Json::Value reply = apply([](Command& command) {
         Ledger::lasting(command)["mission"]["stage01_2"]["star"] = 3;
