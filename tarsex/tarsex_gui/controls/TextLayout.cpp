@@ -70,14 +70,14 @@ int roundUpToEven(int value) {
     return value + (value & 1);
 }
 
-// Sets every transparent pixel that has a covered neighbour at (-dx, -dy) or (dx, dy).
+// Sets every pixel that is covered or has a covered neighbour at (-dx, -dy) or (dx, dy). The soft edges of the
+// glyphs turn solid too, or the background would shimmer between them and their outline.
 Bitmap spread(const Bitmap& source, int dx, int dy) {
     const auto covered = [&](int x, int y) { return source.contains(x, y) && source.at(x, y).a != 0; };
     Bitmap result = source;
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
-            if (!covered(x, y) && (covered(x - dx, y - dy) || covered(x + dx, y + dy)))
-                result.at(x, y) = kSolid;
+            if (covered(x, y) || covered(x - dx, y - dy) || covered(x + dx, y + dy)) result.at(x, y) = kSolid;
         }
     }
     return result;

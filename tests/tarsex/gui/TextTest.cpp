@@ -77,9 +77,9 @@ TEST_F(TextTest, ComposingSpacesTheGlyphsOutAndLosesNoneOfTheirInk) {
     EXPECT_TRUE(composeText("ab", {.frame = {-90, 0, -90, 0}}).empty());
 }
 
-TEST_F(TextTest, AnOutlineReachesOnePixelInEveryDirection) {
+TEST_F(TextTest, AnOutlineIsSolidAndReachesOnePixelInEveryDirection) {
     Bitmap dot(5, 5);
-    dot.at(2, 2) = {255, 255, 255, 255};
+    dot.at(2, 2) = {255, 255, 255, 90};
     Bitmap expected(5, 5);
     expected.copy(Bitmap(3, 3, {255, 255, 255, 255}), 1, 1);
     EXPECT_EQ(outlineOf(dot), expected);
