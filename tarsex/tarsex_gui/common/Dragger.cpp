@@ -11,8 +11,7 @@ void Dragger::onDragStart(Root* root, Widget* source, engine::Touch*) {
     if (m_duplicate) Log::assertError("dragger is in use.");
     m_duplicate = root->createForm<DragDuplicate>(source);
     m_source = source;
-    m_arg = {};
-    m_arg.source = source;
+    m_arg = DragUIEventArg(source);
     source->onDragStart(m_arg);
 }
 
@@ -32,7 +31,7 @@ void Dragger::onDragEnd(Widget* target) {
         source->onDragEnd(m_arg);
         if (target) target->onDrop(m_arg);
     }
-    m_arg = {};
+    m_arg = DragUIEventArg();
     Form* duplicate = std::exchange(m_duplicate, nullptr);
     if (duplicate && duplicate->getRoot()) duplicate->getRoot()->deleteOnlyForm(duplicate);
 }

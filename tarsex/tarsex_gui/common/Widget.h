@@ -6,7 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Sprite.h"
-#include "tarsex/tarsex_gui/common/UIEventArg.h"
+#include "tarsex/tarsex_gui/common/UIEventArgs.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 
 namespace gui {

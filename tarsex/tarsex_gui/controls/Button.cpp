@@ -12,7 +12,7 @@ constexpr int kShadeZOrder = 10000;
 }  // namespace
 
 Button::Button(Root* root, PictureSource normal, engine::SpriteFrame* disabledFrame)
-    : Clickable(root), m_picture(std::move(normal)), m_pDisabledFrame(disabledFrame) {
+    : Pressable(root), m_picture(std::move(normal)), m_pDisabledFrame(disabledFrame) {
     clickTarget = true;
 }
 
@@ -42,16 +42,6 @@ bool Button::onTouchBegan(engine::Touch* touch) {
     scale(m_savedScale.x + kPressedGrowth, m_savedScale.y + kPressedGrowth);
     showPressed(true);
     capture({this, &Button::onUncaped});
-    return true;
-}
-
-bool Button::onTouchEnded(engine::Touch* touch) {
-    Widget::onTouchEnded(touch);
-    if (m_bPressed) {
-        resume();
-        if (isHit(touch) && fireClick(touch)) return true;
-    }
-    releaseCapture();
     return true;
 }
 

@@ -1,12 +1,12 @@
 // A picture that grows and darkens while pressed, and clicks when the finger lifts over it.
 #pragma once
 
-#include "tarsex/tarsex_gui/common/Clickable.h"
 #include "tarsex/tarsex_gui/common/PictureSource.h"
+#include "tarsex/tarsex_gui/controls/Pressable.h"
 
 namespace gui {
 
-class Button : public Clickable<Widget> {
+class Button : public Pressable {
 public:
     // Without a disabled picture, a disabled button is drawn grey.
     Button(Root* root, PictureSource normal, engine::SpriteFrame* disabledFrame = nullptr);
@@ -19,11 +19,7 @@ public:
     void setEnable(bool enable) override;
 
     bool onTouchBegan(engine::Touch* touch) override;
-    bool onTouchEnded(engine::Touch* touch) override;
-
-    // Restores the unpressed look.
-    virtual void resume();
-    virtual void onUncaped() { resume(); }
+    void resume() override;
 
     // Pressing lays a dark copy of the picture over the button instead of tinting it and its children.
     bool m_bShadeMode = false;

@@ -14,7 +14,7 @@ constexpr float kFullestFraction = 0.99f;
 }  // namespace
 
 ProgressBar::ProgressBar(Root* root, PictureSource background, std::string barImage, std::string barEndImage)
-    : Clickable(root),
+    : Pressable(root),
       m_background(std::move(background)),
       m_sBarImage(std::move(barImage)),
       m_sBarEndImage(std::move(barEndImage)) {}
@@ -131,16 +131,6 @@ bool ProgressBar::onTouchBegan(engine::Touch* touch) {
     Clickable::onTouchBegan(touch);
     setColor(kPressedTint);
     capture({this, &ProgressBar::onUncaped});
-    return true;
-}
-
-bool ProgressBar::onTouchEnded(engine::Touch* touch) {
-    Widget::onTouchEnded(touch);
-    if (m_bPressed) {
-        resume();
-        if (isHit(touch) && fireClick(touch)) return true;
-    }
-    releaseCapture();
     return true;
 }
 

@@ -1,15 +1,15 @@
 // A horizontal bar on a background, with its percentage or value in the middle.
 #pragma once
 
-#include "tarsex/tarsex_gui/common/Clickable.h"
 #include "tarsex/tarsex_gui/common/PictureSource.h"
+#include "tarsex/tarsex_gui/controls/Pressable.h"
 
 namespace gui {
 
 class StaticText;
 
 // A full bar is drawn, and reads, 99 per cent. It takes clicks once it is made a click target.
-class ProgressBar : public Clickable<Widget> {
+class ProgressBar : public Pressable {
 public:
     // `barImage` is a piece that is repeated along the bar, between two `barEndImage` caps if there is one.
     ProgressBar(Root* root, PictureSource background, std::string barImage, std::string barEndImage = {});
@@ -36,9 +36,7 @@ public:
     Widget* getBar() const { return m_pBar; }
 
     bool onTouchBegan(engine::Touch* touch) override;
-    bool onTouchEnded(engine::Touch* touch) override;
-    virtual void onUncaped() { resume(); }
-    virtual void resume();
+    void resume() override;
 
     // False shows the value. The text follows at the next change of the value.
     bool m_bShowPercent = true;

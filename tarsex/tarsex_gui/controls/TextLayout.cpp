@@ -70,8 +70,8 @@ int roundUpToEven(int value) {
     return value + (value & 1);
 }
 
-// Sets every pixel that is covered or has a covered neighbour at (-dx, -dy) or (dx, dy). The soft edges of the
-// glyphs turn solid too, or the background would shimmer between them and their outline.
+// Sets every pixel that is covered or has a covered neighbour at (-dx, -dy) or (dx, dy). The soft edges of
+// the glyphs turn solid too, or the background would shimmer between them and their outline.
 Bitmap spread(const Bitmap& source, int dx, int dy) {
     const auto covered = [&](int x, int y) { return source.contains(x, y) && source.at(x, y).a != 0; };
     Bitmap result = source;
