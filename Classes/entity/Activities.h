@@ -3,7 +3,7 @@
 
 #include <json/forwards.h>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 /// The figures of an activity's opponent.
 struct DevilAttr {
@@ -49,6 +49,7 @@ private:
     void onRequestPurchase(const Json::Value& reply);
     void onRequestReward(const Json::Value& reply);
 
+    void restartClock(int seconds);
     void readState(const Json::Value& reply);
     void readInspireCount(const Json::Value& reply);
     void readSupplyCounts(const Json::Value& reply);

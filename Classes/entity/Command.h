@@ -45,6 +45,9 @@ void sendCommand(Sender* sender, void (Sender::*handler)(bool, const Json::Value
     sendCommand(sender, OutcomeHandler(std::bind_front(handler, sender)), command, params);
 }
 
+/// Whether a reply's flag is 1.
+bool flagSet(const Json::Value& reply, const char* flag);
+
 /// The server refuses a command by setting a flag ("fail", "kitbagFull") to 1 in a successful reply.
 /// When `flag` is set, this shows the tip `tipID` and returns true.
 bool refused(const Json::Value& reply, const char* flag, const std::string& tipID);

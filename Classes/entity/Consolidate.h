@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 class Consolidate : public BaseObject {
 public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 class Entity : public BaseObject {
 public:

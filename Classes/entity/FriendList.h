@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 #include "Classes/GBEventID.h"
 
 class Friend;
@@ -64,11 +64,11 @@ public:
 private:
     void sendOpenFindFriendsCB(const Json::Value& reply);
     void sendSearchFriendsCB(const Json::Value& reply);
-    void sendAddFriendCB(const Json::Value& reply);
-    void sendAgreeInviteCB(const Json::Value& reply);
-    void sendDisAgreeInviteCB(const Json::Value& reply);
-    void sendCancelInviteCB(const Json::Value& reply);
-    void sendDeleteFriendCB(const Json::Value& reply);
+    void sendAddFriendCB(const Json::Value& reply) { applyChange(reply, GBE_FRIEND_ADDED); }
+    void sendAgreeInviteCB(const Json::Value& reply) { applyChange(reply, GBE_INVITE_AGREED); }
+    void sendDisAgreeInviteCB(const Json::Value& reply) { applyChange(reply, GBE_INVITE_DISAGREED); }
+    void sendCancelInviteCB(const Json::Value& reply) { applyChange(reply, GBE_INVITE_CANCELLED); }
+    void sendDeleteFriendCB(const Json::Value& reply) { applyChange(reply, GBE_FRIEND_DELETED); }
     void sendGetInviteListCB(const Json::Value& reply);
     void sendGetRecevieListCB(const Json::Value& reply);
     void applyChange(const Json::Value& reply, GBEVENT_ID event);

@@ -6,7 +6,7 @@
 
 #include "Classes/JsonWraper.h"
 #include "Classes/entity/Entity.h"
-#include "Classes/entity/ItemType.h"
+#include "Classes/ItemType.h"
 
 class Item : public JsonWraper<Entity> {
 public:
@@ -14,6 +14,8 @@ public:
 
     /// Builds the subclass that the record's "type" selects.
     static std::unique_ptr<Item> createItem(const Json::Value& json);
+
+    ITEM_TYPE type() const;
 
     /// Moves the item to a bag cell; a negative cell is ignored.
     void setPos(int pos);
@@ -23,3 +25,6 @@ public:
     /// The item's entry in its data table, or the null value when it has none. Never a null pointer.
     const Json::Value* m_config;
 };
+
+/// The "type" of an item record.
+ITEM_TYPE itemTypeOf(const Json::Value& record);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 #include "Classes/entity/RepoList.h"
 
 class ComposeReelItem;
@@ -19,7 +19,6 @@ class Item;
 class ShipEquip;
 class ShipHead;
 class SoulItem;
-struct GBEventArg;
 
 /// Ship equipment makes up the ship bag; all other kinds share the cells of the item bag.
 enum KITBAGITEM_TYPE : int {
@@ -155,16 +154,16 @@ private:
     Item* find(KITBAGITEM_TYPE kind, const std::string& value, const std::string& key) const;
     std::vector<EquipItem*> equipsOf(const std::string& resID) const;
     int countPieces(KITBAGITEM_TYPE kind, const std::string& itemID) const;
-    Item* stack(KITBAGITEM_TYPE kind, std::unique_ptr<Item> item);
+    void stack(KITBAGITEM_TYPE kind, std::unique_ptr<Item> item);
     template <class T>
-    T* stackRecord(KITBAGITEM_TYPE kind, const Json::Value& json);
+    Item* stackRecord(KITBAGITEM_TYPE kind, const Json::Value& json);
     std::unique_ptr<Item> take(const Item* item);
     void remove(KITBAGITEM_TYPE kind, const std::string& value, bool del, const std::string& key);
     void consumeByID(KITBAGITEM_TYPE kind, const std::string& itemID, int amount);
     void consumeByPos(KITBAGITEM_TYPE kind, const Json::Value& stack);
 
     void ArrangeKitbagCallBack(const Json::Value& reply);
-    void onItemCB(const GBEventArg& arg);
+    void onItemCB(const Json::Value& itemList);
 
     std::map<KITBAGITEM_TYPE, ItemList> m_lists;
     ItemList m_retired;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 /// What lay under a card that has been turned over.
 struct FlipReward {

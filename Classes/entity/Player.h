@@ -5,12 +5,11 @@
 #include <ctime>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "Classes/JsonWraper.h"
-#include "Classes/MessageTypes.h"
+#include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "Classes/entity/ChatMsg.h"
 #include "Classes/entity/Entity.h"
 #include "Classes/entity/EntityMgr.h"
@@ -24,7 +23,6 @@ class Compose;
 class Consolidate;
 class Dock;
 class FriendList;
-struct GBEventArg;
 class Kitbag;
 class LoginReward;
 class MissionZone;
@@ -67,6 +65,9 @@ public:
     void onTimer(float dt);
     /// Fetches the counters that change with time; fires GBE_SYNCH_DATA_DONE.
     void synchData();
+    /// Applies what one element of a reply's "svrEvtLst" says about the player. The other entities hear of
+    /// their share through the bus.
+    void applyPushedEvent(const Json::Value& event);
 
     // Currencies. The setters fire their change events; none of them checks a limit.
 
@@ -287,7 +288,7 @@ public:
     bool m_newChatMsg = false;
 
     std::vector<std::unique_ptr<RecruitableAdventurer>> m_partners;  ///< the pub's candidates
-    Teammate* m_lastRecruit = nullptr;
+    engine::Watch<Teammate> m_lastRecruit;  ///< null again once that teammate has been fired
     bool m_superRecruited = false;  ///< a super adventurer has joined since the heroes list was last open
     bool m_pubFirstEnter = true;
     bool m_pubCardFlag = false;  ///< the open adventurer card shows a current candidate
@@ -312,12 +313,14 @@ private:
     void copyInts(const Json::Value& reply, std::initializer_list<const char*> keys);
     void onSynchDataCallBack(const Json::Value& reply);
     void resetDailyCounters();
+    void applyPushedMembers(const Json::Value& event);
+    void applyPushedLiveData(const Json::Value& event);
 
     /// Every reply passes through here before its own handler runs.
-    void onRequestSuccess(const GBEventArg& arg);
+    void onRequestSuccess(const Json::Value& reply);
     void openFeaturesOf(int level);
     void sendClientSetCB(const Json::Value&) {}
-    void onTimeLimitMessageBox(MBCLICK_TYPE button, void* resID);
+    void onTimeLimitMessageBox(MBCLICK_TYPE button, const std::string& resID);
     void onConfirmCharge(MBCLICK_TYPE, void*) {}
 
     void sendSignInCB(const Json::Value& reply);
@@ -335,6 +338,7 @@ private:
 
     std::string homeOwnerRid() const;
     void buildFriendHome(const Json::Value& reply);
+    /// Gives a friend the reply's "intimacy"; returns the news of a new friendship level, if there is one.
     std::string updateIntimacy(const std::string& friendRid, const Json::Value& reply);
     void setFriendOnLine(const std::string& friendRid, const Json::Value& reply);
     void applyPrayerAtFriend(const Json::Value& reply);
@@ -351,7 +355,4 @@ private:
 
     void receiveChatMsgs(const Json::Value& chatMap);
     void onRequipCommunicate(const Json::Value& reply);
-
-    /// The ids that the open "avatar has run out" boxes point to.
-    std::set<std::string> m_expiredAvatars;
 };

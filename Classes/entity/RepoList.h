@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 class Item;
 class Kitbag;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 enum StrengthenType : int { STRENGTHEN_ONCE = 0, STRENGTHEN_FAST = 1 };
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 #include "Classes/JsonWraper.h"
 
 /// The values of "isFirst".

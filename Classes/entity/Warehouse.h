@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "Classes/BaseObject.h"
-#include "Classes/MessageTypes.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
+#include "tarsex/tarsex_gui/common/AlertHandler.h"
 
 class Item;
 class ShopShipEquip;
@@ -25,6 +25,12 @@ enum UsePropertyType : int {
 };
 
 enum ShopRefreshType : int { SHOP_REFRESH_TIMED = 0, SHOP_REFRESH_BY_PLAYER = 1 };
+
+/// The argument of GBE_SHIP_EQUIP_SHOP_REFRESHED.
+struct ShopRefreshResult {
+    bool ok = false;
+    bool windowOpened = false;  ///< the shop shows more offers than before
+};
 
 /// A sender that checks a price sends nothing when the player cannot pay, and says so.
 class Warehouse : public BaseObject {
@@ -56,8 +62,7 @@ public:
     void repoItem(int pos, const std::string& itemID);
     /// Buys cells for the bag `type` (a `BagID`); fires GBE_BAG_CELLS_ADDED with whether it worked.
     void addCell(int count, int price, int type);
-    /// `type` is a `ShopRefreshType`. Fires GBE_SHIP_EQUIP_SHOP_REFRESHED with whether it worked and
-    /// whether the shop has gained a window.
+    /// `type` is a `ShopRefreshType`. Fires GBE_SHIP_EQUIP_SHOP_REFRESHED with a `ShopRefreshResult`.
     void refreshShipEquipShop(int type);
     /// Uses the item in cell `pos`. Fires GBE_BAG_ITEM_USED, or for an invitation
     /// GBE_INVITATION_USED_IN_BAG, with whether the stack is used up.
@@ -81,7 +86,7 @@ public:
     int m_wareUseCount;
 
 private:
-    bool canPayGold(long long price, const std::string& rechargeBoxID);
+    void setTradeLevel(int level);
     void offerRecharge(const std::string& boxID);
     void purchaseGoods(const std::string& goodsID, const Json::Value& config, int count);
 

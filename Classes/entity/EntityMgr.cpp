@@ -1,0 +1,38 @@
+#include "Classes/entity/EntityMgr.h"
+
+#include "Classes/entity/Player.h"
+#include "Classes/gui/TipManager.h"
+#include "Classes/res_mgr/ConfigDataCenter.h"
+#include "Classes/res_mgr/ShopItemInfo.h"
+
+EntityMgr::EntityMgr() = default;
+
+EntityMgr::~EntityMgr() {
+    // The entities that die with the player must not find a half-deleted one.
+    m_player.reset();
+}
+
+Player* EntityMgr::createPlayer(const Json::Value& reply) {
+    if (!m_player) {
+        m_player = std::make_unique<Player>(reply);
+        m_player->init();
+    }
+    return m_player.get();
+}
+
+void EntityMgr::clearPlayer() {
+    if (m_player) {
+        m_player.reset();
+        TipManager::destroyInstance();
+    }
+    ConfigDataCenter::instance()->getShopItemInfo()->clearAvatar();
+}
+
+Player* currentPlayer() {
+    const EntityMgr* manager = EntityMgr::existingInstance();
+    return manager ? manager->m_player.get() : nullptr;
+}
+
+Player& thePlayer() {
+    return *currentPlayer();
+}

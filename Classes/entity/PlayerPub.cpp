@@ -1,0 +1,92 @@
+// The pub's candidates and recruiting them.
+#include <algorithm>
+
+#include "Classes/GBEvent.h"
+#include "Classes/entity/Command.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/Player.h"
+#include "Classes/entity/RecruitableAdventurer.h"
+#include "Classes/entity/Team.h"
+#include "tarsex/serializers/JsonAccess.h"
+#include "tarsex/tarsex_utils/Log.h"
+
+namespace {
+
+auto findCandidate(auto& candidates, int index) {
+    return std::ranges::find(candidates, index, [](const auto& candidate) { return candidate->queryInt("idx"); });
+}
+
+}  // namespace
+
+void Player::updatePubInfo(const Json::Value& list) {
+    m_partners.clear();
+    for (const Json::Value& record : list) m_partners.push_back(std::make_unique<RecruitableAdventurer>(record));
+    if (m_partners.empty()) Log::warning("Refresh success,but not have adventurers.");
+}
+
+RecruitableAdventurer* Player::getPartnerByIndex(int index) const {
+    const auto candidate = findCandidate(m_partners, index);
+    if (candidate != m_partners.end()) return candidate->get();
+    Log::warning("This adventurer is not exist");
+    return nullptr;
+}
+
+void Player::removePartnerByIndex(int index) {
+    const auto candidate = findCandidate(m_partners, index);
+    if (candidate != m_partners.end()) m_partners.erase(candidate);
+}
+
+void Player::getPubInfo(int type) {
+    sendCommand(this, &Player::onPubInfoCallBack, "pubInfo", {{"type", type}});
+}
+
+void Player::onPubInfoCallBack(const Json::Value& reply) {
+    if (refused(reply, "kitbagFull", "recruit19")) return;
+    m_kitbag->consumeGoodsList(json::at(reply, "useItem"));
+    updatePubInfo(json::at(reply, "pInfo"));
+    GBEvent::instance()->fire(GBE_PUB_REPUTE_REFRESHED, reply);
+    GBEvent::instance()->fire(GBE_PUB_INFO);
+}
+
+void Player::requipFastAdv() {
+    sendCommand(this, &Player::onRequipFastAdv, "pubRefresh");
+}
+
+void Player::onRequipFastAdv(const Json::Value& reply) {
+    if (refused(reply, "fail", "recruit21") || refused(reply, "kitbagFull", "recruit20")) return;
+    if (!flagSet(reply, "noSuperAvail")) {
+        m_kitbag->consumeGoodsList(json::at(reply, "useItem"));
+        updatePubInfo(json::at(reply, "pInfo"));
+    }
+    GBEvent::instance()->fire(GBE_PUB_FAST_REFRESHED, reply);
+}
+
+void Player::recruitPartner(int index) {
+    sendCommand(this, &Player::onRecuritCallBack, "recruit", {{"pIdx", index}});
+}
+
+void Player::onRecuritCallBack(const Json::Value& reply) {
+    if (refused(reply, "kitbagFull", "recruit20")) return;
+    if (json::has(reply, "soul")) {
+        m_kitbag->addSoulItem(reply["soul"]);
+        return GBEvent::instance()->fire(GBE_TEAMMATE_RECRUITED, reply);
+    }
+
+    const int index = json::asInt(reply, "pIdx");
+    const RecruitableAdventurer* candidate = getPartnerByIndex(index);
+    if (!candidate) {
+        return Log::warning(
+            "recruit adventure successfully. but adventure is not exist in client which index is '%d'.", index);
+    }
+
+    const Json::Value& partner = json::at(reply, "partner");
+    Teammate* recruit = currentTeam().makeTeammate(std::make_unique<Teammate>(*candidate, partner));
+    m_lastRecruit = recruit;
+    if (flagSet(partner, "isSuper")) {
+        m_superRecruited = true;
+        currentTeam().refreshTeam(json::at(reply, "pList"));
+        recruit->m_isSuper = true;
+    }
+    removePartnerByIndex(index);
+    GBEvent::instance()->fire(GBE_ADVENTURER_RECRUITED, recruit);
+}

@@ -1,0 +1,31 @@
+#include "Classes/entity/Strength.h"
+
+#include "Classes/GBEvent.h"
+#include "Classes/entity/Command.h"
+#include "Classes/entity/EquipItem.h"
+#include "Classes/entity/Player.h"
+#include "Classes/entity/Team.h"
+#include "tarsex/serializers/JsonAccess.h"
+
+bool Strength::onStrength(const std::string& pID, const std::string& eID, int type) {
+    CommandParams params{{"pID", pID}, {"eID", eID}};
+    if (type == STRENGTHEN_FAST) params.emplace("type", type);
+    sendCommand(this, &Strength::onStrengthInfoCallBack, "upEquip", params);
+    return true;
+}
+
+void Strength::onStrengthInfoCallBack(bool ok, const Json::Value& reply) {
+    if (!ok) return GBEvent::instance()->fire(GBE_STRENGTHEN_FAILED);
+    if (refused(reply, "fail", "equip12")) return;
+
+    thePlayer().setRoleFightValue(json::asInt(reply, "roleFightValue"));
+    Teammate* wearer = thePlayer().currentTeam().getTeamateByID(json::asString(reply, "pID"));
+    if (!wearer) return;
+    wearer->updata(reply);
+
+    const Json::Value& record = json::at(reply, "equip");
+    EquipItem* piece = wearer->getEquipItem(itemTypeOf(record));
+    if (!piece) return;
+    piece->updateValue(record);
+    GBEvent::instance()->fire(GBE_STRENGTHEN_SUCCESS, reply);
+}
