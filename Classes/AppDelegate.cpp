@@ -4,6 +4,7 @@
 
 #include "Classes/DebugLogPath.h"
 #include "Classes/Keltra.h"
+#include "Classes/entity/Player.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -42,4 +43,7 @@ void AppDelegate::onEnterForeground() {
         Audio::instance().resumeMusic();
         Audio::instance().resumeAllEffects();
     }
+    // The player's countdowns have stood still meanwhile.
+    Player* player = currentPlayer();
+    if (player && Keltra::instance()->getCurrentStatus() == GBS_IN_GAME) player->synchData();
 }

@@ -3,6 +3,8 @@
 #include "Classes/GBEvent.h"
 #include "Classes/GlobalData.h"
 #include "Classes/TimerMgr.h"
+#include "Classes/entity/Player.h"
+#include "Classes/gui/TipManager.h"
 #include "Classes/login/LogoMgr.h"
 #include "Classes/login/RoleMgr.h"
 #include "Classes/login/UserData.h"
@@ -10,6 +12,7 @@
 #include "Classes/res_mgr/ConfigDataCenter.h"
 #include "Classes/status/StatusManagers.h"
 #include "Classes/status/StatusMgr.h"
+#include "protocol/Codes.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
 #include "tarsex/tarsex_utils/AsciiFontSize.h"
@@ -19,6 +22,7 @@
 Keltra::Keltra() : m_statusMgr(StatusMgr::instance()) {
     m_statusMgr->addStatus(LoginMgr::instance());
     m_statusMgr->addStatus(SpaceMgr::instance());
+    EntityMgr::instance();
     m_statusMgr->addStatus(LogoMgr::instance());
     m_statusMgr->addStatus(ServerMgr::instance());
     m_statusMgr->addStatus(RoleMgr::instance());
@@ -41,7 +45,9 @@ Keltra::~Keltra() {
     AsciiFontSize::destroyInstance();
     TimerMgr::destroyInstance();
     ConfigDataCenter::destroyInstance();
+    EntityMgr::destroyInstance();
     GlobalData::destroyInstance();
+    TipManager::destroyInstance();
     AlertDialogManager::destroyInstance();
     UserData::destroyInstance();
 }
@@ -61,9 +67,18 @@ void Keltra::onFinished() {
 
 void Keltra::onLoginSuccess(const Json::Value& reply) {
     GlobalData::instance()->initialize(reply);
+    EntityMgr::instance()->createPlayer(reply);
+    ConfigDataCenter::instance()->loadShopAvatar();
     // The story's last screen enters the game itself.
     if (getCurrentStatus() == GBS_STORY) return;
     changeStatus(GBS_IN_GAME);
+    svrEvtMessage(reply);
+}
+
+void Keltra::svrEvtMessage(const Json::Value& reply) {
+    for (const Json::Value& event : json::at(reply, "svrEvtLst")) {
+        if (json::asInt(event, "eType") == SVREVT_TIME_LIMIT) thePlayer().showTimeLimitMessageBox(event);
+    }
 }
 
 void Keltra::deleRole() {

@@ -20,6 +20,8 @@ public:
     void onFinished();
     /// Builds the player from a game server's login reply and, unless the story is running, enters the game.
     void onLoginSuccess(const Json::Value& reply);
+    /// Tells the player of the time-limited ship avatars that the login reply reports as run out.
+    void svrEvtMessage(const Json::Value& reply);
 
     /// Asks the server to delete the role; the answer comes as GBE_ROLE_DELETED.
     void deleRole();

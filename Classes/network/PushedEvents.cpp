@@ -3,6 +3,8 @@
 #include <array>
 
 #include "Classes/GBEvent.h"
+#include "Classes/entity/Player.h"
+#include "Classes/gui/TipManager.h"
 #include "protocol/Codes.h"
 #include "tarsex/serializers/JsonAccess.h"
 
@@ -48,12 +50,13 @@ void announceMembers(const Json::Value& event) {
 
 void applyEvent(const Json::Value& event) {
     switch (json::asInt(event, "eType")) {
-        case SVREVT_NOTICE: return;
+        case SVREVT_NOTICE: return TipManager::instance()->pushNoticeByServer(json::at(event, "ancmts"));
         case SVREVT_RECHARGE:
         case SVREVT_CUMULATE_PAY:
         case SVREVT_VIP_LEVEL: break;
         default: announceMembers(event);
     }
+    if (Player* player = currentPlayer()) player->applyPushedEvent(event);
 }
 
 }  // namespace
