@@ -29,7 +29,12 @@ void ConfigDataCenter::loadConfig() {
     Log::instance()->timeTestEnd(textStart);
 
     const long shopStart = Log::timeTestBegin(kShopStepLabel);
+    m_shopItemInfo->create();
     Log::instance()->timeTestEnd(shopStart);
+}
+
+void ConfigDataCenter::loadShopAvatar() {
+    m_shopItemInfo->initAvatar();
 }
 
 const Json::Value& ConfigDataCenter::initNet() const {
