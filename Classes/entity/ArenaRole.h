@@ -1,6 +1,7 @@
 // Another player as the arena shows it.
 #pragma once
 
+#include "tarsex/tarsex_utils/BaseObject.h"
 #include "Classes/JsonWraper.h"
 
 class ArenaRole : public JsonWraper<BaseObject> {
@@ -8,7 +9,7 @@ public:
     explicit ArenaRole(const Json::Value& json) : JsonWraper(json) {}
 };
 
-// Orders arena players by rank, best first.
+/// Orders arena players by rank, best first.
 struct Csort {
     bool operator()(const ArenaRole& a, const ArenaRole& b) const {
         return a.queryInt("rank") < b.queryInt("rank");

@@ -15,26 +15,26 @@ public:
     explicit BattleArray(const Json::Value& formationList);
 
     bool isInFormation(const std::string& pID) const;
-    // The number of occupied seats.
+    /// The number of occupied seats.
     int getAdvCount() const;
 
-    // How many teammates the formation may hold at the player's level.
+    /// How many teammates the formation may hold at the player's level.
     int getAdvCurLimit() const;
-    // The row of the formation level table that the player has reached.
+    /// The row of the formation level table that the player has reached.
     int getCurLimitLevel() const;
-    // The level from which the formation holds `count` teammates; 1 when no level does.
+    /// The level from which the formation holds `count` teammates; 1 when no level does.
     int getLimitLv(int count) const;
 
-    // Seats a teammate without telling the server.
+    /// Seats a teammate without telling the server.
     void setFormation(int seat, const std::string& pID);
     void updateFormation(const Json::Value& list);
 
-    // Saves a formation: the nine seat values joined by commas.
+    /// Saves a formation: the nine seat values joined by commas.
     void setFormation(const std::string& formation);
 
-    std::vector<std::string> m_seats;  // A teammate's id or m_emptySeat for each seat.
+    std::vector<std::string> m_seats;  ///< A teammate's id or m_emptySeat for each seat.
     const std::string m_emptySeat = "-1";
 
 private:
-    void onSetFormationCB(bool ok, Json::Value& reply, void* userData);
+    void onSetFormationCB(const Json::Value& reply);
 };

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Classes/BaseObject.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
-// A fighter's place and look.
+/// A fighter's place and look.
 struct FighterPosInfo {
     std::string fID;
-    int fPos = 0;  // The slot on its side, 1 to 9.
+    int fPos = 0;  ///< The slot on its side, 1 to 9.
     std::string fResID;
     int occ = 0;
     std::string stunt;
@@ -20,7 +20,7 @@ struct FighterPosInfo {
     int quality = 0;
 };
 
-// Who acts in a step, and how.
+/// Who acts in a step, and how.
 struct AttackerInfo {
     int debuff = 0;
     int effect = 0;
@@ -32,7 +32,7 @@ struct AttackerInfo {
     std::string pID;
 };
 
-// One target of a step.
+/// One target of a step.
 struct UnderAttackInfo {
     int attackHP = 0;
     int hpLose = 0;
@@ -41,27 +41,27 @@ struct UnderAttackInfo {
     int uEffect = 0;
     std::string buffEffect;
     std::string ID;
-    const AttackerInfo* attacker = nullptr;  // Owned by the same step.
+    const AttackerInfo* attacker = nullptr;  ///< Owned by the same step.
 };
 
-// A fighter's state when a step starts.
+/// A fighter's state when a step starts.
 struct FighterInfo {
-    std::vector<std::string> bList;  // Its buffs.
+    std::vector<std::string> bList;  ///< Its buffs.
     std::string pID;
-    int pAp = 0;  // Anger points.
+    int pAp = 0;  ///< Anger points.
     int pHp = 0;
 };
 
-// One attack step.
+/// One attack step.
 struct RoundInfo {
-    std::unique_ptr<AttackerInfo> aInfo;  // On the heap, so that the targets' links survive a move.
-    std::string nextEscape;               // The fighter that runs away at this step, if any.
+    std::unique_ptr<AttackerInfo> aInfo;  ///< On the heap, so that the targets' links survive a move.
+    std::string nextEscape;               ///< The fighter that runs away at this step, if any.
     std::vector<UnderAttackInfo> uList;
-    std::vector<FighterInfo> sList;  // The own side.
-    std::vector<FighterInfo> oList;  // The other side.
+    std::vector<FighterInfo> sList;  ///< The own side.
+    std::vector<FighterInfo> oList;  ///< The other side.
 };
 
-// A teammate's growth through the battle.
+/// A teammate's growth through the battle.
 struct PartnerRewardInfo {
     int baseDef = 0;
     int baseStr = 0;
@@ -78,9 +78,9 @@ struct PartnerRewardInfo {
 
 class BattleInfo : public BaseObject {
 public:
-    // Fights a mission. The reply comes as GBE_BATTLE_INFO_RECEIVED, whose handler calls initValues.
+    /// Fights a mission. The reply comes as GBE_BATTLE_INFO_RECEIVED, whose handler calls initValues.
     void getBattleInfo(const std::string& mID);
-    // Parses a battle reply and gives its rewards to the player, so it is called once.
+    /// Parses a battle reply and gives its rewards to the player, so it is called once.
     void initValues(const Json::Value& battleReply);
     bool isFriendSupport() const;
 
@@ -103,17 +103,17 @@ public:
     int lastLevel = 0;
     int level = 0;
     int waveCount = 0;
-    std::string missionID;  // Empty unless the record came from getBattleInfo.
-    int win = 0;            // 1 is a victory, anything else a defeat.
+    std::string missionID;  ///< Empty unless the record came from getBattleInfo.
+    int win = 0;            ///< 1 is a victory, anything else a defeat.
     Json::Value reply;
     std::vector<FighterPosInfo> selfList;
-    std::vector<std::vector<FighterPosInfo>> enemyWaves;  // waveCount + 1 line-ups, some maybe empty.
-    std::vector<std::vector<RoundInfo>> roundWaves;       // The steps of each of those waves.
+    std::vector<std::vector<FighterPosInfo>> enemyWaves;  ///< waveCount + 1 line-ups, some maybe empty.
+    std::vector<std::vector<RoundInfo>> roundWaves;       ///< The steps of each of those waves.
     std::vector<PartnerRewardInfo> partnerRewardList;
     bool isParsed = false;
 
 private:
-    void onBattleInfoCallBack(bool ok, Json::Value& battleReply, void* userData);
+    void onBattleInfoCallBack(const Json::Value& battleReply);
     void readResults();
     void readWaves();
 };

@@ -9,56 +9,53 @@
 #include "Classes/entity/Owner.h"
 #include "Classes/entity/Treasure.h"
 
-struct GBEventArg;
-
 class TreasureList : public BaseObject {
 public:
     TreasureList(const Json::Value& treasureSet, int trapMax, int trapMoney, const Json::Value& robList,
                  Owner owner);
-    ~TreasureList() override;
 
     int getCount() const;
     int getCompleteCount() const;
     Treasure* getTreasureFromList(const std::string& setID) const;
-    // The set that lists the piece, or null.
+    /// The set that lists the piece, or null.
     Treasure* getTreasure(const std::string& pieceID) const;
-    // The id of the treasure table's set that the piece belongs to, or an empty text.
+    /// The id of the treasure table's set that the piece belongs to, or an empty text.
     static std::string getTreasureListId(const std::string& pieceID);
-    // Whether every other piece of this piece's set is owned.
+    /// Whether every other piece of this piece's set is owned.
     bool isListComplete(const std::string& pieceID) const;
-    // How many robbing tries may still be bought today; 0 or less for none.
+    /// How many robbing tries may still be bought today; 0 or less for none.
     int canBuyRobTime() const;
     OtherRole* getOtherRole(const std::string& rid) const;
 
-    // Takes over a set as the server now sees it, adding it when it is new.
+    /// Takes over a set as the server now sees it, adding it when it is new.
     void updateTreasure(const Json::Value& json);
     void initTreasureOrder();
 
     void sendFindTreasure(const std::string& pieceID);
-    // The sea battle record comes with GBE_TREASURE_ROBBED.
+    /// The sea battle record comes with GBE_TREASURE_ROBBED.
     void sendRobTreasure(const std::string& pieceID, const std::string& holderID);
     void sendSetTrap(const std::string& pieceID);
-    // Fetches the plunder reports, which come with GBE_FIGHT_REPORTS.
+    /// Fetches the plunder reports, which come with GBE_FIGHT_REPORTS.
     void requestList();
-    // Fetches another player's details, which come with GBE_ACTOR_INFO.
+    /// Fetches another player's details, which come with GBE_ACTOR_INFO.
     void requestActorInfo(const std::string& rid);
 
-    std::vector<std::unique_ptr<OtherRole>> m_otherRoles;  // The holders found by the last search.
-    std::vector<std::unique_ptr<Treasure>> m_treasures;    // In display order.
-    int m_trapMax = 0;                                     // The most traps that a piece can carry.
+    std::vector<std::unique_ptr<OtherRole>> m_otherRoles;  ///< The holders found by the last search.
+    std::vector<std::unique_ptr<Treasure>> m_treasures;    ///< In display order.
+    int m_trapMax = 0;                                     ///< The most traps that a piece can carry.
     int m_trapMoney = 0;
     Json::Value m_robList;
 
 private:
     void sortTreasures();
 
-    void onSeverRobCB(const GBEventArg& arg);
-    void onSeverTreasureCB(const GBEventArg& arg);
-    void updateTreasureCB(const GBEventArg& arg);
+    void onSeverRobCB(const Json::Value& pushed);
+    void onSeverTreasureCB(const Json::Value& pushed);
+    void updateTreasureCB(const Json::Value& pushed);
 
-    void sendFindTreasureCB(bool ok, Json::Value& reply, void* userData);
-    void sendRobTreasureCB(bool ok, Json::Value& reply, void* userData);
-    void sendSetTrapCB(bool ok, Json::Value& reply, void* userData);
-    void onRequestList(bool ok, Json::Value& reply, void* userData);
-    void onRequestActorInfo(bool ok, Json::Value& reply, void* userData);
+    void sendFindTreasureCB(const Json::Value& reply);
+    void sendRobTreasureCB(const Json::Value& reply);
+    void sendSetTrapCB(const Json::Value& reply);
+    void onRequestList(const Json::Value& reply);
+    void onRequestActorInfo(const Json::Value& reply);
 };

@@ -17,3 +17,7 @@ void UIFactory::showRewardForm(const Json::Value&) {
 void UIFactory::showTreasureCompleteForm(const std::string&, const Json::Value&) {
     unavailable("TreasureCompleteForm");
 }
+
+void UIFactory::showNewOceanForm(const std::string&) {
+    unavailable("NewFunctionForm");
+}

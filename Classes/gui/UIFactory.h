@@ -26,6 +26,9 @@ public:
     void showRewardForm(const Json::Value& reply);
     /// Celebrates a completed treasure set and puts its reward into the bag.
     void showTreasureCompleteForm(const std::string& setID, const Json::Value& reward);
+    /// The new-function pop-up that announces an ocean, with "quest_kaiqi.png" as its icon and the text
+    /// "battle11" ("white_1", size 30) as its title.
+    void showNewOceanForm(const std::string& text);
 
     /// The lock for the next request. A sender that wants another one sets it just before sending.
     int m_lockType = LOCKSCREEN_LOADING;

@@ -11,39 +11,39 @@
 
 class SeaArea {
 public:
-    // The grid has at least one cell, and the ship starts in the first cell of the last row.
+    /// The grid has at least one cell, and the ship starts in the first cell of the last row.
     SeaArea(int rows, int columns);
 
-    // Null when the index lies outside the grid.
+    /// Null when the index lies outside the grid.
     SailPoint* getPoint(int row, int column) const;
     SailPoint* getPoint(const std::string& id) const;
-    // The index of the ship's cell in m_points.
+    /// The index of the ship's cell in m_points.
     int getShipIndex() const;
     bool isAllPassed() const;
 
-    // Drops the planned route, keeping the ship's cell.
+    /// Drops the planned route, keeping the ship's cell.
     void clearPath();
-    // Moves the ship and drops the route; an id that names no cell leaves the ship where it is.
+    /// Moves the ship and drops the route; an id that names no cell leaves the ship where it is.
     void setShipPoint(const std::string& id);
-    // Takes over the map of the server's area record: ship, gate, events and visited cells.
+    /// Takes over the map of the server's area record: ship, gate, events and visited cells.
     void load(const Json::Value& areaRec);
-    // Marks a cell as holding treasure.
+    /// Marks a cell as holding treasure.
     void showTreasure(const std::string& id);
     void reset();
 
     Json::Value m_buffs;
-    Json::Value m_lastBuffs;  // The buffs before the last step.
+    Json::Value m_lastBuffs;  ///< The buffs before the last step.
     int m_columns;
     int m_rows;
-    std::string m_endPoint;  // The id of the cell with the gate.
+    std::string m_endPoint;  ///< The id of the cell with the gate.
     int m_treasureCount = 0;
-    bool m_moving = false;  // A step is under way.
+    bool m_moving = false;  ///< A step is under way.
     bool m_flipX = false;
     bool m_flipY = false;
-    bool m_opened = false;  // The player has reached this ocean.
+    bool m_opened = false;  ///< The player has reached this ocean.
     std::string m_shipImage = "quest_ship.png";
-    std::vector<std::unique_ptr<SailPoint>> m_points;  // Row after row.
-    std::vector<SailPoint*> m_path;                    // The ship's cell, then the route; never empty.
+    std::vector<std::unique_ptr<SailPoint>> m_points;  ///< Row after row.
+    std::vector<SailPoint*> m_path;                    ///< The ship's cell, then the route; never empty.
     std::vector<SailPoint*> m_treasurePoints;
 
 private:

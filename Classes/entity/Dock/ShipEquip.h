@@ -11,16 +11,16 @@ public:
     explicit ShipEquip(const Json::Value& json);
 
     void clearValues() override;
-    // Takes over a newer record of the same piece, with both attribute lists.
+    /// Takes over a newer record of the same piece, with both attribute lists.
     void refreshAllValues(const Json::Value& json);
-    // The name, with " +3" after it at upgrade level 3.
+    /// The name, with " +3" after it at upgrade level 3.
     std::string getNameLevel() const;
 
-    // Upgrades the piece, which is mounted on the ship `sID`.
+    /// Upgrades the piece, which is mounted on the ship `sID`.
     void upgrade(const std::string& sID);
 
-    std::vector<EquipValue> m_nValues;  // The attributes at the next upgrade level.
+    std::vector<EquipValue> m_nValues;  ///< The attributes at the next upgrade level.
 
 private:
-    void onUpgradeEquipCB(bool ok, Json::Value& reply, void* userData);
+    void onUpgradeEquipCB(const Json::Value& reply);
 };

@@ -9,6 +9,6 @@ class ShipPart : public CountableItem {
 public:
     explicit ShipPart(const Json::Value& json) : CountableItem(json) {}
 
-    // The picture of an empty position of a cabin kind or an equipment type.
+    /// The picture of an empty position of a cabin kind or an equipment type.
     static std::string getDefauleIconByType(int type);
 };
