@@ -123,7 +123,8 @@ void Activities::onRequestReward(const Json::Value& reply) {
 
     const Json::Value& items = json::at(reply, "itemRewardList");
     thePlayer().m_kitbag->addRewards(items);
-    if (json::asInt(reply, "earnCoin") != 0 || json::asInt(reply, "earnMoney") != 0 || json::size(items) > 0) {
+    if (json::asInt(reply, "earnCoin") != 0 || json::asInt(reply, "earnMoney") != 0 ||
+        json::size(items) > 0) {
         gui::showTipID("demonlord11");
         UIFactory::instance()->showRewardForm(reply);
         thePlayer().setDevilsReward(0);

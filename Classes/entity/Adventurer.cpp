@@ -13,13 +13,17 @@ namespace {
 // Each table is numbered from 1, as the server numbers qualities and occupations.
 constexpr const char* kQualityLetters[] = {"D", "C", "B", "A", "S"};
 constexpr const char* kQualityBadges[] = {"all_D.png", "all_C.png", "all_B.png", "all_A.png", "all_S.png"};
-constexpr const char* kCardGrounds[] = {"battle_D.png", "battle_C.png", "battle_B.png", "battle_A.png", "battle_S.png"};
+constexpr const char* kCardGrounds[] = {"battle_D.png", "battle_C.png", "battle_B.png", "battle_A.png",
+                                        "battle_S.png"};
 constexpr const char* kOccNames[] = {"item133", "item134", "item136", "item135"};
 constexpr const char* kSubOccNames[] = {"item272", "item266", "item265", "item269"};
 constexpr const char* kOccIcons[] = {"all_sword.png", "all_gun.png", "all_scholar.png", "all_rogue.png"};
-constexpr const char* kOccTeamIcons[] = {"team_sword.png", "team_gun.png", "team_scholar.png", "team_rogue.png"};
-constexpr const char* kSubOccIcons[] = {"all_duoshou.png", "all_gongjiang.png", "all_canmou.png", "all_mushi.png"};
-constexpr const char* kSubOccTeamIcons[] = {"team_duoshou.png", "team_gongjiang.png", "team_jianzhang.png", "team_chuanjiaoshi.png"};
+constexpr const char* kOccTeamIcons[] = {"team_sword.png", "team_gun.png", "team_scholar.png",
+                                         "team_rogue.png"};
+constexpr const char* kSubOccIcons[] = {"all_duoshou.png", "all_gongjiang.png", "all_canmou.png",
+                                        "all_mushi.png"};
+constexpr const char* kSubOccTeamIcons[] = {"team_duoshou.png", "team_gongjiang.png", "team_jianzhang.png",
+                                            "team_chuanjiaoshi.png"};
 
 constexpr char kBlank[] = " ";
 
@@ -42,7 +46,8 @@ Adventurer::Adventurer(const Json::Value& json) : JsonWraper(json) {
 }
 
 void Adventurer::setAdventurerImg() {
-    const Json::Value& kind = json::at(ConfigDataCenter::instance()->playerNormal(), json::asString(m_json, "resID"));
+    const Json::Value& kind =
+        json::at(ConfigDataCenter::instance()->playerNormal(), json::asString(m_json, "resID"));
     const bool raised = json::has(kind, "quality") &&
                         getIntQuality(json::asString(kind, "quality")) < json::asInt(m_json, "quality");
     m_json["icon"] = json::asString(kind, raised ? "upHImg" : "headImg");

@@ -1,8 +1,8 @@
 // Another player as the arena shows it.
 #pragma once
 
-#include "tarsex/tarsex_utils/BaseObject.h"
 #include "Classes/JsonWraper.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 class ArenaRole : public JsonWraper<BaseObject> {
 public:

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tarsex/tarsex_utils/BaseObject.h"
 #include "Classes/GBEventID.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 class Friend;
 

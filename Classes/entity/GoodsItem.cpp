@@ -4,7 +4,8 @@
 
 std::string GoodsItem::getItemQualityStr() const {
     if (type() != ITEM_TYPE_STUNT_REEL) return {};
-    return json::asString(ConfigDataCenter::instance()->quality(), json::asString(*m_config, "quality"), "name2");
+    return json::asString(ConfigDataCenter::instance()->quality(), json::asString(*m_config, "quality"),
+                          "name2");
 }
 
 void GoodsItem::completeIDs() {

@@ -14,7 +14,8 @@ ITEM_TYPE itemTypeOf(const Json::Value& record) {
 
 Item::Item(const Json::Value& json)
     : JsonWraper(json),
-      m_config(&json::at(ConfigDataCenter::instance()->item(itemTypeOf(json)), json::asString(json, "resID"))) {
+      m_config(
+          &json::at(ConfigDataCenter::instance()->item(itemTypeOf(json)), json::asString(json, "resID"))) {
     m_name = json::asString(*m_config, "name");
 }
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "Classes/ItemType.h"
 #include "Classes/JsonWraper.h"
 #include "Classes/entity/Entity.h"
-#include "Classes/ItemType.h"
 
 class Item : public JsonWraper<Entity> {
 public:

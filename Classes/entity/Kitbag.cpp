@@ -16,8 +16,9 @@
 
 namespace {
 
-constexpr std::array kItemBagKinds{KITBAGITEM_TYPE_EQUIP, KITBAGITEM_TYPE_GOODS,        KITBAGITEM_TYPE_FORGE_REEL,
-                                   KITBAGITEM_TYPE_SOUL,  KITBAGITEM_TYPE_COMPOSE_REEL, KITBAGITEM_TYPE_OTHER};
+constexpr std::array kItemBagKinds{KITBAGITEM_TYPE_EQUIP,        KITBAGITEM_TYPE_GOODS,
+                                   KITBAGITEM_TYPE_FORGE_REEL,   KITBAGITEM_TYPE_SOUL,
+                                   KITBAGITEM_TYPE_COMPOSE_REEL, KITBAGITEM_TYPE_OTHER};
 
 KITBAGITEM_TYPE kindOf(ITEM_TYPE type) {
     if (GlobalData::isEquip(type)) return KITBAGITEM_TYPE_EQUIP;
@@ -50,8 +51,8 @@ void takeCount(Item& item, const Json::Value& record) {
 }
 
 EquipItem* firstOfHighestLevel(auto&& equips) {
-    const auto best =
-        std::ranges::max_element(equips, {}, [](const EquipItem* equip) { return equip->queryInt("upLevel"); });
+    const auto best = std::ranges::max_element(
+        equips, {}, [](const EquipItem* equip) { return equip->queryInt("upLevel"); });
     return best == std::ranges::end(equips) ? nullptr : *best;
 }
 
@@ -407,7 +408,8 @@ void Kitbag::consumeSoulItem(const Json::Value& stack) {
 }
 
 void Kitbag::consumeForgeReels(const Json::Value& stack) {
-    if (getFReelItem(json::asString(stack, "itemID"), "itemID")) consumeByPos(KITBAGITEM_TYPE_FORGE_REEL, stack);
+    if (getFReelItem(json::asString(stack, "itemID"), "itemID"))
+        consumeByPos(KITBAGITEM_TYPE_FORGE_REEL, stack);
 }
 
 // Sorting
@@ -424,8 +426,9 @@ void Kitbag::ArrangeKitbagCallBack(const Json::Value& reply) {
         m_lists.erase(KITBAGITEM_TYPE_SHIP_EQUIP);
         m_lists.erase(KITBAGITEM_TYPE_OTHER);
         // Compose reels lie in the item bag: they must survive unless the reply brings them anew.
-        if (std::any_of(sorted.begin(), sorted.end(),
-                        [](const Json::Value& record) { return GlobalData::isComposeReel(itemTypeOf(record)); })) {
+        if (std::any_of(sorted.begin(), sorted.end(), [](const Json::Value& record) {
+                return GlobalData::isComposeReel(itemTypeOf(record));
+            })) {
             m_lists.erase(KITBAGITEM_TYPE_COMPOSE_REEL);
         }
     }

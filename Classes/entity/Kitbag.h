@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tarsex/tarsex_utils/BaseObject.h"
 #include "Classes/entity/RepoList.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 class ComposeReelItem;
 class EquipItem;

@@ -91,7 +91,8 @@ int MissionZone::getMissionStar(const std::string& id) const {
 }
 
 bool MissionZone::isEliteDone(const std::string& id) const {
-    return isEliteMission(id) && std::find(m_doneElites.begin(), m_doneElites.end(), id) != m_doneElites.end();
+    return isEliteMission(id) &&
+           std::find(m_doneElites.begin(), m_doneElites.end(), id) != m_doneElites.end();
 }
 
 std::string MissionZone::getLastPassedMissionID() const {
@@ -103,7 +104,8 @@ std::string MissionZone::getCurrentMissionID() const {
 }
 
 int MissionZone::getCurrentStageProgress() const {
-    return m_allComplete ? kFullStageProgress : json::asInt(missionAt(m_currentStage, m_currentIndex), "progress");
+    return m_allComplete ? kFullStageProgress
+                         : json::asInt(missionAt(m_currentStage, m_currentIndex), "progress");
 }
 
 int MissionZone::getLosePoint() const {

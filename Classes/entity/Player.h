@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Classes/JsonWraper.h"
-#include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "Classes/entity/ChatMsg.h"
 #include "Classes/entity/Entity.h"
 #include "Classes/entity/EntityMgr.h"
 #include "Classes/entity/FriendDate.h"
+#include "tarsex/tarsex_gui/common/AlertHandler.h"
 
 class Activities;
 class AnnouncementList;

@@ -20,7 +20,8 @@ void Player::requipCommunicate() {
 }
 
 void Player::sendMsg(const std::string& friendRid, const std::string& sentence) {
-    sendCommand(this, &Player::onRequipCommunicate, "chat", {{"friendRid", friendRid}, {"sentence", sentence}});
+    sendCommand(this, &Player::onRequipCommunicate, "chat",
+                {{"friendRid", friendRid}, {"sentence", sentence}});
 }
 
 void Player::sendWorldMsg(const std::string& sentence) {

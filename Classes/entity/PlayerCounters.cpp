@@ -186,8 +186,8 @@ std::string Player::getTime(double seconds) {
     std::tm local{};
     localtime_r(&moment, &local);
     char text[64];
-    std::snprintf(text, sizeof(text), "%d - %d   %d:%02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                  local.tm_min, local.tm_sec);
+    std::snprintf(text, sizeof(text), "%d - %d   %d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min, local.tm_sec);
     return text;
 }
 
@@ -196,7 +196,8 @@ std::string Player::getTime(double seconds) {
 void Player::showTimeLimitMessageBox(const Json::Value& event) {
     const std::string resID = json::asString(event, "resID");
     const std::string name = json::asString(ConfigDataCenter::instance()->shipAvatar(), resID, "name");
-    const AlertHandler handler(this, [this, resID](MBCLICK_TYPE button) { onTimeLimitMessageBox(button, resID); });
+    const AlertHandler handler(this,
+                               [this, resID](MBCLICK_TYPE button) { onTimeLimitMessageBox(button, resID); });
     gui::showMessageBoxID("ship35", {{"*tag1*", {name, "green_1"}}}, handler, MT_YESNO, true);
 }
 

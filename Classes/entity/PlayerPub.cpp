@@ -13,14 +13,16 @@
 namespace {
 
 auto findCandidate(auto& candidates, int index) {
-    return std::ranges::find(candidates, index, [](const auto& candidate) { return candidate->queryInt("idx"); });
+    return std::ranges::find(candidates, index,
+                             [](const auto& candidate) { return candidate->queryInt("idx"); });
 }
 
 }  // namespace
 
 void Player::updatePubInfo(const Json::Value& list) {
     m_partners.clear();
-    for (const Json::Value& record : list) m_partners.push_back(std::make_unique<RecruitableAdventurer>(record));
+    for (const Json::Value& record : list)
+        m_partners.push_back(std::make_unique<RecruitableAdventurer>(record));
     if (m_partners.empty()) Log::warning("Refresh success,but not have adventurers.");
 }
 
@@ -76,7 +78,8 @@ void Player::onRecuritCallBack(const Json::Value& reply) {
     const RecruitableAdventurer* candidate = getPartnerByIndex(index);
     if (!candidate) {
         return Log::warning(
-            "recruit adventure successfully. but adventure is not exist in client which index is '%d'.", index);
+            "recruit adventure successfully. but adventure is not exist in client which index is '%d'.",
+            index);
     }
 
     const Json::Value& partner = json::at(reply, "partner");

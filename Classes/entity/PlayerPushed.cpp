@@ -18,8 +18,9 @@ Json::Value* heldList(Json::Value& record, const char* key) {
 
 void mergeLiveEntry(Json::Value& liveList, const Json::Value& entry) {
     const std::string id = json::asString(entry, "liveID");
-    const auto held = std::find_if(liveList.begin(), liveList.end(),
-                                   [&id](const Json::Value& old) { return json::asString(old, "liveID") == id; });
+    const auto held = std::find_if(liveList.begin(), liveList.end(), [&id](const Json::Value& old) {
+        return json::asString(old, "liveID") == id;
+    });
     if (held == liveList.end()) {
         liveList.append(entry);
     } else {

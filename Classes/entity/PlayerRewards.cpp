@@ -97,7 +97,8 @@ int Player::getLiveRewardState(const std::string& box) const {
 }
 
 bool Player::getIsLiveNeedReward() const {
-    return std::ranges::any_of(kLiveBoxes, [this](const char* box) { return getLiveRewardState(box) == REWARD_READY; });
+    return std::ranges::any_of(kLiveBoxes,
+                               [this](const char* box) { return getLiveRewardState(box) == REWARD_READY; });
 }
 
 void Player::sendGetLiveReward(const std::string& rewardID) {

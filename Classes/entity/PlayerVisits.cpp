@@ -93,7 +93,8 @@ std::string Player::updateIntimacy(const std::string& friendRid, const Json::Val
 }
 
 void Player::setFriendOnLine(const std::string& friendRid, const Json::Value& reply) {
-    if (Friend* entry = m_friendList->getFriendByID(friendRid)) entry->m_onLine = json::asInt(reply, "onLine") != 0;
+    if (Friend* entry = m_friendList->getFriendByID(friendRid))
+        entry->m_onLine = json::asInt(reply, "onLine") != 0;
 }
 
 // Visits
@@ -206,7 +207,8 @@ void Player::sendFlyBox() {
 }
 
 void Player::sendFlyBoxCB(const Json::Value& reply) {
-    if (!refused(reply, "fail", "jiaohu15")) showTaggedTip("jiaohu16", coinText(json::asInt(reply, "earnCoin")));
+    if (!refused(reply, "fail", "jiaohu15"))
+        showTaggedTip("jiaohu16", coinText(json::asInt(reply, "earnCoin")));
     GBEvent::instance()->fire(GBE_FLY_BOX_OPENED);
 }
 
@@ -247,8 +249,9 @@ void Player::sendFriendGiftCB(const Json::Value& reply) {
 
 bool Player::isHaveGift() const {
     const Json::Value& gifts = json::at(m_json, "giftList");
-    return std::any_of(gifts.begin(), gifts.end(),
-                       [](const Json::Value& gift) { return json::asInt(gift, "overTime") == FRIEND_GIFT_UNOPENED; });
+    return std::any_of(gifts.begin(), gifts.end(), [](const Json::Value& gift) {
+        return json::asInt(gift, "overTime") == FRIEND_GIFT_UNOPENED;
+    });
 }
 
 void Player::sendOpenFriendGift(const std::string& giftID) {

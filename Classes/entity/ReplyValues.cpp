@@ -4,10 +4,12 @@
 #include "tarsex/serializers/JsonAccess.h"
 
 void takeFightValue(const Json::Value& reply) {
-    if (json::has(reply, "roleFightValue")) thePlayer().setRoleFightValue(json::asInt(reply, "roleFightValue"));
+    if (json::has(reply, "roleFightValue"))
+        thePlayer().setRoleFightValue(json::asInt(reply, "roleFightValue"));
 }
 
 void takeLevel(const Json::Value& reply) {
     if (!json::has(reply, "level")) return;
-    thePlayer().setLevelNum(json::asInt(reply, "level"), json::asInt(reply, "exp"), json::asInt(reply, "maxExp"));
+    thePlayer().setLevelNum(json::asInt(reply, "level"), json::asInt(reply, "exp"),
+                            json::asInt(reply, "maxExp"));
 }

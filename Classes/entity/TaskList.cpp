@@ -69,7 +69,8 @@ void openOcean(const std::string& oceanID) {
     if (oceanID.empty()) return;
     thePlayer().m_sail->addOcean(oceanID);
     const std::string name = json::asString(ConfigDataCenter::instance()->oceanPos(), oceanID, "name");
-    UIFactory::instance()->showNewOceanForm(gui::getMessageStringID("ocean52", {{"*tag1*", {name, "green_1"}}}));
+    UIFactory::instance()->showNewOceanForm(
+        gui::getMessageStringID("ocean52", {{"*tag1*", {name, "green_1"}}}));
 }
 
 void grantRewards(const Json::Value& reply) {
@@ -123,7 +124,8 @@ int TaskList::getTaskCompelteCount() const {
 }
 
 std::string TaskList::isHaveRewardTask() const {
-    const Task* bounty = records::find(m_tasks, [](const auto& task) { return isBounty(task->queryStr("resID")); });
+    const Task* bounty =
+        records::find(m_tasks, [](const auto& task) { return isBounty(task->queryStr("resID")); });
     return bounty ? bounty->queryStr("resID") : "";
 }
 
@@ -199,7 +201,8 @@ void TaskList::sendCompleteTaskCB(const Json::Value& reply) {
 }
 
 void TaskList::acceptRewardTask(const std::string& taskNum) {
-    sendCommand(this, &TaskList::onAcceptRewardTask, "acceptRewardTask", {{"taskNum", taskNum}, {"type", kAcceptBounty}});
+    sendCommand(this, &TaskList::onAcceptRewardTask, "acceptRewardTask",
+                {{"taskNum", taskNum}, {"type", kAcceptBounty}});
 }
 
 void TaskList::onAcceptRewardTask(const Json::Value& reply) {

@@ -96,12 +96,14 @@ int Team::count() const {
 
 std::vector<Teammate*> Team::seniorTeammates() const {
     std::vector<Teammate*> seniors = teammates();
-    std::erase_if(seniors, [](const Teammate* teammate) { return teammate->queryInt("quality") < kSeniorQuality; });
+    std::erase_if(seniors,
+                  [](const Teammate* teammate) { return teammate->queryInt("quality") < kSeniorQuality; });
     return seniors;
 }
 
 int Team::getHeroCurNum() const {
-    return records::count(m_teammates, [](const auto& teammate) { return json::has(kindOf(*teammate), "quality"); });
+    return records::count(m_teammates,
+                          [](const auto& teammate) { return json::has(kindOf(*teammate), "quality"); });
 }
 
 bool Team::getIsHaveQHero(const std::string& qualityLetter) const {
@@ -128,7 +130,8 @@ int Team::getTrainingCoin(bool isShip) {
 int Team::getTrainingExp(const std::string& pID, const std::string& option, bool isShip) {
     const Teammate* teammate = thePlayer().currentTeam().getTeamateByID(pID);
     if (!teammate) return 0;
-    return json::asInt(trainingCosts(teammate->queryInt("level"), isShip), "exp" + std::to_string(trainingGrade(option)));
+    return json::asInt(trainingCosts(teammate->queryInt("level"), isShip),
+                       "exp" + std::to_string(trainingGrade(option)));
 }
 
 float Team::getTrainingEffect(const std::string& option) {
@@ -153,7 +156,8 @@ void Team::removeTeammate(const std::string& pID) {
 
 void Team::refreshTeam(const Json::Value& list) {
     for (const Json::Value& values : list) {
-        if (Teammate* teammate = getTeamateByID(json::asString(values, "pID"))) teammate->refreshTeammate(values);
+        if (Teammate* teammate = getTeamateByID(json::asString(values, "pID")))
+            teammate->refreshTeammate(values);
     }
 }
 

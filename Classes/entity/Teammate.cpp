@@ -66,7 +66,8 @@ Teammate::~Teammate() = default;
 
 void Teammate::wearEquipment(const Json::Value& json) {
     for (const EquipSlot& slot : kSlots) {
-        if (json::has(json, slot.key)) this->*slot.item = std::make_unique<EquipItem>(json::at(json, slot.key));
+        if (json::has(json, slot.key))
+            this->*slot.item = std::make_unique<EquipItem>(json::at(json, slot.key));
     }
 }
 
@@ -174,7 +175,8 @@ int Teammate::getAdvancedSkillReelCount(bool stunt) const {
 }
 
 int Teammate::getAdvancedSkillReelSpend(bool stunt) const {
-    return getAdvancedSkillReelCount(stunt) * json::asInt(ConfigDataCenter::instance()->item(), getSkillReel(stunt), "money");
+    return getAdvancedSkillReelCount(stunt) *
+           json::asInt(ConfigDataCenter::instance()->item(), getSkillReel(stunt), "money");
 }
 
 bool Teammate::isLevelSatisfied(bool stunt) const {

@@ -71,7 +71,8 @@ void Teammate::onSetSkillAdvancedCB(const Json::Value& reply) {
     copyMembers(reply, {"stL", "aStL", "upsStr", "nUpsStr", "aStV", "aStNV", "sStr", "fValue"});
     takeFightValue(reply);
     Player& player = thePlayer();
-    for (const Json::Value& stack : json::at(reply, "spendItemList")) player.m_kitbag->consumeStuntReel(stack);
+    for (const Json::Value& stack : json::at(reply, "spendItemList"))
+        player.m_kitbag->consumeStuntReel(stack);
     if (json::has(reply, "ship")) player.currentDock().updateShip(json::at(reply, "ship"));
     GBEvent::instance()->fire(GBE_SKILL_ADVANCED);
 }
@@ -92,7 +93,9 @@ void Teammate::sendTrain(const std::string& type) {
 
 void Teammate::sendTrainCB(const Json::Value& reply) {
     thePlayer().m_kitbag->consumeGoodsList(json::at(reply, "stoneLst"));
-    GBEvent::instance()->fire(GBE_CULTIVATION_DONE, CultivationGains{json::asInt(reply, "hpAdd"), json::asInt(reply, "strAdd"), json::asInt(reply, "defAdd")});
+    GBEvent::instance()->fire(GBE_CULTIVATION_DONE,
+                              CultivationGains{json::asInt(reply, "hpAdd"), json::asInt(reply, "strAdd"),
+                                               json::asInt(reply, "defAdd")});
 }
 
 void Teammate::washQuality(const std::string& pID, const std::string& type) {
@@ -135,7 +138,8 @@ void Teammate::onSoulUpCallBack(const Json::Value& reply) {
 }
 
 void Teammate::sendTraining(float effect) {
-    sendCommand(this, &Teammate::sendTrainingCB, "training", {{"pID", queryStr("pID")}, {"type", trainingType(effect)}});
+    sendCommand(this, &Teammate::sendTrainingCB, "training",
+                {{"pID", queryStr("pID")}, {"type", trainingType(effect)}});
 }
 
 void Teammate::sendTrainingCB(const Json::Value& reply) {
@@ -152,7 +156,8 @@ void Teammate::sendTrainingCB(const Json::Value& reply) {
 }
 
 void Teammate::sendTrainingAccel(const std::string& resID) {
-    sendCommand(this, &Teammate::sendTrainingAccelCB, "trainingAccel", {{"pID", queryStr("pID")}, {"resID", resID}});
+    sendCommand(this, &Teammate::sendTrainingAccelCB, "trainingAccel",
+                {{"pID", queryStr("pID")}, {"resID", resID}});
 }
 
 void Teammate::sendTrainingAccelCB(const Json::Value& reply) {

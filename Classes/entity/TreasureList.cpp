@@ -12,7 +12,10 @@
 
 TreasureList::TreasureList(const Json::Value& treasureSet, int trapMax, int trapMoney,
                            const Json::Value& robList, Owner owner)
-    : m_treasures(records::build<Treasure>(treasureSet)), m_trapMax(trapMax), m_trapMoney(trapMoney), m_robList(robList) {
+    : m_treasures(records::build<Treasure>(treasureSet)),
+      m_trapMax(trapMax),
+      m_trapMoney(trapMoney),
+      m_robList(robList) {
     sortTreasures();
     if (owner == Owner::Friend) return;
     listen(GBE_ROBS_PUSHED, &TreasureList::onSeverRobCB);
@@ -50,8 +53,10 @@ bool TreasureList::isListComplete(const std::string& pieceID) const {
     const std::string setID = getTreasureListId(pieceID);
     const Treasure* set = getTreasureFromList(setID);
     if (!set) return false;
-    const auto pieces = records::memberNames(json::at(ConfigDataCenter::instance()->treasure(), setID, "extra"));
-    return std::ranges::all_of(pieces, [&](const std::string& piece) { return piece == pieceID || set->getCount(piece) != 0; });
+    const auto pieces =
+        records::memberNames(json::at(ConfigDataCenter::instance()->treasure(), setID, "extra"));
+    return std::ranges::all_of(
+        pieces, [&](const std::string& piece) { return piece == pieceID || set->getCount(piece) != 0; });
 }
 
 int TreasureList::canBuyRobTime() const {
@@ -105,7 +110,8 @@ void TreasureList::sendFindTreasureCB(const Json::Value& reply) {
 }
 
 void TreasureList::sendRobTreasure(const std::string& pieceID, const std::string& holderID) {
-    sendCommand(this, &TreasureList::sendRobTreasureCB, "robTreasure", {{"treasureID", pieceID}, {"holderID", holderID}});
+    sendCommand(this, &TreasureList::sendRobTreasureCB, "robTreasure",
+                {{"treasureID", pieceID}, {"holderID", holderID}});
 }
 
 void TreasureList::sendRobTreasureCB(const Json::Value& reply) {

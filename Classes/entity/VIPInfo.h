@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tarsex/tarsex_utils/BaseObject.h"
 #include "Classes/JsonWraper.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 /// The values of "isFirst".
 enum FirstRechargeState : int {

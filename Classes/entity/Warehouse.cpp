@@ -123,8 +123,9 @@ void Warehouse::onSellCallBack(bool ok, const Json::Value& reply) {
         if (type == SHIP_BAG) sold = bag().getShipEquip(itemID, "itemID");
         if (!sold) return;
 
-        gui::showTipID("inventory08", {{"*tag1*", {sold->m_name, "green_1"}},
-                                       {"*tag2*", {std::to_string(json::asInt(reply, "earnCoin")), "green_1"}}});
+        gui::showTipID("inventory08",
+                       {{"*tag1*", {sold->m_name, "green_1"}},
+                        {"*tag2*", {std::to_string(json::asInt(reply, "earnCoin")), "green_1"}}});
         bag().m_repoList.addRepoItem(std::to_string(json::asInt(reply, "pos")), type == SHIP_BAG);
     }
     GBEvent::instance()->fire(GBE_ITEM_SOLD, ok);
@@ -191,8 +192,9 @@ void Warehouse::onRefreshSESCallBack(bool ok, const Json::Value& reply) {
     for (const Json::Value& offer : json::at(reply, "seInfo")) {
         m_shipEquipShop.emplace(json::asString(offer, "shopItemID"), std::make_unique<ShopShipEquip>(offer));
     }
-    GBEvent::instance()->fire(GBE_SHIP_EQUIP_SHOP_REFRESHED,
-                              ShopRefreshResult{.ok = true, .windowOpened = m_shopWindowCount > oldWindowCount});
+    GBEvent::instance()->fire(
+        GBE_SHIP_EQUIP_SHOP_REFRESHED,
+        ShopRefreshResult{.ok = true, .windowOpened = m_shopWindowCount > oldWindowCount});
 }
 
 void Warehouse::setTradeLevel(int level) {

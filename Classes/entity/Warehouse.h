@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "tarsex/tarsex_utils/BaseObject.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
+#include "tarsex/tarsex_utils/BaseObject.h"
 
 class Item;
 class ShopShipEquip;

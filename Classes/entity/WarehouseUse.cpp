@@ -37,7 +37,8 @@ const Json::Value& takeFirstReward(const Json::Value& reply) {
 std::string takeTreasurePiece(const Json::Value& reply) {
     const std::string setID = json::asString(reply, "tsBean", "resID");
     if (json::has(reply, "tsBean")) thePlayer().currentTreasureList().updateTreasure(reply["tsBean"]);
-    if (json::has(reply, "trReward")) UIFactory::instance()->showTreasureCompleteForm(setID, reply["trReward"]);
+    if (json::has(reply, "trReward"))
+        UIFactory::instance()->showTreasureCompleteForm(setID, reply["trReward"]);
 
     const Json::Value& pieces = json::at(ConfigDataCenter::instance()->treasure(), setID, "extra");
     return countedText(json::asString(pieces, json::asString(reply, "trID"), "name"),
@@ -61,9 +62,10 @@ void welcomeInvitedAdventurer(const Json::Value& reply) {
 
     const ConfigDataCenter& tables = *ConfigDataCenter::instance();
     const std::string colour = json::asString(tables.quality(), json::asInt(partner, "quality"), "color");
-    const std::string greeting = json::asString(tables.playerNormal(), json::asString(partner, "resID"), "mess");
-    gui::showTipID("recruit10",
-                   {{"*tag1*", {json::asString(partner, "name"), colour}}, {"*tag2*", {greeting, "green_1"}}});
+    const std::string greeting =
+        json::asString(tables.playerNormal(), json::asString(partner, "resID"), "mess");
+    gui::showTipID("recruit10", {{"*tag1*", {json::asString(partner, "name"), colour}},
+                                 {"*tag2*", {greeting, "green_1"}}});
     GBEvent::instance()->fire(GBE_INVITATION_USED, teammate);
 }
 

@@ -11,7 +11,9 @@
 class TipManager : public vek::Singleton<TipManager, BaseObject> {
 public:
     /// Queues the notices of an array that the server sent.
-    void pushNoticeByServer(const Json::Value& list) { notices.insert(notices.end(), list.begin(), list.end()); }
+    void pushNoticeByServer(const Json::Value& list) {
+        notices.insert(notices.end(), list.begin(), list.end());
+    }
 
     std::vector<Json::Value> notices;
 };

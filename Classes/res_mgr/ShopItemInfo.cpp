@@ -19,7 +19,8 @@ int numberOf(const ShipAvatar& avatar) {
 
 void completeEquipValues(Json::Value& record, ITEM_TYPE type) {
     const ConfigDataCenter& tables = *ConfigDataCenter::instance();
-    const auto copyValues = [&](const Json::Value& table, int level, std::initializer_list<const char*> keys) {
+    const auto copyValues = [&](const Json::Value& table, int level,
+                                std::initializer_list<const char*> keys) {
         const std::string row = "eValue_" + std::to_string(type) + "_" + std::to_string(level);
         for (const char* key : keys) record[key] = json::at(table, row, key);
     };

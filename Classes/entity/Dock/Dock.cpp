@@ -32,7 +32,8 @@ constexpr char kAvatarVipLevel[] = "3";
 
 }  // namespace
 
-Dock::Dock(const Json::Value& json, const Json::Value& stList, Owner owner) : JsonWraper(json), m_stList(stList) {
+Dock::Dock(const Json::Value& json, const Json::Value& stList, Owner owner)
+    : JsonWraper(json), m_stList(stList) {
     if (owner == Owner::Friend) return;
     listen(GBE_NEW_SHIP_PUSHED, &Dock::onShipCB);
     listen(GBE_SHIP_LIST_PUSHED, &Dock::onFashionCB);
@@ -140,7 +141,8 @@ void Dock::onBuildShipCB(const Json::Value& reply) {
 // A request names its ship by id, as the ship may have left the dock by the time of the reply.
 void Dock::setSailRequest(const Ship* ship) {
     const std::string sID = ship->queryStr("sID");
-    sendCommand(this, SuccessHandler(std::bind_front(&Dock::onUseShipCB, this, sID)), "useShip", {{"sID", sID}});
+    sendCommand(this, SuccessHandler(std::bind_front(&Dock::onUseShipCB, this, sID)), "useShip",
+                {{"sID", sID}});
 }
 
 void Dock::onUseShipCB(const std::string& sID, const Json::Value& reply) {
@@ -151,7 +153,8 @@ void Dock::onUseShipCB(const std::string& sID, const Json::Value& reply) {
 
 void Dock::abandonShipRequest(const Ship* ship) {
     const std::string sID = ship->queryStr("sID");
-    sendCommand(this, SuccessHandler(std::bind_front(&Dock::onAbandonShipCB, this, sID)), "discardShip", {{"sID", sID}});
+    sendCommand(this, SuccessHandler(std::bind_front(&Dock::onAbandonShipCB, this, sID)), "discardShip",
+                {{"sID", sID}});
 }
 
 void Dock::onAbandonShipCB(const std::string& sID, const Json::Value& reply) {
@@ -163,24 +166,28 @@ void Dock::onAbandonShipCB(const std::string& sID, const Json::Value& reply) {
     m_iBuildShipCost = json::asInt(reply, "buildShipCoin");
     eraseShip(ship);
     GBEvent::instance()->fire(GBE_SHIP_ABANDONED, name);
-    for (const Json::Value& stack : json::at(reply, "shipEquipList")) thePlayer().m_kitbag->addShipEquip(stack);
+    for (const Json::Value& stack : json::at(reply, "shipEquipList"))
+        thePlayer().m_kitbag->addShipEquip(stack);
 }
 
 // Cabins
 
 bool Dock::isCabinBought(int pos) const {
     const Json::Value& bought = json::at(m_json, "openCabins");
-    return std::any_of(bought.begin(), bought.end(), [pos](const Json::Value& cabin) { return json::asInt(cabin) == pos; });
+    return std::any_of(bought.begin(), bought.end(),
+                       [pos](const Json::Value& cabin) { return json::asInt(cabin) == pos; });
 }
 
 bool Dock::isCabinOpened(int pos) const {
-    return thePlayer().level() >= json::asInt(ConfigDataCenter::instance()->openCabin(), pos, "level") || isCabinBought(pos);
+    return thePlayer().level() >= json::asInt(ConfigDataCenter::instance()->openCabin(), pos, "level") ||
+           isCabinBought(pos);
 }
 
 bool Dock::isNewCabinOpened(int level) const {
     const Json::Value& table = ConfigDataCenter::instance()->openCabin();
     for (const std::string& pos : records::memberNames(table)) {
-        if (json::asInt(table, pos, "level") == level) return !isCabinBought(vek::VekCString::string2Int(pos.c_str()));
+        if (json::asInt(table, pos, "level") == level)
+            return !isCabinBought(vek::VekCString::string2Int(pos.c_str()));
     }
     return false;
 }
@@ -220,26 +227,30 @@ void Dock::updateAvatarTime(const std::string& resID, int seconds) {
 }
 
 void Dock::avatarSort() {
-    records::sort(m_avatars, [](const ShipAvatar& a, const ShipAvatar& b) { return a.m_secondsLeft > b.m_secondsLeft; });
+    records::sort(m_avatars,
+                  [](const ShipAvatar& a, const ShipAvatar& b) { return a.m_secondsLeft > b.m_secondsLeft; });
 }
 
 void Dock::updateAvatar(const Json::Value& synchReply) {
     const Json::Value& secondsLeft = json::at(synchReply, "shipFashing");
     if (secondsLeft.isNull()) return;
-    for (const auto& avatar : m_avatars) avatar->updateSecond(json::asInt(secondsLeft, avatar->queryStr("resID")));
+    for (const auto& avatar : m_avatars)
+        avatar->updateSecond(json::asInt(secondsLeft, avatar->queryStr("resID")));
     avatarSort();
     GBEvent::instance()->fire(GBE_SHIP_AVATARS_REFRESHED);
 }
 
 void Dock::buyAvatar(const ShipAvatar* avatar) {
     const std::string sfID = avatar->queryStr("resID");
-    sendCommand(this, SuccessHandler(std::bind_front(&Dock::onBuyAvatarCB, this, sfID)), "buyFashion", {{"sfID", sfID}});
+    sendCommand(this, SuccessHandler(std::bind_front(&Dock::onBuyAvatarCB, this, sfID)), "buyFashion",
+                {{"sfID", sfID}});
 }
 
 void Dock::onBuyAvatarCB(const std::string& sfID, const Json::Value& reply) {
     if (refused(reply, "fail", "ship37", kAvatarVipLevel)) return;
     updateAvatarTime(sfID, json::asInt(reply, "restSec"));
-    showTaggedTip("ship30", json::asString(ConfigDataCenter::instance()->shipAvatar(), json::asString(reply, "sfID"), "name"));
+    showTaggedTip("ship30", json::asString(ConfigDataCenter::instance()->shipAvatar(),
+                                           json::asString(reply, "sfID"), "name"));
     GBEvent::instance()->fire(GBE_SHIP_AVATAR_BOUGHT, 1);
 }
 

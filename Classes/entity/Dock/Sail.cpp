@@ -30,7 +30,8 @@ const Json::Value& pieceConfig(const std::string& setID, const std::string& piec
 Sail::Sail(const Json::Value& json) : m_oceanID(json::asString(json, "lastOcean")) {
     const Json::Value& oceans = ConfigDataCenter::instance()->oceanPos();
     for (const std::string& id : records::memberNames(oceans)) {
-        m_areas[id] = std::make_unique<SeaArea>(json::asInt(oceans, id, "yNum"), json::asInt(oceans, id, "xNum"));
+        m_areas[id] =
+            std::make_unique<SeaArea>(json::asInt(oceans, id, "yNum"), json::asInt(oceans, id, "xNum"));
     }
     for (const Json::Value& id : json::at(json, "bestOcean")) addOcean(json::asString(id));
 }
@@ -120,13 +121,15 @@ void Sail::setSeaArea(const std::string& oceanID, const Json::Value& areaRec) {
         addLoot(json::at(ConfigDataCenter::instance()->item(), itemID), json::asInt(items, itemID), false);
     }
     for (const Json::Value& piece : json::at(areaRec, "treasureMap")) {
-        addLoot(pieceConfig(json::asString(piece, "setID"), json::asString(piece, "resID")), json::asInt(piece, "count"), true);
+        addLoot(pieceConfig(json::asString(piece, "setID"), json::asString(piece, "resID")),
+                json::asInt(piece, "count"), true);
     }
 }
 
 void Sail::startNavigation(const std::string& oceanID, int compass) {
     m_oceanID = oceanID;
-    sendCommand(this, &Sail::startNavigationSuccess, "startNavigation", {{"oceanID", oceanID}, {"compass", compass}});
+    sendCommand(this, &Sail::startNavigationSuccess, "startNavigation",
+                {{"oceanID", oceanID}, {"compass", compass}});
 }
 
 void Sail::startNavigationSuccess(const Json::Value& reply) {
@@ -135,26 +138,30 @@ void Sail::startNavigationSuccess(const Json::Value& reply) {
     setSeaArea(m_oceanID, json::at(reply, "areaRec"));
     m_isBack = m_foodWarned = m_enduWarned = false;
     thePlayer().m_kitbag->consumeGoodsList(json::at(reply, "useList"));
-    if (SeaArea* area = getSeaArea(m_oceanID)) area->showTreasure(json::asString(reply, "hiddenEvent", "key"));
+    if (SeaArea* area = getSeaArea(m_oceanID))
+        area->showTreasure(json::asString(reply, "hiddenEvent", "key"));
     GBEvent::instance()->fire(GBE_NAVIGATION_STARTED);
 }
 
 void Sail::nextPoint(const std::string& oceanID) {
     const SeaArea* area = getSeaArea(oceanID);
     if (!area || area->m_path.size() < 2) return;
-    sendCommand(this, &Sail::onNexPointSuccess, "navigation", {{"oceanID", oceanID}, {"point", area->m_path[1]->m_id}});
+    sendCommand(this, &Sail::onNexPointSuccess, "navigation",
+                {{"oceanID", oceanID}, {"point", area->m_path[1]->m_id}});
 }
 
 void Sail::onNexPointSuccess(const Json::Value& reply) {
     m_isBack = json::asBool(reply, "back");
-    if (SeaArea* area = getSeaArea(m_oceanID)) area->m_lastBuffs = std::exchange(area->m_buffs, json::at(reply, "buffLst"));
+    if (SeaArea* area = getSeaArea(m_oceanID))
+        area->m_lastBuffs = std::exchange(area->m_buffs, json::at(reply, "buffLst"));
     m_earnExp += json::asInt(reply, "earnExp");
     takeLevel(reply);
 
     if (json::has(reply, "reward")) addGoods(json::at(reply, "reward"));
     if (json::has(reply, "tsBean")) addTreasurePiece(reply);
     if (json::asInt(reply, "win") == kFightLost) m_loseCoin += json::asInt(reply, "fightCoin");
-    if (json::has(reply, "areaRec")) setSeaArea(json::asString(reply, "gateOcean"), json::at(reply, "areaRec"));
+    if (json::has(reply, "areaRec"))
+        setSeaArea(json::asString(reply, "gateOcean"), json::at(reply, "areaRec"));
 
     const Json::Value& fightReward = json::at(reply, "fightRewardLst", 0);
     m_lastFightReward = fightReward.isNull() ? nullptr : addGoods(fightReward);

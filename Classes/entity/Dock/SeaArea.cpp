@@ -24,7 +24,8 @@ std::string imageOfEvent(const std::string& eventID) {
 
 SeaArea::SeaArea(int rows, int columns) : m_columns(std::max(columns, 1)), m_rows(std::max(rows, 1)) {
     for (int y = 0; y < m_rows; ++y) {
-        for (int x = 0; x < m_columns; ++x) m_points.push_back(std::make_unique<SailPoint>(x, y, SAILPOS_NORMAL));
+        for (int x = 0; x < m_columns; ++x)
+            m_points.push_back(std::make_unique<SailPoint>(x, y, SAILPOS_NORMAL));
     }
     m_path = {getPoint(m_rows - 1, 0)};
 }

@@ -46,7 +46,8 @@ void Ship::initWithJsonValue(const Json::Value& json) {
 }
 
 void Ship::wearAvatar(const Json::Value& json) {
-    m_avatar = std::make_unique<ShipAvatar>(json::at(ConfigDataCenter::instance()->shipAvatar(), json::asString(json, "resID")), 0);
+    m_avatar = std::make_unique<ShipAvatar>(
+        json::at(ConfigDataCenter::instance()->shipAvatar(), json::asString(json, "resID")), 0);
 }
 
 void Ship::markSailors(bool inCabin) const {

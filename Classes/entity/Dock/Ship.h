@@ -62,7 +62,8 @@ public:
 private:
     void wearAvatar(const Json::Value& json);
     void markSailors(bool inCabin) const;
-    void sendForShip(void (Ship::*handler)(const Json::Value&), const char* command, CommandParams params = {});
+    void sendForShip(void (Ship::*handler)(const Json::Value&), const char* command,
+                     CommandParams params = {});
     void rebuildFrom(const Json::Value& reply);
 
     void onChangeEquipCB(const Json::Value& reply);

@@ -34,7 +34,8 @@ void ShipEquip::upgrade(const std::string& sID) {
 }
 
 void ShipEquip::onUpgradeEquipCB(const Json::Value& reply) {
-    for (const Json::Value& stack : json::at(reply, "useList")) thePlayer().m_kitbag->consumeShipEquips(stack);
+    for (const Json::Value& stack : json::at(reply, "useList"))
+        thePlayer().m_kitbag->consumeShipEquips(stack);
     takeFightValue(reply);
     refreshAllValues(json::at(reply, "shipEquip"));
     GBEvent::instance()->fire(GBE_SHIP_EQUIP_UPGRADED, reply);

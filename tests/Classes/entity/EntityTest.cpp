@@ -207,7 +207,8 @@ void EntityTest::playDamaged(const std::string& overrides, const Exchange& excha
             start(overrides, exchange);
             answerWith(damaged);
             // The network layer shows this box when a handler throws.
-            EXPECT_THAT(takeHeard(), testing::Not(testing::Contains(messageBox("Server returns error datas!"))))
+            EXPECT_THAT(takeHeard(),
+                        testing::Not(testing::Contains(messageBox("Server returns error datas!"))))
                 << "with " << member << " = " << damage;
             takeAssertions();
         }
