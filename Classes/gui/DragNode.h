@@ -1,0 +1,23 @@
+// Lifts a widget out of its parent into another, at the same place on the screen, and puts it back.
+#pragma once
+
+#include "tarsex/tarsex_gui/common/Widget.h"
+
+// The widget keeps its actions and bindings throughout.
+class DragNode {
+public:
+    explicit DragNode(gui::Widget* widget) : m_widget(widget) {}
+
+    void onDragToNode(gui::Widget* node, int zOrder);
+    // Does nothing unless the widget still stands where it was lifted to and its former parent lives.
+    void onDragToOrgin();
+
+private:
+    engine::Watch<gui::Widget> m_widget;
+    engine::Watch<engine::Node> m_orgParent;
+    engine::Watch<engine::Node> m_dragParent;
+    engine::Vec2 m_orgAnchorPoint;
+    engine::Vec2 m_orgPosition;
+    engine::Vec2 m_orgScale;
+    int m_orgZOrder = 0;
+};

@@ -1,0 +1,17 @@
+// The player's energy.
+#pragma once
+
+#include "Classes/gui/GaugeBar.h"
+
+namespace gui {
+
+class EnergyBar : public GaugeBar {
+public:
+    explicit EnergyBar(Root* root);
+
+    bool init() override;
+
+    void onRefreshEnergyNum() { refresh(); }
+};
+
+}  // namespace gui

@@ -1,0 +1,36 @@
+// The tutorial's overlay: it dims the screen, lifts the widgets to press above the dimming and points at
+// them.
+#pragma once
+
+#include "Classes/gui/DragNode.h"
+#include "tarsex/tarsex_gui/forms/Form.h"
+
+// The side of the target at which the hand stands.
+enum POINT_DIRECTION : int { POINT_LEFT = 0, POINT_RIGHT = 1, POINT_BOTTOM = 2, POINT_TOP = 3 };
+
+// Screens open and close it through a TutorialGuide.
+class NewbieForm : public gui::Form {
+public:
+    static constexpr int kLiftedZ = 2;
+
+    // Hands and bubbles are scaled by `fingerScale`, to match the screen below.
+    NewbieForm(gui::Root* root, float fingerScale);
+    ~NewbieForm() override;
+
+    bool init() override;
+    // Puts the lifted widgets back, in the order of their lifting.
+    void onDelete() override;
+
+    void addDragNode(gui::Widget* widget, int zOrder = kLiftedZ);
+
+    // Each adds and returns one more bouncing hand or bubble. `target` is in the scene's coordinates.
+    gui::Widget* addFinger(engine::Rect target, POINT_DIRECTION direction, int tag = 0);
+    gui::Widget* addFinger(engine::Rect target, const std::string& text, int tag = 0);
+
+private:
+    gui::Widget* addPointer(const char* picture, engine::Vec2 swing, int tag);
+    void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
+
+    float m_fingerScale;
+    std::vector<DragNode> m_dragNodes;
+};
