@@ -1,7 +1,7 @@
 // A counter whose icon and number are both its owner's choice.
 #pragma once
 
-#include "Classes/gui/CounterBar.h"
+#include "Classes/gui/widget/CounterBar.h"
 
 namespace gui {
 

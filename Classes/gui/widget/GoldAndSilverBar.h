@@ -1,8 +1,8 @@
 // The silver counter and the gold counter side by side.
 #pragma once
 
-#include "Classes/gui/GoldBar.h"
-#include "Classes/gui/SilverBar.h"
+#include "Classes/gui/widget/GoldBar.h"
+#include "Classes/gui/widget/SilverBar.h"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Classes/GBEventID.h"
-#include "Classes/gui/CounterBar.h"
+#include "Classes/gui/widget/CounterBar.h"
 
 namespace gui {
 

@@ -1,7 +1,7 @@
 // The counter of the player's prestige.
 #pragma once
 
-#include "Classes/gui/CurrencyBar.h"
+#include "Classes/gui/widget/CurrencyBar.h"
 
 namespace gui {
 

@@ -1,7 +1,7 @@
 // The player's energy.
 #pragma once
 
-#include "Classes/gui/GaugeBar.h"
+#include "Classes/gui/widget/GaugeBar.h"
 
 namespace gui {
 

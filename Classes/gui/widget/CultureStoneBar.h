@@ -1,7 +1,7 @@
 // The counter of the culture stones in the player's bag, which its owner refreshes.
 #pragma once
 
-#include "Classes/gui/CounterBar.h"
+#include "Classes/gui/widget/CounterBar.h"
 
 namespace gui {
 

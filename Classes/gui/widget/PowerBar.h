@@ -1,7 +1,7 @@
 // The player's action power, with a plus button that offers to buy more.
 #pragma once
 
-#include "Classes/gui/GaugeBar.h"
+#include "Classes/gui/widget/GaugeBar.h"
 
 namespace gui {
 
