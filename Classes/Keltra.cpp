@@ -5,6 +5,7 @@
 #include "Classes/TimerMgr.h"
 #include "Classes/entity/Player.h"
 #include "Classes/gui/TipManager.h"
+#include "Classes/gui/UIFactory.h"
 #include "Classes/login/LogoMgr.h"
 #include "Classes/login/RoleMgr.h"
 #include "Classes/login/UserData.h"
@@ -29,6 +30,7 @@ Keltra::Keltra() : m_statusMgr(StatusMgr::instance()) {
     m_statusMgr->addStatus(ReloadingMgr::instance());
     m_statusMgr->addStatus(TaleMgr::instance());
     AlertDialogManager::setQueueEmptyHandler([] { GBEvent::instance()->fire(GBE_ALERT_QUEUE_EMPTY); });
+    UIFactory::instance();
 }
 
 Keltra::~Keltra() {
@@ -36,6 +38,7 @@ Keltra::~Keltra() {
     if (auto* proxy = net::HttpProxy::existingInstance()) proxy->stop();
     AlertDialogManager::setQueueEmptyHandler(nullptr);
     gui::Desktop::destroyInstance();
+    UIFactory::destroyInstance();
     m_statusMgr->removeStatus(m_loadingStatus);
     LoginMgr::destroyInstance();
     StatusMgr::destroyInstance();

@@ -1,19 +1,53 @@
-// The owner of the tips and of the timed notices. It is destroyed when the player logs out.
+// The owner of the tips and of the timed notices, which are drawn above every scene. It is destroyed when
+// the player logs out.
 #pragma once
 
-#include <json/value.h>
+#include <json/forwards.h>
 
+#include <deque>
+#include <string>
 #include <vector>
 
+#include "Classes/gui/NoticeInfo.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 #include "tarsex/tarsex_utils/Singleton.h"
 
+namespace engine {
+class Node;
+}
+
+class Notice;
+class TipBox;
+
 class TipManager : public vek::Singleton<TipManager, BaseObject> {
 public:
-    /// Queues the notices of an array that the server sent.
-    void pushNoticeByServer(const Json::Value& list) {
-        notices.insert(notices.end(), list.begin(), list.end());
-    }
+    TipManager();
+    ~TipManager() override;
 
-    std::vector<Json::Value> notices;
+    /// Queues a tip, whose text the caller may still style. Screens ask through gui::showTip.
+    TipBox* pushTip(const std::string& text);
+    /// Queues the notices of an array that the server sent.
+    void pushNoticeByServer(const Json::Value& list);
+
+    /// Oldest first.
+    const std::vector<engine::Ptr<TipBox>>& shownTips() const { return m_shownTips; }
+    const std::vector<NoticeInfo>& notices() const { return m_notices; }
+
+    bool m_waitForAlerts = true;   ///< tips wait until no message box is left
+    bool m_noticeEnabled = false;  ///< while false, notices collect unseen
+
+private:
+    void beginShowTip();
+    bool mustWait() const;
+    void placeTip(TipBox* tip);
+    void popTip(engine::Node* tip);
+
+    void pushNoticeByConfig();
+    void beginShowNotice();
+
+    engine::Ptr<engine::Node> m_tipLayer;
+    Notice* m_noticeBar;
+    std::deque<engine::Ptr<TipBox>> m_pendingTips;
+    std::vector<engine::Ptr<TipBox>> m_shownTips;
+    std::vector<NoticeInfo> m_notices;
 };

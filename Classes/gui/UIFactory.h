@@ -3,10 +3,23 @@
 
 #include <json/forwards.h>
 
+#include <cstddef>
 #include <string>
 
+#include "Classes/gui/FormDeclarations.h"
+#include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 #include "tarsex/tarsex_utils/Singleton.h"
+
+class BattleInfo;
+class Ship;
+class ShipEquip;
+class Teammate;
+struct StatusChange;
+
+namespace gui {
+struct GBEventMessageBoxArg;
+}
 
 /// What covers the screen while a request is under way.
 enum LockScreenType : int {
@@ -15,21 +28,214 @@ enum LockScreenType : int {
     LOCKSCREEN_NONE = 2,
 };
 
+/// Turns bus events into scenes, boxes, tips and the lock screen, and has an opener for every form. An
+/// opener puts its form on the current screen and returns it, or null when it opens nothing. Each is defined
+/// in the folder of its feature.
 class UIFactory : public vek::Singleton<UIFactory, BaseObject> {
 public:
+    UIFactory();
+
     /// Logs a warning that the form `name` cannot be opened.
-    static void unavailable(const std::string& name);
+    static std::nullptr_t unavailable(const std::string& name);
 
-    /// The recharge and VIP page.
-    void showChargeForm();
-    /// The list of what a battle or an activity has earned.
-    void showRewardForm(const Json::Value& reply);
-    /// Celebrates a completed treasure set and puts its reward into the bag.
-    void showTreasureCompleteForm(const std::string& setID, const Json::Value& reward);
-    /// The new-function pop-up that announces an ocean, with "quest_kaiqi.png" as its icon and the text
-    /// "battle11" ("white_1", size 30) as its title.
-    void showNewOceanForm(const std::string& text);
-
+    /// Every request calls these two. The screen is locked from the first lock to the last unlock.
+    void lockScreen();
+    void unLockScreen();
     /// The lock for the next request. A sender that wants another one sets it just before sending.
     int m_lockType = LOCKSCREEN_LOADING;
+
+    /// Offers to buy power, or says why none can be bought.
+    void showDepotForm();
+    /// Shows the message `messageID` in a box whose recharge button opens the recharge page.
+    void offerRecharge(const std::string& messageID);
+    /// Shows the tips of the last pushed task events, unless they have been shown.
+    void onTaskListUpdate();
+    void showShipUpLevelForm(Ship* ship);
+
+    // Start-up
+    ReloadingForm* createLoadingFrom();
+    ServerForm* showServerList();
+    Tale2Form* createTale2Form();
+    /// The platform's dialog has taken the place of this form.
+    void createLoginSubForm() {}
+
+    // Pop-ups
+    gui::BuyForm* showBuyForm(int priceOne, int priceAll);
+    /// Says that gold is short and offers to recharge.
+    ChargeConfirmForm* showChargeConfirmForm();
+    MessageTips* createMessageTips();
+
+    // Levels and new features
+    /// These three wait their turn in the dialog queue.
+    UpLevelForm* showPlayerUpLevelForm();
+    NewFunctionForm* showNewFunctionForm(const std::string& info);
+    NewFunctionForm* showNewOceanForm(const std::string& info);
+    UpVIPForm* showUpVipForm();
+
+    // Home
+    FriendBoxForm* showFriendBoxFrom();
+
+    // Sailing
+    SeaForm* showSeaForm(const std::string& areaID);
+    SailForm* showSailForm(const std::string& areaID);
+    SailSettleForm* showSailSettleForm();
+
+    // Land battles
+    BattleForm* showBattleForm(BattleInfo* record, BATTLE_TYPE type);
+    SupportForm* showSupportForm(BattleInfo* record, engine::Callback<> onDone);
+    WinForm* showWinForm(BattleInfo* record);
+    LoseForm* showLoseForm(BattleInfo* record);
+    RewardForm* showRewardForm(const Json::Value& reply);
+
+    // Sea battles
+    SeaBattleForm* showSeaBattleForm(BATTLE_TYPE type);
+    PVEWinForm* showSeaPVEWinForm(const Json::Value& reply);
+    PVPWinForm* showSeaPVPWinForm(const Json::Value& reply);
+    KeltraWinForm* showKeltraWinForm(const Json::Value& reply);
+    RobWinForm* showRobWinForm(const Json::Value& reply);
+    OctopusLoseForm* showOctopusLoseForm(const Json::Value& reply);
+    SeaPVPLoseForm* showSeaPVPLoseForm(const Json::Value& reply);
+    KeltraLoseForm* showKeltraLoseForm(const Json::Value& reply);
+    RobLoseForm* showRobLoseForm(const Json::Value& reply);
+
+    // Arena
+    ArenaFightForm* showArenaFightForm();
+    ArenaRankForm* showArenaRankForm();
+    TournamentRankForm* createTournamentRankForm();
+
+    // Missions and tasks
+    WorldForm* showWorldForm();
+    MissionForm* showMissionForm(int stage, int index);
+    /// With `clamp`, a mission beyond the player's progress opens at the current one.
+    MissionForm* showMissionForm(const std::string& missionID, bool clamp);
+    SweepForm* showSweepForm(const std::string& missionID);
+    TaskListForm* showTaskListForm();
+    RewardTaskForm* createRewardTaskForm();
+
+    // Team and formation
+    TeamForm* showTeamForm();
+    FormationForm* showFormationForm();
+
+    // Teammate details
+    TeammateInfoForm* showTeammateInfoForm();
+    /// Refuses with a message box when the team that is shown is empty.
+    TeammateInfoForm* showWarehouseForm(bool pageFlag, const std::string& teammateID);
+
+    // Pub
+    PubForm* showPubForm();
+    HeroesForm* showHeroesForm();
+    PubAdventurerInfoForm* showPubAdventurerInfoForm(int candidateIndex);
+    PubAdventurerInfoForm* showAdventurerInfoForm(Teammate* teammate);
+
+    // Skills
+    /// An occupation other than -1 lists its teammates first, for the use of a reel.
+    AdvancedSkillsForm* showAdvancedSkillsForm(int occupation, bool reelKind);
+
+    // Cultivation
+    TrainForm* showTrainForm(const std::string& teammateID);
+
+    // Training ground
+    TrainingForm* showTrainingForm();
+    AccelForm* showAccelForm(const std::string& teammateID);
+
+    // Player information
+    PlayerInfoForm* showPlayerInfoForm();
+
+    // Smithy
+    ConsolidateForm* showConsolidateForm();
+    ConsolidateForm* createConsolidateForm();
+    ComposeForm* createComposeForm();
+
+    // Strengthening
+    StrengthForm* showStrengthForm();
+    StrengthForm* createStrengthForm() { return showStrengthForm(); }
+
+    // Shipyard
+    ShipyardForm* showShipyardForm();
+    BuildShipForm* showBuildShipForm();
+    ShipNameForm* showShipNameForm(int shipType);
+    ShipdeployForm* showShipdeployForm(Ship* ship);
+    ShipAvatarForm* showAvaterForm(Ship* ship);
+    ShipBagForm* showShipBagForm(BAGTYPE bag, Ship* ship);
+
+    // Ship equipment upgrade
+    /// Refuses with a tip when the ship carries no equipment.
+    EquipUpgradeForm* showEquipUpgradeForm(Ship* ship, ShipEquip* preselected);
+
+    // Ship training
+    ShipTrainingForm* showShipTrainingForm();
+
+    // Friends and chat
+    FriendForm* showAddFriendFrom();
+    FriendForm* showFriendAskFrom();
+    PresentGiftForm* showPresentGiftForm();
+    GiftReportForm* showGiftReportForm();
+    ChatForm* showChatFrom();
+    WorldChatForm* showWorldChatFrom();
+
+    // Treasure
+    ShowRoomForm* showShowRoomForm(const std::string& seriesID);
+    TreasureInformationForm* showTreasureInformationForm(const std::string& treasureID);
+    RobForm* showRobForm(const std::string& treasureID);
+    ReportForm* createReportForm();
+    /// Also puts the reward's items into the bag.
+    TreasureCompleteForm* showTreasureCompleteForm(const std::string& seriesID, const Json::Value& reward);
+
+    // Activities
+    ActionForm* showActionForm();
+    ActionInfoForm* onRequestDevAction(const Json::Value& reply);
+    DevInfoForm* showDevInfoFrom();
+    /// These two only ask for the demon lord or the bandit activity; the reply opens its form.
+    void showActionInfoForm();
+    void showThiefInfoForm();
+
+    // Daily rewards and announcements
+    DayRewardForm* showDayRewardForm();
+    DayActivityForm* showDayActivityForm();
+    LoginRewardForm* createLoginRewardForm();
+    MidAutForm* showMidAutForm();
+    MoneyCatForm* showMoneyCatForm();
+    NoteForm* showNoteForm();
+    SystemSetMent* showSystemannouncement();
+
+    // Settings
+    SystemSetForm* showSystemSetForm();
+
+    // Shops
+    ShopForm* showShopForm(SHOP_TYPE tab);
+    ShipEquipShopForm* showShipEquipShopForm();
+
+    // VIP and recharge
+    /// While the VIP record is not loaded, these two only ask for it; the reply then opens the form.
+    PutVIPForm* showChargeForm();
+    VIPFristFrom* showVIPFristForm();
+    RechargeForm* showRechargeForm();
+    PowerVIPForm* showPowerVIPForm();
+    GiftsVIPForm* showGiftsVIPForm();
+    GiftsPreviewVIPForm* showGiftsPreviewVIPForm(const Json::Value& gifts);
+
+private:
+    // The scenes of the game's states, autoreleased.
+    static gui::Root* makeLoadingScene();
+    static gui::Root* makeReLoadimgScene();
+    static gui::Root* makeLogoScene();
+    static gui::Root* makeLoginScene();
+    static gui::Root* makeTaleScene();
+    static gui::Root* makeSelectRoleScene();
+    static gui::Root* makeServerScene();
+    static gui::Root* makeHomeScene();
+
+    void onStatusChanged(const StatusChange& change);
+    void onShowMessageBox(const gui::GBEventMessageBoxArg& request);
+    void showChargeMessageBox(const gui::GBEventMessageBoxArg& request);
+    void onShowToast(const gui::GBEventMessageBoxArg& request);
+    void onShowTip(const gui::GBEventMessageBoxArg& request);
+    gui::Form* createLockForm() const;
+
+    void onTaskUpdate();
+    void supplyPower(MBCLICK_TYPE button);
+    void rechargeMoney(MBCLICK_TYPE button);
+
+    int m_lockCount = 0;  ///< requests under way
+    engine::Watch<gui::Form> m_lockForm;
 };

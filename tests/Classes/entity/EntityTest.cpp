@@ -2,6 +2,7 @@
 
 #include "Classes/GBEvent.h"
 #include "Classes/GlobalData.h"
+#include "Classes/gui/UIFactory.h"
 #include "Classes/network/HttpProxy.h"
 #include "Classes/network/RequestQueue.h"
 #include "protocol/BlockCodec.h"
@@ -97,6 +98,9 @@ Heard chargeBox(const std::string& messageID) {
 
 void EntityTest::SetUp() {
     EngineTest::SetUp();
+    // No screens here: the UI factory is left listening to a bus that is gone.
+    UIFactory::instance();
+    GBEvent::destroyInstance();
     Log::setObserver([this](const Log::Entry& entry) {
         if (entry.level == Log::Level::Warning) m_warnings.push_back(entry.message);
         if (entry.level > Log::Level::Warning) m_assertions.push_back(entry.message);

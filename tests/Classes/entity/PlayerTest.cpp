@@ -25,7 +25,7 @@ TEST_F(PlayerTest, TakesItsStateFromTheLoginReply) {
     EXPECT_EQ(player.m_dock->m_stMaxCount, 3);
     EXPECT_EQ(player.getWorldMsg().at(0).sentence, "Ahoy");
     EXPECT_EQ(player.m_cumulatePayMoney, 60);
-    EXPECT_EQ(TipManager::instance()->notices.size(), 1u);
+    EXPECT_EQ(TipManager::instance()->notices().back().id, "n1");
     EXPECT_TRUE(player.m_newWorldMsg && player.m_hasGiftBag && player.getIsNewbie() && player.getIsLimit());
 
     Player& veteran = login(R"({'worldLst': [], 'cumulatePayMoney': 60, 'level': 30,

@@ -278,27 +278,25 @@ TEST_F(WarehouseTest, ABoxGivesTheFirstKindOfRewardThatApplies) {
     const std::string scrolls = "'rewardList': [" + reward("scroll", 2, 2) + "]";
     const std::string request = "useProperty pos=0";
     const auto open = use(USE_PROPERTY_BOX);
-    play(stocked(), {
-                        {open,
-                         request,
-                         used(1, "'rewardCoin': 30, " + scrolls),
-                         {tip("inventory16", {"30<item89>"}), GBE_BAG_ITEM_USED},
-                         bagIs("rum@0 3*key@1 sail@0")},
-                        {open,
-                         request,
-                         used(0, "'useKey': [" + item("key", 1, 2) + "], " + scrolls),
-                         {tip("inventory26", {"ScrollX2"}), GBE_BAG_ITEM_USED},
-                         bagIs("2*key@1 2*scroll@2 sail@0")},
-                        {open,
-                         request,
-                         used(1, "'trID': 't1', 'trCount': 1, 'tsBean': {'resID': 'set1'}, 'trReward': {}"),
-                         {tip("inventory16", {"GobletX1"}), GBE_BAG_ITEM_USED},
-                         [&] {
-                             EXPECT_NE(thePlayer().m_treasureList->getTreasureFromList("set1"), nullptr);
-                             EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("TreasureCompleteForm")));
-                         }},
-                        {open, request, used(1, "'rewardList': []"), {tip("inventory16"), GBE_BAG_ITEM_USED}},
-                    });
+    play(stocked(),
+         {
+             {open,
+              request,
+              used(1, "'rewardCoin': 30, " + scrolls),
+              {tip("inventory16", {"30<item89>"}), GBE_BAG_ITEM_USED},
+              bagIs("rum@0 3*key@1 sail@0")},
+             {open,
+              request,
+              used(0, "'useKey': [" + item("key", 1, 2) + "], " + scrolls),
+              {tip("inventory26", {"ScrollX2"}), GBE_BAG_ITEM_USED},
+              bagIs("2*key@1 2*scroll@2 sail@0")},
+             {open,
+              request,
+              used(1, "'trID': 't1', 'trCount': 1, 'tsBean': {'resID': 'set1'}, 'trReward': {}"),
+              {tip("inventory16", {"GobletX1"}), GBE_BAG_ITEM_USED},
+              [&] { EXPECT_NE(thePlayer().m_treasureList->getTreasureFromList("set1"), nullptr); }},
+             {open, request, used(1, "'rewardList': []"), {tip("inventory16"), GBE_BAG_ITEM_USED}},
+         });
 }
 
 TEST_F(WarehouseTest, AnInvitationBringsAnAdventurerOrItems) {

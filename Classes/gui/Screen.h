@@ -1,0 +1,83 @@
+// What nearly every source of a screen needs, under short names. For sources only, never for headers.
+#pragma once
+
+#include <string>
+
+#include "Classes/GBEvent.h"
+#include "Classes/MessageBox.h"
+#include "Classes/entity/Player.h"
+#include "Classes/gui/UIFactory.h"
+#include "Classes/res_mgr/ConfigDataCenter.h"
+#include "Classes/res_mgr/Text.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/Build.h"
+#include "tarsex/tarsex_gui/ainmate/AnimationLoader.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/common/Root.h"
+#include "tarsex/tarsex_utils/Log.h"
+
+namespace act = engine::act;
+using engine::Rect, engine::Size, engine::Vec2, engine::winSize;
+using gui::add, gui::attach, gui::createInst, gui::place;
+using gui::addButton, gui::addGroup, gui::addImage, gui::addPanel, gui::addStrip, gui::addText, gui::addTiled;
+using gui::at, gui::beside, gui::centreOf, gui::onScreen, gui::onScreenY, gui::unplaced, gui::whole;
+using gui::kAllPieces, gui::kCornerAndCentre, gui::kCornerEdgeAndCentre, gui::kHollowPieces;
+using gui::kBottom, gui::kBottomLeft, gui::kBottomRight, gui::kCentre, gui::kLeft, gui::kRight;
+using gui::kTop, gui::kTopLeft, gui::kTopRight;
+using gui::Placement;
+
+inline UIFactory& ui() {
+    return *UIFactory::instance();
+}
+
+inline gui::Desktop& desktop() {
+    return *gui::Desktop::instance();
+}
+
+inline const ConfigDataCenter& tables() {
+    return *ConfigDataCenter::instance();
+}
+
+inline AnimationLoader& animations() {
+    return *AnimationLoader::instance();
+}
+
+inline void fireEvent(GBEVENT_ID id, const GBEventArg& arg = {}) {
+    GBEvent::instance()->fire(id, arg);
+}
+
+/// The entry of the text table.
+inline std::string tr(const std::string& key) {
+    return Text::getText(key);
+}
+
+/// The styles of a text whose only placeholder is "*tag1*": `gui::showTipID("ship04", tag1(name))`.
+FontStyleMap tag1(const std::string& value, const std::string& fontKey = "green_1");
+FontStyleMap tag1(int value, const std::string& fontKey = "green_1");
+
+/// Shows `text` with its placeholders filled, each value in its own style.
+void setStyledText(FontText* widget, const std::string& text, const FontStyleMap& styles);
+
+/// Starts at `gap` right of a sibling's box, level with its centre.
+Placement rightOf(const engine::Node* sibling, float gap);
+
+/// Whether the player has `price` gold. If not, the player is told so and offered to recharge, with the
+/// standard message or with `messageID`: `if (requireGold(price)) dock.openCabin(pos);`
+bool requireGold(int price);
+bool requireGold(int price, const std::string& messageID);
+
+/// The common steps of an opener: makes the form on the current screen and puts it on top.
+template <class Form, class... Args>
+Form* openForm(Args&&... args) {
+    gui::Root* root = gui::Desktop::currentRoot();
+    return root ? root->createForm<Form>(std::forward<Args>(args)...) : nullptr;
+}
+
+/// Has a layout adapter place the form's widgets: `layOut<NoteFormLayer>(openForm<NoteForm>())`.
+template <class Adapter, class Form>
+Form* layOut(Form* form) {
+    Adapter adapter;
+    if (form) form->layout(adapter);
+    return form;
+}

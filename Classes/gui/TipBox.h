@@ -1,0 +1,31 @@
+// One tip: a line of text on a plate that stays a moment, rises for a newer tip, and fades out.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+class FontText;
+
+class TipBox : public engine::Sprite {
+public:
+    /// Hidden until its turn.
+    explicit TipBox(const std::string& text);
+
+    FontText* getTipText() const { return m_tipText; }
+
+    /// Appears after `delay` seconds; `onFadeEnd` runs when it has faded out.
+    void show(float delay, engine::Callback<engine::Node*> onFadeEnd);
+    /// Makes room for a newer tip. False when it has been pushed once before and so has to go.
+    bool moveUp();
+
+    void update(float seconds) override;
+    void setOpacity(std::uint8_t opacity) override;
+
+private:
+    void display();
+
+    FontText* m_tipText;
+    float m_risenTime = 0;
+    int m_upCount = 0;
+};

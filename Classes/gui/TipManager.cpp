@@ -1,0 +1,90 @@
+#include "Classes/gui/TipManager.h"
+
+#include "Classes/gui/Notice.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/TipBox.h"
+#include "engine/base/Clock.h"
+#include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
+
+using engine::Director;
+
+namespace {
+
+constexpr Placement kTipLine = onScreen(0, -130, ALIGN_TOP_CENTER);
+constexpr float kNoticeBarY = 40;
+// A new tip waits this long for each older one to rise out of its way.
+constexpr float kTipDelay = 0.2f;
+constexpr float kNoticeCheckSeconds = 3;
+
+}  // namespace
+
+TipManager::TipManager() : m_tipLayer(engine::make<engine::Node>()), m_noticeBar(engine::create<Notice>()) {
+    place(m_tipLayer.get(), kTipLine);
+    m_noticeBar->setScaleX(windowScaleX());
+    attach(m_tipLayer, m_noticeBar, at(-m_tipLayer->getPositionX(), kNoticeBarY).exact());
+    Director::instance().setOverlay(m_tipLayer);
+
+    pushNoticeByConfig();
+    Director::instance().scheduler().schedule({this, &TipManager::beginShowNotice}, kNoticeCheckSeconds);
+    listen(GBE_ALERT_QUEUE_EMPTY, &TipManager::beginShowTip);
+}
+
+TipManager::~TipManager() {
+    m_tipLayer->cleanup();
+    Director::instance().setOverlay(nullptr);
+}
+
+// Tips
+
+TipBox* TipManager::pushTip(const std::string& text) {
+    m_pendingTips.push_back(engine::make<TipBox>(text));
+    // On the next frame, so that the tips of one reply are placed together, behind any box that it raises.
+    Director::instance().scheduler().scheduleOnce({this, &TipManager::beginShowTip}, 0);
+    return m_pendingTips.back();
+}
+
+void TipManager::beginShowTip() {
+    if (mustWait()) return;
+    for (TipBox* tip : std::exchange(m_pendingTips, {})) placeTip(tip);
+}
+
+bool TipManager::mustWait() const {
+    const AlertDialogManager* dialogs = AlertDialogManager::existingInstance();
+    return m_waitForAlerts && dialogs && (dialogs->size() > 0 || dialogs->isHolding());
+}
+
+void TipManager::placeTip(TipBox* tip) {
+    for (TipBox* older : std::vector(m_shownTips)) {
+        if (!older->moveUp()) popTip(older);
+    }
+    m_tipLayer->addChild(tip);
+    tip->show(kTipDelay * m_shownTips.size(), {this, &TipManager::popTip});
+    m_shownTips.emplace_back(tip);
+}
+
+void TipManager::popTip(engine::Node* tip) {
+    tip->removeFromParent();
+    std::erase(m_shownTips, tip);
+}
+
+// Notices
+
+void TipManager::pushNoticeByConfig() {
+    const Json::Value& table = tables().notice();
+    for (int i = 0; i < json::size(table); ++i)
+        m_notices.push_back(NoticeInfo::fromTable(json::at(table, i)));
+}
+
+void TipManager::pushNoticeByServer(const Json::Value& list) {
+    for (const Json::Value& record : list) m_notices.push_back(NoticeInfo::fromServer(record));
+}
+
+void TipManager::beginShowNotice() {
+    if (!m_noticeEnabled) return;
+    const std::time_t now = engine::Clock::wallSeconds();
+    for (NoticeInfo& notice : std::exchange(m_notices, {})) {
+        const bool due = notice.isDue(now);
+        if (due) m_noticeBar->scroll(notice);
+        if (!due || notice.planRepeat(now)) m_notices.push_back(std::move(notice));
+    }
+}

@@ -1,0 +1,156 @@
+// The openers of forms that the game does not have. A feature that brings one defines it in its own folder.
+#include "Classes/gui/UIFactory.h"
+
+// clang-format off
+
+// Start-up
+gui::Root* UIFactory::makeLoadingScene() { return unavailable("LoadingScene"); }
+gui::Root* UIFactory::makeReLoadimgScene() { return unavailable("ReLoadimgScene"); }
+gui::Root* UIFactory::makeLogoScene() { return unavailable("LogoScene"); }
+gui::Root* UIFactory::makeLoginScene() { return unavailable("LoginScene"); }
+gui::Root* UIFactory::makeTaleScene() { return unavailable("TaleScene"); }
+gui::Root* UIFactory::makeSelectRoleScene() { return unavailable("SelectRoleScene"); }
+gui::Root* UIFactory::makeServerScene() { return unavailable("ServerScene"); }
+ReloadingForm* UIFactory::createLoadingFrom() { return unavailable("ReloadingForm"); }
+ServerForm* UIFactory::showServerList() { return unavailable("ServerForm"); }
+Tale2Form* UIFactory::createTale2Form() { return unavailable("Tale2Form"); }
+
+// Levels and new features
+UpLevelForm* UIFactory::showPlayerUpLevelForm() { return unavailable("UpLevelForm"); }
+NewFunctionForm* UIFactory::showNewFunctionForm(const std::string&) { return unavailable("NewFunctionForm"); }
+NewFunctionForm* UIFactory::showNewOceanForm(const std::string&) { return unavailable("NewFunctionForm"); }
+UpVIPForm* UIFactory::showUpVipForm() { return unavailable("UpVIPForm"); }
+
+// Home
+gui::Root* UIFactory::makeHomeScene() { return unavailable("HomeScene"); }
+FriendBoxForm* UIFactory::showFriendBoxFrom() { return unavailable("FriendBoxForm"); }
+
+// Sailing
+SeaForm* UIFactory::showSeaForm(const std::string&) { return unavailable("SeaForm"); }
+SailForm* UIFactory::showSailForm(const std::string&) { return unavailable("SailForm"); }
+SailSettleForm* UIFactory::showSailSettleForm() { return unavailable("SailSettleForm"); }
+
+// Land battles
+BattleForm* UIFactory::showBattleForm(BattleInfo*, BATTLE_TYPE) { return unavailable("BattleForm"); }
+SupportForm* UIFactory::showSupportForm(BattleInfo*, engine::Callback<>) { return unavailable("SupportForm"); }
+WinForm* UIFactory::showWinForm(BattleInfo*) { return unavailable("WinForm"); }
+LoseForm* UIFactory::showLoseForm(BattleInfo*) { return unavailable("LoseForm"); }
+RewardForm* UIFactory::showRewardForm(const Json::Value&) { return unavailable("RewardForm"); }
+
+// Sea battles
+SeaBattleForm* UIFactory::showSeaBattleForm(BATTLE_TYPE) { return unavailable("SeaBattleForm"); }
+PVEWinForm* UIFactory::showSeaPVEWinForm(const Json::Value&) { return unavailable("PVEWinForm"); }
+PVPWinForm* UIFactory::showSeaPVPWinForm(const Json::Value&) { return unavailable("PVPWinForm"); }
+KeltraWinForm* UIFactory::showKeltraWinForm(const Json::Value&) { return unavailable("KeltraWinForm"); }
+RobWinForm* UIFactory::showRobWinForm(const Json::Value&) { return unavailable("RobWinForm"); }
+OctopusLoseForm* UIFactory::showOctopusLoseForm(const Json::Value&) { return unavailable("OctopusLoseForm"); }
+SeaPVPLoseForm* UIFactory::showSeaPVPLoseForm(const Json::Value&) { return unavailable("SeaPVPLoseForm"); }
+KeltraLoseForm* UIFactory::showKeltraLoseForm(const Json::Value&) { return unavailable("KeltraLoseForm"); }
+RobLoseForm* UIFactory::showRobLoseForm(const Json::Value&) { return unavailable("RobLoseForm"); }
+
+// Arena
+ArenaFightForm* UIFactory::showArenaFightForm() { return unavailable("ArenaFightForm"); }
+ArenaRankForm* UIFactory::showArenaRankForm() { return unavailable("ArenaRankForm"); }
+TournamentRankForm* UIFactory::createTournamentRankForm() { return unavailable("TournamentRankForm"); }
+
+// Missions and tasks
+WorldForm* UIFactory::showWorldForm() { return unavailable("WorldForm"); }
+MissionForm* UIFactory::showMissionForm(int, int) { return unavailable("MissionForm"); }
+MissionForm* UIFactory::showMissionForm(const std::string&, bool) { return unavailable("MissionForm"); }
+SweepForm* UIFactory::showSweepForm(const std::string&) { return unavailable("SweepForm"); }
+TaskListForm* UIFactory::showTaskListForm() { return unavailable("TaskListForm"); }
+RewardTaskForm* UIFactory::createRewardTaskForm() { return unavailable("RewardTaskForm"); }
+
+// Team and formation
+TeamForm* UIFactory::showTeamForm() { return unavailable("TeamForm"); }
+FormationForm* UIFactory::showFormationForm() { return unavailable("FormationForm"); }
+
+// Teammate details
+TeammateInfoForm* UIFactory::showTeammateInfoForm() { return unavailable("TeammateInfoForm"); }
+TeammateInfoForm* UIFactory::showWarehouseForm(bool, const std::string&) { return unavailable("TeammateInfoForm"); }
+
+// Pub
+PubForm* UIFactory::showPubForm() { return unavailable("PubForm"); }
+HeroesForm* UIFactory::showHeroesForm() { return unavailable("HeroesForm"); }
+PubAdventurerInfoForm* UIFactory::showPubAdventurerInfoForm(int) { return unavailable("PubAdventurerInfoForm"); }
+PubAdventurerInfoForm* UIFactory::showAdventurerInfoForm(Teammate*) { return unavailable("PubAdventurerInfoForm"); }
+
+// Skills
+AdvancedSkillsForm* UIFactory::showAdvancedSkillsForm(int, bool) { return unavailable("AdvancedSkillsForm"); }
+
+// Cultivation
+TrainForm* UIFactory::showTrainForm(const std::string&) { return unavailable("TrainForm"); }
+
+// Training ground
+TrainingForm* UIFactory::showTrainingForm() { return unavailable("TrainingForm"); }
+AccelForm* UIFactory::showAccelForm(const std::string&) { return unavailable("AccelForm"); }
+
+// Player information
+PlayerInfoForm* UIFactory::showPlayerInfoForm() { return unavailable("PlayerInfoForm"); }
+
+// Smithy
+ConsolidateForm* UIFactory::showConsolidateForm() { return unavailable("ConsolidateForm"); }
+ConsolidateForm* UIFactory::createConsolidateForm() { return unavailable("ConsolidateForm"); }
+ComposeForm* UIFactory::createComposeForm() { return unavailable("ComposeForm"); }
+
+// Strengthening
+StrengthForm* UIFactory::showStrengthForm() { return unavailable("StrengthForm"); }
+
+// Shipyard
+ShipyardForm* UIFactory::showShipyardForm() { return unavailable("ShipyardForm"); }
+BuildShipForm* UIFactory::showBuildShipForm() { return unavailable("BuildShipForm"); }
+ShipNameForm* UIFactory::showShipNameForm(int) { return unavailable("ShipNameForm"); }
+ShipdeployForm* UIFactory::showShipdeployForm(Ship*) { return unavailable("ShipdeployForm"); }
+ShipAvatarForm* UIFactory::showAvaterForm(Ship*) { return unavailable("ShipAvatarForm"); }
+ShipBagForm* UIFactory::showShipBagForm(BAGTYPE, Ship*) { return unavailable("ShipBagForm"); }
+
+// Ship equipment upgrade
+EquipUpgradeForm* UIFactory::showEquipUpgradeForm(Ship*, ShipEquip*) { return unavailable("EquipUpgradeForm"); }
+
+// Ship training
+ShipTrainingForm* UIFactory::showShipTrainingForm() { return unavailable("ShipTrainingForm"); }
+
+// Friends and chat
+FriendForm* UIFactory::showAddFriendFrom() { return unavailable("FriendForm"); }
+FriendForm* UIFactory::showFriendAskFrom() { return unavailable("FriendForm"); }
+PresentGiftForm* UIFactory::showPresentGiftForm() { return unavailable("PresentGiftForm"); }
+GiftReportForm* UIFactory::showGiftReportForm() { return unavailable("GiftReportForm"); }
+ChatForm* UIFactory::showChatFrom() { return unavailable("ChatForm"); }
+WorldChatForm* UIFactory::showWorldChatFrom() { return unavailable("WorldChatForm"); }
+
+// Treasure
+ShowRoomForm* UIFactory::showShowRoomForm(const std::string&) { return unavailable("ShowRoomForm"); }
+TreasureInformationForm* UIFactory::showTreasureInformationForm(const std::string&) { return unavailable("TreasureInformationForm"); }
+RobForm* UIFactory::showRobForm(const std::string&) { return unavailable("RobForm"); }
+ReportForm* UIFactory::createReportForm() { return unavailable("ReportForm"); }
+
+// Activities
+ActionForm* UIFactory::showActionForm() { return unavailable("ActionForm"); }
+ActionInfoForm* UIFactory::onRequestDevAction(const Json::Value&) { return unavailable("ActionInfoForm"); }
+DevInfoForm* UIFactory::showDevInfoFrom() { return unavailable("DevInfoForm"); }
+
+// Daily rewards and announcements
+DayRewardForm* UIFactory::showDayRewardForm() { return unavailable("DayRewardForm"); }
+DayActivityForm* UIFactory::showDayActivityForm() { return unavailable("DayActivityForm"); }
+LoginRewardForm* UIFactory::createLoginRewardForm() { return unavailable("LoginRewardForm"); }
+MidAutForm* UIFactory::showMidAutForm() { return unavailable("MidAutForm"); }
+MoneyCatForm* UIFactory::showMoneyCatForm() { return unavailable("MoneyCatForm"); }
+NoteForm* UIFactory::showNoteForm() { return unavailable("NoteForm"); }
+SystemSetMent* UIFactory::showSystemannouncement() { return unavailable("SystemSetMent"); }
+
+// Settings
+SystemSetForm* UIFactory::showSystemSetForm() { return unavailable("SystemSetForm"); }
+
+// Shops
+ShopForm* UIFactory::showShopForm(SHOP_TYPE) { return unavailable("ShopForm"); }
+ShipEquipShopForm* UIFactory::showShipEquipShopForm() { return unavailable("ShipEquipShopForm"); }
+
+// VIP and recharge
+PutVIPForm* UIFactory::showChargeForm() { return unavailable("PutVIPForm"); }
+VIPFristFrom* UIFactory::showVIPFristForm() { return unavailable("VIPFristFrom"); }
+RechargeForm* UIFactory::showRechargeForm() { return unavailable("RechargeForm"); }
+PowerVIPForm* UIFactory::showPowerVIPForm() { return unavailable("PowerVIPForm"); }
+GiftsVIPForm* UIFactory::showGiftsVIPForm() { return unavailable("GiftsVIPForm"); }
+GiftsPreviewVIPForm* UIFactory::showGiftsPreviewVIPForm(const Json::Value&) { return unavailable("GiftsPreviewVIPForm"); }
+
+// clang-format on

@@ -1,0 +1,120 @@
+#include "Classes/gui/widget/ChainItem.h"
+
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/widget/CutItem.h"
+
+namespace gui {
+namespace {
+
+constexpr float kFoldSeconds = 0.5f;
+constexpr float kUnfoldedAngle = 180;
+
+constexpr eChainDirection kDirections[] = {CHAIN_LEFT, CHAIN_RIGHT, CHAIN_DOWN, CHAIN_UP};
+
+/// An arm's geometry, told by the unit vector that points away from the centre button.
+struct Axis {
+    Vec2 outward;
+
+    bool horizontal() const { return outward.x != 0; }
+    float along(const engine::Node* node) const {
+        return horizontal() ? node->getWidth() : node->getHeight();
+    }
+    float across(const engine::Node* node) const {
+        return horizontal() ? node->getHeight() : node->getWidth();
+    }
+    Size size(float length, float breadth) const {
+        return horizontal() ? Size{length, breadth} : Size{breadth, length};
+    }
+    /// The middle of the edge that touches the button.
+    Vec2 anchor() const { return kCentre - outward / 2; }
+};
+
+constexpr Axis kAxes[] = {{{-1, 0}}, {{1, 0}}, {{0, -1}}, {{0, 1}}};
+
+}  // namespace
+
+bool ChainItem::init() {
+    setContentSize(winSize());
+    setPosition(winSize().centre());
+    m_centerButton =
+        addButton(this, "all_S.png", centreOf(this).z(2), this, [this] { setIsShow(!m_isShow); });
+    for (CutItem*& arm : m_arms) arm = add<CutItem>(this, unplaced().z(1), Size());
+    updateChainsPos();
+    return true;
+}
+
+void ChainItem::addChains(eChainDirection direction, const std::vector<engine::Node*>& items) {
+    for (engine::Node* item : items) m_arms[direction]->getContent()->addChild(item);
+    updateChainPos();
+}
+
+Widget* ChainItem::getItem(eChainDirection direction, int index) const {
+    const auto& items = m_arms[direction]->getContent()->getChildren();
+    return index >= 0 && index < std::ssize(items) ? dynamic_cast<Widget*>(items[index].get()) : nullptr;
+}
+
+void ChainItem::updateView() {
+    for (CutItem* arm : m_arms) arm->scale(m_centerButton->scaleX(), m_centerButton->scaleY());
+    updateChainsPos();
+    updateChainPos();
+}
+
+void ChainItem::updateChainsPos() {
+    const Placement centre = at(m_centerButton->boundingBox().centre());
+    for (eChainDirection direction : kDirections)
+        place(m_arms[direction], centre.anchor(kAxes[direction].anchor()));
+}
+
+void ChainItem::updateChainPos() {
+    bool anyShown = false;
+    for (eChainDirection direction : kDirections) anyShown |= layOutArm(direction);
+    setVisible(anyShown);
+}
+
+bool ChainItem::layOutArm(eChainDirection direction) {
+    CutItem* arm = m_arms[direction];
+    auto items = arm->getContent()->childWidgets();
+    if (items.empty()) return false;
+
+    const Axis& axis = kAxes[direction];
+    const int margin = (axis.horizontal() ? m_marginX : m_marginY)[direction];
+    const int sideMargin = (axis.horizontal() ? m_marginY : m_marginX)[direction];
+    const int gap = (axis.horizontal() ? m_gapX : m_gapY)[direction];
+    const int padding = 2 * (direction == CHAIN_LEFT ? sideMargin : std::abs(sideMargin));
+
+    float breadth = 0;
+    for (const Widget* item : items) breadth = std::max(breadth, axis.across(item) + padding);
+    std::erase_if(items, [](const Widget* item) { return !item->isVisible(); });
+
+    const float start = margin + axis.along(m_centerButton) / 2;
+    float end = start - gap;
+    for (const Widget* item : items) end += gap + axis.along(item);
+    arm->resize(axis.size(std::abs(end) + std::abs(margin), breadth));
+
+    float edge = start;
+    for (Widget* item : items) {
+        const float distance = std::trunc(edge + axis.along(item) / 2);
+        place(item, at(arm->anchorPoint() + axis.outward * distance));
+        edge = distance + axis.along(item) / 2 + gap;
+    }
+    return !items.empty();
+}
+
+void ChainItem::setIsShow(bool show) {
+    m_isShow = show;
+    m_centerButton->stopAllActions();
+    m_centerButton->setRotation(show ? 0 : kUnfoldedAngle);
+    m_centerButton->runAction(act::rotateTo(kFoldSeconds, show ? kUnfoldedAngle : 0));
+
+    for (eChainDirection direction : kDirections) {
+        const Axis& axis = kAxes[direction];
+        Widget* content = m_arms[direction]->getContent();
+        // Behind the button, where the arm clips it away.
+        const Vec2 folded = -axis.outward * axis.along(content);
+        content->stopAllActions();
+        content->setPosition(show ? folded : Vec2());
+        content->runAction(act::moveTo(kFoldSeconds, show ? Vec2() : folded));
+    }
+}
+
+}  // namespace gui

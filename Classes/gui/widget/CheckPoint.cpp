@@ -1,0 +1,62 @@
+#include "Classes/gui/widget/CheckPoint.h"
+
+#include "Classes/gui/Screen.h"
+
+namespace {
+
+constexpr Size kTouchArea{100, 100};
+constexpr float kCentreX = kTouchArea.width / 2;
+constexpr float kPlateUnderDotY = 15;
+constexpr float kPlateUnderLockY = -5;
+constexpr Vec2 kProgressBarCorners[] = {{4, 6}, {48, 6}, {92, 6}};
+
+constexpr float kMarkerOverlap = 20;
+constexpr Vec2 kMarkerBob{0, 30};
+constexpr float kBobSeconds = 0.5f;
+
+}  // namespace
+
+bool CheckPoint::init() {
+    ClickableWidget::init();
+    setContentSize(kTouchArea);
+    m_lock = addImage(this, "quest_lock.png", centreOf(this).z(2));
+    m_dot =
+        addImage(this, m_withProgress ? "quest_jindutiao.png" : "quest_yuandian.png", centreOf(this).z(2));
+    m_namePlate = addImage(this, "all_jianzhudi.png", at(kCentreX, 0));
+    m_nameText = addText(m_namePlate, "", "white_1", centreOf(m_namePlate).offset(0, -2));
+    if (m_withProgress) buildProgress();
+    m_marker = addImage(this, "quest_zhizhen.png", at(kCentreX, 80).anchor(kBottom).z(2).hidden());
+    return true;
+}
+
+void CheckPoint::buildProgress() {
+    auto* levelPlate = addImage(m_dot, "quest_dengjidi.png", at(0, -7).anchor(kBottomRight));
+    m_indexText = addText(levelPlate, "", "white_1", centreOf(levelPlate));
+    for (Vec2 corner : kProgressBarCorners) {
+        m_progressBars.push_back(
+            addImage(m_dot, "quest_wanchengtiao.png", at(corner).anchor(kBottomLeft).z(2).hidden()));
+    }
+}
+
+void CheckPoint::setIsLocked(bool locked) {
+    m_locked = locked;
+    m_lock->setVisible(locked);
+    m_dot->setVisible(!locked);
+    m_namePlate->setPositionY(locked || m_withProgress ? kPlateUnderLockY : kPlateUnderDotY);
+}
+
+void CheckPoint::setActive(bool active) {
+    m_marker->stopAllActions();
+    place(m_marker, beside(m_dot, 0, m_dot->getHeight() / 2 - kMarkerOverlap).visible(active));
+    if (!active) return;
+    setIsLocked(false);
+    m_marker->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBobSeconds, kMarkerBob))));
+}
+
+void CheckPoint::setProgress(int bars) {
+    for (int i = 0; i < std::ssize(m_progressBars); ++i) m_progressBars[i]->setVisible(i < bars);
+}
+
+void CheckPoint::setIndex(int index) {
+    if (m_indexText) m_indexText->setText(std::to_string(index));
+}

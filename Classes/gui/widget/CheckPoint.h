@@ -1,0 +1,41 @@
+// A place to be touched on the world map or on a sea map: locked or open, with its name and a marker.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tarsex/tarsex_gui/controls/ClickableWidget.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
+
+class CheckPoint : public gui::ClickableWidget {
+public:
+    /// `withProgress` adds three progress bars and a numbered plate.
+    CheckPoint(gui::Root* root, bool withProgress) : ClickableWidget(root), m_withProgress(withProgress) {}
+
+    bool init() override;
+
+    void setIsLocked(bool locked);
+    bool getIsLocked() const { return m_locked; }
+    /// Shows the bobbing marker, which also unlocks the checkpoint.
+    void setActive(bool active);
+    void setName(const std::string& name) { m_nameText->setText(name); }
+
+    /// These two do nothing without `withProgress`.
+    void setProgress(int bars);
+    void setIndex(int index);
+
+    std::string m_key;  ///< free for the owner
+
+private:
+    void buildProgress();
+
+    bool m_withProgress;
+    bool m_locked = false;
+    gui::Widget* m_lock = nullptr;
+    gui::Widget* m_dot = nullptr;
+    gui::Widget* m_namePlate = nullptr;
+    gui::Widget* m_marker = nullptr;
+    FontText* m_nameText = nullptr;
+    FontText* m_indexText = nullptr;
+    std::vector<gui::Widget*> m_progressBars;
+};

@@ -1,0 +1,21 @@
+#include "Classes/gui/widget/Dialog.h"
+
+#include "tarsex/tarsex_gui/Build.h"
+
+namespace gui {
+namespace {
+
+constexpr float kTextY = 38;
+
+}  // namespace
+
+Dialog::Dialog(Root* root, std::string text)
+    : Image(root, utils::getPicture("battle_duihuakuang.png")), m_text(std::move(text)) {}
+
+bool Dialog::init() {
+    Image::init();
+    addText(this, m_text, "yellow_1", at(getWidth() / 2, kTextY));
+    return true;
+}
+
+}  // namespace gui

@@ -1,0 +1,48 @@
+#include "Classes/gui/widget/Finger.h"
+
+#include "Classes/gui/Screen.h"
+
+namespace gui {
+namespace {
+
+constexpr float kBounce = 60;
+constexpr float kSlant = kBounce / std::numbers::sqrt2_v<float>;
+constexpr float kBounceSeconds = 0.5f;
+
+struct Pose {
+    float rotation;  // of a picture that points to the right
+    Vec2 bounce;
+    std::optional<Vec2> touches;  // the point of the target's box, in fractions of its size
+};
+
+constexpr Pose kPoses[] = {
+    {45, {-kSlant, kSlant}, {}},   {0, {-kBounce, 0}, kLeft},     {-45, {-kSlant, -kSlant}, {}},
+    {-90, {0, -kBounce}, kBottom}, {-135, {kSlant, -kSlant}, {}}, {0, {kBounce, 0}, kRight},
+    {-225, {kSlant, kSlant}, {}},  {-270, {0, -kBounce}, kTop},
+};
+
+}  // namespace
+
+Finger::Finger(Root* root, FINGER_DIRECTION direction)
+    : Image(root, utils::getPicture("quest_hand.png")), m_direction(direction) {}
+
+bool Finger::init() {
+    Image::init();
+    const Pose& pose = kPoses[m_direction];
+    setRotation(pose.rotation);
+    setFlipX(m_direction == FINGER_RIGHT);
+    runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, pose.bounce))));
+    return true;
+}
+
+void Finger::setFingerPosition(const engine::Node* parent, const Widget* target) {
+    const std::optional<Vec2> touches = kPoses[m_direction].touches;
+    if (!touches) return;
+    const Rect box = target->boundingBoxToScene();
+    const Vec2 point = parent->convertToNodeSpace(box.origin + box.size.at(touches->x, touches->y));
+    // From above, the hand bounces towards its target and so starts one bounce away.
+    const float rise = m_direction == FINGER_TOP ? kBounce : 0;
+    place(this, at(point).offset(0, rise).anchor(isFlipX() ? kLeft : kRight));
+}
+
+}  // namespace gui

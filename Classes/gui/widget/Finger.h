@@ -1,0 +1,33 @@
+// The tutorial's hand, which bounces beside what the player is to touch.
+#pragma once
+
+#include "tarsex/tarsex_gui/controls/Image.h"
+
+namespace gui {
+
+/// Where the hand sits, seen from its target.
+enum FINGER_DIRECTION : int {
+    FINGER_TOP_LEFT = 0,
+    FINGER_LEFT = 1,
+    FINGER_BOTTOM_LEFT = 2,
+    FINGER_BOTTOM = 3,
+    FINGER_BOTTOM_RIGHT = 4,
+    FINGER_RIGHT = 5,
+    FINGER_TOP_RIGHT = 6,
+    FINGER_TOP = 7,
+};
+
+class Finger : public Image {
+public:
+    Finger(Root* root, FINGER_DIRECTION direction);
+
+    bool init() override;
+
+    /// Puts the fingertip at the target's edge; `parent` is the hand's. A diagonal hand stays where it is.
+    void setFingerPosition(const engine::Node* parent, const Widget* target);
+
+private:
+    FINGER_DIRECTION m_direction;
+};
+
+}  // namespace gui
