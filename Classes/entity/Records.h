@@ -60,6 +60,14 @@ inline std::vector<std::string> memberNames(const Json::Value& value) {
     return value.isObject() ? value.getMemberNames() : std::vector<std::string>();
 }
 
+/// For an object that maps ids to numbers: calls `visit(record, number)` for each id that the list holds.
+template <class Record, class Visit>
+void visitListed(const List<Record>& list, const char* idKey, const Json::Value& numbers, Visit visit) {
+    for (const std::string& id : memberNames(numbers)) {
+        if (Record* record = find(list, having(idKey, id))) visit(*record, json::asInt(numbers, id));
+    }
+}
+
 /// Appends to an array, which replaces whatever else the server sent in its place.
 inline void append(Json::Value& array, const Json::Value& element) {
     if (!array.isArray()) array = Json::Value(Json::arrayValue);

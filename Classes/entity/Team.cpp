@@ -62,12 +62,10 @@ Team::Team(const Json::Value& partnerList, int rank1MaxCount, const Json::Value&
       m_teammates(records::build<Teammate>(partnerList)),
       m_trainingInfoTime(engine::Clock::wallSeconds()) {
     for (const auto& teammate : m_teammates) ++headCountOf(*teammate);
-    for (const std::string& pID : records::memberNames(tList)) {
-        if (Teammate* teammate = getTeamateByID(pID)) {
-            teammate->setLeaveTime(json::asInt(tList, pID));
-            teammate->m_inTraining = true;
-        }
-    }
+    records::visitListed(m_teammates, "pID", tList, [](Teammate& teammate, int seconds) {
+        teammate.setLeaveTime(seconds);
+        teammate.m_inTraining = true;
+    });
 }
 
 int& Team::headCountOf(const Teammate& teammate) {
@@ -171,12 +169,10 @@ void Team::setTrainingInfo(const Json::Value& tList) {
     if (tList.isNull()) return;
     // The stamp belongs with the times below, so it is this team's even while a friend is visited.
     m_trainingInfoTime = engine::Clock::wallSeconds();
-    for (const std::string& pID : records::memberNames(tList)) {
-        if (Teammate* teammate = getTeamateByID(pID)) {
-            teammate->setLeaveTime(json::asInt(tList, pID));
-            teammate->m_inTraining = teammate->m_leaveTime != 0;
-        }
-    }
+    records::visitListed(m_teammates, "pID", tList, [](Teammate& teammate, int seconds) {
+        teammate.setLeaveTime(seconds);
+        teammate.m_inTraining = seconds != 0;
+    });
     m_tUseCount = json::size(tList);
     GBEvent::instance()->fire(GBE_TRAINING_INFO_UPDATED);
 }

@@ -57,12 +57,10 @@ void Dock::init() {
     buildAvatars();
 
     m_trainingRefTime = engine::Clock::wallSeconds();
-    for (const std::string& sID : records::memberNames(m_stList)) {
-        if (Ship* ship = getShip(sID)) {
-            ship->setLeaveTime(json::asInt(m_stList, sID));
-            ship->m_isTraining = true;
-        }
-    }
+    records::visitListed(m_ships, "sID", m_stList, [](Ship& ship, int seconds) {
+        ship.setLeaveTime(seconds);
+        ship.m_isTraining = true;
+    });
 }
 
 // Ships
@@ -344,12 +342,10 @@ void Dock::reduceShipTrainingUseCount() {
 void Dock::setShipTrainingInfo(const Json::Value& list) {
     if (list.isNull()) return;
     m_trainingRefTime = engine::Clock::wallSeconds();
-    for (const std::string& sID : records::memberNames(list)) {
-        if (Ship* ship = getShip(sID)) {
-            ship->setLeaveTime(json::asInt(list, sID));
-            ship->m_isTraining = ship->m_leaveTime != 0;
-        }
-    }
+    records::visitListed(m_ships, "sID", list, [](Ship& ship, int seconds) {
+        ship.setLeaveTime(seconds);
+        ship.m_isTraining = seconds != 0;
+    });
     m_stUseCount = json::size(list);
     GBEvent::instance()->fire(GBE_SHIP_TRAINING_INFO_UPDATED);
 }
