@@ -1,8 +1,10 @@
 #include "host/desktop/DesktopHost.h"
 
+#include "Classes/network/HttpProxy.h"
 #include "Classes/platform/GameEntry.h"
 #include "engine/io/Bitmap.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/EmbeddedServer.h"
 
 namespace {
 
@@ -12,7 +14,10 @@ constexpr const char* kIcon = "datas/icon.png";
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
-    : m_window({.title = kTitle, .width = options.width, .height = options.height}) {
+    : m_window({.title = kTitle, .width = options.width, .height = options.height}),
+      m_platform(options.account) {
+    if (options.loginUrl.empty()) m_server.emplace(embeddedServerOptions()).listen();
+    net::HttpProxy::overrideLoginServer(m_server ? m_server->loginUrl() : options.loginUrl);
     if (const auto icon = engine::Bitmap::load(kIcon)) m_window.setIcon(*icon);
     game::onSurfaceCreated(options.width, options.height);
 }

@@ -1,12 +1,17 @@
 // Runs the game in a desktop window, as a phone's activity would.
 #pragma once
 
+#include <optional>
+
 #include "engine/app/Window.h"
+#include "host/desktop/LocalPlatform.h"
 #include "host/desktop/Options.h"
+#include "server/LocalServer.h"
 
 class DesktopHost {
 public:
-    /// Opens the window and launches the game. Throws engine::Window::Error when there can be no window.
+    /// Opens the window and launches the game. Throws std::runtime_error when there can be no window or no
+    /// server.
     explicit DesktopHost(const Options& options);
     /// Shuts the game down while its graphics context is still there.
     ~DesktopHost();
@@ -16,4 +21,6 @@ public:
 
 private:
     engine::Window m_window;
+    LocalPlatform m_platform;
+    std::optional<server::LocalServer> m_server;
 };

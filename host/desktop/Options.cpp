@@ -1,5 +1,8 @@
 #include "host/desktop/Options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <sstream>
 
@@ -12,28 +15,55 @@ bool isSensibleSide(int pixels) {
     return pixels >= kSmallestSide && pixels <= kLargestSide;
 }
 
-void readSize(const std::string& text, Options& options) {
+void readSize(const std::string& text, int& width, int& height) {
     std::istringstream stream(text);
     char cross = 0;
-    stream >> options.width >> cross >> options.height;
-    if (stream.fail() || !stream.eof() || cross != 'x' || !isSensibleSide(options.width) ||
-        !isSensibleSide(options.height)) {
+    stream >> width >> cross >> height;
+    if (stream.fail() || !stream.eof() || cross != 'x' || !isSensibleSide(width) || !isSensibleSide(height)) {
         throw CLI::ValidationError("--size", "expected WxH such as 960x640, each from " +
                                                  std::to_string(kSmallestSide) + " to " +
                                                  std::to_string(kLargestSide));
     }
 }
 
+std::string userName() {
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_name : "player";
+}
+
+std::string checkNotEmpty(const std::string& text) {
+    return text.empty() ? "must not be empty" : "";
+}
+
+/// The query is appended to the address as it stands.
+std::string checkLoginUrl(const std::string& url) {
+    const bool isHttp = url.starts_with("http://") || url.starts_with("https://");
+    return isHttp && (url.ends_with('?') || url.ends_with('&'))
+               ? ""
+               : "expected a prefix such as http://127.0.0.1:8470/l?";
+}
+
 }  // namespace
+
+void addSizeOption(CLI::App& app, int& width, int& height) {
+    app.add_option_function<std::string>(
+           "--size", [&width, &height](const std::string& text) { readSize(text, width, height); },
+           "Size of the window (default 960x640)")
+        ->type_name("WxH");
+}
 
 std::optional<int> Options::parse(int argc, char** argv) {
     CLI::App app("Keltra, a sea adventure.", "keltra");
     app.footer("The mouse is your finger, Escape the back key and F10 the menu key.");
-    app.add_option_function<std::string>(
-           "--size", [this](const std::string& text) { readSize(text, *this); },
-           "Size of the window (default 960x640)")
-        ->type_name("WxH");
+    addSizeOption(app, width, height);
     app.add_option("--profile", profile, "Folder for settings, saved games and the log")->type_name("DIR");
+    account = userName();
+    app.add_option("--account", account, "Account to sign in with (default: your user name)")
+        ->type_name("NAME")
+        ->check(checkNotEmpty);
+    app.add_option("--login-url", loginUrl, "Login server to use in place of the built-in one")
+        ->type_name("URL")
+        ->check(checkLoginUrl);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
 
     try {
         DesktopHost(options).run();
-    } catch (const engine::Window::Error& error) {
+    } catch (const std::runtime_error& error) {
         std::cerr << "keltra: " << error.what() << '\n';
         return EXIT_FAILURE;
     }

@@ -1,0 +1,29 @@
+// Stands in for the distribution platform, which a desktop does not have: one local account, and no shop.
+#pragma once
+
+#include <string>
+
+#include "Classes/platform/Platform.h"
+#include "engine/base/Trackable.h"
+
+class LocalPlatform : public Platform, public engine::Trackable {
+public:
+    /// Installs itself. Its token is made on first use and kept in the current profile.
+    explicit LocalPlatform(std::string account);
+
+    const std::string& account() const { return m_account; }
+    const std::string& token() const { return m_token; }
+
+    /// There is nothing to ask, so the answer comes with the next frame.
+    void openLoginDialog() override;
+    void openMemberCenter() override;
+    void pay(float amount, const std::string& text) override;
+    void logout() override;
+
+    /// Hands the account to the game, as the dialog does when the player has signed in.
+    void signIn() const;
+
+private:
+    std::string m_account;
+    std::string m_token;
+};

@@ -1,0 +1,139 @@
+// The driver itself: journeys are only as good as its taps are real and its failures reliable.
+#include <sstream>
+
+#include "Classes/Keltra.h"
+#include "Classes/res_mgr/Text.h"
+#include "engine/base/Clock.h"
+#include "engine/io/Bitmap.h"
+#include "engine/io/Files.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/common/Root.h"
+#include "tarsex/tarsex_gui/controls/Button.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
+#include "tarsex/tarsex_utils/Log.h"
+#include "tarsex/tarsex_utils/TarsexUtils.h"
+#include "tests/journeys/Journey.h"
+#include "tools/drive/Script.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+constexpr const char* kPicture = "all_error.png";
+
+/// Two buttons with the same picture, the upper one added last.
+class PairForm : public gui::Form {
+public:
+    using Form::Form;
+
+    bool init() override {
+        Form::init();
+        addButton("Lower deck", {300, 100});
+        addButton("Upper deck", {600, 500});
+        return true;
+    }
+
+    std::vector<std::string> clicks;
+
+private:
+    void addButton(const std::string& caption, engine::Vec2 place) {
+        auto* button = gui::createInst<gui::Button>(getRoot(), utils::getSpriteFrame(kPicture));
+        button->setPosition(place);
+        button->bindEvtClick(this, [this, caption] { clicks.push_back(caption); });
+        auto* label = gui::createInst<FontText>(getRoot(), caption, "white_1");
+        label->setPosition(button->getContentSize().centre());
+        button->addChild(label);
+        addChild(button);
+    }
+};
+
+PairForm& openPairForm(drive::Driver& driver) {
+    driver.abandonLoginDialog(true);
+    driver.pushBlankScreen();
+    return *gui::Desktop::currentRoot()->createForm<PairForm>();
+}
+
+std::string runLines(drive::Driver& driver, const std::string& lines) {
+    std::istringstream script(lines);
+    std::ostringstream output;
+    drive::runScript(driver, script, output);
+    return output.str();
+}
+
+using DriverJourney = Journey;
+
+TEST_F(DriverJourney, TapsAreRealTouchesThatACoveringFormIntercepts) {
+    PairForm& pair = openPairForm(*this);
+    tap(picture(kPicture));
+    tap(picture(kPicture).nth(1));
+    tap(text("Upper"));
+    tap(ofClass<gui::Button>().showing(text("Lower deck")));
+    EXPECT_THAT(pair.clicks, ElementsAre("Upper deck", "Lower deck", "Upper deck", "Lower deck"));
+
+    pair.clicks.clear();
+    pair.getRoot()->createForm<gui::Form>();
+    tap(text("Upper deck"));
+    EXPECT_THAT(pair.clicks, ElementsAre());
+    EXPECT_EQ(&form<PairForm>(), &pair);
+
+    pair.setVisible(false);
+    EXPECT_THAT([this] { tap(text("Upper deck")); }, ThrowsMessage<drive::Failure>(HasSubstr("Upper deck")));
+}
+
+TEST_F(DriverJourney, LogsInAsARoleThatWasEditedOnTheServer) {
+    editRole(As::Veteran, [](server::Command& command) { command.state()["name"] = "Anne"; });
+    login(As::Veteran);
+    EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_IN_GAME);
+    EXPECT_EQ(roleState()["name"], "Anne");
+    EXPECT_EQ(lastRequest("login").reply["name"], "Anne");
+
+    quit();
+    login(As::Newcomer);
+    EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_ROLE);
+}
+
+TEST(DriverTest, EveryKindOfProblemFailsTheNextStepUnlessExpected) {
+    drive::Driver driver;
+    openPairForm(driver);
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { Log::error("sunk"); }, "sunk"},
+        {[] { Log::assertError("adrift"); }, "adrift"},
+        {[] { utils::getSpriteFrame("nowhere.png"); }, "missing picture nowhere.png"},
+        {[] { Text::getText("nothing"); }, "missing text nothing"},
+        {[] { engine::Bitmap::load("datas/nowhere.jpg"); }, "nowhere.jpg"},
+    };
+    for (const auto& [cause, told] : cases) {
+        cause();
+        EXPECT_THAT([&] { driver.step(); }, ThrowsMessage<drive::Failure>(HasSubstr(told)));
+    }
+
+    driver.expectProblem("becalmed");
+    driver.expectProblem("mutiny");
+    Log::error("becalmed");
+    driver.step();
+    EXPECT_THAT([&] { driver.quit(); }, ThrowsMessage<drive::Failure>(HasSubstr("'mutiny' did not occur")));
+}
+
+TEST(DriverTest, RunsAScriptAndNamesTheLineThatFails) {
+    drive::Driver driver;
+    const PairForm& pair = openPairForm(driver);
+    for (const char* bad :
+         {"sail", "tap", "tap 1", "drag 1 2 3", "key home", "wait x", "type x", "expect Nobody"}) {
+        EXPECT_THAT([&] { runLines(driver, std::string("# Ahoy\n\n") + bad); },
+                    ThrowsMessage<drive::Failure>(HasSubstr(std::string("line 3, ") + bad)));
+    }
+    EXPECT_THROW(runLines(driver, "tap 300 100\ntap \"Upper deck\"\ndrag 300 100 900 100\nhalt"),
+                 drive::Failure);
+    EXPECT_THAT(pair.clicks, ElementsAre("Lower deck", "Upper deck"));
+
+    const double before = engine::Clock::now();
+    const std::string shot = engine::files::writablePath() + "pair.png";
+    EXPECT_THAT(runLines(driver, "wait 2\nexpect PairForm\ndump\nshot " + shot),
+                HasSubstr("\"Lower deck\" ["));
+    EXPECT_NEAR(engine::Clock::now() - before, 2, 0.01);
+    EXPECT_EQ(engine::Bitmap::load(shot).value().width(), 960);
+}
+
+}  // namespace

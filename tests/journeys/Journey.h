@@ -1,0 +1,30 @@
+// The fixture of tests that play the game through its screens. docs/testing.md is the guide.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tools/drive/Driver.h"
+
+using drive::As;
+using drive::Fault;
+using drive::messageId;
+using drive::ofClass;
+using drive::picture;
+using drive::text;
+using drive::textKey;
+using protocol::ParamMap;
+
+/// Name the suite after the feature: `using PubJourney = Journey;` saves its shots to shots/pub/ in the build
+/// folder.
+///
+/// Each problem (see Problems.h) fails the test, which goes on; a step that cannot be taken ends it. A test
+/// that has failed prints its last screen and saves it as a shot.
+class Journey : public testing::Test, public drive::Driver {
+protected:
+    explicit Journey(drive::DriverOptions options = {});
+
+    void TearDown() override;
+
+    void shot(const std::string& name);
+};

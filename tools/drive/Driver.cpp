@@ -1,0 +1,216 @@
+// Getting in and out, time, the server and problems. DriverScreen.cpp has the player's hands and eyes.
+#include "tools/drive/Driver.h"
+
+#include <sstream>
+
+#include "Classes/Keltra.h"
+#include "Classes/login/LogoMgr.h"
+#include "Classes/network/HttpProxy.h"
+#include "Classes/res_mgr/ConfigDataCenter.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/SpriteFrame.h"
+#include "server/JsonText.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/common/Root.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Stage.h"
+
+namespace drive {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr double kLoadingPatience = 60;
+
+server::RealmId realmOf(As who) {
+    return who == As::Veteran ? server::REALM_READY : server::REALM_FRESH;
+}
+
+bool isIn(GBStatusID status) {
+    return Keltra::instance()->getCurrentStatus() == status;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : m_options(std::move(options)), m_stage(std::make_unique<Stage>(m_options)) {}
+
+Driver::~Driver() = default;
+
+void Driver::launch() {
+    if (!m_session) m_session = std::make_unique<Session>(m_options, m_stage->problems);
+}
+
+void Driver::start() {
+    launch();
+    waitUntil(
+        "the start screen", [] { return isIn(GBS_LOGO); }, kLoadingPatience);
+    settle();
+}
+
+void Driver::loadAtOnce() {
+    for (const Json::Value& sheet : ConfigDataCenter::instance()->gather()) {
+        engine::SpriteFrameCache::instance().addSheet(sheet.asString());
+    }
+    ConfigDataCenter::instance()->loadConfig();
+    net::HttpProxy::instance()->run();
+    LogoMgr::instance()->readAccount();
+}
+
+void Driver::skipLoading() {
+    launch();
+    if (!isIn(GBS_LOADING)) return;
+    loadAtOnce();
+    Keltra::instance()->onFinished();
+}
+
+void Driver::login(As who) {
+    if (who == As::Beginner) ensureRole(who);
+    launch();
+    LogoMgr* account = LogoMgr::instance();
+    // The start screen is built only after the sign-in, or it would ask the platform for another.
+    const bool loading = isIn(GBS_LOADING);
+    if (loading) loadAtOnce();
+    if (!account->isPlatformLoggedIn()) m_stage->platform.signIn();
+    if (loading) Keltra::instance()->onFinished();
+    waitUntil("the platform login", [account] { return account->isPlatformLoggedIn(); });
+
+    account->getServerList()->currentId = realmOf(who);
+    account->serverLogin();
+    waitUntil("the game login", [] { return isIn(GBS_IN_GAME) || isIn(GBS_ROLE); });
+    settle();
+}
+
+void Driver::pushBlankScreen() {
+    skipLoading();
+    gui::Desktop::instance()->pushRoot(engine::create<gui::Root>());
+    step();
+}
+
+void Driver::quit() {
+    m_session.reset();
+    m_stage->problems.endExpectations();
+    reportProblems();
+}
+
+void Driver::step() {
+    session().carryRequests(kFrame);
+    engine::Clock::advance(kFrame);
+    engine::Director::instance().update(kFrame);
+    reportProblems();
+}
+
+void Driver::wait(double seconds) {
+    stepUntil([] { return false; }, seconds);
+}
+
+bool Driver::stepUntil(const std::function<bool()>& done, double patience) {
+    for (long frames = std::lround(patience / kFrame); !done(); --frames) {
+        if (frames <= 0) return false;
+        step();
+    }
+    return true;
+}
+
+void Driver::waitUntil(const std::string& what, const std::function<bool()>& done, double patience) {
+    if (!stepUntil(done, patience))
+        fail((std::ostringstream() << "waited " << patience << " s for " << what).str());
+}
+
+void Driver::settle() {
+    const auto isCalm = [this] {
+        const std::vector<gui::Form*> forms = visibleForms();
+        const gui::Root* root = gui::Desktop::currentRoot();
+        return !session().awaitsReply() && !engine::Director::instance().isInTransition() &&
+               (!root || root->isRunning()) && (forms.empty() || forms.front()->m_bTouchEnabled);
+    };
+    // Some screens stay deaf for as long as they are up; that is for the next expectation to judge.
+    stepUntil(isCalm, kPatience);
+}
+
+void Driver::awaitReplies() {
+    step();
+    stepUntil([this] { return !session().awaitsReply() || session().isDelayed(); }, kPatience);
+}
+
+void Driver::skipTime(double seconds) {
+    engine::Clock::advance(seconds);
+}
+
+std::vector<Request> Driver::requests(const std::string& command) const {
+    std::vector<Request> sent;
+    std::ranges::copy_if(
+        session().wire().requests(), std::back_inserter(sent),
+        [&command](const Request& request) { return command.empty() || request.command == command; });
+    return sent;
+}
+
+Request Driver::lastRequest(const std::string& command) const {
+    const std::vector<Request> sent = requests(command);
+    if (sent.empty()) fail("no '" + command + "' has been sent");
+    return sent.back();
+}
+
+void Driver::tamper(Tampering tampering) {
+    launch();
+    session().wire().tamper(std::move(tampering));
+}
+
+void Driver::answerNext(const std::string& command, const std::string& replyJson) {
+    tamper({.command = command, .reply = server::parseJsonText(replyJson, "the reply to " + command)});
+}
+
+server::LocalServer& Driver::localServer() {
+    return m_stage->server;
+}
+
+std::string Driver::ensureRole(As who) {
+    return localServer().ensureRole(realmOf(who), m_stage->platform.account(), m_stage->platform.token());
+}
+
+void Driver::editRole(As who, const std::function<void(server::Command&)>& change) {
+    localServer().editRole(ensureRole(who), change);
+}
+
+Json::Value Driver::roleState() {
+    return localServer().roleState(net::HttpProxy::instance()->getRoleID());
+}
+
+const std::vector<std::string>& Driver::platformCalls() const {
+    return m_stage->platform.calls;
+}
+
+void Driver::abandonLoginDialog(bool abandon) {
+    m_stage->platform.abandonsLogin = abandon;
+}
+
+void Driver::expectProblem(const std::string& part) {
+    m_stage->problems.allow(part, true);
+}
+
+void Driver::tolerateProblem(const std::string& part) {
+    m_stage->problems.allow(part, false);
+}
+
+void Driver::reportProblems() {
+    std::string all;
+    for (const std::string& problem : m_stage->problems.takeNew()) {
+        if (m_options.onProblem) {
+            m_options.onProblem(problem);
+        } else {
+            all += (all.empty() ? "" : "\n") + problem;
+        }
+    }
+    if (!all.empty()) fail(all);
+}
+
+Driver::Session& Driver::session() const {
+    if (!m_session) throw Failure("the game has not been started");
+    return *m_session;
+}
+
+void Driver::fail(const std::string& what) const {
+    throw Failure(what + " (" + describeForms() + ")");
+}
+
+}  // namespace drive

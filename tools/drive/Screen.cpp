@@ -1,0 +1,139 @@
+#include "tools/drive/Screen.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/common/Root.h"
+
+using engine::Node;
+using engine::Rect;
+
+namespace drive {
+namespace {
+
+bool isEmpty(const Rect& box) {
+    return box.size.width <= 0 || box.size.height <= 0;
+}
+
+std::string pictureOf(const Node& node) {
+    if (const auto* widget = dynamic_cast<const gui::Widget*>(&node)) return widget->pictureName();
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    return sprite && sprite->getDisplayFrame() ? sprite->getDisplayFrame()->getName() : "";
+}
+
+std::string textOf(const Node& node) {
+    if (const auto* widget = dynamic_cast<const gui::Widget*>(&node)) return widget->shownText();
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    return label ? label->getLabelText() : "";
+}
+
+/// What a node hands down to its children.
+struct Surroundings {
+    Rect clip;
+    int formsAbove;
+    int depth = 0;
+    std::string text{};
+};
+
+void collect(Node& node, Surroundings around, std::vector<Sight>& sights) {
+    if (!node.isVisible()) return;
+
+    // A text widget may be built of others that repeat its words.
+    std::string text = textOf(node);
+    if (around.text.find(text) != std::string::npos) text.clear();
+    if (!text.empty()) around.text = text;
+    std::ranges::replace(text, '\n', ' ');
+
+    const Rect box = node.worldBox().intersection(around.clip);
+    if (!isEmpty(box)) sights.push_back({&node, pictureOf(node), text, box, around.depth, around.formsAbove});
+
+    // The widgets that scroll are those that cut off their content.
+    const auto* widget = dynamic_cast<const gui::Widget*>(&node);
+    if (widget && widget->moveReceiver && around.depth > 0) around.clip = box;
+    ++around.depth;
+    for (Node* child : node.getChildren()) collect(*child, around, sights);
+}
+
+bool takesTouches(const Node& node) {
+    const auto* widget = dynamic_cast<const gui::Widget*>(&node);
+    return widget && widget->touchable && (widget->clickTarget || widget->moveReceiver);
+}
+
+}  // namespace
+
+std::vector<gui::Form*> visibleForms() {
+    std::vector<gui::Form*> forms;
+    if (const gui::Root* root = gui::Desktop::currentRoot()) {
+        std::copy_if(root->forms().rbegin(), root->forms().rend(), std::back_inserter(forms),
+                     [](const gui::Form* form) { return form->isVisible(); });
+    }
+    return forms;
+}
+
+std::vector<Sight> look() {
+    std::vector<Sight> sights;
+    Surroundings around{.clip = {{}, engine::winSize()}, .formsAbove = 0};
+    for (gui::Form* form : visibleForms()) {
+        collect(*form, around, sights);
+        ++around.formsAbove;
+    }
+    if (gui::Root* root = gui::Desktop::currentRoot()) {
+        for (Node* child : root->getChildren()) {
+            if (!dynamic_cast<gui::Form*>(child)) collect(*child, around, sights);
+        }
+        for (Node* child : root->scene()->getChildren()) {
+            if (child != root) collect(*child, around, sights);
+        }
+    }
+    if (Node* overlay = engine::Director::instance().getOverlay()) collect(*overlay, around, sights);
+    return sights;
+}
+
+std::string typeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = demangled.get();
+    return name.substr(name.rfind(':', name.find('<')) + 1);
+}
+
+engine::Vec2 touchPoint(const Sight& sight) {
+    // A touch reaches a widget only where it lies within all the widgets that hold it.
+    Rect reachable = sight.box;
+    for (const Node* holder = sight.node->getParent(); holder; holder = holder->getParent()) {
+        if (dynamic_cast<const gui::Widget*>(holder)) reachable = reachable.intersection(holder->worldBox());
+    }
+    return (isEmpty(reachable) || reachable.contains(sight.box.centre()) ? sight.box : reachable).centre();
+}
+
+std::string describeForms() {
+    const gui::Root* root = gui::Desktop::currentRoot();
+    if (!root) return "no screen";
+    std::string line = className(*root) + ", from the top:";
+    for (const gui::Form* form : visibleForms()) line += " " + className(*form);
+    return line;
+}
+
+std::string describeSights() {
+    std::ostringstream lines;
+    for (const Sight& sight : look()) {
+        const bool touchable = takesTouches(*sight.node);
+        if (sight.depth > 0 && sight.picture.empty() && sight.text.empty() && !touchable) continue;
+
+        lines << std::string(2 * sight.depth, ' ') << className(*sight.node);
+        if (!sight.picture.empty()) lines << ' ' << sight.picture;
+        if (!sight.text.empty()) lines << " \"" << sight.text << '"';
+        lines << " [" << std::lround(sight.box.origin.x) << ',' << std::lround(sight.box.origin.y) << ' '
+              << std::lround(sight.box.size.width) << 'x' << std::lround(sight.box.size.height) << ']'
+              << (touchable ? " touch\n" : "\n");
+    }
+    return lines.str();
+}
+
+}  // namespace drive

@@ -1,0 +1,49 @@
+// What surrounds the driven game and outlasts its launches: profile, clock, window, server and platform.
+#pragma once
+
+#include "engine/app/Window.h"
+#include "host/desktop/LocalPlatform.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Problems.h"
+
+namespace drive {
+
+/// The desktop's stand-in, which also notes what it is asked.
+class WatchedPlatform : public LocalPlatform {
+public:
+    using LocalPlatform::LocalPlatform;
+
+    void openLoginDialog() override;
+    void openMemberCenter() override;
+    void pay(float amount, const std::string& text) override;
+    void logout() override;
+
+    std::vector<std::string> calls;
+    bool abandonsLogin = false;
+};
+
+/// Makes a folder the engine's profile. Without one it makes a scratch folder, and removes that again.
+class ProfileScope {
+public:
+    explicit ProfileScope(const std::string& folder);
+    ProfileScope(const ProfileScope&) = delete;
+    ProfileScope& operator=(const ProfileScope&) = delete;
+    ~ProfileScope();
+
+private:
+    std::string m_scratch;
+};
+
+class Driver::Stage {
+public:
+    explicit Stage(const DriverOptions& options);
+    ~Stage();
+
+    ProfileScope profile;
+    Problems problems;
+    engine::Window window;
+    server::LocalServer server;
+    WatchedPlatform platform;
+};
+
+}  // namespace drive

@@ -1,0 +1,89 @@
+#include "tools/drive/Wire.h"
+
+#include <algorithm>
+
+#include "Classes/network/Reply.h"
+#include "protocol/BlockCodec.h"
+#include "server/JsonText.h"
+#include "tarsex/serializers/JsonAccess.h"
+#include "tools/drive/Problems.h"
+
+namespace drive {
+namespace {
+
+Request readRequest(const std::string& url) {
+    Request request{.url = url, .params = protocol::parseUrlQuery(url).value_or(protocol::ParamMap{})};
+    request.command = request.params["id"];
+    for (const char* key : {"id", "HttpID", "token", "rid", "sessionID"}) request.params.erase(key);
+    return request;
+}
+
+std::string pack(const Json::Value& reply) {
+    return protocol::packBlock(server::toJsonText(reply));
+}
+
+Json::Value unpack(const std::string& body) {
+    return net::decodeReply(body).value_or(Json::Value());
+}
+
+}  // namespace
+
+bool Wire::mayLeave(const std::string& url, double seconds) {
+    const auto tampering = findTampering(readRequest(url).command);
+    return tampering == m_tamperings.end() || (tampering->delay -= seconds) <= 0;
+}
+
+net::TransferError Wire::get(const std::string& url, const Sink& sink, const std::stop_token& stop) {
+    Request& request = m_requests.emplace_back(readRequest(url));
+    const Tampering tampering = takeTampering(request.command);
+    if (tampering.fault == Fault::Drop) return "the request was dropped";
+
+    std::string body;
+    if (tampering.reply) {
+        body = pack(*tampering.reply);
+    } else if (net::TransferError error = askServer(request, body, stop)) {
+        return error;
+    }
+    if (tampering.edit) {
+        Json::Value reply = unpack(body);
+        tampering.edit(reply);
+        body = pack(reply);
+    }
+    if (tampering.fault == Fault::LoseReply) return "the reply was lost";
+    if (tampering.fault == Fault::CutShort) body.resize(body.size() / 2);
+
+    request.reply = unpack(body);
+    sink(body);
+    return std::nullopt;
+}
+
+net::TransferError Wire::askServer(const Request& request, std::string& body, const std::stop_token& stop) {
+    const auto append = [&body](std::string_view bytes) {
+        body += bytes;
+        return true;
+    };
+    const net::TransferError error = m_http.get(request.url, append, stop);
+    if (error) {
+        m_problems.add("the transfer of '" + request.command + "' failed: " + *error);
+    } else if (const Json::Value reply = unpack(body); json::asInt(reply, "ackMsgFlag") != 0) {
+        m_problems.add("the server refused '" + request.command + "' with code " +
+                       json::asString(reply, "ackMsgFlag") + ": " + json::asString(reply, "reason"));
+    }
+    return error;
+}
+
+std::vector<Tampering>::iterator Wire::findTampering(const std::string& command) {
+    return std::ranges::find_if(m_tamperings, [&command](const Tampering& tampering) {
+        return tampering.command.empty() || tampering.command == command;
+    });
+}
+
+Tampering Wire::takeTampering(const std::string& command) {
+    const auto found = findTampering(command);
+    if (found == m_tamperings.end()) return {};
+    Tampering tampering = std::move(*found);
+    m_tamperings.erase(found);
+    return tampering;
+}
+
+}  // namespace drive

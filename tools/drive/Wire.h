@@ -1,0 +1,71 @@
+// The line between the game and its servers: real HTTP that is recorded, and tampered with on demand.
+#pragma once
+
+#include <json/value.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/network/CurlTransport.h"
+#include "protocol/Query.h"
+
+namespace drive {
+
+class Problems;
+
+/// A request as it left the game.
+struct Request {
+    std::string url;
+    std::string command;
+    /// The command's own parameters: all but "id", "HttpID", "token", "rid" and "sessionID".
+    protocol::ParamMap params;
+    /// Null when no readable reply reached the game.
+    Json::Value reply;
+};
+
+enum class Fault {
+    None,
+    Drop,       ///< The request never reaches the server.
+    LoseReply,  ///< The server applies the request, but the transfer fails.
+    CutShort,   ///< Only the first half of the reply arrives.
+};
+
+/// What is to happen to one request: `{.command = "sweep", .fault = Fault::Drop}`.
+struct Tampering {
+    std::string command{};  ///< Empty for whichever request comes next.
+    Fault fault = Fault::None;
+    double delay = 0;                    ///< Seconds before the request leaves; those behind it wait as well.
+    std::optional<Json::Value> reply{};  ///< Sent back in place of asking the server.
+    std::function<void(Json::Value&)> edit{};  ///< Changes the reply on its way back.
+};
+
+class Wire : public net::Transport {
+public:
+    explicit Wire(Problems& problems) : m_problems(problems) {}
+
+    /// Applies once, to the next request that fits. Several take their turns in order.
+    void tamper(Tampering tampering) { m_tamperings.push_back(std::move(tampering)); }
+
+    /// Lets `seconds` pass for the request that is next to leave; true once it may.
+    bool mayLeave(const std::string& url, double seconds);
+
+    net::TransferError get(const std::string& url, const Sink& sink, const std::stop_token& stop) override;
+
+    /// Oldest first.
+    const std::deque<Request>& requests() const { return m_requests; }
+
+private:
+    std::vector<Tampering>::iterator findTampering(const std::string& command);
+    Tampering takeTampering(const std::string& command);
+    net::TransferError askServer(const Request& request, std::string& body, const std::stop_token& stop);
+
+    Problems& m_problems;
+    net::CurlTransport m_http;
+    std::vector<Tampering> m_tamperings;
+    std::deque<Request> m_requests;
+};
+
+}  // namespace drive
