@@ -7,6 +7,7 @@
 
 #include "engine/io/PropertyList.h"
 #include "engine/scene/ParticleRecipe.h"
+#include "engine/scene/SpriteFrame.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -187,13 +188,15 @@ TEST_F(BakerTest, GivesAFullSheetFurtherPages) {
            "tall_{n=1..2} 2x4000 fill\nwide_{n=1..2} 4000x50 fill\nwider 4000x2 fill\ntaller 100x4000 fill");
     ASSERT_TRUE(bake()) << log();
     const Json::Value sheets = table("gather");
-    ASSERT_EQ(sheets.size(), 2u);
-    size_t frames = 0;
-    for (const Json::Value& sheet : sheets) {
-        frames +=
-            engine::loadPropertyList((m_folder / sheet.asString()).string())["frames"].asDictionary().size();
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::string firstPage = m_folder / sheets[0].asString();
+    EXPECT_LT(engine::loadPropertyList(firstPage)["frames"].asDictionary().size(), 6u);
+
+    auto& cache = engine::SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSheet(firstPage));
+    for (const std::string name : {"tall_1", "tall_2", "wide_1", "wide_2", "wider", "taller"}) {
+        EXPECT_TRUE(cache.find(name + ".png")) << name;
     }
-    EXPECT_EQ(frames, 6u);
 }
 
 TEST_F(BakerTest, WritesAnimationsAndParticles) {

@@ -32,16 +32,26 @@ void checkNames(const Catalogue& catalogue, Problems& problems) {
     }
 }
 
-/// Returns the paths of the sheet's property lists, one a page.
-std::vector<fs::path> planSheet(const std::string& path, const Sheet& sheet, const Studio& studio,
-                                OutputFolder& output) {
+std::string pageStem(const std::string& path, size_t index) {
+    return index == 0 ? path : path + "_page" + std::to_string(index + 1);
+}
+
+std::string fileName(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+/// The first page names the others, so that loading it loads the whole sheet.
+void planSheet(const std::string& path, const Sheet& sheet, const Studio& studio, OutputFolder& output) {
     const std::vector<Page> pages = packPages(sheet.frames);
     if (pages.size() > 1 && path == kPieceSheet) throw std::runtime_error("the pieces do not fit one page");
 
-    std::vector<fs::path> plists;
-    for (const Page& page : pages) {
-        const std::string stem = plists.empty() ? path : path + "_page" + std::to_string(plists.size() + 1);
-        const std::string plist = page.plist(fs::path(stem).filename().string() + ".png");
+    std::vector<std::string> furtherPages;
+    for (size_t i = 1; i < pages.size(); ++i) furtherPages.push_back(fileName(pageStem(path, i)) + ".plist");
+
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const Page& page = pages[i];
+        const std::string stem = pageStem(path, i);
+        const std::string plist = page.plist(fileName(stem) + ".png", std::exchange(furtherPages, {}));
         std::string ingredients = plist;
         for (const Page::Slot& slot : page.slots) ingredients += slot.frame.name + slot.frame.picture->key;
 
@@ -49,18 +59,16 @@ std::vector<fs::path> planSheet(const std::string& path, const Sheet& sheet, con
         output.add(stem + ".png", path, digest(ingredients), [page, &studio] {
             return page.compose([&studio](const Picture& picture) { return studio.bitmap(picture); }).toPng();
         });
-        plists.push_back(stem + ".plist");
     }
-    return plists;
 }
 
-std::string animationXml(const std::vector<Animation>& animations, const std::vector<fs::path>& plists) {
+std::string animationXml(const std::string& path, const Sheet& sheet) {
     const auto tag = [](const std::string& name, const std::string& text) {
         return "  <" + name + ">" + escapeXml(text) + "</" + name + ">\n";
     };
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<animations>\n";
-    for (const fs::path& plist : plists) xml += tag("plist", plist.filename().string());
-    for (const Animation& animation : animations) {
+    if (!sheet.frames.empty()) xml += tag("plist", fileName(path) + ".plist");
+    for (const Animation& animation : sheet.animations) {
         xml += "<animation>\n" + tag("name", animation.name) + tag("delay", fromNumber(animation.delay)) +
                tag("flipX", animation.flipX ? "true" : "false") +
                tag("flipY", animation.flipY ? "true" : "false");
@@ -79,10 +87,10 @@ Json::Value planArt(const Catalogue& catalogue, const Studio& studio, OutputFold
     Json::Value startUpSheets(Json::arrayValue);
     for (const auto& [path, sheet] : catalogue.sheets) {
         problems.guard(path, [&] {
-            const std::vector<fs::path> plists = planSheet(path, sheet, studio, output);
+            planSheet(path, sheet, studio, output);
             if (!sheet.animationFile.empty())
-                return output.add(sheet.animationFile, path, animationXml(sheet.animations, plists));
-            for (const fs::path& plist : plists) startUpSheets.append("datas/" + plist.string());
+                return output.add(sheet.animationFile, path, animationXml(path, sheet));
+            if (!sheet.frames.empty()) startUpSheets.append("datas/" + path + ".plist");
         });
     }
     for (const auto& [path, picture] : catalogue.images) {

@@ -60,11 +60,12 @@ std::string braced(int first, int second) {
 
 }  // namespace
 
-std::string Page::plist(const std::string& textureName) const {
+std::string Page::plist(const std::string& textureName, const std::vector<std::string>& furtherPages) const {
     Json::Value root;
     root["metadata"]["format"] = 2;
     root["metadata"]["textureFileName"] = textureName;
     root["metadata"]["size"] = braced(size.width, size.height);
+    for (const std::string& page : furtherPages) root["metadata"]["pages"].append(page);
     for (const auto& [frame, x, y] : slots) {
         Json::Value& entry = root["frames"][frame.name];
         const std::string frameSize = braced(frame.size.width, frame.size.height);

@@ -18,7 +18,8 @@ struct Page {
     Size size;
     std::vector<Slot> slots;
 
-    std::string plist(const std::string& textureName) const;
+    /// `furtherPages` are the property lists to be loaded along with this one.
+    std::string plist(const std::string& textureName, const std::vector<std::string>& furtherPages) const;
     Bitmap compose(const std::function<Bitmap(const Picture&)>& draw) const;
 };
 

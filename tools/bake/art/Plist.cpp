@@ -14,6 +14,10 @@ std::string element(const Json::Value& value) {
         default: break;
     }
     std::string members;
+    if (value.isArray()) {
+        for (const Json::Value& item : value) members += element(item) + "\n";
+        return "<array>\n" + members + "</array>";
+    }
     for (const std::string& key : value.getMemberNames())
         members += "<key>" + escapeXml(key) + "</key>" + element(value[key]) + "\n";
     return "<dict>\n" + members + "</dict>";
