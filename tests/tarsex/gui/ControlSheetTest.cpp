@@ -46,7 +46,8 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         for (const std::string sheet : {"all/all_tubiao", "shared/shared"}) {
-            ASSERT_TRUE(engine::SpriteFrameCache::instance().addSheet("datas/picture/ui/" + sheet + ".plist"));
+            ASSERT_TRUE(
+                engine::SpriteFrameCache::instance().addSheet("datas/picture/ui/" + sheet + ".plist"));
         }
         ImageCache::instance()->addImagesFromFile("datas/picture/ui/splice/splice.plist");
         addPanel(m_form, "all_di0_", kAllPieces, {960, 640}, at(480, 320));
@@ -98,7 +99,8 @@ protected:
     void addTexts() {
         float y = 432;
         for (const EMagicType type : {MAGIC_NORMAL, MAGIC_STROKE, MAGIC_SHADOW}) {
-            auto* text = add<MagicText>(at(50, y).anchor(kLeft), "Jolly quay, Wigby's fjord! 扬帆起航，寻找宝藏", type);
+            auto* text = add<MagicText>(at(50, y).anchor(kLeft),
+                                        "Jolly quay, Wigby's fjord! 扬帆起航，寻找宝藏", type);
             text->setForeColor(type == MAGIC_NORMAL ? engine::Color3{74, 44, 20} : engine::kWhite);
             y -= 36;
         }
@@ -114,10 +116,11 @@ protected:
     // Each holds more than it can show.
     void addLists() {
         auto* scroll = add<ScrollView>(at(175, 135).anchor(kCentre), 230, 170, 2);
-        auto* pages = add<PageView>(at(480, 145).anchor(kCentre), "all_huadong1_1.png", 2, 1, 216, 150, 10, 0);
+        auto* pages =
+            add<PageView>(at(480, 145).anchor(kCentre), "all_huadong1_1.png", 2, 1, 216, 150, 10, 0);
         auto* tree = add<ScrollTreeView>(at(780, 135).anchor(kCentre), engine::Size{200, 170});
-        for (const char* picture : {"main_team.png", "main_cangku.png", "main_qianghua.png", "main_zhenxing.png",
-                                    "main_renwu.png", "main_jineng.png"}) {
+        for (const char* picture : {"main_team.png", "main_cangku.png", "main_qianghua.png",
+                                    "main_zhenxing.png", "main_renwu.png", "main_jineng.png"}) {
             scroll->addItem(image(picture));
             pages->addItem(image(picture));
         }
