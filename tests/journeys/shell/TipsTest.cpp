@@ -1,0 +1,140 @@
+// Tips, the tips about tasks, and scrolling notices.
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/Notice.h"
+#include "Classes/gui/TipBox.h"
+#include "Classes/gui/TipManager.h"
+#include "engine/base/Clock.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class TipsJourney : public BlankScreenJourney {
+protected:
+    void SetUp() override {
+        BlankScreenJourney::SetUp();
+        TipManager::destroyInstance();  // with whatever the login brought
+    }
+
+    static Json::Value parsed(const std::string& source) {
+        Json::Value value;
+        EXPECT_TRUE(json::parse(source, value)) << source;
+        return value;
+    }
+
+    /// The tips that `cause` asks for.
+    std::vector<std::string> tipsOf(const std::function<void()>& cause) {
+        const std::size_t before = messages().size();
+        cause();
+        std::vector<std::string> tips;
+        for (std::size_t i = before; i < messages().size(); ++i) tips.push_back(messages()[i].text);
+        return tips;
+    }
+
+    std::vector<std::string> pushTasks(const std::string& events) {
+        thePlayer().m_taskList->m_lastTaskEvents = parsed(events);
+        thePlayer().m_taskList->m_noTaskEventYet = false;
+        return tipsOf([] { fireEvent(GBE_TASKS_UPDATED); });
+    }
+};
+
+TEST_F(TipsJourney, ATipWaitsForBoxesThenLastsThreeAndAHalfSecondsOnAnyScreen) {
+    gui::showTip("Fair winds");
+    gui::showMessageBox("Land ho!");
+    wait(5);
+    EXPECT_FALSE(sees(text("Fair winds")));
+
+    confirm();
+    expect(text("Fair winds"), 0.1);
+    pushScreen();
+    wait(3.2);
+    EXPECT_TRUE(sees(text("Fair winds")));
+    expectGone(text("Fair winds"), 0.4);
+
+    TipManager::instance()->m_waitForAlerts = false;
+    gui::showMessageBox("Land ho!");
+    gui::showTip("At sea");
+    expect(text("At sea"), 0.1);
+}
+
+TEST_F(TipsJourney, ANewTipPushesTheLastUpAndTheOneBeforeAway) {
+    for (const char* words : {"First", "Second"}) gui::showTip(words);
+    gui::showTipID("quest12", tag1("Third"));
+    wait(0.7);
+    EXPECT_FALSE(sees(text("First")));
+    EXPECT_NEAR(expect(text("Second")).box.centre().y - expect(text("Third")).box.centre().y, 52, 3);
+    shot("tips");
+}
+
+TEST_F(TipsJourney, TipsAndNoticesEndWithTheirManager) {
+    TipManager::instance()->m_noticeEnabled = true;
+    TipManager::instance()->pushNoticeByServer(parsed(R"([{"type": 1, "content": "Adrift"}])"));
+    expect(text("Adrift"));
+    gui::showTip("Fading");
+    wait(2);
+
+    TipManager::destroyInstance();
+    wait(15);
+    EXPECT_EQ(TipManager::existingInstance(), nullptr);
+    EXPECT_FALSE(sees(text("Fading")) || sees(text("Adrift")));
+}
+
+TEST_F(TipsJourney, NoticesScrollByOneBehindTheOtherOnceTheyAreEnabled) {
+    TipManager::instance()->pushNoticeByServer(parsed(R"([
+        {"type": 1, "contentType": 3, "content": "Anne has sunk a Kraken!",
+         "extraContents": [{"content": "Anne", "color": "green_1"}]},
+        {"type": 2, "contentType": 1, "content": "Long over", "endTime": 1},
+        {"type": 9, "content": "Never"}])"));
+    wait(4);
+    EXPECT_FALSE(sees(ofClass<Notice>()));
+
+    TipManager::instance()->m_noticeEnabled = true;
+    const auto texts = expect<Notice>(3).getChildren();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NEAR(texts[1]->boundingBox().minX() - texts[0]->boundingBox().maxX(), 100, 1);
+    wait(10);
+    EXPECT_NEAR(texts[0]->getPositionX(), 960 - 10 * 80, 4);
+    shot("notices");
+    expectGone(ofClass<Notice>(), 15);
+}
+
+TEST_F(TipsJourney, ATableNoticeIsShownOnlyInItsMinute) {
+    TipManager::instance()->m_noticeEnabled = true;
+    const NoticeInfo evening = TipManager::instance()->notices().at(1);
+    EXPECT_FALSE(evening.isDue(evening.startTime - 1) || evening.isDue(evening.startTime + 61));
+
+    skipTime(evening.startTime - engine::Clock::wallSeconds());
+    expect(text("[Event] The Demon Lord rises at eight"), 4);
+    EXPECT_EQ(TipManager::instance()->notices().size(), 1u);
+}
+
+TEST(NoticeInfoTest, RepeatsAtItsIntervalUntilItsEnd) {
+    NoticeInfo notice{.showType = NOTICE_SHOW_REPEAT, .startTime = 100, .endTime = 165, .interval = 30};
+    EXPECT_FALSE(notice.isDue(99));
+    EXPECT_TRUE(notice.isDue(102) && notice.planRepeat(102));
+    EXPECT_FALSE(notice.isDue(131));
+    EXPECT_FALSE(notice.planRepeat(135));
+}
+
+TEST_F(TipsJourney, TaskTipsComeAsProgressThenCompletionsThenNewTasks) {
+    EXPECT_THAT(pushTasks(R"([{"eType": 1, "taskID": "quest_yd_02", "state": 1},
+                              {"eType": 2, "taskID": "quest_fz_01", "process": 10, "state": 1},
+                              {"eType": 2, "taskID": "quest_fz_07", "process": 0},
+                              {"eType": 2, "taskID": "quest_fz_04", "process": 3}])"),
+                ElementsAre("Sailed 10/10 leagues", "Equipment strengthened: 3/5", "Task complete: Sea Legs",
+                            "New task: A First Mate", "Task complete: A First Mate"));
+    EXPECT_THAT(pushTasks(R"([{"eType": 2, "taskID": "quest_yd_10", "process": 1},
+                              {"eType": 2, "taskID": "quest_fz_04", "process": 3}])"),
+                ElementsAre(tr("item385")));
+}
+
+TEST_F(TipsJourney, TipsOfBattleTasksWaitForTheResultAndComeOnce) {
+    EXPECT_THAT(pushTasks(R"([{"eType": 2, "taskID": "quest_fz_02", "process": 1}])"), IsEmpty());
+    const auto confirmWin = [] { fireEvent(GBE_BATTLE_WIN_CONFIRMED); };
+    EXPECT_THAT(tipsOf(confirmWin), ElementsAre("Bilge Rats defeated: 1/4"));
+    EXPECT_THAT(tipsOf(confirmWin), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The small widgets that screens share.
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/widget/AttrItem.h"
+#include "Classes/gui/widget/AttributeItem.h"
+#include "Classes/gui/widget/BattleTopBar.h"
+#include "Classes/gui/widget/ChainItem.h"
+#include "Classes/gui/widget/CheckPoint.h"
+#include "Classes/gui/widget/CoinBar.h"
+#include "Classes/gui/widget/Dialog.h"
+#include "Classes/gui/widget/Finger.h"
+#include "Classes/gui/widget/ImageEx.h"
+#include "Classes/gui/widget/ItemVIPItem.h"
+#include "Classes/gui/widget/PrayerBar.h"
+#include "Classes/gui/widget/RedFrameWgt.h"
+#include "Classes/gui/widget/TaskCount.h"
+#include "Classes/gui/widget/VIPImage.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+namespace {
+
+class WidgetsJourney : public BlankScreenJourney {
+protected:
+    static std::size_t countOf(const std::string& name) { return picture(name).find().size(); }
+};
+
+TEST_F(WidgetsJourney, TheMenuLinesUpItsVisibleButtonsAndFoldsThemOutOfReach) {
+    auto* menu = add<gui::ChainItem>(m_ground);
+    int taps = 0;
+    const auto item = [&] {
+        auto* button = createInst<gui::Button>(m_ground->getRoot(), "all_landi.png");
+        button->bindEvtClick(this, [&] { ++taps; });
+        return button;
+    };
+    gui::Button* hidden = place(item(), unplaced().hidden());
+    menu->addChain(gui::CHAIN_LEFT, hidden);
+    EXPECT_FALSE(menu->isVisible());
+
+    menu->addChains(gui::CHAIN_LEFT, {item(), item()});
+    for (auto direction : {gui::CHAIN_RIGHT, gui::CHAIN_DOWN, gui::CHAIN_UP}) menu->addChain(direction, item());
+    menu->m_marginX[gui::CHAIN_LEFT] = 10;
+    menu->m_gapX[gui::CHAIN_LEFT] = 20;
+    menu->updateView();
+    shot("menu");
+
+    // The centre button is 56 across and an item 105.
+    const auto offsetOf = [&](gui::eChainDirection direction, int index) {
+        return menu->getItem(direction, index)->worldBox().centre() - Vec2{480, 320};
+    };
+    EXPECT_LT(offsetOf(gui::CHAIN_LEFT, 1).distanceTo({-90, 0}), 1);
+    EXPECT_LT(offsetOf(gui::CHAIN_LEFT, 2).distanceTo({-215, 0}), 1);
+    EXPECT_LT(offsetOf(gui::CHAIN_RIGHT, 0).distanceTo({80, 0}), 1);
+    EXPECT_LT(offsetOf(gui::CHAIN_DOWN, 0).distanceTo({0, -80}), 1);
+    EXPECT_LT(offsetOf(gui::CHAIN_UP, 0).distanceTo({0, 80}), 1);
+
+    const Vec2 farLeft{480 - 215, 320};
+    for (int expected : {0, 1}) {
+        tap(menu->getCenterButton());
+        wait(0.6);
+        tap(farLeft);
+        EXPECT_EQ(taps, expected);
+    }
+}
+
+TEST_F(WidgetsJourney, TheHandTouchesItsTargetFromEachSideAndBounces) {
+    auto* target = addImage(m_ground, "all_jinbi.png", at(480, 320));
+    const std::pair<gui::FINGER_DIRECTION, Vec2> tips[] = {{gui::FINGER_LEFT, {457, 320}},
+                                                           {gui::FINGER_BOTTOM, {480, 297}},
+                                                           {gui::FINGER_RIGHT, {503, 320}},
+                                                           {gui::FINGER_TOP, {480, 403}}};
+    for (const auto& [direction, tip] : tips) {
+        auto* finger = add<gui::Finger>(m_ground, {}, direction);
+        finger->setFingerPosition(m_ground, target);
+        EXPECT_EQ(finger->getPosition(), tip) << direction;
+        wait(0.5);
+        EXPECT_NEAR(finger->getPosition().distanceTo(tip), 60, 4) << direction;
+    }
+    shot("fingers");
+}
+
+TEST_F(WidgetsJourney, ACheckPointShowsItsLockOrItsProgress) {
+    auto* stage = add<CheckPoint>(m_ground, at(200, 320), true);
+    auto* area = add<CheckPoint>(m_ground, at(480, 320), false);
+    auto* locked = add<CheckPoint>(m_ground, at(760, 320), true);
+    for (CheckPoint* point : {stage, area, locked}) {
+        point->setName("Gull Cay");
+        point->setIndex(3);
+        point->setProgress(2);
+        point->setIsLocked(true);
+    }
+    stage->setActive(true);
+    area->setIsLocked(false);
+    EXPECT_EQ(countOf("quest_lock.png"), 1u);
+    EXPECT_EQ(countOf("quest_wanchengtiao.png"), 2u);
+    EXPECT_EQ(countOf("quest_zhizhen.png"), 1u);
+    shot("checkpoints");
+
+    BaseObject* clicked = nullptr;
+    locked->bindEvtClick(this, [&](BaseObject* sender, const vek::EventArg&) { clicked = sender; });
+    tap(picture("quest_lock.png"));
+    EXPECT_EQ(clicked, locked);
+}
+
+TEST_F(WidgetsJourney, AnItemCellShowsAQualityLetterOnlyForReelsSoulsAndInvitations) {
+    auto* cell = add<ItemVIPItem>(m_ground, at(480, 320));
+    const auto shownPictures = [&] { return ofClass<gui::Image>().within(cell).find().size(); };
+    const Json::Value& items = tables().item();
+    for (const std::string& id : items.getMemberNames()) {
+        const int type = items[id]["type"].asInt();
+        const bool lettered = type == 7 || type == 17 || type == 19 || (type == 16 && id.starts_with("YQH"));
+        cell->setItem(id);
+        EXPECT_EQ(shownPictures(), lettered ? 2u : 1u) << id;
+    }
+    for (const auto& [id, icon] : {std::pair{"money", "jinbi.png"}, {"coin", "yinbi.png"}, {"all_S.png", "all_S.png"}}) {
+        cell->setItem(id);
+        EXPECT_TRUE(sees(picture(icon))) << id;
+    }
+}
+
+TEST_F(WidgetsJourney, CountersAndBadgesShowWhatTheyAreGiven) {
+    auto* coins = add<CoinBar>(m_ground, at(200, 420), "all_mingshengkuang.png", "all_yinbi.png");
+    const std::pair<int, const char*> amounts[] = {
+        {99'999'999, "99999999"}, {-250'000'000, "-250000000"}, {123'456'789, "12345W"}};
+    for (const auto& [amount, shown] : amounts) {
+        coins->setNum(amount);
+        EXPECT_EQ(expect(ofClass<gui::StaticText>()).text, shown);
+    }
+
+    auto* badge = add<VIPImage>(m_ground, at(480, 420));
+    for (int level : {9, 0, 10}) badge->setItem(level);
+    EXPECT_EQ(badge->pictureName(), "pay_9.png");
+
+    auto* prayers = add<gui::PrayerBar>(m_ground, at(760, 420), 5);
+    for (int value : {3, -1}) prayers->setValue(value);
+    EXPECT_EQ(countOf("battle_lvtiao.png"), 3u);
+
+    auto* tasks = add<gui::TaskCount>(m_ground, at(200, 300), "main_renwushuliang.png");
+    thePlayer().m_taskList->m_tasks.clear();
+    fireEvent(GBE_TASKS_UPDATED);
+    EXPECT_EQ(expect(ofClass<FontText>().within(tasks)).text, "0");
+
+    auto* level = add<gui::AttributeItem>(m_ground, at(480, 300), "all_Lv.png", 40);
+    level->setValue("None");
+    EXPECT_TRUE(sees(text("None")) && level->getValue() == 40);
+
+    add<AttrItem>(m_ground, at(760, 300), "all_mingshengkuang.png", "all_gongji.png", "Attack", "white_1", "1250", "green_1");
+    EXPECT_NEAR(expect(text("1250")).node->boundingBox().minX(), 116, 1);
+
+    add<gui::BattleTopBar>(m_ground, {}, "Anne Bonny", "Captain Barnacle");
+    add<gui::Dialog>(m_ground, at(480, 180), "Broadside!");
+    add<gui::RedFrameWgt>(m_ground);
+    shot("small");
+}
+
+TEST_F(WidgetsJourney, AnImageExKeepsTouchesFromTheButtonUnderIt) {
+    std::string heard;
+    auto* button = addButton(m_ground, "all_landi.png", at(480, 320), this, [&] { heard += "button"; });
+    auto* image = add<ImageEx>(button, centreOf(button), "all_jinbi.png");
+    image->bindEvtTouchDown(this, [&] { heard += "image"; });
+    tap(image);
+    EXPECT_EQ(heard, "image");
+    EXPECT_NE(add<ImageEx>(m_ground, {}, nullptr), nullptr);
+}
+
+}  // namespace
