@@ -13,6 +13,7 @@
 #include "server/JsonText.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/common/Root.h"
+#include "tarsex/tarsex_utils/ImageCache.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Stage.h"
 
@@ -49,6 +50,7 @@ void Driver::start() {
 }
 
 void Driver::loadAtOnce() {
+    ImageCache::instance()->addImagesFromFile("datas/picture/ui/splice/splice.plist");
     for (const Json::Value& sheet : ConfigDataCenter::instance()->gather()) {
         engine::SpriteFrameCache::instance().addSheet(sheet.asString());
     }
