@@ -98,6 +98,7 @@ TEST_F(BoxesJourney, TheScreenIsLockedFromTheFirstRequestToTheLastReply) {
 }
 
 TEST_F(BoxesJourney, ALockThatDiedWithItsScreenIsForgotten) {
+    pushScreen();
     ui().lockScreen();
     desktop().popRoot();
     pushScreen();
@@ -206,7 +207,8 @@ TEST_F(BoxesJourney, ACompletedTreasureIsCollectedAtOnceAndSurvivesADoubleTap) {
     const int keys = thePlayer().m_kitbag->getGoodsItemCount("BJ_power");
     Json::Value reward;
     json::parse(R"({"trCoin": 0, "trMoney": 50,
-                    "itemList": [{"itemID": "BJ_power", "type": 16, "pos": 200, "count": 2}]})", reward);
+                    "itemList": [{"itemID": "BJ_power", "type": 16, "pos": 200, "count": 2}]})",
+                reward);
     int closed = 0;
     listen(GBE_BATTLE_RESULT_CLOSED, [&] { ++closed; });
 

@@ -82,8 +82,9 @@ TEST_F(FramesJourney, TheTopUpFormSendsTheAmountOfItsSpinBox) {
     openForm<gui::ChargeForm>();
     settle();
     const std::pair<const char*, const char*> presses[] = {
-        {"quest_jian.png", "1"},    {"quest_jia.png", "101"}, {"quest_max.png", "9999"}, {"quest_jia.png", "9999"},
-        {"quest_jian.png", "9899"}, {"quest_min.png", "1"},   {"quest_jia.png", "101"},
+        {"quest_jian.png", "1"},   {"quest_jia.png", "101"},   {"quest_max.png", "9999"},
+        {"quest_jia.png", "9999"}, {"quest_jian.png", "9899"}, {"quest_min.png", "1"},
+        {"quest_jia.png", "101"},
     };
     int changes = 0;
     expect<gui::SpinBox>().bindEvtonChange(this, [&] { ++changes; });
@@ -94,9 +95,10 @@ TEST_F(FramesJourney, TheTopUpFormSendsTheAmountOfItsSpinBox) {
     EXPECT_EQ(changes, std::ssize(presses));
     shot("chained");
 
+    thePlayer().setMoney(50);
     answerNext("setWallet", R"({"money": 5000})");
     confirm();
-    EXPECT_THAT(lastRequest("setWallet").params, testing::Contains(testing::Pair(testing::_, "101")));
+    EXPECT_EQ(lastRequest("setWallet").params.at("money"), "151");
     expect(text("Added 101 gold"));
     EXPECT_FALSE(sees(ofClass<gui::ChargeForm>()));
 }

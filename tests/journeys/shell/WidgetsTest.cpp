@@ -36,7 +36,8 @@ TEST_F(WidgetsJourney, TheMenuLinesUpItsVisibleButtonsAndFoldsThemOutOfReach) {
     EXPECT_FALSE(menu->isVisible());
 
     menu->addChains(gui::CHAIN_LEFT, {item(), item()});
-    for (auto direction : {gui::CHAIN_RIGHT, gui::CHAIN_DOWN, gui::CHAIN_UP}) menu->addChain(direction, item());
+    for (auto direction : {gui::CHAIN_RIGHT, gui::CHAIN_DOWN, gui::CHAIN_UP})
+        menu->addChain(direction, item());
     menu->m_marginX[gui::CHAIN_LEFT] = 10;
     menu->m_gapX[gui::CHAIN_LEFT] = 20;
     menu->updateView();
@@ -110,7 +111,8 @@ TEST_F(WidgetsJourney, AnItemCellShowsAQualityLetterOnlyForReelsSoulsAndInvitati
         cell->setItem(id);
         EXPECT_EQ(shownPictures(), lettered ? 2u : 1u) << id;
     }
-    for (const auto& [id, icon] : {std::pair{"money", "jinbi.png"}, {"coin", "yinbi.png"}, {"all_S.png", "all_S.png"}}) {
+    for (const auto& [id, icon] :
+         {std::pair{"money", "jinbi.png"}, {"coin", "yinbi.png"}, {"all_S.png", "all_S.png"}}) {
         cell->setItem(id);
         EXPECT_TRUE(sees(picture(icon))) << id;
     }
@@ -142,7 +144,8 @@ TEST_F(WidgetsJourney, CountersAndBadgesShowWhatTheyAreGiven) {
     level->setValue("None");
     EXPECT_TRUE(sees(text("None")) && level->getValue() == 40);
 
-    add<AttrItem>(m_ground, at(760, 300), "all_mingshengkuang.png", "all_gongji.png", "Attack", "white_1", "1250", "green_1");
+    add<AttrItem>(m_ground, at(760, 300), "all_mingshengkuang.png", "all_gongji.png", "Attack", "white_1",
+                  "1250", "green_1");
     EXPECT_NEAR(expect(text("1250")).node->boundingBox().minX(), 116, 1);
 
     add<gui::BattleTopBar>(m_ground, {}, "Anne Bonny", "Captain Barnacle");
