@@ -106,6 +106,16 @@ Size Window::size() const {
     return m_native->size;
 }
 
+Window& Window::sharedHeadless(Size size) {
+    static auto& shared = *new std::unique_ptr<Window>;
+    if (shared && shared->size() != size) shared.reset();
+    if (!shared) {
+        shared = std::make_unique<Window>(
+            Options{"Keltra", static_cast<int>(size.width), static_cast<int>(size.height), true});
+    }
+    return *shared;
+}
+
 void Window::setIcon(const Bitmap& icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(icon.pixels()), icon.width(), icon.height(), 32,

@@ -38,6 +38,10 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
+    // A headless window for all the tests or driven games of a process, replaced only for another size.
+    // Graphics drivers are slow to start, and leak when they are unloaded.
+    static Window& sharedHeadless(Size size);
+
     Size size() const;
     void setIcon(const Bitmap& icon);
 

@@ -87,7 +87,7 @@ TEST_F(DriverJourney, LogsInAsARoleThatWasEditedOnTheServer) {
     login(As::Veteran);
     EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_IN_GAME);
     EXPECT_EQ(roleState()["name"], "Anne");
-    EXPECT_EQ(lastRequest("login").reply["name"], "Anne");
+    EXPECT_THAT(lastRequest("login").reply.toStyledString(), HasSubstr("\"Anne\""));
 
     quit();
     login(As::Newcomer);

@@ -39,15 +39,7 @@ void EngineTest::TearDown() {
 }
 
 Window& EngineTest::window() {
-    // Starting the graphics driver is slow, so one window serves all the tests of a process.
-    static Window* shared = nullptr;
-    const Size size = director().getWinSize();
-    if (!shared || shared->size() != size) {
-        delete shared;
-        shared =
-            new Window({"Keltra tests", static_cast<int>(size.width), static_cast<int>(size.height), true});
-    }
-    return *shared;
+    return Window::sharedHeadless(director().getWinSize());
 }
 
 Scene* EngineTest::runScene() {

@@ -162,6 +162,10 @@ void Driver::answerNext(const std::string& command, const std::string& replyJson
     tamper({.command = command, .reply = server::parseJsonText(replyJson, "the reply to " + command)});
 }
 
+void Driver::setTransferTimeout(std::chrono::milliseconds timeout) {
+    session().wire().setTimeout(timeout);
+}
+
 server::LocalServer& Driver::localServer() {
     return m_stage->server;
 }

@@ -141,6 +141,8 @@ public:
     void tamper(Tampering tampering);
     /// Answers the next such command with this JSON text, without asking the server.
     void answerNext(const std::string& command, const std::string& replyJson);
+    /// In real time, for a test that waits for a server which never answers.
+    void setTransferTimeout(std::chrono::milliseconds timeout);
 
     // The server and the platform
 

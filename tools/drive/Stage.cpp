@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Classes/network/HttpProxy.h"
+#include "engine/app/Window.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/io/Files.h"
@@ -67,10 +68,8 @@ ProfileScope::~ProfileScope() {
 }
 
 Driver::Stage::Stage(const DriverOptions& options)
-    : profile(options.profile),
-      window({.title = "Keltra", .width = options.width, .height = options.height, .headless = true}),
-      server(serverOptions(options, problems)),
-      platform(kAccount) {
+    : profile(options.profile), server(serverOptions(options, problems)), platform(kAccount) {
+    engine::Window::sharedHeadless({options.width, options.height});
     // A profile that is kept has been played in before, and its server must not see the time run backwards.
     engine::Clock::useSteppedTime(options.profile.empty() ? fixedNoonMs()
                                                           : std::time(nullptr) * std::int64_t{1000});

@@ -1,7 +1,6 @@
-// What surrounds the driven game and outlasts its launches: profile, clock, window, server and platform.
+// What surrounds the driven game and outlasts its launches: profile, clock, server and platform.
 #pragma once
 
-#include "engine/app/Window.h"
 #include "host/desktop/LocalPlatform.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Problems.h"
@@ -41,7 +40,6 @@ public:
 
     ProfileScope profile;
     Problems problems;
-    engine::Window window;
     server::LocalServer server;
     WatchedPlatform platform;
 };

@@ -62,7 +62,7 @@ net::TransferError Wire::askServer(const Request& request, std::string& body, co
         body += bytes;
         return true;
     };
-    const net::TransferError error = m_http.get(request.url, append, stop);
+    const net::TransferError error = m_http->get(request.url, append, stop);
     if (error) {
         m_problems.add("the transfer of '" + request.command + "' failed: " + *error);
     } else if (const Json::Value reply = unpack(body); json::asInt(reply, "ackMsgFlag") != 0) {

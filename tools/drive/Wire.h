@@ -49,6 +49,8 @@ public:
     /// Applies once, to the next request that fits. Several take their turns in order.
     void tamper(Tampering tampering) { m_tamperings.push_back(std::move(tampering)); }
 
+    void setTimeout(std::chrono::milliseconds timeout) { m_http.emplace(timeout); }
+
     /// Lets `seconds` pass for the request that is next to leave; true once it may.
     bool mayLeave(const std::string& url, double seconds);
 
@@ -63,7 +65,7 @@ private:
     net::TransferError askServer(const Request& request, std::string& body, const std::stop_token& stop);
 
     Problems& m_problems;
-    net::CurlTransport m_http;
+    std::optional<net::CurlTransport> m_http{std::in_place};
     std::vector<Tampering> m_tamperings;
     std::deque<Request> m_requests;
 };

@@ -1,0 +1,83 @@
+// The program keltra-server, killed at any moment.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "engine/io/Files.h"
+#include "tests/server/Caller.h"
+#include "tests/support/EngineTest.h"
+
+namespace server {
+namespace {
+
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& database) {
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const std::string program = engine::files::fullPath("bin/keltra-server");
+        const char* arguments[] = {program.c_str(), "--port", "0", "--db", database.c_str(), nullptr};
+        if (posix_spawn(&m_id, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ) !=
+            0) {
+            throw std::runtime_error("cannot start " + program);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        for (char byte; read(output[0], &byte, 1) == 1 && byte != '\n';) loginUrl += byte;
+        close(output[0]);
+    }
+
+    ~ServerProcess() {
+        kill();
+        waitpid(m_id, nullptr, 0);
+    }
+
+    void kill() const { ::kill(m_id, SIGKILL); }
+
+    std::string loginUrl;
+
+private:
+    pid_t m_id = 0;
+};
+
+using KillTest = EngineTest;
+
+TEST_F(KillTest, NoAcknowledgedCommandIsLost) {
+    const std::string database = engine::files::writablePath() + "server.db";
+    int acknowledged = 0;
+    for (int round = 0; round < 6; ++round) {
+        const ServerProcess process(database);
+        Caller caller(process.loginUrl);
+        const int stored =
+            std::stoi(caller.enter("Anne", 0, "Anne")["clientSet"].get("tally", "0").asString());
+        // The last command may have been saved without its reply getting out.
+        ASSERT_TRUE(stored == acknowledged || stored == acknowledged + 1)
+            << stored << " after " << acknowledged;
+
+        const auto store = [&] {
+            const std::string next = std::to_string(acknowledged + 1);
+            return caller.askGame({{"id", "clientSet"}, {"key", "tally"}, {"value", next}})["ackMsgFlag"] ==
+                   0;
+        };
+        ASSERT_TRUE(store());
+        ++acknowledged;
+        if (round == 0) continue;
+
+        const std::jthread killer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(17 * round));
+            process.kill();
+        });
+        while (store()) ++acknowledged;
+    }
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(database).permissions(), perms::owner_read | perms::owner_write);
+}
+
+}  // namespace
+}  // namespace server
