@@ -22,6 +22,7 @@ refuses() {
 
 [[ $("$keltra" --help) == *--profile* ]] || fail "--help"
 for size in 960 960x x640 0x0 960x640x1 99999999999x640; do refuses "expected WxH" "$keltra" --size $size; done
+refuses "expected a prefix" "$keltra" --login-url 127.0.0.1:8470
 refuses "cannot create the profile folder" "$keltra" --profile /dev/null/profile
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$keltra" --profile "$profile"
 
@@ -37,6 +38,7 @@ kill -TERM $game
 wait $game || fail "the shutdown was not clean"
 
 [[ -f $profile/unfree.txt && ! -s $profile/unfree.txt ]] || fail "no empty unfree.txt"
+[[ -s $profile/server.db && -s $profile/platform.token ]] || fail "no local server or platform"
 log=$(find "$profile" -name log.log)
 [[ -n $log ]] || fail "no log"
 if grep -aE '^(Error|Assert): ' "$log"; then fail "the log holds errors"; fi

@@ -8,6 +8,8 @@
 #include "engine/io/Files.h"
 #include "protocol/BlockCodec.h"
 #include "server/Rules.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/common/Root.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/StubServer.h"
 
@@ -151,6 +153,24 @@ TEST_F(NetworkJourney, ARetrySendsTheSameUrlAndIsAppliedOnce) {
     EXPECT_EQ(sent[2].url, sent[0].url);
     EXPECT_EQ(sent[3].url, sent[0].url);
     EXPECT_EQ(roleState()["count"], 2);
+}
+
+TEST_F(NetworkJourney, TheLockCoversASlowRequestAndTheBoxRetriesAFailedOne) {
+    pushBlankScreen();
+    gui::Desktop::currentRoot()->createForm<gui::Form>();
+    tamper({.command = "testCount", .fault = Fault::Drop, .delay = 2});
+    m_sender.send();
+    wait(1);
+    EXPECT_TRUE(sees(ofClass("ScreenLoadingForm")));
+
+    expect(messageId("internet01"));
+    EXPECT_FALSE(sees(ofClass("ScreenLoadingForm")));
+    wait(1);
+    shot("retry");
+    tap(picture("all_queding.png"));
+    EXPECT_THAT(heard(), ElementsAre("failed", "reply", "ok"));
+    EXPECT_FALSE(sees(messageId("internet01")));
+    EXPECT_FALSE(sees(ofClass("ScreenLoadingForm")));
 }
 
 TEST_F(NetworkJourney, DecliningARetryLeavesTheGameUnlessItWasForTheLoginServer) {
