@@ -47,14 +47,6 @@ Warehouse::Warehouse(const Json::Value& reply)
 
 Warehouse::~Warehouse() = default;
 
-void Warehouse::offerRecharge(const std::string& boxID) {
-    gui::showChargeMessageBox(boxID, AlertHandler(this, &Warehouse::rechargeMoney), MT_YESNO, true);
-}
-
-void Warehouse::rechargeMoney(MBCLICK_TYPE button, void*) {
-    if (button == MBCLICK_YES) UIFactory::instance()->showChargeForm();
-}
-
 // Bag cells
 
 int Warehouse::getUseCount() {
@@ -68,7 +60,7 @@ int Warehouse::getFreeCellCount() {
 
 void Warehouse::addCell(int count, int price, int type) {
     if (!hasEnough("money", price, 1)) {
-        offerRecharge("inventory03");
+        UIFactory::instance()->offerRecharge("inventory03");
         return GBEvent::instance()->fire(GBE_BAG_CELLS_ADDED, false);
     }
     sendCommand(this, &Warehouse::onAddCellCallBack, "addCell", {{"count", count}, {"type", type}});
@@ -80,7 +72,7 @@ void Warehouse::onAddCellCallBack(bool ok, const Json::Value& reply) {
         cells = json::asInt(reply, "cellCount");
         gui::showTipID("inventory02");
     } else if (json::asInt(reply, "ackMsgFlag") == kAckNotEnoughGold) {
-        offerRecharge("inventory03");
+        UIFactory::instance()->offerRecharge("inventory03");
     }
     GBEvent::instance()->fire(GBE_BAG_CELLS_ADDED, ok);
 }
@@ -99,7 +91,7 @@ void Warehouse::purchaseGoods(const std::string& goodsID, const Json::Value& con
     if (const int coin = json::asInt(config, "coin"); coin != 0) {
         if (!hasEnough("coin", coin, count)) return gui::showTipID("shop02");
     } else if (const int gold = json::asInt(config, "money"); gold != 0) {
-        if (!hasEnough("money", gold, count)) return offerRecharge("shop03");
+        if (!hasEnough("money", gold, count)) return UIFactory::instance()->offerRecharge("shop03");
     }
     sendCommand(this, &Warehouse::onPurchaseCallBack, "shopping", {{"goodsID", goodsID}, {"count", count}});
 }
@@ -173,7 +165,7 @@ void Warehouse::purchaseSECallBack(bool ok, const Json::Value& reply) {
 void Warehouse::refreshShipEquipShop(int type) {
     const bool costsGold = type == SHOP_REFRESH_BY_PLAYER && m_freeRefreshTimes == 0;
     if (costsGold && !hasEnough("money", GlobalData::instance()->shopRefreshPrice, 1)) {
-        return offerRecharge("shop11");
+        return UIFactory::instance()->offerRecharge("shop11");
     }
     sendCommand(this, &Warehouse::onRefreshSESCallBack, "shipShopInfo", {{"type", type}});
 }

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 
 class Item;
@@ -48,8 +47,6 @@ public:
     /// The stored countdown, less the time that has passed since.
     int calRestRefreshTime();
     void clearShipEquipShopList();
-    /// The handler of the recharge boxes: yes opens the recharge page.
-    void rechargeMoney(MBCLICK_TYPE button, void* data);
 
     /// Fires GBE_ITEM_PURCHASED.
     void purchase(const std::string& goodsID, int count);
@@ -87,7 +84,6 @@ public:
 
 private:
     void setTradeLevel(int level);
-    void offerRecharge(const std::string& boxID);
     void purchaseGoods(const std::string& goodsID, const Json::Value& config, int count);
 
     void onPurchaseCallBack(const Json::Value& reply);

@@ -1,8 +1,9 @@
 #include "Classes/gui/KeypadRoot.h"
 
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/form/GUIMessageBox.h"
 #include "Classes/platform/Platform.h"
+#include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
+#include "tarsex/tarsex_gui/forms/DialogBase.h"
 
 KeypadRoot::KeypadRoot() {
     setKeysEnabled(true);
@@ -13,8 +14,8 @@ void KeypadRoot::keyBackClicked() {
     if (m_quitBox) {
         desktop().deleteForm(m_quitBox);  // counts as "no"
     } else {
-        m_quitBox = showAlert(tr("item310"), {this, &KeypadRoot::onBackConfirm}, MT_YESNO, true);
-        m_quitBox->setZOrder(kMessageBoxZOrder);
+        gui::showMessageBox(tr("item310"), {this, &KeypadRoot::onBackConfirm}, MT_YESNO);
+        m_quitBox = AlertDialogManager::instance()->newest();
     }
 }
 

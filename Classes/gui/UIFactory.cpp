@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kStoryFadeSeconds = 1;
+// Above whatever else is opened on the screen.
+constexpr int kMessageBoxZOrder = 2000;
 constexpr int kOtherTransparentLock = 3;
 
 }  // namespace

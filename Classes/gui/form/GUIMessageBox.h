@@ -4,9 +4,6 @@
 #include "Classes/gui/form/GUIMessageBoxBase.h"
 #include "tarsex/tarsex_gui/forms/AlertDialog.h"
 
-/// Above whatever else is opened on its screen.
-inline constexpr int kMessageBoxZOrder = 2000;
-
 /// With a confirm button.
 class GUIMessageBox_YES : public AlertDialog_YES, public GUIMessageBoxBase {
 public:

@@ -17,6 +17,7 @@ constexpr Size kCurrencyBoxSize{320, 140};
 constexpr Placement kSeriesBoxPlace = at(kPanelSize.width / 2, 312);
 constexpr Placement kRewardTitlePlace = at(kPanelSize.width / 2, 222);
 constexpr Placement kCurrencyBoxPlace = at(kPanelSize.width / 2, 115);
+constexpr float kNameMargin = 6;
 
 struct CurrencyRow {
     const char* key;
@@ -34,6 +35,15 @@ constexpr int kLastItemSeries = 30;
 // Keeps a double tap from both skipping the animation and closing the form.
 constexpr float kTouchPauseSeconds = 0.5f;
 constexpr int kStepAfterFirstTreasure = 361;
+
+/// A name that is too wide takes a second line, and shrinks if that is not enough.
+void fitName(FontText* name, float room) {
+    std::string words = name->getRawText();
+    const std::size_t lastBlank = words.rfind(' ');
+    if (name->getWidth() > room && lastBlank != std::string::npos)
+        name->setText(words.replace(lastBlank, 1, "\n"));
+    if (name->getWidth() > room) name->scale(room / name->getWidth());
+}
 
 }  // namespace
 
@@ -75,7 +85,9 @@ void TreasureCompleteForm::buildSeriesBox() {
 
     auto* box = addPanel(m_panel, "all_di5_", kCornerEdgeAndCentre, kSeriesBoxSize, kSeriesBoxPlace);
     auto* icon = addImage(box, json::asString(series, "iconPath"), at(box, 0.25f, 0.5f));
-    addText(box, itemName.empty() ? json::asString(series, "name") : itemName, "red_2", rightOf(icon, 10));
+    auto* name = addText(box, itemName.empty() ? json::asString(series, "name") : itemName, "red_2",
+                         rightOf(icon, 10));
+    fitName(name, box->getWidth() - name->getPositionX() - kNameMargin);
 }
 
 // Empty for a series that keeps its own name.

@@ -32,6 +32,8 @@ public:
     std::size_t size() const { return m_queue.size(); }
     // The dialog that is shown or held back; null when there is none.
     DialogBase* current() const { return m_queue.empty() ? nullptr : m_queue.front().dialog; }
+    // The dialog that was queued last; null when there is none.
+    DialogBase* newest() const { return m_queue.empty() ? nullptr : m_queue.back().dialog; }
 
 private:
     struct Entry {
