@@ -15,7 +15,7 @@ public:
 private:
     engine::Watch<gui::Widget> m_widget;
     engine::Watch<engine::Node> m_orgParent;
-    engine::Watch<engine::Node> m_dragParent;
+    const engine::Node* m_dragParent = nullptr;  // only compared: it may be in its destructor
     engine::Vec2 m_orgAnchorPoint;
     engine::Vec2 m_orgPosition;
     engine::Vec2 m_orgScale;

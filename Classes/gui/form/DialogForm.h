@@ -6,6 +6,7 @@
 
 #include <json/forwards.h>
 
+#include "Classes/gui/LayoutAdapter.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
 
 class FontText;
@@ -14,6 +15,16 @@ struct DialogLine;
 // docs/content.md describes the table. A dialogue or section that it lacks ends at once.
 class DialogForm : public gui::Form {
 public:
+    struct Parts {
+        FontText* speakerText;
+        FontText* lineText;
+        Widget* dialogBox;
+        Widget* portrait;
+        Widget* tapArrow;
+        Widget* tapArrowBase;
+    };
+    using Layer = LayoutAdapter<Parts>;
+
     // For update(), the current line; for resumeDialog(), the next one.
     static constexpr int kCurrentLine = -1;
 
@@ -27,6 +38,7 @@ public:
     DialogForm(gui::Root* root, std::string dialogId);
 
     bool init() override;
+    void layout(Layer& layer) const { layer.fit(m_parts); }
     void onActive(void* data) override;
     bool onTouchBegan(engine::Touch* touch) override;
     bool onTouchEnded(engine::Touch* touch) override;
@@ -59,10 +71,9 @@ private:
     static constexpr int kNoPause = 28940;
 
     void buildBox();
-    void replaceBackGround(Widget* picture);
     const Json::Value& section() const;
-    void showLine(const DialogLine& line);
     void carryOut(const DialogLine& line);
+    void showSpeech(const DialogLine& line, const std::string& portrait);
     void showNextLine();
     void end(engine::Touch* touch);
 
@@ -71,12 +82,10 @@ private:
     int m_pauseLine = kNoPause;
     bool m_exitOnPause = false;
     bool m_resumeOnActive = false;
+    engine::Watch<Form> m_featurePopUp;
 
     Widget* m_backGround = nullptr;
-    Widget* m_dialogBox = nullptr;
-    Widget* m_portrait = nullptr;
-    FontText* m_speakerText = nullptr;
-    FontText* m_lineText = nullptr;
+    Parts m_parts{};
 
     vek::Event<gui::UIEventTouchArg> m_pauseEvent{this};
     vek::Event<gui::UIEventTouchArg> m_endEvent{this};

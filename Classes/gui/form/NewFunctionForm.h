@@ -36,5 +36,6 @@ private:
 
     Widget* m_iconFrame = nullptr;
     FontText* m_titleText = nullptr;
+    Widget* m_customTitle = nullptr;
     FontText* m_infoText = nullptr;
 };

@@ -1,0 +1,67 @@
+#include "Classes/gui/TutorialGuide.h"
+
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/Screen.h"
+
+namespace tutorial {
+
+int step() {
+    return thePlayer().m_taskList->m_guideStep;
+}
+
+bool isAt(int wanted) {
+    return thePlayer().getIsNewbie() && step() == wanted;
+}
+
+bool isAt(std::span<const int> wanted) {
+    return std::ranges::any_of(wanted, [](int candidate) { return isAt(candidate); });
+}
+
+void setStep(int next) {
+    thePlayer().m_taskList->m_guideStep = next;
+}
+
+void advance() {
+    setStep(step() + 1);
+}
+
+void saveStep(int next) {
+    setStep(next);
+    thePlayer().m_taskList->setClientSetNewbieStep(next);
+}
+
+}  // namespace tutorial
+
+NewbieForm* TutorialGuide::lift(gui::Widget* target, int zOrder) {
+    close();
+    m_overlay = target->getRoot()->createForm<NewbieForm>(target->scaleYToScene());
+    m_overlay->addDragNode(target, zOrder);
+    return m_overlay;
+}
+
+NewbieForm* TutorialGuide::point(gui::Widget* target, POINT_DIRECTION side) {
+    lift(target);
+    m_overlay->addFinger(target->boundingBoxToScene(), side);
+    return m_overlay;
+}
+
+NewbieForm* TutorialGuide::explain(gui::Widget* target, const std::string& textKey) {
+    lift(target);
+    m_overlay->addFinger(target->boundingBoxToScene(), tr(textKey));
+    return m_overlay;
+}
+
+NewbieForm* TutorialGuide::openInside(gui::Form* form, float fingerScale, int zOrder) {
+    close();
+    m_overlay = add<NewbieForm>(form, centreOf(form).z(zOrder), fingerScale);
+    return m_overlay;
+}
+
+void TutorialGuide::close() {
+    // Forgotten first: the form below may open the next overlay as it becomes active.
+    const engine::Ptr<NewbieForm> closing = std::exchange(m_overlay, nullptr).get();
+    if (!closing) return;
+    if (gui::Root* root = closing->getRoot(); root && root->deleteForm(closing)) return;
+    closing->onDelete();
+    closing->removeFromParent();
+}
