@@ -15,12 +15,6 @@ ReloadingForm* UIFactory::createLoadingFrom() { return unavailable("ReloadingFor
 ServerForm* UIFactory::showServerList() { return unavailable("ServerForm"); }
 Tale2Form* UIFactory::createTale2Form() { return unavailable("Tale2Form"); }
 
-// Levels and new features
-UpLevelForm* UIFactory::showPlayerUpLevelForm() { return unavailable("UpLevelForm"); }
-NewFunctionForm* UIFactory::showNewFunctionForm(const std::string&) { return unavailable("NewFunctionForm"); }
-NewFunctionForm* UIFactory::showNewOceanForm(const std::string&) { return unavailable("NewFunctionForm"); }
-UpVIPForm* UIFactory::showUpVipForm() { return unavailable("UpVIPForm"); }
-
 // Home
 gui::Root* UIFactory::makeHomeScene() { return unavailable("HomeScene"); }
 FriendBoxForm* UIFactory::showFriendBoxFrom() { return unavailable("FriendBoxForm"); }

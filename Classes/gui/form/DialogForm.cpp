@@ -39,7 +39,8 @@ bool DialogForm::init() {
     clickTarget = true;
     buildBox();
     layOut<DialogFormLayer>(this);
-    m_parts.tapArrow->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kArrowBobSeconds, kArrowBob))));
+    m_parts.tapArrow->runAction(
+        act::repeatForever(act::thereAndBack(act::moveBy(kArrowBobSeconds, kArrowBob))));
     return true;
 }
 

@@ -88,9 +88,7 @@ void DialogForm::showNextLine() {
 void DialogForm::carryOut(const DialogLine& line) {
     m_parts.dialogBox->setVisible(false);
     switch (line.kind) {
-        case DialogLine::Kind::Speech:
-            showSpeech(line, line.portrait);
-            break;
+        case DialogLine::Kind::Speech: showSpeech(line, line.portrait); break;
         case DialogLine::Kind::PlayerSpeech:
             showSpeech(line, getDialogPlayer(thePlayer().queryInt("imgID")));
             break;

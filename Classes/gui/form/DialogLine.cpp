@@ -30,8 +30,8 @@ std::vector<DialogLine::TextFormat> findRuns(const std::string& raw) {
         const std::size_t keyClose = raw.find('>', keyOpen);
         if (keyClose == std::string::npos) break;
         const std::size_t end = raw.find(kRunEnd, keyClose);
-        runs.push_back({raw.substr(keyOpen + 1, keyClose - keyOpen - 1),
-                        raw.substr(keyClose + 1, end - keyClose - 1)});
+        runs.push_back(
+            {raw.substr(keyOpen + 1, keyClose - keyOpen - 1), raw.substr(keyClose + 1, end - keyClose - 1)});
         start = raw.find(kRunStart, end);
     }
     return runs;

@@ -2,7 +2,8 @@
 
 namespace gui {
 
-PrestigeBar::PrestigeBar(Root* root) : CurrencyBar(root, "all_gongxun.png", "prestige", GBE_PRESTIGE_CHANGED) {}
+PrestigeBar::PrestigeBar(Root* root)
+    : CurrencyBar(root, "all_gongxun.png", "prestige", GBE_PRESTIGE_CHANGED) {}
 
 bool PrestigeBar::init() {
     if (!CurrencyBar::init()) return false;
