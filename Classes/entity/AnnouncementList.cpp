@@ -1,5 +1,6 @@
 #include "Classes/entity/AnnouncementList.h"
 
-AnnouncementList::AnnouncementList(const Json::Value& list) {
-    for (const Json::Value& record : list) m_announcements.push_back(std::make_unique<Announcement>(record));
-}
+#include "Classes/entity/Records.h"
+
+AnnouncementList::AnnouncementList(const Json::Value& list)
+    : m_announcements(records::build<Announcement>(list)) {}

@@ -3,7 +3,7 @@
 #include "Classes/GBEvent.h"
 #include "Classes/entity/Command.h"
 #include "Classes/entity/Friend.h"
-#include "tarsex/serializers/JsonAccess.h"
+#include "Classes/entity/Records.h"
 
 namespace {
 
@@ -14,20 +14,8 @@ CommandParams actionOn(const std::string& rid, FriendAction action) {
     return {{"friendRid", rid}, {"type", action}};
 }
 
-void refill(FriendList::Friends& list, const Json::Value& records) {
-    list.clear();
-    for (const Json::Value& record : records) list.push_back(std::make_unique<Friend>(record));
-}
-
 Friend* friendAt(const FriendList::Friends& list, unsigned index) {
     return index < list.size() ? list[index].get() : nullptr;
-}
-
-Friend* friendWithID(const FriendList::Friends& list, const std::string& rid) {
-    for (const auto& entry : list) {
-        if (entry->queryStr("rid") == rid) return entry.get();
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -39,9 +27,9 @@ FriendList::FriendList(const Json::Value& json) {
 FriendList::~FriendList() = default;
 
 void FriendList::updateValue(const Json::Value& json) {
-    if (json::has(json, "fBeanList")) refill(m_friends, json["fBeanList"]);
-    if (json::has(json, "inviFBeanList")) refill(m_inviteFriends, json["inviFBeanList"]);
-    if (json::has(json, "recReqFBeanList")) refill(m_recFriends, json["recReqFBeanList"]);
+    if (json::has(json, "fBeanList")) m_friends = records::build<Friend>(json["fBeanList"]);
+    if (json::has(json, "inviFBeanList")) m_inviteFriends = records::build<Friend>(json["inviFBeanList"]);
+    if (json::has(json, "recReqFBeanList")) m_recFriends = records::build<Friend>(json["recReqFBeanList"]);
     if (json::has(json, "maxCount")) m_maxCount = json::asInt(json, "maxCount");
 }
 
@@ -80,11 +68,11 @@ Friend* FriendList::getRecFriend(unsigned index) const {
 }
 
 bool FriendList::getIsInvite(const Friend* other) const {
-    return friendWithID(m_inviteFriends, other->queryStr("rid")) != nullptr;
+    return records::find(m_inviteFriends, records::having("rid", other->queryStr("rid"))) != nullptr;
 }
 
 Friend* FriendList::getFriendByID(const std::string& rid) const {
-    return rid.empty() ? nullptr : friendWithID(m_friends, rid);
+    return rid.empty() ? nullptr : records::find(m_friends, records::having("rid", rid));
 }
 
 // Searching
@@ -94,7 +82,7 @@ void FriendList::sendOpenFindFriends() {
 }
 
 void FriendList::sendOpenFindFriendsCB(const Json::Value& reply) {
-    refill(m_findFriends, json::at(reply, "ffBeanList"));
+    m_findFriends = records::build<Friend>(json::at(reply, "ffBeanList"));
     GBEvent::instance()->fire(GBE_FIND_FRIENDS_OPENED);
 }
 
@@ -103,7 +91,7 @@ void FriendList::sendSearchFriends(const std::string& name) {
 }
 
 void FriendList::sendSearchFriendsCB(const Json::Value& reply) {
-    refill(m_findFriends, json::at(reply, "ffBeanList"));
+    m_findFriends = records::build<Friend>(json::at(reply, "ffBeanList"));
     GBEvent::instance()->fire(GBE_FRIENDS_SEARCHED, json::asInt(reply, "findFail"));
 }
 

@@ -11,8 +11,8 @@
 #include "Classes/entity/EquipItem.h"
 #include "Classes/entity/ForgeReelItem.h"
 #include "Classes/entity/Player.h"
+#include "Classes/entity/Records.h"
 #include "Classes/entity/SoulItem.h"
-#include "tarsex/serializers/JsonAccess.h"
 
 namespace {
 
@@ -83,10 +83,7 @@ std::vector<Item*> Kitbag::getItemList(KITBAGITEM_TYPE kind) const {
 }
 
 Item* Kitbag::find(KITBAGITEM_TYPE kind, const std::string& value, const std::string& key) const {
-    for (const auto& item : list(kind)) {
-        if (item->queryStr(key) == value) return item.get();
-    }
-    return nullptr;
+    return records::find(list(kind), records::having(key.c_str(), value));
 }
 
 Item* Kitbag::getKitbagItem(const std::string& value, const std::string& key) const {

@@ -6,8 +6,8 @@
 #include "Classes/entity/Command.h"
 #include "Classes/entity/FriendList.h"
 #include "Classes/entity/Player.h"
+#include "Classes/entity/Records.h"
 #include "engine/base/Clock.h"
-#include "tarsex/serializers/JsonAccess.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ void Player::receiveWorldMsgs(const Json::Value& list) {
 }
 
 void Player::receiveChatMsgs(const Json::Value& chatMap) {
-    if (!chatMap.isObject()) return;
-    for (const std::string& friendRid : chatMap.getMemberNames()) {
+    for (const std::string& friendRid : records::memberNames(chatMap)) {
         for (const Json::Value& line : chatMap[friendRid]) {
             addMsg(friendRid, {.name = json::asString(line, "name"),
                                .font = "yellow_1",

@@ -9,6 +9,7 @@
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Player.h"
+#include "Classes/entity/ReplyValues.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/VIPInfo.h"
@@ -216,12 +217,12 @@ void Player::onTimeLimitMessageBox(MBCLICK_TYPE button, const std::string& resID
 void Player::onMISSION_DoMission_RequestCB(const Json::Value& reply) {
     if (!flagSet(reply, "win")) return;
     m_team->onMISSION_Win_RequestCB(json::at(reply, "partnerRewardList"));
-    if (json::has(reply, "roleFightValue")) setRoleFightValue(json::asInt(reply, "roleFightValue"));
+    takeFightValue(reply);
 }
 
 void Player::onMISSION_Sweep_RequestCB(const Json::Value& reply) {
-    setLevelNum(json::asInt(reply, "level"), json::asInt(reply, "exp"), json::asInt(reply, "maxExp"));
-    setRoleFightValue(json::asInt(reply, "roleFightValue"));
+    takeLevel(reply);
+    takeFightValue(reply);
     m_kitbag->addRewards(json::at(reply, "itemRewardList"));
     m_team->onMISSION_Win_RequestCB(json::at(reply, "partnerRewardList"));
 }

@@ -1,41 +1,26 @@
 // The pub's candidates and recruiting them.
-#include <algorithm>
-
 #include "Classes/GBEvent.h"
 #include "Classes/entity/Command.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Player.h"
+#include "Classes/entity/Records.h"
 #include "Classes/entity/RecruitableAdventurer.h"
 #include "Classes/entity/Team.h"
-#include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_utils/Log.h"
 
-namespace {
-
-auto findCandidate(auto& candidates, int index) {
-    return std::ranges::find(candidates, index,
-                             [](const auto& candidate) { return candidate->queryInt("idx"); });
-}
-
-}  // namespace
-
 void Player::updatePubInfo(const Json::Value& list) {
-    m_partners.clear();
-    for (const Json::Value& record : list)
-        m_partners.push_back(std::make_unique<RecruitableAdventurer>(record));
+    m_partners = records::build<RecruitableAdventurer>(list);
     if (m_partners.empty()) Log::warning("Refresh success,but not have adventurers.");
 }
 
 RecruitableAdventurer* Player::getPartnerByIndex(int index) const {
-    const auto candidate = findCandidate(m_partners, index);
-    if (candidate != m_partners.end()) return candidate->get();
-    Log::warning("This adventurer is not exist");
-    return nullptr;
+    RecruitableAdventurer* candidate = records::find(m_partners, records::having("idx", index));
+    if (!candidate) Log::warning("This adventurer is not exist");
+    return candidate;
 }
 
 void Player::removePartnerByIndex(int index) {
-    const auto candidate = findCandidate(m_partners, index);
-    if (candidate != m_partners.end()) m_partners.erase(candidate);
+    records::erase(m_partners, records::find(m_partners, records::having("idx", index)));
 }
 
 void Player::getPubInfo(int type) {

@@ -6,6 +6,7 @@
 #include "Classes/entity/Command.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Player.h"
+#include "Classes/entity/Records.h"
 #include "Classes/res_mgr/ConfigDataCenter.h"
 
 namespace {
@@ -108,9 +109,7 @@ void Player::sendGetLiveReward(const std::string& rewardID) {
 void Player::sendGetLiveRewardCB(const Json::Value& reply) {
     if (refused(reply, "kitbagFull", "quest02")) return;
     m_kitbag->addItems(json::at(reply, "itemList"));
-    Json::Value& taken = m_json["liveRewards"];
-    if (!taken.isArray()) taken = Json::arrayValue;
-    taken.append(json::at(reply, "rewardID"));
+    records::append(m_json["liveRewards"], json::at(reply, "rewardID"));
     GBEvent::instance()->fire(GBE_LIVE_REWARD);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/entity/Command.h"
 #include "Classes/entity/EquipItem.h"
 #include "Classes/entity/Player.h"
+#include "Classes/entity/ReplyValues.h"
 #include "Classes/entity/Team.h"
 #include "tarsex/serializers/JsonAccess.h"
 
@@ -18,7 +19,7 @@ void Strength::onStrengthInfoCallBack(bool ok, const Json::Value& reply) {
     if (!ok) return GBEvent::instance()->fire(GBE_STRENGTHEN_FAILED);
     if (refused(reply, "fail", "equip12")) return;
 
-    thePlayer().setRoleFightValue(json::asInt(reply, "roleFightValue"));
+    takeFightValue(reply);
     Teammate* wearer = thePlayer().currentTeam().getTeamateByID(json::asString(reply, "pID"));
     if (!wearer) return;
     wearer->updata(reply);

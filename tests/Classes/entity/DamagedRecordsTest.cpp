@@ -42,10 +42,10 @@ void writeToEveryRecord(Player& player) {
 TEST_F(DamagedRecordsTest, AreReportedAndCanStillBeUsed) {
     Json::Value reply = parsed(kLogin);
     writeToEveryRecord(loginWith(reply));
-    EXPECT_THAT(takeAssertions(), testing::IsEmpty());
+    EXPECT_THAT(takeReports(), testing::IsEmpty());
 
     damageEach(reply, [&] { EXPECT_NO_THROW(writeToEveryRecord(loginWith(reply))) << reply; });
-    EXPECT_THAT(takeAssertions(),
+    EXPECT_THAT(takeReports(),
                 testing::IsSupersetOf({"key 'ranks' is not exist!", "error value type of key 'state'!"}));
 }
 

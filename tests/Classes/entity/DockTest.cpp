@@ -112,7 +112,7 @@ TEST_F(DockTest, PushedShipsReachOnlyThePlayersOwnDock) {
     EXPECT_EQ(gull().m_avatar->m_name, "Red");
     push("{'updateShipList': [{'sID': 'f1', 'level': 9}, {'sID': 's2', 'level': 3}]}");
     EXPECT_EQ(takeHeard(), HeardList({GBE_SHIP_UPDATE_PUSHED, GBE_SHIPYARD_REFRESH}));
-    EXPECT_THAT(takeAssertions(), testing::ElementsAre("ship is null!"));
+    EXPECT_THAT(takeReports(), testing::ElementsAre("ship is null!"));
 
     EXPECT_EQ(column(dock().m_ships, "level"), "4 3 1");
     EXPECT_EQ(column(friends.m_ships, "level"), "1");

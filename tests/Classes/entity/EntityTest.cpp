@@ -97,13 +97,13 @@ Heard chargeBox(const std::string& messageID) {
 }
 
 void EntityTest::SetUp() {
-    EngineTest::SetUp();
+    ServicesTest::SetUp();
     // No screens here: the UI factory is left listening to a bus that is gone.
     UIFactory::instance();
     GBEvent::destroyInstance();
-    Log::setObserver([this](const Log::Entry& entry) {
+    m_reportObserver = Log::setObserver([this](const Log::Entry& entry) {
         if (entry.level == Log::Level::Warning) m_warnings.push_back(entry.message);
-        if (entry.level > Log::Level::Warning) m_assertions.push_back(entry.message);
+        m_reportObserver(entry);
     });
     replaceTextsByKeys("message_box", "", "");
     replaceTextsByKeys("text", "<", ">");
@@ -119,10 +119,7 @@ void EntityTest::SetUp() {
 
 void EntityTest::TearDown() {
     EntityMgr::destroyInstance();
-    vek::SingletonRegistry::destroyAll();
-    Log::setObserver({});
-    EXPECT_THAT(takeAssertions(), testing::IsEmpty());
-    EngineTest::TearDown();
+    ServicesTest::TearDown();
 }
 
 void EntityTest::setTable(const std::string& name, const std::string& contents) {
@@ -195,7 +192,7 @@ void EntityTest::play(const std::string& overrides, const std::vector<Exchange>&
         failRequest();
         EXPECT_EQ(takeHeard(), exchange.heardOnFailure) << "after a failed request";
         EXPECT_EQ(thePlayer().m_json, before) << "after a failed request";
-        EXPECT_THAT(takeAssertions(), testing::IsEmpty());
+        EXPECT_THAT(takeReports(), testing::IsEmpty());
 
         playDamaged(overrides, exchange);
     }
@@ -214,7 +211,7 @@ void EntityTest::playDamaged(const std::string& overrides, const Exchange& excha
             EXPECT_THAT(takeHeard(),
                         testing::Not(testing::Contains(messageBox("Server returns error datas!"))))
                 << "with " << member << " = " << damage;
-            takeAssertions();
+            takeReports();
         }
     }
 }
@@ -231,10 +228,6 @@ void EntityTest::record(GBEVENT_ID id, const GBEventArg& arg) {
 
 HeardList EntityTest::takeHeard() {
     return std::exchange(m_heard, {});
-}
-
-std::vector<std::string> EntityTest::takeAssertions() {
-    return std::exchange(m_assertions, {});
 }
 
 std::vector<std::string> EntityTest::takeWarnings() {

@@ -16,7 +16,7 @@
 #include "Classes/entity/Player.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ServicesTest.h"
 
 /// Parses JSON in which single quotes stand for double ones.
 Json::Value parsed(std::string text);
@@ -54,8 +54,8 @@ struct Exchange {
 };
 
 /// The data tables are the game's own unless a test replaces them, but the text of the key "item89" reads
-/// "<item89>". An assertion or error in the log that the test has not taken fails it.
-class EntityTest : public EngineTest, public BaseObject {
+/// "<item89>".
+class EntityTest : public ServicesTest, public BaseObject {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -89,8 +89,7 @@ protected:
     /// Presses a button of the last message box or recharge box.
     void click(MBCLICK_TYPE button) { m_boxHandler(button); }
 
-    /// The messages of the log since the last call.
-    std::vector<std::string> takeAssertions();
+    /// The warnings logged since the last call.
     std::vector<std::string> takeWarnings();
 
 private:
@@ -104,6 +103,6 @@ private:
     HeardList m_heard;
     std::map<GBEVENT_ID, GBEventArg> m_lastArgs;
     AlertHandler m_boxHandler;
-    std::vector<std::string> m_assertions;
+    Log::Observer m_reportObserver;
     std::vector<std::string> m_warnings;
 };

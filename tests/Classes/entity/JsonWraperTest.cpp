@@ -28,14 +28,14 @@ TEST_F(JsonWraperTest, ADefaultStandsInForAMissingMemberOnly) {
     EXPECT_EQ(record.queryInt("null", 7), 7);
     EXPECT_EQ(record.queryStr("absent", "none"), "none");
     EXPECT_TRUE(Record().queryBool("absent", true));
-    EXPECT_THAT(takeAssertions(), IsEmpty());
+    EXPECT_THAT(takeReports(), IsEmpty());
 
     EXPECT_EQ(record.queryInt("null"), 0);
     EXPECT_EQ(record.queryInt("text", 7), 0);
     EXPECT_EQ(record.queryStr("yes", "none"), "");
     EXPECT_FALSE(record.queryBool("list", true));
     EXPECT_EQ(record.queryFloat("yes"), 0.0f);
-    EXPECT_THAT(takeAssertions(),
+    EXPECT_THAT(takeReports(),
                 ElementsAre("key 'null' is not exist!", "error value type of key 'text'!",
                             "error value type of key 'yes'!", "error value type of key 'list'!",
                             "error value type of key 'yes'!"));

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(WarehouseTest, ReportsMoreCellsOrWindowsThanTheLimit) {
     login("{'wareMaxCount': 81, 'shopWindowCount': 1}");
-    EXPECT_THAT(takeAssertions(), ElementsAre("avail hangar overflow", "shopwindow hangar overflow"));
+    EXPECT_THAT(takeReports(), ElementsAre("avail hangar overflow", "shopwindow hangar overflow"));
 }
 
 TEST_F(WarehouseTest, SendsNothingThatThePlayerCannotPay) {
