@@ -23,6 +23,19 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # A cached precompiled header may have been made at another time and in another checkout.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+    # Layout code mixes whole and fractional points on purpose.
+    add_compile_options(-Wno-c++11-narrowing)
+else()
+    add_compile_options(-Wno-narrowing)
+endif()
+
+if(KELTRA_SANITIZERS STREQUAL "address,undefined" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "The asan preset now uses clang. Run: rm -rf build-asan && cmake --preset asan")
+endif()
+
 if(KELTRA_SANITIZERS)
     add_compile_options(-fsanitize=${KELTRA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${KELTRA_SANITIZERS})

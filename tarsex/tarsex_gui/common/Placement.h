@@ -30,6 +30,14 @@ engine::Vec2 whole(engine::Vec2 point);
 // What it does not mention is left as it is. A position in the parent is cut to whole points, after any
 // offset.
 class Placement {
+    // First, because a constant expression can only use what is defined before it.
+    template <class Field, class Value>
+    constexpr Placement with(Field Placement::*field, Value value) const {
+        Placement changed = *this;
+        changed.*field = Field(value);
+        return changed;
+    }
+
 public:
     constexpr Placement() = default;
     constexpr Placement(engine::Vec2 position) : m_position(position) {}
@@ -52,12 +60,6 @@ public:
     void applyTo(engine::Node& node) const;
 
 private:
-    template <class Field, class Value>
-    constexpr Placement with(Field Placement::*field, Value value) const {
-        Placement changed = *this;
-        changed.*field = Field(value);
-        return changed;
-    }
     void position(engine::Node& node) const;
 
     std::optional<engine::Vec2> m_position;

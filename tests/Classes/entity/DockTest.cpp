@@ -124,7 +124,7 @@ TEST_F(DockTest, ARepeatedDiscardFindsTheShipGone) {
     dock().abandonShipRequest(&gull());
     answer("{}");
     answer("{}");
-    EXPECT_EQ(takeHeard(), HeardList({GBE_SHIP_ABANDONED}));
+    EXPECT_EQ(takeHeard(), HeardList{GBE_SHIP_ABANDONED});
 }
 
 TEST_F(DockTest, Commands) {

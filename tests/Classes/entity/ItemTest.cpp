@@ -22,7 +22,8 @@ TEST_F(ItemTest, TheTypeChoosesTheClassAndTheTable) {
     };
     for (const auto& [type, itemClass, name] : cases) {
         const auto made = Item::createItem(parsed("{'resID': 'rum', 'type': " + std::to_string(type) + "}"));
-        EXPECT_STREQ(typeid(*made).name(), itemClass.name()) << type;
+        const Item& item = *made;
+        EXPECT_STREQ(typeid(item).name(), itemClass.name()) << type;
         EXPECT_EQ(made->m_name, name) << type;
     }
 }

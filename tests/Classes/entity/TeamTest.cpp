@@ -118,7 +118,7 @@ TEST_F(TeamTest, TrainingCostsAndCountdown) {
     EXPECT_EQ(bo().queryInt("lastTime"), 0);
 
     team().setTrainingInfo(parsed("{'ann': 30, 'bo': 0}"));
-    EXPECT_EQ(takeHeard(), HeardList({GBE_TRAINING_INFO_UPDATED}));
+    EXPECT_EQ(takeHeard(), HeardList{GBE_TRAINING_INFO_UPDATED});
     EXPECT_TRUE(ann().m_inTraining);
     EXPECT_FALSE(bo().m_inTraining);
     EXPECT_EQ(team().m_tUseCount, 2);
