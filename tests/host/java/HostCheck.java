@@ -23,8 +23,9 @@ public final class HostCheck {
     public static void main(String[] args) throws Exception {
         Path profile = Path.of(args[1]);
         Files.deleteIfExists(profile.resolve("unfree.txt"));
-        KeltraActivity activity = new KeltraActivity();
+        // First, so that the probe and the game are bound together and share their singletons.
         System.loadLibrary("keltra-probe");
+        KeltraActivity activity = new KeltraActivity();
 
         activity.start(args[0], profile.toString(), true);
         expect("the status after the launch", STATUS_LOADING, status());
