@@ -1,0 +1,67 @@
+#include "Classes/entity/VIPInfo.h"
+#include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/form/UpLevelForm.h"
+#include "Classes/gui/form/UpVIPForm.h"
+#include "Classes/gui/form/UpVIPItem.h"
+#include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+namespace {
+
+class LevelUpJourney : public BlankScreenJourney {
+protected:
+    static void reachLevel(int level) { thePlayer().setLevelNum(level, 0, 100); }
+};
+
+TEST_F(LevelUpJourney, ALevelThatOpensACabinAnnouncesItAfterTheAnimation) {
+    reachLevel(8);
+    tap(m_probe);
+    EXPECT_EQ(m_probeTaps, 0);
+    wait(0.6);
+    shot("level-up");
+
+    expect(text("Workshop unlocked!").within(ofClass<NewFunctionForm>()));
+    EXPECT_FALSE(sees(textKey("item384")));
+    EXPECT_FALSE(sees(ofClass<UpLevelForm>()));
+    shot("new-cabin");
+    tap(picture("all_queding.png").within(ofClass<NewFunctionForm>()));
+    tap(m_probe);
+    EXPECT_EQ(m_probeTaps, 1);
+}
+
+TEST_F(LevelUpJourney, ANewFunctionIsLeftForTheHomeScreenExceptAtLevelTen) {
+    for (const auto& [level, pending] : {std::pair{10, ""}, std::pair{15, "15"}}) {
+        reachLevel(level);
+        expect<UpLevelForm>();
+        expectGone(ofClass<UpLevelForm>());
+        EXPECT_EQ(thePlayer().m_newFuncLevel, pending);
+        EXPECT_FALSE(sees(ofClass<NewFunctionForm>()));
+    }
+    EXPECT_EQ(thePlayer().getClientSet("level_15"), "1");
+}
+
+TEST_F(LevelUpJourney, TwoQueuedLevelUpsEachPlayTheirAnimation) {
+    reachLevel(2);
+    reachLevel(3);
+    const drive::Target first(&expect<UpLevelForm>());
+    expectGone(first);
+    expect(picture("level1_f5.png"));
+    expectGone(ofClass<UpLevelForm>());
+    EXPECT_EQ(AlertDialogManager::instance()->size(), 0u);
+}
+
+TEST_F(LevelUpJourney, ANewVipLevelListsItsOffersUntilTheNextTap) {
+    thePlayer().m_vipInfo->setLevel(3);
+    fireEvent(GBE_VIP_LEVEL_UP);
+    expect(text(tr("vip17") + "3"));
+    expect(ofClass<UpVIPItem>().nth(0).showing(text(json::asString(tables().vipMess(), 3, "func", 0))));
+    wait(0.5);
+    shot("vip");
+
+    dragBy(ofClass<UpVIPItem>().nth(3), {0, 120});
+    expect(text(json::asString(tables().vipMess(), 3, "func", 6)));
+    tap(Vec2{80, 80});
+    expectGone(ofClass<UpVIPForm>());
+}
+
+}  // namespace
