@@ -59,13 +59,14 @@ TEST_F(BarsJourney, ThePlusBuysPowerOrSaysWhyNot) {
     tap(plus);
     expectMessage("main03");
 
-    editRole(As::Veteran, [](server::Command& role) { server::Wallet(role).set(server::Currency::Power, 35); });
+    editRole(As::Veteran,
+             [](server::Command& role) { server::Wallet(role).set(server::Currency::Power, 35); });
     thePlayer().setPowerA(35);
     const int goldLeft = thePlayer().queryInt("money") - thePlayer().queryInt("supCostP");
     tap(plus);
     expectMessage("main01");
     shot("power-offer");
-    tap(picture("all_queding.png"));
+    confirm();
     EXPECT_EQ(lastRequest("energySupply").params, (ParamMap{{"type", "1"}}));
     expect(text("100").within(bar));
     EXPECT_EQ(thePlayer().queryInt("money"), goldLeft);
@@ -87,7 +88,8 @@ TEST_F(BarsJourney, TheLoadingBarFillsFromTheLeftWithItsGlowAhead) {
 
     bar->m_maxValue = 100;
     bar->m_curValue = 50;
-    const std::pair<float, float> kWidths[] = {{0.25f, 159}, {-0.5f, 159}, {2, 638}, {LoadingBar::kFromValues, 319}};
+    const std::pair<float, float> kWidths[] = {
+        {0.25f, 159}, {-0.5f, 159}, {2, 638}, {LoadingBar::kFromValues, 319}};
     for (const auto& [ratio, width] : kWidths) {
         bar->update(ratio);
         EXPECT_EQ(fill->getWidth(), width) << ratio;

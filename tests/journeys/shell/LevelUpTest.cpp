@@ -15,8 +15,7 @@ protected:
 
 TEST_F(LevelUpJourney, ALevelThatOpensACabinAnnouncesItAfterTheAnimation) {
     reachLevel(8);
-    tap(m_probe);
-    EXPECT_EQ(m_probeTaps, 0);
+    EXPECT_FALSE(takesTouches());
     wait(0.6);
     shot("level-up");
 
@@ -25,8 +24,7 @@ TEST_F(LevelUpJourney, ALevelThatOpensACabinAnnouncesItAfterTheAnimation) {
     EXPECT_FALSE(sees(ofClass<UpLevelForm>()));
     shot("new-cabin");
     tap(picture("all_queding.png").within(ofClass<NewFunctionForm>()));
-    tap(m_probe);
-    EXPECT_EQ(m_probeTaps, 1);
+    EXPECT_TRUE(takesTouches());
 }
 
 TEST_F(LevelUpJourney, ANewFunctionIsLeftForTheHomeScreenExceptAtLevelTen) {

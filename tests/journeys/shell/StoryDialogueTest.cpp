@@ -77,15 +77,15 @@ TEST_F(StoryJourney, EveryKindOfLinePlaysInTurnUpToTheEndEvent) {
     expectMessageText("A tip");
     expectMessageText("A box");
     EXPECT_FALSE(sees(picture("quest_duikuangkuang.png")));
-    tap(picture("all_queding.png"));
+    confirm();
 
     expect(textKey("item372").within(ofClass<NewFunctionForm>()));
     wait(4);
     shot("feature");
-    tap(picture("all_queding.png"));
+    confirm();
     expect(text("No such feature"));
     EXPECT_FALSE(sees(text("Farewell.")));
-    tap(picture("all_queding.png"));
+    confirm();
 
     expect(text("Farewell."));
     EXPECT_EQ(m_endings, 0);
@@ -103,7 +103,8 @@ TEST_F(StoryJourney, AMissingDialogueOrSectionEndsAtOnce) {
 
 TEST_F(StoryJourney, APauseTakesNoTapsAndAHandledEndKeepsTheForm) {
     DialogForm* form = openShortSection();
-    form->bindEvtDialogEnd(m_ground, [this](BaseObject*, const vek::EventArg& arg) { arg.handled = ++m_endings == 1; });
+    form->bindEvtDialogEnd(m_ground,
+                           [this](BaseObject*, const vek::EventArg& arg) { arg.handled = ++m_endings == 1; });
     form->setPauseNum(1, false);
     form->update(DialogForm::kCurrentLine);
     tap(kAnywhere);

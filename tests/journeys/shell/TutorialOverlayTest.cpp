@@ -31,13 +31,11 @@ TEST_F(TutorialOverlayJourney, OnlyTheLiftedWidgetIsTappableAndItsHandlerPutsItB
     EXPECT_NEAR(m_target->worldBox().origin.x, before.origin.x, 0.01);
     EXPECT_NEAR(m_target->worldBox().size.height, before.size.height, 0.01);
 
-    tap(m_probe);
-    EXPECT_EQ(m_probeTaps, 0);
+    EXPECT_FALSE(takesTouches());
     tap(m_target);
     expectGone(ofClass<NewbieForm>());
     expectTargetBackHome();
-    tap(m_probe);
-    EXPECT_EQ(m_probeTaps, 1);
+    EXPECT_TRUE(takesTouches());
 }
 
 TEST_F(TutorialOverlayJourney, HandsTouchTheNamedSideAndSwingAwayFromIt) {
@@ -56,7 +54,7 @@ TEST_F(TutorialOverlayJourney, HandsTouchTheNamedSideAndSwingAwayFromIt) {
 
 TEST_F(TutorialOverlayJourney, WidgetsReturnHoweverTheOverlayGoes) {
     m_guide.point(m_target, POINT_TOP);
-    m_guide.point(m_probe, POINT_TOP);
+    m_guide.point(addButton(m_ground, "all_quxiao.png", at(150, 100)), POINT_TOP);
     EXPECT_EQ(all<NewbieForm>().size(), 1u);
     expectTargetBackHome();
 
@@ -67,8 +65,7 @@ TEST_F(TutorialOverlayJourney, WidgetsReturnHoweverTheOverlayGoes) {
     expectTargetBackHome();
 
     m_guide.openInside(m_ground, 1, 10)->addDragNode(m_target);
-    tap(m_probe);
-    EXPECT_EQ(m_probeTaps, 1);
+    EXPECT_TRUE(takesTouches());
     m_guide.close();
     expectTargetBackHome();
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
