@@ -28,10 +28,8 @@ bool isRoleName(const std::string& name) {
 }
 
 /// A reply that the client cannot unpack must not be acknowledged, or the player would pay for nothing.
-std::string replyText(const Json::Value& reply) {
-    std::string text = toJsonText(reply);
-    if (text.size() > kMaxReplySize) throw std::length_error("the reply is too large for the client");
-    return text;
+void checkSize(const std::string& replyText) {
+    if (replyText.size() > kMaxReplySize) throw std::length_error("the reply is too large for the client");
 }
 
 Json::Value acceptedReply(const char* key, int value) {
@@ -70,8 +68,10 @@ Json::Value GameService::answer(RealmId realmId, const std::string& url, const P
     const Json::Value reply = name == "checkBind"    ? acceptedReply("bound", !account.name.empty())
                               : name == "deleteRole" ? deleteRole(realm, *role, account)
                                                      : runCommand(realm, *role, params);
+    const std::string text = toJsonText(reply);
+    checkSize(text);
     realm.save();
-    m_replies.store(account.id, url, replyText(reply));
+    m_replies.store(account.id, url, text);
     return reply;
 }
 
@@ -146,6 +146,7 @@ Json::Value GameService::login(Realm& realm, const Account& account, const Param
     command.reply()["rid"] = role.id;
 
     Json::Value reply = command.finish();
+    checkSize(toJsonText(reply));
     realm.save();
     m_accounts.setLastRealm(account, realm.id());
     m_replies.clear(account.id);

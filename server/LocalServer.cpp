@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 #include <vector>
 
 #include "protocol/BlockCodec.h"
@@ -130,7 +131,7 @@ void LocalServer::listen(int port) {
 std::string LocalServer::loginUrl() const {
     const std::scoped_lock lock(m_parts->mutex);
     const int port = m_parts->listeners.at(0)->port();
-    return std::string("http://") + kLoopback + ":" + std::to_string(port) + std::string(kLoginPath);
+    return (std::ostringstream() << "http://" << kLoopback << ':' << port << kLoginPath).str();
 }
 
 Json::Value LocalServer::answerLogin(const std::string& url) {

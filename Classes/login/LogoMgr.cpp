@@ -117,37 +117,31 @@ void LogoMgr::takeSession(const Json::Value& reply) {
     m_serverList.initServerList(reply);
 }
 
-void LogoMgr::takeStoredAccountAndServer() {
-    std::string uidFromServer = std::move(m_uid);
-    readAccount();
-    m_uid = std::move(uidFromServer);
-    m_serverList.currentId = m_serverList.preferredId();
-}
-
-void LogoMgr::onLoginAccount(const Json::Value& reply) {
-    if (showAccountError(reply, ACCOUNT_LOGIN_DENIED)) return;
+bool LogoMgr::acceptLogin(const Json::Value& reply) {
     takeSession(reply);
     if (m_loginMode == LOGIN_CHOOSE_SERVER) {
         saveAccount();
         fire(GBE_LOGIN_RESULT, true);
-    } else {
-        takeStoredAccountAndServer();
-        saveAccount();
-        serverLogin();
+        return false;
     }
+    // An automatic login goes by the stored name and password, but by the server's account id.
+    std::string uidFromServer = std::move(m_uid);
+    readAccount();
+    m_uid = std::move(uidFromServer);
+    m_serverList.currentId = m_serverList.preferredId();
+    return true;
+}
+
+void LogoMgr::onLoginAccount(const Json::Value& reply) {
+    if (showAccountError(reply, ACCOUNT_LOGIN_DENIED) || !acceptLogin(reply)) return;
+    saveAccount();
+    serverLogin();
 }
 
 void LogoMgr::kestroLoginCallback(const Json::Value& reply) {
     if (showAccountError(reply, ACCOUNT_LOGIN_DENIED)) return;
     m_platformLoggedIn = true;
-    takeSession(reply);
-    if (m_loginMode == LOGIN_CHOOSE_SERVER) {
-        saveAccount();
-        fire(GBE_LOGIN_RESULT, true);
-    } else {
-        takeStoredAccountAndServer();
-        fire(GBE_PLATFORM_LOGIN);
-    }
+    if (acceptLogin(reply)) fire(GBE_PLATFORM_LOGIN);
 }
 
 void LogoMgr::onLoginRegist(const Json::Value& reply) {

@@ -94,7 +94,8 @@ private:
     void onserverLogin(bool ok, Json::Value& reply);
 
     void takeSession(const Json::Value& reply);
-    void takeStoredAccountAndServer();
+    /// Returns whether the login goes on by itself; otherwise the player now picks a server.
+    bool acceptLogin(const Json::Value& reply);
     void saveAccount() { saveAccount(m_uid, m_userName, m_password); }
 
     bool m_newRole = false;
