@@ -4,6 +4,7 @@
 #include "Classes/Keltra.h"
 #include "Classes/res_mgr/Text.h"
 #include "engine/base/Clock.h"
+#include "engine/input/EditBox.h"
 #include "engine/io/Bitmap.h"
 #include "engine/io/Files.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
@@ -80,6 +81,27 @@ TEST_F(DriverJourney, TapsAreRealTouchesThatACoveringFormIntercepts) {
 
     pair.setVisible(false);
     EXPECT_THAT([this] { tap(text("Upper deck")); }, ThrowsMessage<drive::Failure>(HasSubstr("Upper deck")));
+}
+
+TEST_F(DriverJourney, TypesKeyByKeyAndHoldsForTheTimeGiven) {
+    PairForm& pair = openPairForm(*this);
+    auto* field = engine::create<engine::EditBox>(engine::Size{200, 40}, utils::getSpriteFrame(kPicture));
+    field->setPosition(480, 300);
+    field->setText("Jack");
+    field->setMaxLength(5);
+    pair.addChild(field);
+
+    fill(ofClass<engine::EditBox>(), "Ren\xC3\xA9");
+    type("es");
+    EXPECT_EQ(field->getText(),
+              "Ren\xC3\xA9"
+              "e");
+    EXPECT_TRUE(sees(text(field->getText())));
+
+    const double before = engine::Clock::now();
+    hold(text("Lower deck"), 2);
+    EXPECT_NEAR(engine::Clock::now() - before, 2, 0.1);
+    EXPECT_THAT(pair.clicks, ElementsAre("Lower deck"));
 }
 
 TEST_F(DriverJourney, LogsInAsARoleThatWasEditedOnTheServer) {
