@@ -18,8 +18,8 @@ struct RealmEntry {
 };
 
 constexpr std::array kRealms{
-    RealmEntry{REALM_FRESH, "Dawn Harbour", SERVER_NEW},
-    RealmEntry{REALM_READY, "Veterans' Cove", SERVER_OPEN},
+    RealmEntry{REALM_FRESH, "Dawn Bay", SERVER_NEW},
+    RealmEntry{REALM_READY, "Veterans", SERVER_OPEN},
 };
 
 constexpr std::size_t kMinLength = 6;

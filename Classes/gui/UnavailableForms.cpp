@@ -3,18 +3,6 @@
 
 // clang-format off
 
-// Start-up
-gui::Root* UIFactory::makeLoadingScene() { return unavailable("LoadingScene"); }
-gui::Root* UIFactory::makeReLoadimgScene() { return unavailable("ReLoadimgScene"); }
-gui::Root* UIFactory::makeLogoScene() { return unavailable("LogoScene"); }
-gui::Root* UIFactory::makeLoginScene() { return unavailable("LoginScene"); }
-gui::Root* UIFactory::makeTaleScene() { return unavailable("TaleScene"); }
-gui::Root* UIFactory::makeSelectRoleScene() { return unavailable("SelectRoleScene"); }
-gui::Root* UIFactory::makeServerScene() { return unavailable("ServerScene"); }
-ReloadingForm* UIFactory::createLoadingFrom() { return unavailable("ReloadingForm"); }
-ServerForm* UIFactory::showServerList() { return unavailable("ServerForm"); }
-Tale2Form* UIFactory::createTale2Form() { return unavailable("Tale2Form"); }
-
 // Home
 gui::Root* UIFactory::makeHomeScene() { return unavailable("HomeScene"); }
 FriendBoxForm* UIFactory::showFriendBoxFrom() { return unavailable("FriendBoxForm"); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,8 @@ std::pair<float, float> shownStretch(float midpoint, float changeRate, float pro
 ProgressNode::ProgressNode(Sprite* sprite) : m_sprite(sprite) {
     Node::setAnchorPoint({0.5f, 0.5f});
     Node::setContentSize(sprite->getContentSize());
+    sprite->setAnchorPoint({});
+    sprite->setPosition({});
 }
 
 void ProgressNode::setPercentage(float percentage) {
@@ -36,7 +40,9 @@ void ProgressNode::draw() {
     const auto [left, width] = shownStretch(m_midpoint.x, m_changeRate.x, m_percentage / 100);
     const auto [bottom, height] = shownStretch(m_midpoint.y, m_changeRate.y, m_percentage / 100);
     const Size size = m_sprite->getContentSize();
-    m_sprite->drawPart({size.at(left, bottom), {size.width * width, size.height * height}});
+    const Rect shown{size.at(left, bottom), {size.width * width, size.height * height}};
+    const ScissorScope scissor(Renderer::instance().transform().apply(shown));
+    m_sprite->visit();
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Shows a growing part of a sprite's own picture, like a bar that fills.
+// Shows a growing part of a sprite with its children, like a bar that fills. It stands upright.
 #pragma once
 
 #include "engine/scene/Sprite.h"

@@ -61,19 +61,7 @@ void Sprite::draw() {
     Renderer& renderer = Renderer::instance();
     Rect box = pictureBox();
     box.origin += pixelSnap(renderer.transform(), box.origin);
-    renderer.drawQuad(quadOf(box, {0, 0, 1, 1}), material());
-}
-
-void Sprite::drawPart(Rect window) const {
-    const Rect box = pictureBox();
-    Rect part = box.intersection(window);
-    if (part.size.empty()) return;
-    const auto [width, height] = box.size;
-    const Rect fractions{(part.minX() - box.minX()) / width, (part.minY() - box.minY()) / height,
-                         part.size.width / width, part.size.height / height};
-    Renderer& renderer = Renderer::instance();
-    part.origin += pixelSnap(renderer.transform(), box.origin);
-    renderer.drawQuad(quadOf(part, fractions), material());
+    renderer.drawQuad(quadOf(box), material());
 }
 
 Rect Sprite::pictureBox() const {
@@ -81,16 +69,16 @@ Rect Sprite::pictureBox() const {
     return {getContentSize().centre() + offset - m_rect.size.centre(), m_rect.size};
 }
 
-Quad Sprite::quadOf(Rect box, Rect fractions) const {
+Quad Sprite::quadOf(Rect box) const {
     Quad quad = Quad::of(box, withAlpha(m_texture ? getColor() : kBlack, getOpacity()).premultiplied());
     if (!m_texture) return quad;
     const auto uvAt = [this](float x, float y) {
         return m_texture->uvOf(pixelInTexture(m_rect, m_rotated, {m_flipX ? 1 - x : x, m_flipY ? 1 - y : y}));
     };
-    quad.bottomLeft.uv = uvAt(fractions.minX(), fractions.minY());
-    quad.bottomRight.uv = uvAt(fractions.maxX(), fractions.minY());
-    quad.topLeft.uv = uvAt(fractions.minX(), fractions.maxY());
-    quad.topRight.uv = uvAt(fractions.maxX(), fractions.maxY());
+    quad.bottomLeft.uv = uvAt(0, 0);
+    quad.bottomRight.uv = uvAt(1, 0);
+    quad.topLeft.uv = uvAt(0, 1);
+    quad.topRight.uv = uvAt(1, 1);
     return quad;
 }
 

@@ -44,12 +44,10 @@ public:
     Shader* getShader() const { return m_shader; }
 
     void draw() override;
-    // Draws what lies inside `window`, a rectangle of the sprite's own space.
-    void drawPart(Rect window) const;
 
 private:
     Rect pictureBox() const;
-    Quad quadOf(Rect box, Rect fractions) const;
+    Quad quadOf(Rect box) const;
     Material material() const;
 
     Ptr<SpriteFrame> m_frame;

@@ -202,9 +202,9 @@ TEST_F(AccountJourney, ThePlatformSignsInOnALaterFrameWithTheProfilesToken) {
 
 TEST_F(AccountJourney, AFullClosedOrUnlistedServerIsNotAsked) {
     answerNext("login", R"({"lastServer": 0, "recomServer": 5, "sLst": [
-        {"server": {"id": 5, "state": 2, "address": "a", "port": 1}, "role": {"name": "Anne"}},
-        {"server": {"id": 5, "state": 0, "address": "a", "port": 1}},
-        {"server": {"id": 3, "state": 3, "address": "b", "port": 80}}]})");
+        {"server": {"id": 5, "name": "Bay", "state": 2, "address": "a", "port": 1}, "role": {"name": "Anne"}},
+        {"server": {"id": 5, "name": "Bay", "state": 0, "address": "a", "port": 1}},
+        {"server": {"id": 3, "name": "Bay", "state": 3, "address": "b", "port": 80}}]})");
     account().guestLogin();
     expectMessage("login24").handler(MBCLICK_NO);
     EXPECT_TRUE(account().isOwnActor(5));

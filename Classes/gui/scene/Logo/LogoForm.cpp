@@ -1,0 +1,133 @@
+#include "Classes/gui/scene/Logo/LogoForm.h"
+
+#include "Classes/Keltra.h"
+#include "Classes/SimpleSound.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/Loading/LoginBackground.h"
+#include "Classes/gui/scene/Login/RegisterForm.h"
+#include "Classes/login/LogoMgr.h"
+#include "Classes/platform/Platform.h"
+#include "engine/io/KeyValueStore.h"
+
+namespace {
+
+constexpr char kVersion[] = "V2013092517";
+constexpr float kFirstDialogDelay = 0.01f;
+// Long enough for several quick taps to open one dialog.
+constexpr float kDialogDelay = 0.2f;
+constexpr int kPlateZ = 11;
+
+LogoMgr& account() {
+    return *LogoMgr::instance();
+}
+
+}  // namespace
+
+bool LogoForm::init() {
+    if (!Form::init()) return false;
+    m_backImage = addLoginBackground(this);
+    addImage(m_backImage, "all_logo.png", at(m_backImage, 0.5f, 0.7f).z(1));
+    addText(m_backImage, kVersion, {"white_2", 20}, at(m_backImage, 0.1f, 0.97f));
+    addButton(m_backImage, "login_kaishiyouxi.png", at(m_backImage, 0.5f, 0.4f).z(1), this,
+              &LogoForm::onStartClickBtn);
+    m_accountLabel = addCornerButton("login_kestro_zhanghao.png", 0.15f, "kestro02", &LogoForm::onCenterBtn);
+    m_serverLabel = addCornerButton("login_kestro_fwq.png", 0.85f, "kestro01", &LogoForm::onServerBtn);
+
+    listen(GBE_ROLE_CREATED, &LogoForm::onCreateRoleCallBack);
+    listen(GBE_LOGIN_RESULT, &LogoForm::onLoginCallBack);
+    listen(GBE_PLATFORM_LOGIN, &LogoForm::setLoginInfo);
+    if (!account().isPlatformStarted()) scheduleOnce(&LogoForm::onOpenKestroLogin, kFirstDialogDelay);
+    palaySound();
+    return true;
+}
+
+FontText* LogoForm::addCornerButton(const std::string& picture, float widthFraction,
+                                    const std::string& textKey, ClickHandler handler) {
+    auto* button = addButton(m_backImage, picture, at(m_backImage, widthFraction, 0.17f).z(1), this, handler);
+    auto* plate = addImage(button, "all_jianzhudi.png", at(button, 0.5f, 0.1f).z(kPlateZ));
+    return addText(plate, tr(textKey), "yellow_1", centreOf(plate).z(1));
+}
+
+void LogoForm::palaySound() {
+    engine::KeyValueStore& settings = engine::KeyValueStore::instance();
+    if (!settings.getBool("soundFlag")) {
+        for (const char* key : {"soundFlag", "sound", "effect"}) settings.setBool(key, true);
+    }
+    if (settings.getBool("sound")) SimpleSound::instance()->firstPlayBackgroundMusic(music::kLogin);
+    SimpleSound::instance()->setEffectFlag(settings.getBool("effect"));
+}
+
+// The buttons
+
+void LogoForm::onStartClickBtn(BaseObject*, const vek::EventArg& arg) {
+    if (account().isPlatformLoggedIn()) return account().serverLogin();
+    arg.handled = !account().isPlatformStarted();
+    continuePlatformLogin();
+}
+
+void LogoForm::onServerBtn(BaseObject*, const vek::EventArg& arg) {
+    arg.handled = true;
+    if (account().isPlatformLoggedIn()) {
+        ui().showServerList();
+    } else {
+        continuePlatformLogin();
+    }
+}
+
+void LogoForm::onCenterBtn(BaseObject*, const vek::EventArg& arg) {
+    arg.handled = true;
+    openSoon(account().isPlatformStarted() ? &LogoForm::onOpenKestroMemberCenter
+                                           : &LogoForm::onOpenKestroLogin);
+}
+
+void LogoForm::continuePlatformLogin() {
+    if (account().isPlatformStarted()) {
+        account().kestroLogin("", "", "");  // once more with what the platform gave
+    } else {
+        openSoon(&LogoForm::onOpenKestroLogin);
+    }
+}
+
+void LogoForm::openSoon(Dialog dialog) {
+    unschedule(dialog);
+    scheduleOnce(dialog, kDialogDelay);
+}
+
+void LogoForm::onOpenKestroLogin() {
+    onOpenKestroLoginDialog();
+}
+
+void LogoForm::onOpenKestroMemberCenter() {
+    onOpenKestroMemberCenterDialog();
+}
+
+void LogoForm::onMgrAccountClickBtn() {
+    Keltra::instance()->changeStatus(GBS_LOGIN);
+    account().setLoginMode(LogoMgr::LOGIN_CHOOSE_SERVER);
+}
+
+void LogoForm::onSelectServer() {
+    account().setLoginMode(LogoMgr::LOGIN_CHOOSE_SERVER);
+    account().playLogin();
+}
+
+void LogoForm::onRegisterClickBtn() {
+    desktop().replaceRoot(engine::create<RegisterScene>());
+}
+
+// The results of a login
+
+void LogoForm::setLoginInfo() {
+    m_accountLabel->setText(account().getPlatformDisplayName());
+    if (const Server* current = account().getServerList()->getCurrentServer()) {
+        m_serverLabel->setText(current->server.queryStr("name"));
+    }
+}
+
+void LogoForm::onLoginCallBack(bool loggedIn) {
+    if (loggedIn) Keltra::instance()->changeStatus(GBS_SERVER_LIST);
+}
+
+void LogoForm::onCreateRoleCallBack() {
+    Keltra::instance()->changeStatus(GBS_ROLE);
+}

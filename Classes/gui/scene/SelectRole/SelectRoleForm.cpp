@@ -1,0 +1,105 @@
+#include "Classes/gui/scene/SelectRole/SelectRoleForm.h"
+
+#include "Classes/Keltra.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/SelectRole/RoleItem.h"
+#include "Classes/gui/widget/InputBox.h"
+#include "Classes/login/LogoMgr.h"
+#include "engine/base/Random.h"
+#include "tarsex/tarsex_utils/Utf8.h"
+
+namespace {
+
+struct RoleKind {
+    const char* descriptionKey;
+    const char* nameList;
+};
+
+constexpr RoleKind kRoles[] = {
+    {"item282", "westMaleName"},
+    {"item283", "westMaleName"},
+    {"item284", "westFemaleName"},
+    {"item285", "westFemaleName"},
+};
+
+constexpr float kFirstPortraitX = 100;
+constexpr float kPortraitPitch = 132;
+constexpr int kFontSize = 22;
+constexpr float kDescriptionWidth = 498;
+constexpr char kIndent[] = "      ";
+constexpr int kMostTypedCharacters = 5;
+constexpr std::size_t kLongestNameBytes = 15;
+
+std::string randomNamePart(const char* list) {
+    const Json::Value& names = json::at(tables().roleName(), list);
+    return json::asString(names, engine::Random::below(json::size(names)));
+}
+
+}  // namespace
+
+bool SelectRoleForm::init() {
+    if (!Form::init()) return false;
+    auto* background =
+        addImage(this, "datas/picture/ui/back_image/scene/scene_login1.jpg", centreOf(this).z(1));
+    background->scale(windowScaleX(), windowScaleY());
+
+    addImage(background, "login_juesebiaoti.png", at(background, 0.12f, 0.94f).offset(-5, 8).z(1));
+    buildPortraits(background);
+    addButton(background, "login_fanhui.png", at(background, 0.95f, 0.93f), this,
+              &SelectRoleForm::onReturnClicked);
+    buildNameRow(background);
+    select(0);
+    return true;
+}
+
+void SelectRoleForm::buildPortraits(gui::Widget* background) {
+    for (int index = 0; index < kRoleCount; ++index) {
+        const Placement place = at(background, 0, 0.65f).offset(kFirstPortraitX + kPortraitPitch * index, 20);
+        m_roleItems[index] = add<RoleItem>(background, place, index);
+        m_roleItems[index]->bindEvtClick(this, [this, index] { select(index); });
+    }
+    addImage(background, "login_shengpingdi.png",
+             at(background, 0.1f, 0.1f).offset(-60, -10).anchor(kBottomLeft));
+    m_description = addText(background, "", {"", kFontSize, kDescriptionWidth},
+                            at(background, 0.1f, 0.5f).offset(-39, -40).anchor(kTopLeft));
+    m_portrait = addImage(background, "player1.png", at(background, 0.8f, 0.48f).offset(10, 0).z(1));
+}
+
+void SelectRoleForm::buildNameRow(gui::Widget* background) {
+    m_nameBox = addInputBox(background, "login_nichengshurukuang.png", kFontSize,
+                            at(background, 0.17f, 0.08f).offset(2, 0).exact());
+    m_nameBox->setMaxLength(kMostTypedCharacters);
+    addButton(background, "login_shaizi.png", at(background, 0.34f, 0.08f).offset(0, -2), this,
+              &SelectRoleForm::setRoleName);
+    addButton(background, "login_queding.png", at(background, 0.49f, 0.07f).exact(), this,
+              &SelectRoleForm::onStartClicked);
+}
+
+std::string SelectRoleForm::getRoleDes(int index) {
+    return index >= 0 && index < kRoleCount ? tr(kRoles[index].descriptionKey) : "";
+}
+
+void SelectRoleForm::select(int index) {
+    m_selected = index;
+    for (RoleItem* item : m_roleItems) item->setClick(item->getIndex() == index);
+    m_description->setText(kIndent + getRoleDes(index));
+    m_portrait->setPicture("player" + std::to_string(index + 1) + ".png");
+    setRoleName();
+}
+
+void SelectRoleForm::setRoleName() {
+    const std::string first = randomNamePart("westFirstName");
+    m_nameBox->setText(first + randomNamePart(kRoles[m_selected].nameList));
+}
+
+void SelectRoleForm::onStartClicked() {
+    const std::string name = m_nameBox->getText();
+    if (name.empty()) return;
+    if (name.size() > kLongestNameBytes) return gui::showTipID("login05");
+    if (!utils::isLawFulChar(name)) return gui::showTipID("login06");
+    LogoMgr::instance()->newRoleLogin(m_selected + 1, name);
+}
+
+void SelectRoleForm::onReturnClicked() {
+    Keltra::instance()->changeStatus(GBS_LOGO);
+}

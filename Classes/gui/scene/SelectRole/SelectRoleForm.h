@@ -1,0 +1,44 @@
+// Role creation: the player picks a portrait and a name.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Classes/gui/FormScene.h"
+
+class FontText;
+class RoleItem;
+
+namespace engine {
+class EditBox;
+}
+
+class SelectRoleForm : public gui::Form {
+public:
+    using Form::Form;
+
+    bool init() override;
+
+    /// Empty for an index that is not a portrait's.
+    static std::string getRoleDes(int index);
+
+private:
+    static constexpr int kRoleCount = 4;
+
+    void buildPortraits(gui::Widget* background);
+    void buildNameRow(gui::Widget* background);
+    void select(int index);
+    /// Draws a name that suits the selected portrait.
+    void setRoleName();
+
+    void onStartClicked();
+    void onReturnClicked();
+
+    std::array<RoleItem*, kRoleCount> m_roleItems{};
+    gui::Widget* m_portrait = nullptr;
+    FontText* m_description = nullptr;
+    engine::EditBox* m_nameBox = nullptr;
+    int m_selected = -1;
+};
+
+class SelectRoleScene : public FormScene<SelectRoleForm> {};

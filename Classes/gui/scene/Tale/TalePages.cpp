@@ -1,0 +1,106 @@
+#include "Classes/gui/scene/Tale/TalePages.h"
+
+#include "Classes/Keltra.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/Loading/LoginBackground.h"
+
+namespace {
+
+constexpr Size kLegendPanel{960, 640};
+constexpr Size kRaidPanel{960, 740};
+constexpr Size kMorningPanel{1000, 556};
+constexpr float kSlideSeconds = 5;
+constexpr int kBandOpacity = 100;
+constexpr float kTitleSeconds = 3;
+
+std::string scenePicture(const std::string& name) {
+    return "datas/picture/ui/back_image/scene/" + name + ".jpg";
+}
+
+// The place of line number `row` of a text that starts at a fraction of its parent's height.
+Placement lineAt(const engine::Node* parent, float heightFraction, int row) {
+    return at(parent, 0.5f, heightFraction).offset(0, -kTaleLinePitch * row);
+}
+
+}  // namespace
+
+bool Tale1Form::init() {
+    if (!Form::init()) return false;
+    auto* panel = addTextPanel(kLegendPanel);
+    addTouchHint(this, {740, 85}, kTaleTextZ);
+    std::vector<Line> lines;
+    for (int row = 0; row < 5; ++row) lines.push_back({1 + row, lineAt(panel, row < 3 ? 0.7f : 0.6f, row)});
+    reveal(panel, std::move(lines), "white_2");
+    return true;
+}
+
+gui::Root* Tale1Form::makeNextPage() const {
+    return engine::create<Tale5Scene>();
+}
+
+bool Tale5Form::init() {
+    if (!Form::init()) return false;
+    auto* picture = addImage(this, scenePicture("scene_kaichang1"), at(this, 0.5f, 0).anchor(kBottom));
+    picture->scale(windowScaleX(), windowScaleY());
+    picture->runAction(act::moveTo(kSlideSeconds, {getWidth() / 2, -100 * windowScaleY()}));
+
+    auto* panel = addTextPanel(kRaidPanel);
+    addDarkBand(panel, {kRaidPanel.width, 0.36f * kRaidPanel.height}, kBandOpacity,
+                at(panel, 0.5f, 0).anchor(kBottom));
+    addTouchHint(panel, {850, 185}, kTaleTextZ);
+    showSegments(panel, {480, 220}, {{6, 7}, {8, 9}, {10, 11, 12}}, 4);
+    return true;
+}
+
+gui::Root* Tale5Form::makeNextPage() const {
+    return engine::create<Tale2Scene>();
+}
+
+bool Tale2Form::init() {
+    if (!Form::init()) return false;
+    auto* picture = addImage(this, scenePicture("scene_kaichang2"), at(this, 0, 0.5f).anchor(kLeft));
+    picture->scale(windowScaleX(), getHeight() / kMorningPanel.height);
+    picture->runAction(act::moveTo(kSlideSeconds, {-40 * windowScaleX(), getHeight() / 2}));
+
+    auto* panel = addTextPanel(kMorningPanel);
+    addDarkBand(panel, {kMorningPanel.width, 0.39f * kMorningPanel.height}, kBandOpacity,
+                at(500, -40).anchor(kBottom));
+    addTouchHint(panel, {865, 95}, kTaleTextZ);
+    showSegments(panel, {500, 130}, {{13, 14}, {15, 16}}, 5);
+    return true;
+}
+
+gui::Root* Tale2Form::makeNextPage() const {
+    return engine::create<Tale4Scene>();
+}
+
+bool Tale4Form::init() {
+    if (!Form::init()) return false;
+    auto* background = addLoginBackground(this);
+    addDarkBand(background, {background->getWidth() / 2, background->getHeight()}, 128, centreOf(background));
+    addTouchHint(background, {650, 145}, 0);
+    std::vector<Line> lines;
+    for (int row = 0; row < 4; ++row) {
+        lines.push_back({17 + row, lineAt(background, row < 2 ? 0.75f : 0.7f, row).anchor(kTop)});
+    }
+    lines.push_back({21, at(background, 0.5f, 0.4f).anchor(kTop)});
+    reveal(background, std::move(lines), "white_1");
+    return true;
+}
+
+gui::Root* Tale4Form::makeNextPage() const {
+    return engine::create<Tale3Scene>();
+}
+
+bool Tale3Form::init() {
+    if (!Form::init()) return false;
+    clickTarget = true;
+    addImage(this, scenePicture("scene_xuzhang"), onScreen(0, 0, ALIGN_CENTER));
+    scheduleOnce(&Tale3Form::gameStep, kTitleSeconds);
+    return true;
+}
+
+bool Tale3Form::onTouchBegan(engine::Touch*) {
+    if (m_ready) Keltra::instance()->changeStatus(GBS_IN_GAME);
+    return true;
+}

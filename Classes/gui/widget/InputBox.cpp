@@ -1,0 +1,13 @@
+#include "Classes/gui/widget/InputBox.h"
+
+#include "Classes/gui/Screen.h"
+#include "tarsex/tarsex_utils/TarsexUtils.h"
+
+engine::EditBox* addInputBox(gui::Widget* parent, const std::string& picture, int fontSize,
+                             const Placement& placement) {
+    engine::SpriteFrame* frame = utils::getSpriteFrame(picture);
+    auto* box = engine::create<engine::EditBox>(frame ? frame->getOriginalSize() : Size{}, frame);
+    box->setFont(gui::g_pszDefFont, fontSize);
+    box->setFontColor(engine::kWhite);
+    return attach(parent, box, placement);
+}

@@ -1,0 +1,11 @@
+// The engine's edit box in the game's font.
+#pragma once
+
+#include <string>
+
+#include "engine/input/EditBox.h"
+#include "tarsex/tarsex_gui/common/Placement.h"
+
+/// With white text, and as large as its background picture.
+engine::EditBox* addInputBox(gui::Widget* parent, const std::string& picture, int fontSize,
+                             const gui::Placement& placement);

@@ -1,0 +1,71 @@
+// Registration and the account login, which no button leads to.
+#include "Classes/Keltra.h"
+#include "Classes/gui/scene/Login/LoginForm.h"
+#include "Classes/gui/scene/Login/RegisterForm.h"
+#include "Classes/gui/scene/Logo/LogoForm.h"
+#include "Classes/gui/scene/Server/ServerForm.h"
+#include "engine/input/EditBox.h"
+#include "tests/journeys/Journey.h"
+
+namespace {
+
+class AccountsJourney : public Journey {
+protected:
+    void SetUp() override {
+        abandonLoginDialog(true);
+        skipLoading();
+    }
+
+    /// Types into the boxes from the top down, and confirms.
+    void submit(const std::vector<std::string>& entries) {
+        for (std::size_t box = 0; box < entries.size(); ++box)
+            fill(ofClass<engine::EditBox>().nth(box), entries[box]);
+        tap(picture("all_queding.png"));
+    }
+};
+
+TEST_F(AccountsJourney, EachFaultHasItsTipAndSendsNothing) {
+    form<LogoForm>().onRegisterClickBtn();
+    settle();
+    shot("register");
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"anne@example", "secret", "secret"}, "login07"},
+        {{std::string(19, 'a') + "@example.org", "secret", "secret"}, "login09"},
+        {{"a@b.c", "short", "other"}, "login10"},
+        {{"anne@example.org", "海盗海盗海盗", "secret"}, "login11"},
+        {{"anne@example.org", "short", "short"}, "login12"},
+        {{"anne@example.org", "secret", "Secret"}, "login04"},
+    };
+    for (const auto& [entries, tip] : cases) {
+        submit(entries);
+        expectMessage(tip);
+    }
+    tap(picture("login_cha.png"));
+
+    form<LogoForm>().onMgrAccountClickBtn();
+    submit({"anne@example.org", "short"});
+    expectMessage("login12");
+    EXPECT_THAT(requests(), testing::IsEmpty());
+}
+
+TEST_F(AccountsJourney, ARegisteredAccountLogsInWhateverItsPasswordHolds) {
+    const std::string password = "rum & tar #1";
+    form<LogoForm>().onRegisterClickBtn();
+    submit({"anne@example.org", password, password});
+    expectMessage("login02");
+    form<ServerForm>();
+    tap(picture("login_cha.png"));
+
+    form<LogoForm>().onMgrAccountClickBtn();
+    EXPECT_EQ(expect<engine::EditBox>().getText(), "anne@example.org");
+    wait(4);
+    shot("login");
+    submit({"anne@example.org", "rum & tar #2"});
+    expectMessage("login01");
+    submit({"anne@example.org", password});
+    form<ServerForm>();
+    tap(picture("login_cha.png"));
+    form<LoginForm>();
+}
+
+}  // namespace
