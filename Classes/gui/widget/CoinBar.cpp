@@ -1,13 +1,7 @@
 #include "Classes/gui/widget/CoinBar.h"
 
 #include "Classes/gui/Screen.h"
-
-namespace {
-
-constexpr int kLargestInFull = 99'999'999;
-constexpr int kShortUnit = 10'000;
-
-}  // namespace
+#include "Classes/gui/widget/CounterBar.h"
 
 CoinBar::CoinBar(gui::Root* root, const std::string& background, std::string icon)
     : Image(root, utils::getPicture(background)), m_icon(std::move(icon)) {}
@@ -20,5 +14,5 @@ bool CoinBar::init() {
 }
 
 void CoinBar::setNum(int num) {
-    m_pNumText->setText(num <= kLargestInFull ? std::to_string(num) : std::to_string(num / kShortUnit) + "W");
+    m_pNumText->setText(utils::getAbbrString(num));
 }
