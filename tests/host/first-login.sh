@@ -25,7 +25,8 @@ for _ in $(seq 30); do
     if grep -qa $name "$profile"/server.db*; then
         kill -TERM $game
         wait $game
-        ! grep -aE '^(Error|Assert): ' "$(find "$profile" -name log.log)"
+        log=$(find "$profile" -name log.log)
+        [[ -f $log ]] && ! grep -aE '^(Error|Assert): ' "$log"
         exit
     fi
 done

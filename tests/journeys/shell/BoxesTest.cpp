@@ -2,6 +2,7 @@
 #include "Classes/entity/Arena.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TreasureList.h"
+#include "Classes/entity/Warehouse.h"
 #include "Classes/gui/form/BasePassForm.h"
 #include "Classes/gui/form/BuyForm.h"
 #include "Classes/gui/form/ChargeConfirmForm.h"
@@ -225,6 +226,13 @@ TEST_F(BoxesJourney, ACompletedTreasureIsCollectedAtOnceAndSurvivesADoubleTap) {
     tap(Vec2{480, 100});
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(takesTouches());
+}
+
+TEST_F(BoxesJourney, ABoxThatHoldsTheLastPieceCelebratesItsSeries) {
+    answerNext("useProperty", R"({"useItem": {"resID": "BX_1", "pos": 0, "count": 1}, "trID": "bw_2_3",
+                                  "trCount": 1, "tsBean": {"resID": "ocean_2"}, "trReward": {"trCoin": 777}})");
+    thePlayer().m_warehouse->useProperty(0, USE_PROPERTY_BOX);
+    expect(text("777").within(ofClass<TreasureCompleteForm>()));
 }
 
 }  // namespace

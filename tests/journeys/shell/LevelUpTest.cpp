@@ -48,6 +48,18 @@ TEST_F(LevelUpJourney, TwoQueuedLevelUpsEachPlayTheirAnimation) {
     EXPECT_EQ(AlertDialogManager::instance()->size(), 0u);
 }
 
+TEST_F(LevelUpJourney, AWaitingAnnouncementComesUpOnTheScreenThatIsCurrentThen) {
+    pushScreen();
+    reachLevel(2);
+    ui().showNewOceanForm("The Coral Sea");
+    desktop().popRoot();
+
+    expect(textKey("battle11").within(ofClass<NewFunctionForm>()));
+    shot("new-ocean");
+    confirm();
+    EXPECT_EQ(AlertDialogManager::instance()->size(), 0u);
+}
+
 TEST_F(LevelUpJourney, ANewVipLevelListsItsOffersUntilTheNextTap) {
     thePlayer().m_vipInfo->setLevel(3);
     fireEvent(GBE_VIP_LEVEL_UP);

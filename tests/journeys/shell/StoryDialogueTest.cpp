@@ -119,6 +119,14 @@ TEST_F(StoryJourney, APauseTakesNoTapsAndAHandledEndKeepsTheForm) {
     EXPECT_FALSE(sees(ofClass<DialogForm>()));
 }
 
+TEST_F(StoryJourney, ASecondBackgroundReplacesTheFirst) {
+    DialogForm* form = openShortSection();
+    form->setBackGround("all_logo.png");
+    form->setBackGround("quest_fukuang.png");
+    EXPECT_FALSE(sees(picture("all_logo.png").within(ofClass<DialogForm>())));
+    EXPECT_EQ(expect(picture("quest_fukuang.png")).node->worldBox().centre(), winSize().centre());
+}
+
 TEST_F(StoryJourney, APauseCanEndTheDialogue) {
     DialogForm* form = openShortSection();
     form->setPauseNum(1, true);

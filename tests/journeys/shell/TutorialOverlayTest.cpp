@@ -1,3 +1,4 @@
+#include "Classes/entity/TaskList.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -69,6 +70,18 @@ TEST_F(TutorialOverlayJourney, WidgetsReturnHoweverTheOverlayGoes) {
     m_guide.close();
     expectTargetBackHome();
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+}
+
+TEST_F(TutorialOverlayJourney, OnlyASavedStepOutlivesTheSession) {
+    tutorial::saveStep(51);
+    tutorial::advance();
+    EXPECT_EQ(tutorial::step(), 52);
+    EXPECT_FALSE(tutorial::isAt(52)) << "a veteran is not in the tutorial";
+    settle();
+
+    quit();
+    login(As::Veteran);
+    EXPECT_EQ(thePlayer().m_taskList->getClientSetNewbieStep(), 51);
 }
 
 TEST_F(TutorialOverlayJourney, AWidgetWhoseParentHasGoneGoesWithTheOverlay) {
