@@ -1,0 +1,98 @@
+#include "Classes/gui/scene/MissionZone/battle/RewardForm.h"
+
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/battle/ResultPanel.h"
+#include "Classes/gui/form/ReadyForm.h"
+#include "Classes/gui/scene/MissionZone/battle/RewardItem.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
+
+namespace {
+
+constexpr Size kPanelSize{366, 452};
+constexpr Size kInnerSize{342, 430};
+constexpr Size kListSize{314, 338};
+constexpr float kBattleTitleDrop = 42;
+constexpr int kTaskItemType = 6;
+
+struct Currency {
+    const char* replyKey;
+    const char* icon;
+    const char* nameKey;
+    const char* fontKey;
+};
+
+constexpr Currency kCurrencies[] = {
+    {"earnCoin", "yinbi.png", "item89", "white_1"},
+    {"earnMoney", "jinbi.png", "item88", "yellow_1"},
+    {"earnPrestige", "shengwang.png", "item115", "white_1"},
+};
+
+RewardItem* makeRow(gui::Root* root, const std::string& icon, const std::string& name, int count,
+                    const std::string& fontKey) {
+    auto* row = createInst<RewardItem>(root);
+    row->setIcon(utils::getPicture(icon));
+    row->setName(name);
+    row->setNum(count, fontKey);
+    return row;
+}
+
+RewardItem* makeItemRow(gui::Root* root, const Json::Value& reward) {
+    const Json::Value& item = json::at(tables().item(), json::asString(reward, "resID"));
+    const std::string fontKey = json::has(item, "quality")
+                                    ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
+                                    : "white_1";
+    RewardItem* row = makeRow(root, json::asString(item, "iconPath"), json::asString(item, "name"),
+                              json::asInt(reward, "count"), fontKey);
+    if (json::asInt(reward, "type") == kTaskItemType) row->setIsTask();
+    return row;
+}
+
+}  // namespace
+
+bool RewardForm::init() {
+    if (!Form::init()) return false;
+    animations().loadAnimations(ReadyForm::kAnimations);
+    const auto frame = ResultPanel::addTo(this, kPanelSize, kInnerSize,
+                                          followsBattle() ? "battle_jiangli.png" : "activity_jianglibiaoti.png");
+    frame.panel->setZOrder(1);
+    if (followsBattle()) {
+        place(frame.titleImage, beside(frame.titleImage, 0, -kBattleTitleDrop));
+    } else {
+        frame.sparkle();
+    }
+    bindEvtTouchEnded(this, &RewardForm::onConfirmBtnClicked);
+
+    m_rewardList = add<gui::ScrollView>(frame.panel, centreOf(frame.panel).offset(0, -10).z(1), kListSize.width,
+                                        kListSize.height, 1);
+    m_rewardList->m_fOffsetX = -10;
+    m_rewardList->clickTarget = false;
+    showTapToContinue(this);
+    return true;
+}
+
+void RewardForm::onCreate() {
+    std::vector<RewardItem*> rows;
+    for (const Currency& currency : kCurrencies) {
+        if (const int amount = json::asInt(m_rewardReply, currency.replyKey)) {
+            rows.push_back(makeRow(getRoot(), currency.icon, tr(currency.nameKey), amount, currency.fontKey));
+        }
+    }
+    for (const Json::Value& reward : json::at(m_rewardReply, "itemRewardList")) {
+        rows.push_back(makeItemRow(getRoot(), reward));
+    }
+    m_rewardList->setItems(rows);
+}
+
+bool RewardForm::followsBattle() const {
+    return json::has(m_rewardReply, "win");
+}
+
+void RewardForm::onConfirmBtnClicked(BaseObject*, const vek::EventArg& arg) {
+    arg.handled = true;
+    if (followsBattle()) {
+        desktop().popRoot();
+        fireEvent(GBE_BATTLE_WIN_CONFIRMED);
+    } else {
+        dispose();
+    }
+}

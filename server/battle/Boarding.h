@@ -1,0 +1,19 @@
+// The battles that begin at sea and may end on deck. Each puts both records into the reply, with "oName",
+// "oLevel" and "retState", and returns whether the command's role has won in the end.
+#pragma once
+
+#include <string>
+
+#include "server/Command.h"
+
+namespace server {
+
+/// The arena, a robbing or a sea boss: the ships decide who has the advantage, and the crews who wins.
+/// `trapPercent` of the role's ship's hit points are lost before the first shot.
+bool fightRole(Command& command, Role& rival, int trapPercent = 0);
+
+/// Raiders in a ship of sail_monster, who only board once they have won at sea. With a `level` they are of
+/// that level instead of their ship's.
+bool fightRaiders(Command& command, const std::string& shipResId, int level = 0);
+
+}  // namespace server
