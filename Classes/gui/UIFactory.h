@@ -4,6 +4,7 @@
 #include <json/forwards.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "Classes/gui/FormDeclarations.h"
@@ -81,7 +82,7 @@ public:
     SailSettleForm* showSailSettleForm();
 
     // Land battles
-    BattleForm* showBattleForm(BattleInfo* record, BATTLE_TYPE type);
+    BattleForm* showBattleForm(std::unique_ptr<BattleInfo> record, BATTLE_TYPE type);
     SupportForm* showSupportForm(BattleInfo* record, engine::Callback<> onDone);
     WinForm* showWinForm(BattleInfo* record);
     LoseForm* showLoseForm(BattleInfo* record);

@@ -1,4 +1,5 @@
 // The openers of forms that the game does not have. A feature that brings one defines it in its own folder.
+#include "Classes/entity/BattleInfo.h"
 #include "Classes/gui/UIFactory.h"
 
 // clang-format off
@@ -13,11 +14,10 @@ SailForm* UIFactory::showSailForm(const std::string&) { return unavailable("Sail
 SailSettleForm* UIFactory::showSailSettleForm() { return unavailable("SailSettleForm"); }
 
 // Land battles
-BattleForm* UIFactory::showBattleForm(BattleInfo*, BATTLE_TYPE) { return unavailable("BattleForm"); }
+BattleForm* UIFactory::showBattleForm(std::unique_ptr<BattleInfo>, BATTLE_TYPE) { return unavailable("BattleForm"); }
 SupportForm* UIFactory::showSupportForm(BattleInfo*, engine::Callback<>) { return unavailable("SupportForm"); }
 WinForm* UIFactory::showWinForm(BattleInfo*) { return unavailable("WinForm"); }
 LoseForm* UIFactory::showLoseForm(BattleInfo*) { return unavailable("LoseForm"); }
-RewardForm* UIFactory::showRewardForm(const Json::Value&) { return unavailable("RewardForm"); }
 
 // Sea battles
 SeaBattleForm* UIFactory::showSeaBattleForm(BATTLE_TYPE) { return unavailable("SeaBattleForm"); }

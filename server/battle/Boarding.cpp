@@ -47,7 +47,8 @@ bool fightRaiders(Command& command, const std::string& shipResId, int level) {
     if (fightAtSea(command, flagship(command), ship)) return true;
 
     const int count = std::min<int>(kFewestRaiders + ship.level / kLevelsPerRaider, std::size(kRaiders));
-    return fightOnDeck(command, monsterLineUp(command.tables(), {kRaiders, kRaiders + count}, ship.level), false);
+    return fightOnDeck(command, monsterLineUp(command.tables(), {kRaiders, kRaiders + count}, ship.level),
+                       false);
 }
 
 }  // namespace server

@@ -228,7 +228,8 @@ private:
         const int power = skill["power"].asInt();
 
         if (pattern == "allies") {
-            for (Fighter* ally : alliesOf(attacker)) step["uList"].append(heal(*ally, percentOf(attack, power)));
+            for (Fighter* ally : alliesOf(attacker))
+                step["uList"].append(heal(*ally, percentOf(attack, power)));
         } else {
             for (Fighter* foe : reachedBy(pattern, attacker, foesOf(attacker))) {
                 const int damage = rollDamage(m_random, attack, foe->buffs.defence(foe->attributes.sDef));

@@ -28,6 +28,7 @@ struct LandOutcome {
 
 /// Writes "selfList", "enemy", "round", "win", "star", "score", "strScore" and "defScore". Rewards, and
 /// members such as "addStr", "dropList" (an item for each of the slain) and "friendImg", are up to the rule.
-LandOutcome fightOnLand(Command& command, const LineUp& crew, const LineUp& foes, const LandRules& rules = {});
+LandOutcome fightOnLand(Command& command, const LineUp& crew, const LineUp& foes,
+                        const LandRules& rules = {});
 
 }  // namespace server

@@ -17,13 +17,14 @@ constexpr double kMonsterGrowthPerLevel = 0.11;
 /// After so many turns the ship with the larger share of its hit points left has won.
 constexpr int kMostTurns = 30;
 constexpr int kSkillChance = 20;
+constexpr int kInnateSkillPercent = 20;
 constexpr int kBuffTurns = 2;
 constexpr int kBlockChance = 8;
 constexpr int kBlockedPercent = 50;
 constexpr int kCounterChance = 8;
 constexpr int kCounterPercent = 40;
 
-enum Stunt { STUNT_FIGUREHEAD = 1, STUNT_INSTRUMENT = 2 };
+enum Stunt { STUNT_FIGUREHEAD = 1, STUNT_INNATE = 2 };
 
 struct Vessel : Warship {
     std::string id;
@@ -47,7 +48,7 @@ struct Vessel : Warship {
                        {"hpMax", attributes.hp},
                        {"hp", hp},
                        {"hSt", figurehead.id},
-                       {"tSt", instrument.id}});
+                       {"tSt", innate.id}});
     }
 };
 
@@ -100,8 +101,8 @@ private:
 
     /// Returns the percent that a skill adds to this volley.
     int trySkills(Json::Value& action, Vessel& attacker, Vessel& target) {
-        for (const auto& [stunt, skill] : {std::pair(STUNT_FIGUREHEAD, attacker.figurehead),
-                                           std::pair(STUNT_INSTRUMENT, attacker.instrument)}) {
+        for (const auto& [stunt, skill] :
+             {std::pair(STUNT_FIGUREHEAD, attacker.figurehead), std::pair(STUNT_INNATE, attacker.innate)}) {
             if (skill.id.empty() || !m_random.percent(skill.chance)) continue;
             action["stunt"] = stunt;
             const std::string buff = m_tables.record("skill", skill.id)["buff"].asString();
@@ -145,8 +146,10 @@ private:
 
         if (target.hp == 0 || hit.isMember("eff") || !m_random.percent(kCounterChance)) return;
         hit["eff"] = EFFECT_COUNTER;
-        const int loss = attacker.loseShortOfSinking(percentOf(rollVolley(target, attacker), kCounterPercent));
-        round["suaBeanLst"].append(object({{"sID", attacker.id}, {"eff", EFFECT_RETURN_FIRE}, {"hpLose", loss}}));
+        const int loss =
+            attacker.loseShortOfSinking(percentOf(rollVolley(target, attacker), kCounterPercent));
+        round["suaBeanLst"].append(
+            object({{"sID", attacker.id}, {"eff", EFFECT_RETURN_FIRE}, {"hpLose", loss}}));
     }
 
     const Tables& m_tables;
@@ -155,7 +158,7 @@ private:
     Vessel m_foe;
 };
 
-Warship::Skill skillOf(const std::optional<Item>& piece, int chance) {
+Warship::Skill figureheadSkill(const std::optional<Item>& piece, int chance) {
     if (!piece) return {};
     return {piece->config()["skillID"].asString(), piece->effect(), chance};
 }
@@ -172,8 +175,8 @@ Warship flagship(Command& command) {
             .type = ship->type(),
             .level = ship->level,
             .attributes = ship->attributes(),
-            .figurehead = skillOf(ship->figurehead(), kSkillChance + officerPercent),
-            .instrument = skillOf(ship->equipment(Ship::kLastMount), kSkillChance)};
+            .figurehead = figureheadSkill(ship->figurehead(), kSkillChance + officerPercent),
+            .innate = {ship->config()["skill"].asString(), kInnateSkillPercent, kSkillChance}};
 }
 
 Warship seaMonster(const Tables& tables, const std::string& resId, int level) {

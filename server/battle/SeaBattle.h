@@ -23,7 +23,7 @@ struct Warship {
     int level = 1;
     Attributes attributes;
     Skill figurehead{};
-    Skill instrument{};
+    Skill innate{};  ///< That of its type.
     /// Percent of its hit points that the player's ship loses to a trap before the fight.
     int trapPercent = 0;
 };

@@ -27,8 +27,8 @@ void leaveAfterImage(gui::Widget* figure, int index, Vec2 offset, float pace, en
                                  .anchor(figure->getAnchorPoint())
                                  .scaled(figure->getScale())
                                  .z(figure->getZOrder() - index);
-    auto* image =
-        attach(figure->getParent(), createInst<gui::Image>(figure->getRoot(), figure->getDisplayFrame()), behind);
+    auto* image = attach(figure->getParent(),
+                         createInst<gui::Image>(figure->getRoot(), figure->getDisplayFrame()), behind);
     if (!image) return;
     image->setFlipX(figure->isFlipX());
     if (face) add<gui::Image>(image, centreOf(image), face);
@@ -125,8 +125,8 @@ gui::Widget* playOnce(gui::Widget* parent, const Placement& placement, engine::I
     return holder;
 }
 
-engine::ParticleSystem* addParticles(engine::Node* parent, const std::string& path, const Placement& placement,
-                                     engine::ParticleSystem::PositionType type) {
+engine::ParticleSystem* addParticles(engine::Node* parent, const std::string& path,
+                                     const Placement& placement, engine::ParticleSystem::PositionType type) {
     auto* particles = engine::create<engine::ParticleSystem>(path);
     particles->setPositionType(type);
     return attach(parent, particles, placement);

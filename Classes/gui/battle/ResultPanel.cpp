@@ -19,7 +19,8 @@ void playOver(const ResultPanel& parts, const char* picture, float dx, const cha
 
 }  // namespace
 
-ResultPanel ResultPanel::addTo(gui::Form* form, Size outerSize, Size innerSize, const std::string& titlePicture) {
+ResultPanel ResultPanel::addTo(gui::Form* form, Size outerSize, Size innerSize,
+                               const std::string& titlePicture) {
     form->clickTarget = true;
     auto* panel = addPanel(form, "all_di6_", kAllPieces, outerSize, onScreenY(0, 0, ALIGN_CENTER));
     return {.panel = panel,

@@ -38,9 +38,10 @@ RewardItem* makeRow(gui::Root* root, const std::string& icon, const std::string&
 
 RewardItem* makeItemRow(gui::Root* root, const Json::Value& reward) {
     const Json::Value& item = json::at(tables().item(), json::asString(reward, "resID"));
-    const std::string fontKey = json::has(item, "quality")
-                                    ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
-                                    : "white_1";
+    const std::string fontKey =
+        json::has(item, "quality")
+            ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
+            : "white_1";
     RewardItem* row = makeRow(root, json::asString(item, "iconPath"), json::asString(item, "name"),
                               json::asInt(reward, "count"), fontKey);
     if (json::asInt(reward, "type") == kTaskItemType) row->setIsTask();
@@ -52,8 +53,8 @@ RewardItem* makeItemRow(gui::Root* root, const Json::Value& reward) {
 bool RewardForm::init() {
     if (!Form::init()) return false;
     animations().loadAnimations(ReadyForm::kAnimations);
-    const auto frame = ResultPanel::addTo(this, kPanelSize, kInnerSize,
-                                          followsBattle() ? "battle_jiangli.png" : "activity_jianglibiaoti.png");
+    const auto frame = ResultPanel::addTo(
+        this, kPanelSize, kInnerSize, followsBattle() ? "battle_jiangli.png" : "activity_jianglibiaoti.png");
     frame.panel->setZOrder(1);
     if (followsBattle()) {
         place(frame.titleImage, beside(frame.titleImage, 0, -kBattleTitleDrop));
@@ -62,8 +63,8 @@ bool RewardForm::init() {
     }
     bindEvtTouchEnded(this, &RewardForm::onConfirmBtnClicked);
 
-    m_rewardList = add<gui::ScrollView>(frame.panel, centreOf(frame.panel).offset(0, -10).z(1), kListSize.width,
-                                        kListSize.height, 1);
+    m_rewardList = add<gui::ScrollView>(frame.panel, centreOf(frame.panel).offset(0, -10).z(1),
+                                        kListSize.width, kListSize.height, 1);
     m_rewardList->m_fOffsetX = -10;
     m_rewardList->clickTarget = false;
     showTapToContinue(this);
