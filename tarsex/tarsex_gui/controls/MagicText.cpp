@@ -1,5 +1,8 @@
 #include "tarsex/tarsex_gui/controls/MagicText.h"
 
+#include <algorithm>
+#include <span>
+
 #include "tarsex/tarsex_gui/common/PictureSource.h"
 #include "tarsex/tarsex_gui/controls/TextLayout.h"
 
@@ -7,6 +10,14 @@ namespace gui {
 namespace {
 
 constexpr engine::Vec2 kGlyphsAboveShadow{-1, 1};
+
+// The font's strokes are so thin that a dark outline would show through them and leave the letters hollow.
+void embolden(engine::Bitmap& glyphs) {
+    constexpr int kCoverageGain = 2;
+    for (engine::Pixel& pixel : std::span(glyphs.pixels(), glyphs.width() * glyphs.height())) {
+        pixel.a = static_cast<std::uint8_t>(std::min(255, pixel.a * kCoverageGain));
+    }
+}
 
 }  // namespace
 
@@ -33,6 +44,7 @@ void MagicText::update() {
 
     engine::Bitmap glyphs;
     if (!m_text.empty()) glyphs = composeText(m_text, m_look, findOccurrence(m_text, m_tagText, m_tagIndex));
+    if (m_look.type == MAGIC_STROKE) embolden(glyphs);
     engine::Bitmap outline = m_look.type == MAGIC_STROKE ? outlineOf(glyphs) : engine::Bitmap();
 
     showBitmapOn(*this, std::move(glyphs));
