@@ -19,17 +19,6 @@ SupportForm* UIFactory::showSupportForm(BattleInfo*, engine::Callback<>) { retur
 WinForm* UIFactory::showWinForm(BattleInfo*) { return unavailable("WinForm"); }
 LoseForm* UIFactory::showLoseForm(BattleInfo*) { return unavailable("LoseForm"); }
 
-// Sea battles
-SeaBattleForm* UIFactory::showSeaBattleForm(BATTLE_TYPE) { return unavailable("SeaBattleForm"); }
-PVEWinForm* UIFactory::showSeaPVEWinForm(const Json::Value&) { return unavailable("PVEWinForm"); }
-PVPWinForm* UIFactory::showSeaPVPWinForm(const Json::Value&) { return unavailable("PVPWinForm"); }
-KeltraWinForm* UIFactory::showKeltraWinForm(const Json::Value&) { return unavailable("KeltraWinForm"); }
-RobWinForm* UIFactory::showRobWinForm(const Json::Value&) { return unavailable("RobWinForm"); }
-OctopusLoseForm* UIFactory::showOctopusLoseForm(const Json::Value&) { return unavailable("OctopusLoseForm"); }
-SeaPVPLoseForm* UIFactory::showSeaPVPLoseForm(const Json::Value&) { return unavailable("SeaPVPLoseForm"); }
-KeltraLoseForm* UIFactory::showKeltraLoseForm(const Json::Value&) { return unavailable("KeltraLoseForm"); }
-RobLoseForm* UIFactory::showRobLoseForm(const Json::Value&) { return unavailable("RobLoseForm"); }
-
 // Arena
 ArenaFightForm* UIFactory::showArenaFightForm() { return unavailable("ArenaFightForm"); }
 ArenaRankForm* UIFactory::showArenaRankForm() { return unavailable("ArenaRankForm"); }

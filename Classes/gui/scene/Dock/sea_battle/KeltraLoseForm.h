@@ -1,0 +1,13 @@
+// Raiders have won on deck too, and made off with silver.
+#pragma once
+
+#include "Classes/gui/scene/Dock/sea_battle/SeaLoseForm.h"
+
+class KeltraLoseForm : public SeaLoseForm {
+public:
+    using SeaLoseForm::SeaLoseForm;
+
+    bool init() override;
+    /// No land battle follows: the screen closes.
+    void confirm() override;
+};

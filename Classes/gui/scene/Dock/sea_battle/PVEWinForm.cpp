@@ -1,0 +1,41 @@
+#include "Classes/gui/scene/Dock/sea_battle/PVEWinForm.h"
+
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/battle/BattleExit.h"
+
+namespace {
+
+constexpr float kIconX = 120;
+constexpr float kTextX = 160;
+constexpr float kExpY = 145;
+constexpr float kCoinY = 100;
+constexpr float kItemY = 55;
+constexpr Size kItemIconSize{30, 30};
+
+}  // namespace
+
+bool PVEWinForm::init() {
+    if (!SeaWinForm::init()) return false;
+    if (const int exp = json::asInt(m_battleReply, "earnExp"); exp != 0) {
+        addRow(kExpY, "all_EXP.png", "+" + std::to_string(exp));
+    }
+    addRow(kCoinY, "all_xiaoyinbi.png", "+" + std::to_string(json::asInt(m_battleReply, "fightCoin")));
+
+    // The voyage keeps its last prize in port too, where raiders are also fought.
+    const SailItem* prize = thePlayer().m_sail->m_lastFightReward;
+    if (prize && json::size(m_battleReply, "fightRewardLst") > 0) {
+        addRow(kItemY, json::asString(prize->config, "iconPath"), json::asString(prize->config, "name") + "X1")
+            ->stretchTo(kItemIconSize);
+    }
+    return true;
+}
+
+gui::Image* PVEWinForm::addRow(float y, const std::string& picture, const std::string& text) {
+    addText(m_detailBox, text, "brown_1", at(kTextX, y).anchor(kLeft));
+    return addImage(m_detailBox, picture, at(kIconX, y));
+}
+
+void PVEWinForm::confirm() {
+    battle::leave();
+}

@@ -1,0 +1,16 @@
+// A sea monster or a raiders' ship has been sunk: the experience, the silver and the item won.
+#pragma once
+
+#include "Classes/gui/scene/Dock/sea_battle/SeaWinForm.h"
+
+class PVEWinForm : public SeaWinForm {
+public:
+    using SeaWinForm::SeaWinForm;
+
+    bool init() override;
+    /// No land battle follows: the screen closes.
+    void confirm() override;
+
+private:
+    gui::Image* addRow(float y, const std::string& picture, const std::string& text);
+};

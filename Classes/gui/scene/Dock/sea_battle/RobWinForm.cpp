@@ -1,0 +1,26 @@
+#include "Classes/gui/scene/Dock/sea_battle/RobWinForm.h"
+
+#include "Classes/entity/TreasureList.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/battle/BattleExit.h"
+
+namespace {
+
+constexpr Placement kPieceIcon = at(80, 115);
+constexpr Placement kPieceName = at(140, 115).anchor(kLeft);
+constexpr float kPieceNameWidth = 175;
+
+}  // namespace
+
+bool RobWinForm::init() {
+    if (!SeaWinForm::init()) return false;
+    const std::string pieceId = json::asString(m_battleReply, "trID");
+    const Json::Value& piece = json::at(tables().treasure(), TreasureList::getTreasureListId(pieceId), "extra", pieceId);
+    addImage(m_detailBox, json::asString(piece, "iconPath"), kPieceIcon);
+    addText(m_detailBox, json::asString(piece, "name") + "X1", {"brown_1", gui::kDefaultFontSize, kPieceNameWidth}, kPieceName);
+    return true;
+}
+
+void RobWinForm::confirm() {
+    battle::leave();
+}

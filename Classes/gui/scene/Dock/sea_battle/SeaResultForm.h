@@ -1,0 +1,37 @@
+// The panel that tells how a fight at sea, or the boarding after it, has ended.
+#pragma once
+
+#include <json/value.h>
+
+#include "Classes/gui/battle/ResultPanel.h"
+
+class FontText;
+
+/// It confirms once: at the first tap, or by itself after a while.
+class SeaResultForm : public gui::Form {
+public:
+    SeaResultForm(gui::Root* root, Json::Value reply);
+
+    bool init() override;
+
+    /// Closes the form and fires GBE_SEA_RESULT_CONFIRMED, on which the sea battle decides what follows.
+    virtual void confirm();
+
+protected:
+    /// Both texts name the opponent at their "*tag1*".
+    void setHeadline(const std::string& textKey);
+    void showDetail(const std::string& text);
+
+    Json::Value m_battleReply;
+    ResultPanel m_frame;
+    Widget* m_detailBox = nullptr;
+    gui::Image* m_resultLabel = nullptr;
+
+private:
+    void nameOpponent(FontText* widget, const std::string& text) const;
+    void onConfirmBtnClicked(BaseObject* sender, const vek::EventArg& arg);
+    void atuoConfirm();
+
+    std::string m_opponentName;
+    FontText* m_headlineText = nullptr;
+};
