@@ -8,6 +8,7 @@
 #include "Classes/entity/Records.h"
 #include "Classes/gui/UIFactory.h"
 #include "Classes/res_mgr/ConfigDataCenter.h"
+#include "protocol/ArenaAward.h"
 #include "tarsex/serializers/JsonAccess.h"
 
 namespace {
@@ -15,13 +16,6 @@ namespace {
 constexpr int kFightPriceStep = 10;
 /// The opponent list's "rank" for a player whose rank is not to change.
 constexpr int kRankUnknown = -1;
-constexpr int kLastRankWithPrestigeBonus = 50;
-
-struct StoneBonus {
-    int lastRank;
-    int stones;
-};
-constexpr StoneBonus kStoneBonuses[] = {{10, 100}, {50, 50}, {100, 20}};
 
 int dailyAward(const char* key) {
     return json::asInt(ConfigDataCenter::instance()->arenaAward(), thePlayer().level(), key);
@@ -48,19 +42,11 @@ int Arena::getSupplyCost() const {
 }
 
 int Arena::getRankPrestigeAward() const {
-    const int prestige = dailyAward("prestige");
-    if (m_rank > kLastRankWithPrestigeBonus) return prestige;
-    // The bonus falls from twice the award at the top to one and a half times.
-    const double bonusFactor = (101.0 - m_rank) / 100 + 1;
-    return prestige + static_cast<int>(bonusFactor * prestige);
+    return protocol::arenaPrestige(dailyAward("prestige"), m_rank);
 }
 
 int Arena::getRankStoneAward() const {
-    const int stones = dailyAward("stone");
-    for (const StoneBonus& bonus : kStoneBonuses) {
-        if (m_rank <= bonus.lastRank) return stones + bonus.stones;
-    }
-    return stones;
+    return protocol::arenaStones(dailyAward("stone"), m_rank);
 }
 
 void Arena::getFightList() {

@@ -19,11 +19,6 @@ SupportForm* UIFactory::showSupportForm(BattleInfo*, engine::Callback<>) { retur
 WinForm* UIFactory::showWinForm(BattleInfo*) { return unavailable("WinForm"); }
 LoseForm* UIFactory::showLoseForm(BattleInfo*) { return unavailable("LoseForm"); }
 
-// Arena
-ArenaFightForm* UIFactory::showArenaFightForm() { return unavailable("ArenaFightForm"); }
-ArenaRankForm* UIFactory::showArenaRankForm() { return unavailable("ArenaRankForm"); }
-TournamentRankForm* UIFactory::createTournamentRankForm() { return unavailable("TournamentRankForm"); }
-
 // Missions and tasks
 WorldForm* UIFactory::showWorldForm() { return unavailable("WorldForm"); }
 MissionForm* UIFactory::showMissionForm(int, int) { return unavailable("MissionForm"); }

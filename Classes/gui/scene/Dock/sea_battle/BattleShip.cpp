@@ -59,7 +59,8 @@ void BattleShip::initValues(const Json::Value& ship) {
     m_tSt = json::asString(ship, "tSt");
     m_hpBar->setMaxValue(m_hpMax);
     m_hpBar->setValue(m_hp);
-    addImage(m_baseImage, json::asString(tables().shipType(), json::asInt(ship, "sType"), "typeIcon"), kTypeIcon);
+    addImage(m_baseImage, json::asString(tables().shipType(), json::asInt(ship, "sType"), "typeIcon"),
+             kTypeIcon);
     addText(this, json::asString(ship, "name"), {"white_1", 20}, beside(m_hpBar, 0, kNameAboveBar));
 }
 
@@ -106,7 +107,8 @@ void BattleShip::runLoseHpAction(int amount, engine::Callback<> onDone, bool cri
 }
 
 void BattleShip::runEffect(int effect) {
-    if (effect == EFFECT_BLOCK || effect == EFFECT_DODGE || effect == EFFECT_CRITICAL || effect == EFFECT_MISS) {
+    if (effect == EFFECT_BLOCK || effect == EFFECT_DODGE || effect == EFFECT_CRITICAL ||
+        effect == EFFECT_MISS) {
         runTextAction(battle::effectPicture(effect));
     }
     if (effect == EFFECT_DODGE) battle::runDodge(this, {outwards() * kDodgeDistance, 0}, SEABATTLESPEED);
@@ -118,7 +120,8 @@ void BattleShip::runEffect(int effect) {
 
 void BattleShip::runTextAction(const std::string& picture) {
     addImage(this, picture, centreOf(this).z(kEffectZ))
-        ->runAction(battle::wordFlight({outwards() * kFlightDistance, kFlightDistance}, 0.1f, SEABATTLESPEED));
+        ->runAction(
+            battle::wordFlight({outwards() * kFlightDistance, kFlightDistance}, 0.1f, SEABATTLESPEED));
 }
 
 void BattleShip::runShakeAction() {
@@ -131,8 +134,9 @@ void BattleShip::drop(const std::string& picture, int count) {
     if (count < 1) return;
     m_itemDropped |= picture != kCoinPicture;
 
-    auto* icon = attach(getParent(), createInst<DropIcon>(getRoot(), picture, "datas/particle/other_getitem_2.plist"),
-                        at(boundingBox().centre()).z(kTopZ));
+    auto* icon =
+        attach(getParent(), createInst<DropIcon>(getRoot(), picture, "datas/particle/other_getitem_2.plist"),
+               at(boundingBox().centre()).z(kTopZ));
     icon->bindEvtClick(this, &BattleShip::collect);
     m_dropItems.emplace_back(icon);
 

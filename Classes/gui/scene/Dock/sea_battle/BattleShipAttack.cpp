@@ -50,7 +50,8 @@ void BattleShip::fire() {
     }
     for (int index = 0; index < gunnery().ballCount; ++index) {
         const Vec2 port = muzzle() + (gunnery().fansOut ? kFannedPorts[index] : Vec2());
-        auto* ball = attach(getParent(), createInst<Bomb>(getRoot(), m_target.get(), this, index), at(port).z(kShotZ));
+        auto* ball =
+            attach(getParent(), createInst<Bomb>(getRoot(), m_target.get(), this, index), at(port).z(kShotZ));
         if (index == 0) ball->bindEvtonExplode(this, &BattleShip::onBombExplode);
         dressBall(*ball);
         runAction(act::sequence(act::delay(index * kBallIntervalSeconds), act::call(ball, &Bomb::startMove)));
@@ -92,12 +93,14 @@ void BattleShip::runSkillAction(const std::string& skillId, engine::Callback<> o
     battle::showBubble(this, json::asString(tables().skillBuff(), skillId, "name"),
                        masthead.offset(0, -kBubbleBelowTop), pace, act::scaleTo(0.2f * pace, 0));
 
-    const std::string number = skillId.substr(std::min(kSkillNumberStart, skillId.size()), kSkillNumberLength);
+    const std::string number =
+        skillId.substr(std::min(kSkillNumberStart, skillId.size()), kSkillNumberLength);
     m_skillNumber = json::asInt(Json::Value(number));
-    battle::playOnce(this, masthead.offset(0, m_skillNumber == SKILL_FIRE ? -kFireSkillBelowTop : 0),
-                     act::sequence(act::delay(1.5f * pace), act::call(this, &BattleShip::addSkillParticle, m_skillNumber),
-                                   pacedAnimation("sea_shipskill_" + number + sideSuffix()),
-                                   act::call(std::move(onDone))));
+    battle::playOnce(
+        this, masthead.offset(0, m_skillNumber == SKILL_FIRE ? -kFireSkillBelowTop : 0),
+        act::sequence(act::delay(1.5f * pace), act::call(this, &BattleShip::addSkillParticle, m_skillNumber),
+                      pacedAnimation("sea_shipskill_" + number + sideSuffix()),
+                      act::call(std::move(onDone))));
 }
 
 void BattleShip::addSkillParticle(Node* holder, int skillNumber) {

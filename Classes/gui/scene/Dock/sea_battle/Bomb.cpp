@@ -26,7 +26,10 @@ float scaleAt(float x) {
 }  // namespace
 
 Bomb::Bomb(gui::Root* root, BattleShip* target, BattleShip* shooter, int index)
-    : Image(root, utils::getPicture("battle_paodan.png")), m_target(target), m_shooter(shooter), m_index(index) {}
+    : Image(root, utils::getPicture("battle_paodan.png")),
+      m_target(target),
+      m_shooter(shooter),
+      m_index(index) {}
 
 void Bomb::startMove() {
     if (!m_target || !m_shooter) return removeFromParent();

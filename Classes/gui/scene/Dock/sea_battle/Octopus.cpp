@@ -10,8 +10,8 @@ constexpr float kTentaclesFromTarget = 120;
 }  // namespace
 
 void Octopus::fire() {
-    auto* tentacles =
-        attach(getParent(), createInst<Widget>(getRoot()), beside(m_target, kTentaclesFromTarget, getHeight() / 2));
-    tentacles->runAction(
-        act::sequence(pacedAnimation("octopus_attack"), act::removeSelf(), act::call(this, &Octopus::fireEnd)));
+    auto* tentacles = attach(getParent(), createInst<Widget>(getRoot()),
+                             beside(m_target, kTentaclesFromTarget, getHeight() / 2));
+    tentacles->runAction(act::sequence(pacedAnimation("octopus_attack"), act::removeSelf(),
+                                       act::call(this, &Octopus::fireEnd)));
 }

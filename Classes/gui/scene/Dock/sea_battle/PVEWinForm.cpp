@@ -25,7 +25,8 @@ bool PVEWinForm::init() {
     // The voyage keeps its last prize in port too, where raiders are also fought.
     const SailItem* prize = thePlayer().m_sail->m_lastFightReward;
     if (prize && json::size(m_battleReply, "fightRewardLst") > 0) {
-        addRow(kItemY, json::asString(prize->config, "iconPath"), json::asString(prize->config, "name") + "X1")
+        addRow(kItemY, json::asString(prize->config, "iconPath"),
+               json::asString(prize->config, "name") + "X1")
             ->stretchTo(kItemIconSize);
     }
     return true;

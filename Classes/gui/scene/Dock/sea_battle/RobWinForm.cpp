@@ -15,9 +15,11 @@ constexpr float kPieceNameWidth = 175;
 bool RobWinForm::init() {
     if (!SeaWinForm::init()) return false;
     const std::string pieceId = json::asString(m_battleReply, "trID");
-    const Json::Value& piece = json::at(tables().treasure(), TreasureList::getTreasureListId(pieceId), "extra", pieceId);
+    const Json::Value& piece =
+        json::at(tables().treasure(), TreasureList::getTreasureListId(pieceId), "extra", pieceId);
     addImage(m_detailBox, json::asString(piece, "iconPath"), kPieceIcon);
-    addText(m_detailBox, json::asString(piece, "name") + "X1", {"brown_1", gui::kDefaultFontSize, kPieceNameWidth}, kPieceName);
+    addText(m_detailBox, json::asString(piece, "name") + "X1",
+            {"brown_1", gui::kDefaultFontSize, kPieceNameWidth}, kPieceName);
     return true;
 }
 

@@ -52,11 +52,13 @@ constexpr int kTalkSection = 3;
 std::string findFault(const Json::Value& reply) {
     const std::string left = json::asString(reply, "lShip", "sID");
     const std::string right = json::asString(reply, "rShip", "sID");
-    if (left == right || json::asInt(reply, "lShip", "hpMax") < 1 || json::asInt(reply, "rShip", "hpMax") < 1) {
+    if (left == right || json::asInt(reply, "lShip", "hpMax") < 1 ||
+        json::asInt(reply, "rShip", "hpMax") < 1) {
         return "it lacks a ship";
     }
     if (!json::has(reply, "shipWin")) return "it has no outcome";
-    if (json::has(reply, "roundLst") && !json::at(reply, "roundLst").isArray()) return "its rounds are no list";
+    if (json::has(reply, "roundLst") && !json::at(reply, "roundLst").isArray())
+        return "its rounds are no list";
 
     const auto namesShip = [&](const Json::Value& bean) {
         return json::asString(bean, "sID") == left || json::asString(bean, "sID") == right;
@@ -76,7 +78,8 @@ std::string findFault(const Json::Value& reply) {
 bool SeaBattleForm::init() {
     if (!Form::init()) return false;
     for (const char* file : kAnimationFiles) animations().loadAnimations(file);
-    addImage(this, m_battleType == BATTLE_TYPE_SEA_MONSTER ? kFairSea : kStormySea, onScreen(0, 0, ALIGN_CENTER));
+    addImage(this, m_battleType == BATTLE_TYPE_SEA_MONSTER ? kFairSea : kStormySea,
+             onScreen(0, 0, ALIGN_CENTER));
     addButton(this, "all_tubiaotuichu.png", onScreen(-60, -60, ALIGN_TOP_RIGHT).hidden(), this,
               [] { desktop().popRoot(); });
 
@@ -189,7 +192,8 @@ void SeaBattleForm::addEnemyShip() {
 
 void SeaBattleForm::addOwnShip() {
     const Ship* ship = thePlayer().m_dock->m_usingShip;
-    const std::string picture = ship && ship->m_avatar ? json::asString(*ship->m_avatar->m_config, "iconPath") : "";
+    const std::string picture =
+        ship && ship->m_avatar ? json::asString(*ship->m_avatar->m_config, "iconPath") : "";
     m_leftShip = add<BattleShip>(this, kOwnBerth, picture, BattleShip::SIDE_LEFT);
     m_leftShip->setFlipX(true);
     m_leftShip->initValues(json::at(m_battleReply, "lShip"));
@@ -197,7 +201,8 @@ void SeaBattleForm::addOwnShip() {
 
 std::string SeaBattleForm::enemyTitle() const {
     if (isDuel()) {
-        return battle::captainTitle(json::asInt(m_battleReply, "oLevel"), json::asString(m_battleReply, "oName"));
+        return battle::captainTitle(json::asInt(m_battleReply, "oLevel"),
+                                    json::asString(m_battleReply, "oName"));
     }
     const Json::Value& ship = json::at(m_battleReply, "rShip");
     return "Lv." + std::to_string(json::asInt(ship, "level")) + " " +
@@ -206,10 +211,12 @@ std::string SeaBattleForm::enemyTitle() const {
 
 void SeaBattleForm::springTrap() {
     gui::Root* root = getRoot();
-    root->runAction(act::sequence(battle::shake(kTrapShakeSeconds), act::call(root, [root] { root->setGrid(nullptr); })));
+    root->runAction(
+        act::sequence(battle::shake(kTrapShakeSeconds), act::call(root, [root] { root->setGrid(nullptr); })));
     delayToDo(kTrapShakeSeconds + kTrapPauseSeconds, {this, &SeaBattleForm::fight});
 
-    m_leftShip->runLoseHpAction(m_leftShip->hpMax() - std::max(0, json::asInt(m_battleReply, "lShip", "hp")), {});
+    m_leftShip->runLoseHpAction(m_leftShip->hpMax() - std::max(0, json::asInt(m_battleReply, "lShip", "hp")),
+                                {});
     m_redFrame = add<gui::RedFrameWgt>(this, unplaced().z(kRedFrameZ));
     battle::playOnce(m_redFrame, centreOf(m_redFrame), animations().getSequence("xianjin"));
 }
@@ -228,7 +235,8 @@ int SeaBattleForm::shipWin() const {
 }
 
 bool SeaBattleForm::isDuel() const {
-    return m_battleType == BATTLE_TYPE_ROB || m_battleType == BATTLE_TYPE_ARENA || m_battleType == BATTLE_TYPE_SEA_BOSS;
+    return m_battleType == BATTLE_TYPE_ROB || m_battleType == BATTLE_TYPE_ARENA ||
+           m_battleType == BATTLE_TYPE_SEA_BOSS;
 }
 
 bool SeaBattleForm::isRaid() const {

@@ -1,4 +1,5 @@
-// What follows the last round: the result form, the tutorial's dialogues, and the land battle or the way back.
+// What follows the last round: the result form, the tutorial's dialogues, and the land battle or the way
+// back.
 #include "Classes/entity/BattleInfo.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
@@ -52,7 +53,8 @@ void SeaBattleForm::showVictory() {
         if (lesson.type != m_battleType || !tutorial::isAt(lesson.step)) continue;
         tutorial::setStep(lesson.nextStep);
         if (!lesson.dialogue) break;
-        return DialogForm::play(getRoot(), lesson.dialogue, lesson.section, {this, &SeaBattleForm::onDialogEnd});
+        return DialogForm::play(getRoot(), lesson.dialogue, lesson.section,
+                                {this, &SeaBattleForm::onDialogEnd});
     }
 
     if (isDuel()) {

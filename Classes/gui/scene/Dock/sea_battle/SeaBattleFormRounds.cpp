@@ -71,7 +71,8 @@ void SeaBattleForm::showHit(int targetIndex) {
     ship->runLoseHpAction(json::asInt(hit, "hpLose"), {this, &SeaBattleForm::underAttackEnd},
                           attackEffect == EFFECT_CRITICAL);
     if (targetIndex == 0) getAttackShip()->runEffect(attackEffect);
-    const bool struck = attackEffect != EFFECT_MISS && hitEffect != EFFECT_DODGE && hitEffect != EFFECT_RETURN_FIRE;
+    const bool struck =
+        attackEffect != EFFECT_MISS && hitEffect != EFFECT_DODGE && hitEffect != EFFECT_RETURN_FIRE;
     if (m_battleType == BATTLE_TYPE_SEA_MONSTER && ship == m_rightShip.get() && struck) dropLoot();
     ship->runEffect(hitEffect);
 }

@@ -12,5 +12,6 @@ inline constexpr float kNormalSeaBattleSpeed = 0.8f;
 /// The factor of the ships' and cannon balls' times. Each sea battle sets it.
 inline float SEABATTLESPEED = kNormalSeaBattleSpeed;
 
-/// Plays the animation once, `share` x SEABATTLESPEED times as long as its file says. Null for an unknown one.
+/// Plays the animation once, `share` x SEABATTLESPEED times as long as its file says. Null for an unknown
+/// one.
 engine::IntervalAction* pacedAnimation(const std::string& name, float share = 1);

@@ -31,7 +31,8 @@ bool SeaResultForm::init() {
 
     Widget* inner = m_frame.innerPanel;
     const Placement axis = at(inner, 0.5f, 0);
-    auto* headlineBox = addPanel(inner, "all_di5_", kCornerEdgeAndCentre, kHeadlineBoxSize, axis.offset(0, kHeadlineY));
+    auto* headlineBox =
+        addPanel(inner, "all_di5_", kCornerEdgeAndCentre, kHeadlineBoxSize, axis.offset(0, kHeadlineY));
     m_detailBox = addPanel(inner, "all_di5_", kCornerEdgeAndCentre, kDetailBoxSize, axis.offset(0, kDetailY));
     m_resultLabel = addImage(inner, "battle_jieguo.png", axis.offset(0, kLabelY));
     m_headlineText = addText(headlineBox, "", "brown_1", centreOf(headlineBox));
@@ -47,7 +48,8 @@ void SeaResultForm::setHeadline(const std::string& textKey) {
 }
 
 void SeaResultForm::showDetail(const std::string& text) {
-    nameOpponent(addText(m_detailBox, "", {"brown_1", gui::kDefaultFontSize, kDetailWidth}, kDetailText), text);
+    nameOpponent(addText(m_detailBox, "", {"brown_1", gui::kDefaultFontSize, kDetailWidth}, kDetailText),
+                 text);
 }
 
 void SeaResultForm::nameOpponent(FontText* widget, const std::string& text) const {

@@ -14,8 +14,9 @@ constexpr float kAnimationShare = 0.5f;
 void Shark::fire() {
     const float pace = SEABATTLESPEED;
     const Vec2 prey = m_target->getPosition();
-    runAction(act::sequence(act::moveTo(0, prey + kLeapFromTarget), pacedAnimation("sygjyou", kAnimationShare),
-                            act::delay(0.3f * pace), act::moveTo(0, getPosition()), act::call(this, &Shark::fireEnd)));
+    runAction(act::sequence(act::moveTo(0, prey + kLeapFromTarget),
+                            pacedAnimation("sygjyou", kAnimationShare), act::delay(0.3f * pace),
+                            act::moveTo(0, getPosition()), act::call(this, &Shark::fireEnd)));
 
     auto* bite = attach(getParent(), createInst<Widget>(getRoot()), at(prey + kBiteFromTarget).z(kTopZ));
     bite->runAction(act::sequence(act::delay(0.3f * pace), pacedAnimation("sjsj", kAnimationShare),

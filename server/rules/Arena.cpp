@@ -1,0 +1,162 @@
+// The arena: one ladder for each game server, on which the winner of a challenge takes the better place, and
+// a reward by rank once a day.
+#include <algorithm>
+
+#include "protocol/ArenaAward.h"
+#include "server/Rules.h"
+#include "server/battle/Boarding.h"
+#include "server/model/Captain.h"
+#include "server/model/Deeds.h"
+#include "server/model/Ledger.h"
+#include "server/model/Reward.h"
+
+namespace server {
+namespace {
+
+/// The ids of the ranked roles, best first.
+using Ladder = std::vector<std::string>;
+
+constexpr int kUnranked = 0;
+constexpr int kOpponentsAbove = 7;
+constexpr int kOpponentsListed = 10;
+constexpr int kRanksListed = 100;
+constexpr int kWinnerPrestige = 30;
+constexpr int kLoserPrestige = 10;
+constexpr char kStone[] = "PYS";
+
+Ladder loadLadder(Command& command) {
+    Ladder ladder;
+    for (const Json::Value& id : command.realm().shared("arena")) ladder.push_back(id.asString());
+    return ladder;
+}
+
+/// Also tells each role its rank.
+void saveLadder(Command& command, const Ladder& ladder) {
+    Json::Value& stored = command.realm().shared("arena") = Json::arrayValue;
+    for (const std::string& id : ladder) {
+        stored.append(id);
+        Command theirs = command.as(command.realm().role(id));
+        Ledger::lasting(theirs).number("rank") = static_cast<int>(stored.size());
+    }
+}
+
+int rankOf(Command& command) {
+    return Ledger::lasting(command).number("rank");
+}
+
+int fightValueOf(Command& command, const std::string& id) {
+    Command theirs = command.as(command.realm().role(id));
+    return Captain(theirs).fightValue();
+}
+
+void placeByStrength(Command& command, Ladder& ladder, const std::string& id) {
+    const int strength = fightValueOf(command, id);
+    const auto isWeaker = [&](const std::string& other) { return fightValueOf(command, other) < strength; };
+    ladder.insert(std::ranges::find_if(ladder, isWeaker), id);
+}
+
+/// A role starts at the foot of the ladder when it first comes to the arena.
+void enrol(Command& command) {
+    if (rankOf(command) != kUnranked) return;
+    Ladder ladder = loadLadder(command);
+    ladder.push_back(command.role().id);
+    saveLadder(command, ladder);
+    command.state()["arenaRewardDay"] = dayNumber(command);
+}
+
+void sendRoles(Command& command, int firstRank, int count) {
+    const Ladder ladder = loadLadder(command);
+    Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
+    for (int rank = firstRank; rank < firstRank + count && rank <= std::ssize(ladder); ++rank) {
+        Command theirs = command.as(command.realm().role(ladder[rank - 1]));
+        merge(list.append(Captain(theirs).card()), object({{"rName", theirs.role().name()}, {"rank", rank}}));
+    }
+}
+
+void arenaFind(Command& command) {
+    enrol(command);
+    sendRoles(command, std::max(1, rankOf(command) - kOpponentsAbove), kOpponentsListed);
+    Ledger::lasting(command).send({"rank"});
+}
+
+void arenaRank(Command& command) {
+    sendRoles(command, 1, kRanksListed);
+}
+
+void arenaPK(Command& command) {
+    enrol(command);
+    Role& rival = command.realm().role(command.params().text("pkRid"));
+    Command theirs = command.as(rival);
+    require(rival.id != command.role().id && rankOf(theirs) != kUnranked, "that role cannot be challenged");
+    Ledger today = Ledger::today(command);
+    today.spend("restArTimes");
+
+    const bool won = fightRole(command, rival);
+    if (won && rankOf(theirs) < rankOf(command)) {
+        Ladder ladder = loadLadder(command);
+        std::swap(ladder.at(rankOf(theirs) - 1), ladder.at(rankOf(command) - 1));
+        saveLadder(command, ladder);
+    }
+    Ledger lasting = Ledger::lasting(command);
+    lasting.number(won ? "winTimes" : "loseTimes") += 1;
+    lasting.send({"rank", "winTimes", "loseTimes"});
+    command.reply()["restTimes"] = today["restArTimes"];
+
+    const int prestige = won ? kWinnerPrestige : kLoserPrestige;
+    grant(command, {.prestige = prestige});
+    command.reply()["earnPrestige"] = prestige;
+    reportDeed(command, Deed::FightInArena);
+    if (won) reportDeed(command, Deed::WinArenaFight);
+}
+
+void arenaReward(Command& command) {
+    Ledger lasting = Ledger::lasting(command);
+    lasting.spend("arenaReward");
+    const Json::Value& award = command.tables().record("arena_award", std::to_string(command.role().level()));
+    const int prestige = protocol::arenaPrestige(award["prestige"].asInt(), rankOf(command));
+    const int stones = protocol::arenaStones(award["stone"].asInt(), rankOf(command));
+    const Granted granted = grant(command, {.prestige = prestige, .items = {{kStone, stones}}});
+
+    lasting.send({"rank"});
+    merge(command.reply(), object({{"earnPrestige", prestige},
+                                   {"stone", object({{"resID", kStone}, {"count", stones}})},
+                                   {"stones", granted.stacks}}));
+}
+
+/// Rewards that were not collected do not add up.
+void offerDailyReward(Command& command) {
+    if (rankOf(command) == kUnranked) return;
+    Json::Value& lastDay = command.state()["arenaRewardDay"];
+    if (lastDay.asInt() >= dayNumber(command)) return;
+    lastDay = dayNumber(command);
+    Ledger::lasting(command).number("arenaReward") = 1;
+}
+
+void rankSeededRoles(Command& command) {
+    Ladder ladder;
+    for (const Role* role : command.realm().roles()) {
+        if (role->isSeeded()) placeByStrength(command, ladder, role->id);
+    }
+    saveLadder(command, ladder);
+}
+
+void rankReadyRole(Command& command) {
+    Ladder ladder = loadLadder(command);
+    placeByStrength(command, ladder, command.role().id);
+    saveLadder(command, ladder);
+}
+
+void leaveLadder(Command& command) {
+    Ladder ladder = loadLadder(command);
+    if (std::erase(ladder, command.role().id) > 0) saveLadder(command, ladder);
+}
+
+const Commands kCommands{
+    {"arenaFind", arenaFind}, {"arenaRank", arenaRank}, {"arenaPK", arenaPK}, {"arenaReward", arenaReward}};
+const Hook kSeeded{Moment::RealmOpened, rankSeededRoles};
+const Hook kReady{Moment::RoleMadeReady, rankReadyRole};
+const Hook kNewDay{Moment::BeforeCommand, offerDailyReward};
+const Hook kDeleted{Moment::RoleDeleted, leaveLadder};
+
+}  // namespace
+}  // namespace server
