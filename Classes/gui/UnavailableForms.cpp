@@ -1,5 +1,4 @@
 // The openers of forms that the game does not have. A feature that brings one defines it in its own folder.
-#include "Classes/entity/BattleInfo.h"
 #include "Classes/gui/UIFactory.h"
 
 // clang-format off
@@ -12,12 +11,6 @@ FriendBoxForm* UIFactory::showFriendBoxFrom() { return unavailable("FriendBoxFor
 SeaForm* UIFactory::showSeaForm(const std::string&) { return unavailable("SeaForm"); }
 SailForm* UIFactory::showSailForm(const std::string&) { return unavailable("SailForm"); }
 SailSettleForm* UIFactory::showSailSettleForm() { return unavailable("SailSettleForm"); }
-
-// Land battles
-BattleForm* UIFactory::showBattleForm(std::unique_ptr<BattleInfo>, BATTLE_TYPE) { return unavailable("BattleForm"); }
-SupportForm* UIFactory::showSupportForm(BattleInfo*, engine::Callback<>) { return unavailable("SupportForm"); }
-WinForm* UIFactory::showWinForm(BattleInfo*) { return unavailable("WinForm"); }
-LoseForm* UIFactory::showLoseForm(BattleInfo*) { return unavailable("LoseForm"); }
 
 // Missions and tasks
 WorldForm* UIFactory::showWorldForm() { return unavailable("WorldForm"); }

@@ -1,0 +1,183 @@
+#include "Classes/gui/scene/MissionZone/battle/WinForm.h"
+
+#include "Classes/entity/BattleInfo.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/battle/BattleEffects.h"
+#include "Classes/gui/scene/MissionZone/battle/WinItem.h"
+
+namespace {
+
+constexpr int kBarZ = 4;
+constexpr float kFirstSegmentX = 24;
+constexpr float kSegmentGap = 3;
+constexpr Placement kScoreCaption = at(435, 30).anchor(kBottomLeft);
+
+constexpr float kFirstStarX = 100;
+constexpr float kStarGap = 5;
+constexpr float kStarBelowTop = 122;
+constexpr float kStarEntryScale = 3;
+constexpr float kStarFlightSeconds = 0.1f;
+
+constexpr int kCellsPerRow = 3;
+constexpr float kFirstCellX = 254;
+constexpr float kCellPitch = 245;
+constexpr float kCellRowY[] = {240, 125};
+constexpr int kCellZ = 100;
+
+constexpr float kSpinSeconds = 0.5f;
+constexpr float kPauseAfterSpin = 0.3f;
+constexpr float kSecondsPerPoint = 0.01f;
+constexpr float kSecondsPerStar = 0.4f;
+constexpr float kLingerSeconds = 1;
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
+
+bool WinForm::Gauge::showNext() {
+    if (shown >= earned) return false;
+    segments[shown++]->setVisible(true);
+    return true;
+}
+
+bool WinForm::init() {
+    if (!ResultForm::init()) return false;
+    m_parts.strengthLabel = addText(m_scoreBox, tr("item247"), "white_2");
+    m_parts.defenceLabel = addText(m_scoreBox, tr("item248"), "white_2");
+    m_parts.strengthBar = addBar(m_strength, "battle_hongtiao.png", m_record.strScore);
+    m_parts.defenceBar = addBar(m_defence, "battle_lvtiao.png", m_record.defScore);
+    m_parts.scoreText = addText(m_scoreBox, " ", "yellow_2");
+    addText(m_scoreBox, tr("item275"), "yellow_2", kScoreCaption);
+    buildStars();
+    return true;
+}
+
+gui::Widget* WinForm::addBar(Gauge& gauge, const std::string& segmentPicture, int earned) {
+    auto* bar = addImage(m_scoreBox, "all_mingshengkuang.png", unplaced().z(kBarZ));
+    gauge.earned = std::clamp(earned, 0, kSegments);
+    float x = kFirstSegmentX;
+    for (Widget*& segment : gauge.segments) {
+        segment = addImage(bar, segmentPicture, at(bar, 0, 0.5f).offset(x, 0).hidden());
+        x += segment->getWidth() + kSegmentGap;
+    }
+    return bar;
+}
+
+void WinForm::buildStars() {
+    Widget* panel = m_frame.panel;
+    float x = kFirstStarX;
+    for (Widget*& slot : m_starSlots) {
+        slot = addImage(panel, "battle_hesewujiaoxing.png", at(panel, 0, 1).offset(x, -kStarBelowTop));
+        x += slot->getWidth() + kStarGap;
+    }
+    for (Widget*& star : m_stars) star = addImage(panel, "battle_wujiaoxing.png", centreOf(panel).hidden());
+}
+
+int WinForm::earnedStars() const {
+    return std::clamp(m_record.star, 1, kStars);
+}
+
+void WinForm::update() {
+    m_parts.starPicture = addImage(m_scoreBox, "battle_" + std::to_string(earnedStars()) + "xing.png");
+    buildCells();
+
+    Widget* panel = m_frame.panel;
+    m_panelScale = panel->getScale();
+    panel->setScale(0);
+    panel->runAction(act::scaleTo(kSpinSeconds, m_panelScale));
+    panel->runAction(act::sequence(act::rotateBy(kSpinSeconds, 360), act::delay(kPauseAfterSpin),
+                                   act::call(this, &WinForm::onShow)));
+}
+
+void WinForm::buildCells() {
+    int index = 0;
+    addCell(index++)->setRoleInfo(thePlayer());
+    for (const PartnerRewardInfo& reward : m_record.partnerRewardList) {
+        if (const Teammate* teammate = thePlayer().currentTeam().getTeamateByID(reward.pID)) {
+            addCell(index++)->setTeammateInfo(teammate);
+        }
+    }
+}
+
+WinItem* WinForm::addCell(int index) {
+    const float x = kFirstCellX + kCellPitch * (index % kCellsPerRow);
+    return add<WinItem>(m_frame.innerPanel, at(x, kCellRowY[index < kCellsPerRow ? 0 : 1]).z(kCellZ));
+}
+
+// Counting up
+
+void WinForm::onShow() {
+    schedule(&WinForm::scoreAction, kSecondsPerPoint);
+    schedule(&WinForm::starAction, kSecondsPerStar);
+    if (const int longest = std::max(m_strength.earned, m_defence.earned); longest > 0) {
+        const float interval = m_record.score * kSecondsPerPoint / longest;
+        schedule(&WinForm::defScoreAction, interval);
+        schedule(&WinForm::strScoreAction, interval);
+    }
+    m_frame.sparkle();
+}
+
+void WinForm::showScore(int score) {
+    m_parts.scoreText->setText(std::to_string(score) + "/100");
+}
+
+void WinForm::scoreAction() {
+    if (m_scoreCounter <= m_record.score) return showScore(m_scoreCounter++);
+    unschedule(&WinForm::scoreAction);
+    m_scoreDone = true;
+}
+
+void WinForm::starAction() {
+    if (m_starIndex >= earnedStars()) {
+        unschedule(&WinForm::starAction);
+        m_starsDone = true;
+        return;
+    }
+    Widget* star = place(m_stars[m_starIndex], unplaced().visible(true).scaled(kStarEntryScale));
+    battle::addParticles(star, "datas/particle/star.plist", centreOf(star).z(-1),
+                         engine::ParticleSystem::PositionType::Relative);
+    star->runAction(act::spawn(act::moveTo(kStarFlightSeconds, m_starSlots[m_starIndex]->getPosition()),
+                               act::scaleTo(kStarFlightSeconds, 1)));
+    ++m_starIndex;
+}
+
+void WinForm::strScoreAction() {
+    if (!m_strength.showNext()) unschedule(&WinForm::strScoreAction);
+}
+
+void WinForm::defScoreAction() {
+    if (!m_defence.showNext()) unschedule(&WinForm::defScoreAction);
+}
+
+// Moving on
+
+void WinForm::onConfirmBtnClicked(BaseObject*, const vek::EventArg& arg) {
+    arg.handled = true;
+    if (isAllActionEnd()) return nextForm();
+    unscheduleAll();
+    setAllScore();
+    m_scoreDone = m_starsDone = true;
+
+    // Ending the spin as well keeps it from starting the count over.
+    Widget* panel = m_frame.panel;
+    panel->stopAllActions();
+    place(panel, unplaced().scaled(m_panelScale).rotated(0));
+    panel->runAction(
+        act::sequence(act::delay(kLingerSeconds), act::fadeOut(kFadeSeconds), act::call(this, &WinForm::nextForm)));
+}
+
+void WinForm::setAllScore() {
+    showScore(m_record.score);
+    for (Gauge* gauge : {&m_strength, &m_defence}) {
+        while (gauge->showNext()) continue;
+    }
+    for (int i = 0; i < earnedStars(); ++i) {
+        m_stars[i]->stopAllActions();
+        place(m_stars[i], at(m_starSlots[i]->getPosition()).visible(true).scaled(1));
+    }
+}
+
+void WinForm::nextForm() {
+    ui().showRewardForm(m_record.reply);
+    dispose();
+}

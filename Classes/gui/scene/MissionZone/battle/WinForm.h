@@ -1,0 +1,79 @@
+// A won mission: counts up the score, flies in the stars and shows everybody's experience.
+#pragma once
+
+#include <array>
+
+#include "Classes/gui/LayoutAdapter.h"
+#include "Classes/gui/scene/MissionZone/battle/ResultForm.h"
+
+class BattleInfo;
+class FontText;
+class WinItem;
+
+class WinForm : public ResultForm {
+public:
+    struct Parts {
+        FontText* strengthLabel;
+        FontText* defenceLabel;
+        Widget* strengthBar;
+        Widget* defenceBar;
+        Widget* starPicture;
+        FontText* scoreText;
+    };
+    using Layer = LayoutAdapter<Parts>;
+
+    /// The record is the battle form's, which lies below this one.
+    WinForm(gui::Root* root, const BattleInfo& record) : ResultForm(root), m_record(record) {}
+
+    bool init() override;
+    void layout(Layer& layer) const { layer.fit(m_parts); }
+
+    /// Fills the form from the record and spins it in. Called once, before `layout`.
+    void update();
+    using ResultForm::update;
+
+protected:
+    void onConfirmBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
+
+private:
+    static constexpr int kStars = 3;
+    static constexpr int kSegments = 5;
+
+    /// The segments of a bar, of which the earned ones appear one by one.
+    struct Gauge {
+        std::array<Widget*, kSegments> segments{};
+        int earned = 0;
+        int shown = 0;
+
+        /// False when all that were earned are shown.
+        bool showNext();
+    };
+
+    Widget* addBar(Gauge& gauge, const std::string& segmentPicture, int earned);
+    void buildStars();
+    void buildCells();
+    WinItem* addCell(int index);
+    int earnedStars() const;
+
+    void onShow();
+    void showScore(int score);
+    void scoreAction();
+    void starAction();
+    void strScoreAction();
+    void defScoreAction();
+    void setAllScore();
+    bool isAllActionEnd() const { return m_scoreDone && m_starsDone; }
+    void nextForm();
+
+    const BattleInfo& m_record;
+    Parts m_parts{};
+    Gauge m_strength;
+    Gauge m_defence;
+    std::array<Widget*, kStars> m_stars{};
+    std::array<Widget*, kStars> m_starSlots{};
+    float m_panelScale = 1;
+    int m_starIndex = 0;
+    int m_scoreCounter = 0;
+    bool m_scoreDone = false;
+    bool m_starsDone = false;
+};
