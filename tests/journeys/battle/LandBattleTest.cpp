@@ -1,0 +1,254 @@
+#include "Classes/entity/Arena.h"
+#include "Classes/entity/MissionZone.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/battle/DropIcon.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/ReadyForm.h"
+#include "Classes/gui/scene/MissionZone/battle/GotoItem.h"
+#include "Classes/gui/scene/MissionZone/battle/LoseForm.h"
+#include "Classes/gui/scene/MissionZone/battle/RewardForm.h"
+#include "Classes/gui/scene/MissionZone/battle/RewardItem.h"
+#include "Classes/gui/scene/MissionZone/battle/SupportForm.h"
+#include "Classes/gui/scene/MissionZone/battle/WinForm.h"
+#include "Classes/gui/scene/MissionZone/battle/WinItem.h"
+#include "Classes/gui/widget/Dialog.h"
+#include "server/battle/Boarding.h"
+#include "server/model/Formation.h"
+#include "tarsex/tarsex_gui/controls/ImageFont.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
+#include "tests/journeys/battle/LandBattleJourney.h"
+
+namespace {
+
+using server::merge;
+using server::object;
+
+constexpr Vec2 kEmptySpot{480, 20};
+const std::vector<std::string> kPack{"monster_bear", "monster_wolf", "monster_owl", "monster_penguin",
+                                     "monster_winter"};
+
+Json::Value parse(const char* text) {
+    Json::Value value;
+    EXPECT_TRUE(json::parse(text, value));
+    return value;
+}
+
+Json::Value& editableTable(const Json::Value& table) {
+    return const_cast<Json::Value&>(table);
+}
+
+TEST_F(LandBattleJourney, AWonMissionShowsSupportStuntsScoreAndRewards) {
+    Json::Value reply = simulate([](server::Command& command) {
+        fightOnLand(command, crewLineUp(command), monsterLineUp(command.tables(), kPack, 36));
+        for (const auto& place : server::Formation(command).members()) {
+            command.reply()["partnerRewardList"].append(place.teammate.toJson());
+        }
+    });
+    merge(reply, parse(R"({"friendImg": 3, "friendName": "Marisol", "relation": 4, "supportValue": "12%",
+        "earnCoin": 300, "earnPrestige": 5,
+        "itemRewardList": [{"resID": "jswq_02", "count": 1, "type": 1}, {"resID": "RW_chart", "count": 2, "type": 6}]})"));
+    int confirmed = 0;
+    listen(GBE_BATTLE_WIN_CONFIRMED, [&] { ++confirmed; });
+    playMission("stage10_1", reply);
+
+    form<SupportForm>();
+    wait(2);
+    expect(text("Your Shipmate Marisol"));
+    shot("support");
+    expect(text("Attack +12%"));
+    wait(0.4);
+    shot("first-blow");
+    expect<gui::Dialog>(kWholeBattle);
+    wait(0.4);
+    shot("stunt");
+    wait(0.7);
+    shot("stunt-flying");
+    wait(0.5);
+    shot("stunt-hit");
+
+    expect<WinForm>(kWholeBattle);
+    expect(text(reply["score"].asString() + "/100"));
+    wait(2);
+    EXPECT_EQ(picture("battle_wujiaoxing.png").find().size(), reply["star"].asUInt());
+    EXPECT_EQ(picture("battle_lvtiao.png").find().size(), reply["defScore"].asUInt());
+    EXPECT_EQ(all<WinItem>().size(), 1 + reply["partnerRewardList"].size());
+    shot("won");
+    tap(kEmptySpot);
+    EXPECT_FALSE(sees(ofClass<WinForm>()));
+    EXPECT_EQ(expect<gui::ScrollView>().itemNum(), 4);
+    expect(text("X300").within(ofClass<RewardItem>().nth(0)));
+    shot("rewards");
+    tap(ofClass<RewardItem>());
+    EXPECT_TRUE(isBack());
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(LandBattleJourney, SkippingNeedsThreeStarsAndATapEndsTheCount) {
+    const Json::Value reply = against(kPack, 36);
+    thePlayer().m_missionZone->setMissionStar("stage04_1", 2);
+    playMission("stage04_1", reply);
+    tap(picture("battle_lijijieshu.png"));
+    expectMessage("checkpoint18");
+    EXPECT_FALSE(all<Fighter>().empty());
+    desktop().popRoot();
+    step();
+
+    thePlayer().m_missionZone->setMissionStar("stage04_1", 3);
+    playMission("stage04_1", reply);
+    expect<gui::ImageFont>();
+    tap(picture("battle_lijijieshu.png"));
+    form<WinForm>();
+    EXPECT_TRUE(all<Fighter>().empty());
+    tap(kEmptySpot);
+    wait(1);
+    EXPECT_TRUE(sees(text(reply["score"].asString() + "/100")));
+    form<RewardForm>();
+    EXPECT_FALSE(sees(ofClass<gui::ImageFont>()));
+}
+
+TEST_F(LandBattleJourney, ALostMissionOffersAdviceAndAReplay) {
+    playMission("stage07_1", against(kPack, 150));
+    expect<LoseForm>(kWholeBattle);
+    EXPECT_EQ(all<GotoItem>().size(), 3u);
+    wait(0.3);
+    shot("lost");
+    tap(picture("battle_huifang.png"));
+    expect<Fighter>();
+    EXPECT_EQ(all<Fighter>().size(), 10u);
+    EXPECT_EQ(requests("doMission").size(), 1u);
+
+    expect<LoseForm>(kWholeBattle);
+    confirm();
+    EXPECT_TRUE(isBack());
+}
+
+TEST_F(LandBattleJourney, AnAdviceLinkLeadsHome) {
+    playMission("stage07_1", against(kPack, 150));
+    expect<LoseForm>(kWholeBattle);
+    tap(picture("battle_shibailiebiao1.png"));
+    EXPECT_EQ(desktop().getCurrentRoot(), desktop().roots().front());
+    EXPECT_EQ(desktop().roots().size(), 1u);
+}
+
+TEST_F(LandBattleJourney, TheDemonLordSpeaksOnlyTheFirstTime) {
+    Json::Value reply = against({"a_monster_01"}, 40, {.rounds = 2});
+    reply["addStr"] = "20%";
+    play(reply, BATTLE_TYPE_DEMON_LORD);
+    form<DialogForm>();
+    shot("demon-lord-speaks");
+    while (sees(ofClass<DialogForm>())) tap(kEmptySpot);
+    expect<gui::ImageFont>();
+    wait(3.7);
+    expect(text("Attack +20%"));
+    shot("demon-lord");
+    expectBack();
+    expectMessage("demonlord6");
+
+    step();
+    reply["addStr"] = "0%";
+    play(reply, BATTLE_TYPE_DEMON_LORD);
+    EXPECT_FALSE(sees(ofClass<DialogForm>()));
+    expect<Fighter>();
+    EXPECT_FALSE(sees(picture("activity_guwudi.png")));
+}
+
+TEST_F(LandBattleJourney, BanditsDropLootOrRunAway) {
+    Json::Value reply = against(std::vector<std::string>(9, "monster_bandit"), 40, {.foesFlee = true});
+    merge(reply, parse(R"({"killCount": 1, "addStr": "0%", "itemRewardList": [{"resID": "cl_iron", "count": 1}]})"));
+    for (int i = 0; i < 9; ++i) reply["dropList"].append("cl_iron");
+    play(reply, BATTLE_TYPE_BANDIT);
+
+    const engine::Watch<DropIcon> loot = &expect<DropIcon>(kWholeBattle);
+    wait(0.5);
+    shot("bandits");
+    tap(loot->getPosition());
+    EXPECT_FALSE(loot->clickTarget);
+    expect(textKey("action21"), kWholeBattle);
+    expect<RewardForm>(kWholeBattle);
+}
+
+TEST_F(LandBattleJourney, AnArenaFightTellsTheNewRank) {
+    Json::Value reply = simulate([](server::Command& command) {
+        fightRole(command, *command.realm().findRoleByName("Jorund"));
+    });
+    reply["earnPrestige"] = 30;
+    thePlayer().m_arena->m_rankChanged = true;
+    thePlayer().m_arena->m_rank = 7;
+    play(reply, BATTLE_TYPE_ARENA);
+    expect(text("Lv.30  Jorund"));
+    expect<gui::ImageFont>();
+    wait(0.2);
+    shot("arena");
+    expectBack();
+    EXPECT_THAT(expectMessage("pk1").text, testing::HasSubstr("rank 7 and earn 30"));
+}
+
+TEST_F(LandBattleJourney, ARobbingStartsOnceWithOrWithoutItsDialogue) {
+    Json::Value reply = simulate([](server::Command& command) {
+        fightRole(command, *command.realm().findRoleByName("Sunniva"));
+    });
+    for (const int retState : {DECK_WOUNDS, DECK_NONE}) {
+        merge(reply, object({{"shipWin", SHIP_WON}, {"retState", retState}}));
+        play(reply, BATTLE_TYPE_ROB);
+        EXPECT_EQ(sees(ofClass<DialogForm>()), retState != DECK_NONE);
+        expect<Fighter>();
+        wait(0.3);
+        if (retState != DECK_NONE) shot("deck");
+        for (int second = 0; second < 4; ++second) {
+            EXPECT_FALSE(sees(ofClass<ReadyForm>()));
+            wait(1);
+        }
+        desktop().popRoot();
+        step();
+    }
+}
+
+TEST_F(LandBattleJourney, AFlyingHitAnimationSkipsCardsThatHaveLeft) {
+    editableTable(tables().battle())["skill_qs_01"]["SJtype"] = 1;
+    play(parse(R"({"win": 0, "dropList": ["cl_iron"],
+        "selfList": [{"fID": "a", "fPos": 1, "fResID": "adv_gun_1", "occ": 2, "hpMax": 9}],
+        "enemy": {"round_0": [{"fID": "b", "fPos": 1, "fResID": "monster_rat", "occ": 4, "hpMax": 9},
+                              {"fID": "c", "fPos": 2, "fResID": "monster_frog", "occ": 2, "hpMax": 9, "stunt": "skill_qs_01"}]},
+        "round": {"round_0": [{"aInfo": {"pID": "a"}, "uList": [{"ID": "b", "hpLose": 9}]},
+                              {"aInfo": {"pID": "c", "stunt": 1, "hpLose": 2}, "uList": [{"ID": "a", "hpLose": 9, "uEffect": 13}]}]}})"),
+         BATTLE_TYPE_BANDIT);
+    expect(text("-2"));
+    expectBack();
+    expectMessage("demonlord13");
+}
+
+TEST_F(LandBattleJourney, ABrokenRecordEndsWithAnErrorAndAWayBack) {
+    const auto steps = [](Json::Value& reply) -> Json::Value& { return reply["round"]["round_0"]; };
+    const std::pair<const char*, std::function<void(Json::Value&)>> damages[] = {
+        {"the attacker 'nobody'", [&](Json::Value& reply) { steps(reply)[1]["aInfo"]["pID"] = "nobody"; }},
+        {"the attacker ''", [&](Json::Value& reply) { steps(reply)[1] = 7; }},
+        {"the attacker 'own", [](Json::Value& reply) { reply.removeMember("selfList"); }},
+        {"the target 'foe", [](Json::Value& reply) { reply["enemy"] = "gone"; }},
+        {"an enemy standing", [&](Json::Value& reply) { steps(reply).resize(1); }},
+        {"neither steps nor an outcome", [](Json::Value& reply) { reply = Json::objectValue; }},
+    };
+    const Json::Value sound = against(kPack, 10);
+    for (const auto& [fault, damage] : damages) {
+        SCOPED_TRACE(fault);
+        Json::Value reply = sound;
+        damage(reply);
+        expectProblem(fault);
+        playMission("stage01_1", reply);
+        expectMessage("battleBroken");
+        wait(1);
+        for (int taps = 0; taps < 3 && !isBack(); ++taps) tap(kEmptySpot);
+        ASSERT_TRUE(isBack());
+        step();
+    }
+}
+
+TEST_F(LandBattleJourney, AnActivitysRewardClosesAlone) {
+    ui().showRewardForm(parse(R"({"earnMoney": 50, "itemRewardList": [{"resID": "YQH_A", "count": 1}]})"));
+    wait(0.3);
+    shot("activity-reward");
+    tap(kEmptySpot);
+    EXPECT_FALSE(sees(ofClass<RewardForm>()));
+    EXPECT_TRUE(isBack());
+}
+
+}  // namespace
