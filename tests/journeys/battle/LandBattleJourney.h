@@ -24,9 +24,11 @@ protected:
         return reply;
     }
 
-    Json::Value against(const std::vector<std::string>& monsters, int level, const server::LandRules& rules = {}) {
+    Json::Value against(const std::vector<std::string>& monsters, int level,
+                        const server::LandRules& rules = {}) {
         return simulate([&](server::Command& command) {
-            fightOnLand(command, crewLineUp(command), monsterLineUp(command.tables(), monsters, level), rules);
+            fightOnLand(command, crewLineUp(command), monsterLineUp(command.tables(), monsters, level),
+                        rules);
         });
     }
 
@@ -46,6 +48,7 @@ protected:
 
     bool isBack() const { return desktop().getCurrentRoot() == m_ground->getRoot(); }
     void expectBack() {
-        waitUntil("the battle's end", [this] { return isBack(); }, kWholeBattle);
+        waitUntil(
+            "the battle's end", [this] { return isBack(); }, kWholeBattle);
     }
 };

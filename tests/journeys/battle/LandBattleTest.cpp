@@ -53,9 +53,9 @@ TEST_F(LandBattleJourney, AWonMissionShowsSupportStuntsScoreAndRewards) {
 
     form<SupportForm>();
     wait(2);
-    expect(text("Your Shipmate Marisol"));
+    expect(text("Shipmate Marisol"));
     shot("support");
-    expect(text("Attack +12%"));
+    expect(text("+12%").within(ofClass<Fighter>()));
     wait(0.4);
     shot("first-blow");
     expect<gui::Dialog>(kWholeBattle);
@@ -154,7 +154,8 @@ TEST_F(LandBattleJourney, TheDemonLordSpeaksOnlyTheFirstTime) {
 
 TEST_F(LandBattleJourney, BanditsDropLootOrRunAway) {
     Json::Value reply = against(std::vector<std::string>(9, "monster_bandit"), 40, {.foesFlee = true});
-    merge(reply, parse(R"({"killCount": 1, "addStr": "0%", "itemRewardList": [{"resID": "cl_iron", "count": 1}]})"));
+    merge(reply,
+          parse(R"({"killCount": 1, "addStr": "0%", "itemRewardList": [{"resID": "cl_iron", "count": 1}]})"));
     for (int i = 0; i < 9; ++i) reply["dropList"].append("cl_iron");
     play(reply, BATTLE_TYPE_BANDIT);
 
@@ -168,9 +169,8 @@ TEST_F(LandBattleJourney, BanditsDropLootOrRunAway) {
 }
 
 TEST_F(LandBattleJourney, AnArenaFightTellsTheNewRank) {
-    Json::Value reply = simulate([](server::Command& command) {
-        fightRole(command, *command.realm().findRoleByName("Jorund"));
-    });
+    Json::Value reply = simulate(
+        [](server::Command& command) { fightRole(command, *command.realm().findRoleByName("Jorund")); });
     reply["earnPrestige"] = 30;
     thePlayer().m_arena->m_rankChanged = true;
     thePlayer().m_arena->m_rank = 7;
@@ -184,9 +184,8 @@ TEST_F(LandBattleJourney, AnArenaFightTellsTheNewRank) {
 }
 
 TEST_F(LandBattleJourney, ARobbingStartsOnceWithOrWithoutItsDialogue) {
-    Json::Value reply = simulate([](server::Command& command) {
-        fightRole(command, *command.realm().findRoleByName("Sunniva"));
-    });
+    Json::Value reply = simulate(
+        [](server::Command& command) { fightRole(command, *command.realm().findRoleByName("Sunniva")); });
     for (const int retState : {DECK_WOUNDS, DECK_NONE}) {
         merge(reply, object({{"shipWin", SHIP_WON}, {"retState", retState}}));
         play(reply, BATTLE_TYPE_ROB);
@@ -240,6 +239,30 @@ TEST_F(LandBattleJourney, ABrokenRecordEndsWithAnErrorAndAWayBack) {
         ASSERT_TRUE(isBack());
         step();
     }
+}
+
+class WideLandBattleJourney : public LandBattleJourney {
+protected:
+    WideLandBattleJourney() : LandBattleJourney({.width = 1280, .height = 720}) {}
+};
+
+TEST_F(WideLandBattleJourney, SwingsAndDodgesLeaveTheCardsOnTheirSlots) {
+    std::map<std::string, Vec2> slots;
+    const auto check = [&] {
+        for (const Fighter* card : all<Fighter>()) {
+            const Vec2 slot = slots.try_emplace(card->m_fID, card->getPosition()).first->second;
+            EXPECT_NEAR(card->getPositionX(), slot.x, 1) << card->m_fID;
+            EXPECT_NEAR(card->getPositionY(), slot.y, 1) << card->m_fID;
+        }
+    };
+    playMission("stage04_1", against(kPack, 42));
+    expect<Fighter>();
+    check();
+    listen(GBE_FIGHTER_UNDER_ATTACK_END, check);
+    wait(5.4);
+    shot("wide");
+    waitUntil(
+        "the result", [] { return !sees(ofClass<Fighter>()); }, kWholeBattle);
 }
 
 TEST_F(LandBattleJourney, AnActivitysRewardClosesAlone) {

@@ -21,8 +21,8 @@ LineUp randomCrew(Command& command) {
     for (const int seat : seats) {
         const std::string resId = command.random().pick(kinds.getMemberNames());
         const Json::Value& kind = kinds[resId];
-        crew.push_back({resId, seat, kind["occ"].asInt(), command.random().between(1, 5), kind["stunt"].asString(),
-                        Attributes::from(kind)});
+        crew.push_back({resId, seat, kind["occ"].asInt(), command.random().between(1, 5),
+                        kind["stunt"].asString(), Attributes::from(kind)});
     }
     return crew;
 }
@@ -51,17 +51,19 @@ protected:
 
     Json::Value fight() {
         return simulate([type = GetParam()](Command& command) {
-            const bool boarding = type != BATTLE_TYPE_MISSION && type != BATTLE_TYPE_DEMON_LORD &&
-                                  type != BATTLE_TYPE_BANDIT;
-            const LandRules rules{.rounds = type == BATTLE_TYPE_DEMON_LORD ? 5 : 20,
-                                  .foesFlee = type == BATTLE_TYPE_BANDIT,
-                                  .deckAction = boarding ? DeckAction(command.random().between(0, 3)) : DECK_NONE,
-                                  .wonAtSea = command.random().percent(50)};
+            const bool boarding =
+                type != BATTLE_TYPE_MISSION && type != BATTLE_TYPE_DEMON_LORD && type != BATTLE_TYPE_BANDIT;
+            const LandRules rules{
+                .rounds = type == BATTLE_TYPE_DEMON_LORD ? 5 : 20,
+                .foesFlee = type == BATTLE_TYPE_BANDIT,
+                .deckAction = boarding ? DeckAction(command.random().between(0, 3)) : DECK_NONE,
+                .wonAtSea = command.random().percent(50)};
             const LineUp crew = randomCrew(command);
             const LandOutcome outcome = fightOnLand(command, crew, randomFoes(command, type), rules);
             command.reply()["retState"] = rules.deckAction;
             command.reply()["shipWin"] = rules.wonAtSea ? SHIP_WON : SHIP_LOST;
-            for (std::size_t i = 0; i < outcome.slain.size(); ++i) command.reply()["dropList"].append("cl_iron");
+            for (std::size_t i = 0; i < outcome.slain.size(); ++i)
+                command.reply()["dropList"].append("cl_iron");
         });
     }
 
@@ -82,7 +84,8 @@ protected:
         }
         step();
         while (sees(ofClass<DialogForm>())) tap(Vec2{480, 20});
-        for (int frame = 0; frame < kMostFrames && !m_ended; ++frame) engine::Director::instance().update(kLongFrame);
+        for (int frame = 0; frame < kMostFrames && !m_ended; ++frame)
+            engine::Director::instance().update(kLongFrame);
         desktop().popRoot();
         step();
     }

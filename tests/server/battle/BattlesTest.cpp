@@ -59,13 +59,15 @@ TEST_F(BattlesTest, ASeaRecordsLossesAddUpToItsWinner) {
             foe.figurehead = {"skill_ship08", 25, 30};
             fightAtSea(command, own, foe);
         });
-        std::map<std::string, int> hp{{"own", reply["lShip"]["hp"].asInt()}, {"foe", reply["rShip"]["hp"].asInt()}};
+        std::map<std::string, int> hp{{"own", reply["lShip"]["hp"].asInt()},
+                                      {"foe", reply["rShip"]["hp"].asInt()}};
         ASSERT_LT(hp["own"], hp["foe"]);
         for (const Json::Value& round : reply["roundLst"]) {
             ASSERT_GT(std::min(hp["own"], hp["foe"]), 0);
             ASSERT_EQ(round["suaBeanLst"].empty(), round["saBean"]["noF"] == 1);
             hp[round["saBean"]["sID"].asString()] -= round["saBean"]["loseHp"].asInt();
-            for (const Json::Value& hit : round["suaBeanLst"]) hp[hit["sID"].asString()] -= hit["hpLose"].asInt();
+            for (const Json::Value& hit : round["suaBeanLst"])
+                hp[hit["sID"].asString()] -= hit["hpLose"].asInt();
         }
         EXPECT_EQ(hp[reply["shipWin"] == SHIP_WON ? "foe" : "own"], 0);
     }

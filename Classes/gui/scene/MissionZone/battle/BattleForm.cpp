@@ -1,10 +1,10 @@
 #include "Classes/gui/scene/MissionZone/battle/BattleForm.h"
 
 #include "Classes/SimpleSound.h"
+#include "Classes/entity/Adventurer.h"
 #include "Classes/entity/MissionZone.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
-#include "Classes/entity/Adventurer.h"
 #include "Classes/gui/battle/BattleEffects.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/ReadyForm.h"
@@ -207,7 +207,8 @@ void BattleForm::startFight() {
     listen(GBE_FIGHT_END, &BattleForm::onFightEnd);
 
     buildHeader();
-    m_skipButton = addButton(this, "battle_lijijieshu.png", kSkipButton, this, &BattleForm::onDirectEndClicked);
+    m_skipButton =
+        addButton(this, "battle_lijijieshu.png", kSkipButton, this, &BattleForm::onDirectEndClicked);
     m_ownLayer = addSideLayer(SIDE_OWN);
     m_enemyLayer = addSideLayer(SIDE_ENEMY);
     delayToDo(2 * kSideEntrySeconds, &BattleForm::initFighters);
@@ -238,9 +239,11 @@ void BattleForm::showEncouragement() {
 
 gui::Widget* BattleForm::addSideLayer(BattleSide side) {
     const bool own = side == SIDE_OWN;
-    auto* layer = addGroup(this, kSideSize,
-                           at(this, own ? 0.4f : 0.6f, 0.5f).anchor(kCentre).scaled(kSideEntryScale).z(kFrontZ));
-    addImage(layer, own ? "battle_zifangzhenxing.png" : "battle_duifangzhenxing.png", centreOf(layer).z(kFrontZ));
+    auto* layer =
+        addGroup(this, kSideSize,
+                 at(this, own ? 0.4f : 0.6f, 0.5f).anchor(kCentre).scaled(kSideEntryScale).z(kFrontZ));
+    addImage(layer, own ? "battle_zifangzhenxing.png" : "battle_duifangzhenxing.png",
+             centreOf(layer).z(kFrontZ));
 
     const Vec2 offset{(own ? -1 : 1) * kSideFromCentre.x * fieldScale(), kSideFromCentre.y};
     layer->runAction(act::spawn(act::scaleTo(kSideEntrySeconds, fieldScale()),
@@ -307,6 +310,7 @@ bool BattleForm::showDeckAction() {
 }
 
 void BattleForm::support() {
-    for (Fighter* card : fightersOf(SIDE_OWN)) card->runSupportAction(json::asString(reply(), "supportValue"));
+    for (Fighter* card : fightersOf(SIDE_OWN))
+        card->runSupportAction(json::asString(reply(), "supportValue"));
     Fight();
 }

@@ -100,7 +100,8 @@ void BattleForm::showRobResult(bool won) {
         ui().showRobWinForm(reply());
     } else {
         desktop().popRoot();
-        ui().showTreasureCompleteForm(json::asString(reply(), "tsBean", "resID"), json::at(reply(), "trReward"));
+        ui().showTreasureCompleteForm(json::asString(reply(), "tsBean", "resID"),
+                                      json::at(reply(), "trReward"));
     }
 }
 
@@ -109,7 +110,8 @@ void BattleForm::showMissionResult(bool won) {
         ui().showWinForm(m_record.get());
     } else if (won || isFirstDefeatLesson()) {
         const int section = won && tutorial::isAt(kStepFirstDefeat) ? 1 : 0;
-        DialogForm::play(getRoot(), m_record->missionID + "over", section, {this, &BattleForm::onWinDialogEnd});
+        DialogForm::play(getRoot(), m_record->missionID + "over", section,
+                         {this, &BattleForm::onWinDialogEnd});
     } else {
         ui().showLoseForm(m_record.get());
     }

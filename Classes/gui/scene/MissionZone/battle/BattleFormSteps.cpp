@@ -102,7 +102,8 @@ bool BattleForm::isCrossAttack(const Fighter& attacker) const {
 
 void BattleForm::runMagicCrossAction(BattleSide side, const std::string& file) {
     for (const int slot : Fighter::kCrossSlots) {
-        battle::addParticles(layerOf(side), Fighter::kParticleFolder + file, at(Fighter::getPos(slot, side)).z(kCrossZ))
+        battle::addParticles(layerOf(side), Fighter::kParticleFolder + file,
+                             at(Fighter::getPos(slot, side)).z(kCrossZ))
             ->runAction(act::sequence(act::delay(Fighter::kFlightSeconds), act::removeSelf()));
     }
 }

@@ -68,7 +68,8 @@ void EffectImage::flash(const std::string& picture) {
 }
 
 void EffectImage::playAnimate(const std::string& name, float delay) {
-    addHolder()->runAction(act::sequence(act::delay(delay * kPace), animations().getAnimate(name), endEffect()));
+    addHolder()->runAction(
+        act::sequence(act::delay(delay * kPace), animations().getAnimate(name), endEffect()));
 }
 
 void EffectImage::playSequence(const std::string& name) {
@@ -100,8 +101,9 @@ void EffectImage::runLoseHpAction(int amount, Vec2 offset, Done done, bool crit)
     if (!getParent()) return;
     auto* number =
         attach(getParent(), battle::makeHpNumber(getRoot(), amount), at(fieldPoint(anchorPoint())).z(kTopZ));
-    number->runAction(act::sequence(battle::numberFlight(offset, crit ? kCriticalNumberPeak : kNumberPeak, kPace),
-                                    endEffect(), act::call(std::move(done))));
+    number->runAction(
+        act::sequence(battle::numberFlight(offset, crit ? kCriticalNumberPeak : kNumberPeak, kPace),
+                      endEffect(), act::call(std::move(done))));
 }
 
 void EffectImage::runEscapeAction() {

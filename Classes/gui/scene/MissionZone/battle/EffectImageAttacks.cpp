@@ -10,7 +10,12 @@
 namespace {
 
 /// "GJtype" and "SJtype" of the battle table.
-enum EffectKind { FLYING_ANIMATION = 1, ANIMATION_IN_PLACE = 2, FLYING_PARTICLES = 3, PARTICLES_IN_PLACE = 4 };
+enum EffectKind {
+    FLYING_ANIMATION = 1,
+    ANIMATION_IN_PLACE = 2,
+    FLYING_PARTICLES = 3,
+    PARTICLES_IN_PLACE = 4
+};
 
 constexpr int kProjectileZ = 1000;
 constexpr int kPreviewZ = 70;
@@ -45,7 +50,8 @@ gui::Widget* EffectImage::makeProjectile(const std::string& animation, Vec2 goal
     const Placement muzzle =
         at(getPosition()).z(kProjectileZ).anchor(kRight).rotated(getAngle(getPosition(), goal));
     auto* projectile = attach(getRoot(), createInst<Widget>(getRoot()), muzzle);
-    if (auto* flicker = animations().getAnimate(animation)) projectile->runAction(act::repeatForever(flicker));
+    if (auto* flicker = animations().getAnimate(animation))
+        projectile->runAction(act::repeatForever(flicker));
     return projectile;
 }
 
@@ -69,17 +75,20 @@ void EffectImage::launchAtTargets(Aim aim, const Launcher& launch, Done done) {
 
 void EffectImage::runOrderAction(const std::string& name, Done done) {
     if (name.empty()) return callSoon(std::move(done));
-    launchAtTargets(Aim::OtherSide, [&](Vec2 goal) { return makeProjectile(name, goal); }, std::move(done));
+    launchAtTargets(
+        Aim::OtherSide, [&](Vec2 goal) { return makeProjectile(name, goal); }, std::move(done));
 }
 
 void EffectImage::runParticle(const std::string& name, Done done) {
     if (name.empty()) return callSoon(std::move(done));
-    launchAtTargets(Aim::OtherSide, [&](Vec2) { return addFieldParticles(name); }, std::move(done));
+    launchAtTargets(
+        Aim::OtherSide, [&](Vec2) { return addFieldParticles(name); }, std::move(done));
 }
 
 void EffectImage::showOrderAction(const std::string& name, Done done) {
     if (name.empty()) return callSoon(std::move(done));
-    addHolder()->runAction(act::sequence(animations().getAnimate(name), act::call(std::move(done)), endEffect()));
+    addHolder()->runAction(
+        act::sequence(animations().getAnimate(name), act::call(std::move(done)), endEffect()));
 }
 
 void EffectImage::showParticle(const std::string& name, Done done) {
@@ -131,7 +140,8 @@ void EffectImage::runPreview(const std::string& testType, Done done) {
     } else if (testType == "2") {
         showOrderAction(kPreviewAnimation, std::move(done));
     } else if (testType == "3") {
-        launchAtTargets(Aim::Everybody, [this](Vec2) { return addFieldParticles(tr("path")); }, std::move(done));
+        launchAtTargets(
+            Aim::Everybody, [this](Vec2) { return addFieldParticles(tr("path")); }, std::move(done));
     } else if (testType == "4") {
         showParticle(tr("path"), std::move(done));
     } else {
@@ -147,8 +157,9 @@ void EffectImage::runSkill(const std::string& stunt, Done done) {
     auto* grow = act::scaleBy(0.1f, kCastScale);
     runAction(act::sequence(grow, act::delay(kCastSeconds), grow->reverse()));
     battle::showBubble(
-        this, json::asString(tables().skillBuff(), stunt, "name"), at(this, 0.5f, 1).offset(0, 5).z(kStuntNameZ),
-        kPace, act::sequence(act::call(std::move(done)), act::scaleTo(0.2f * kPace, 0.1f), whitenPortrait()));
+        this, json::asString(tables().skillBuff(), stunt, "name"),
+        at(this, 0.5f, 1).offset(0, 5).z(kStuntNameZ), kPace,
+        act::sequence(act::call(std::move(done)), act::scaleTo(0.2f * kPace, 0.1f), whitenPortrait()));
 
     if (const std::string buff = json::asString(tables().battle(), stunt, "buff"); buff.empty()) {
         showParticle("xuli.plist");

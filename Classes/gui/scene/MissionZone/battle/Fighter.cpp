@@ -89,7 +89,8 @@ void Fighter::buildBossCard() {
         setAnchorPoint({json::asFloat(tenths, 0) / 10, json::asFloat(tenths, 1) / 10});
     }
     setDisplayFrame(m_portraitFrame);
-    m_hpBar = createInst<gui::ProgressBar>(getRoot(), utils::getPicture("activity_mowanghpkuang.png"), "all_HP.png");
+    m_hpBar = createInst<gui::ProgressBar>(getRoot(), utils::getPicture("activity_mowanghpkuang.png"),
+                                           "all_HP.png");
     m_hpBar->setTopInterval(21);
     m_hpBar->setLeftInterval(36, -16);
     m_hpBar->m_pText->setVisible(false);

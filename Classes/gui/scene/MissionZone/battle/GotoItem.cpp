@@ -34,7 +34,8 @@ bool GotoItem::init() {
     if (!ImageEx::init()) return false;
     bindEvtClick(this, &GotoItem::ItemClick);
     if (thePlayer().getIsLimit()) {
-        setEnable(thePlayer().level() >= json::asInt(tables().newFuncLevel(), adviceOf(m_linkType).feature, "level"));
+        setEnable(thePlayer().level() >=
+                  json::asInt(tables().newFuncLevel(), adviceOf(m_linkType).feature, "level"));
     }
     return true;
 }

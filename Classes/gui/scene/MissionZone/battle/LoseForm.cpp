@@ -25,15 +25,16 @@ bool LoseForm::init() {
     bindEvtTouchEnded(this, &LoseForm::onConfirmBtnClicked);
     buildLinks(frame.panel);
     addButton(frame.panel, "battle_huifang.png", at(kButtonFromCorner), this, &LoseForm::onRecordBtnClicked);
-    addButton(frame.panel, "all_queding.png", at(kPanelSize.width - kButtonFromCorner.x, kButtonFromCorner.y), this,
-              &LoseForm::onConfirmBtnClicked);
+    addButton(frame.panel, "all_queding.png", at(kPanelSize.width - kButtonFromCorner.x, kButtonFromCorner.y),
+              this, &LoseForm::onConfirmBtnClicked);
     frame.drizzle();
     showTapToContinue(this);
     return true;
 }
 
 void LoseForm::buildLinks(Widget* panel) {
-    auto* linkPanel = addPanel(panel, "all_di8_", kCornerAndCentre, kLinkPanelSize, centreOf(panel).offset(0, 10));
+    auto* linkPanel =
+        addPanel(panel, "all_di8_", kCornerAndCentre, kLinkPanelSize, centreOf(panel).offset(0, 10));
     addImage(linkPanel, "battle_shibaitishi.png", at(linkPanel, 0.5f, 0).offset(0, kHintY));
     const int recommended = thePlayer().m_missionZone->getLosePoint() - 1;
     for (int link = 0; link < GotoItem::LINK_COUNT; ++link) {

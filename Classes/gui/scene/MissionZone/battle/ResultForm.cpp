@@ -13,7 +13,8 @@ constexpr Size kScoreBoxSize{734, 166};
 bool ResultForm::init() {
     if (!Form::init()) return false;
     m_frame = ResultPanel::addTo(this, kPanelSize, kInnerSize, "battle_win.png");
-    m_scoreBox = addPanel(m_frame.panel, "all_di8_", kCornerAndCentre, kScoreBoxSize, at(m_frame.panel, 0.5f, 0.7f));
+    m_scoreBox =
+        addPanel(m_frame.panel, "all_di8_", kCornerAndCentre, kScoreBoxSize, at(m_frame.panel, 0.5f, 0.7f));
     bindEvtTouchEnded(this, &ResultForm::onConfirmBtnClicked);
     showTapToContinue(this);
     return true;

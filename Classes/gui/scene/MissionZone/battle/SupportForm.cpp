@@ -33,7 +33,8 @@ bool SupportForm::init() {
     if (!Form::init()) return false;
     addTiled(this, "all_begin_xia.png", winSize(), centreOf(this));
     buildEmblem();
-    m_portrait = addImage(this, "player" + std::to_string(m_friendImg) + ".png", at(this, 0, 0.5f).anchor(kRight));
+    m_portrait =
+        addImage(this, "player" + std::to_string(m_friendImg) + ".png", at(this, 0, 0.5f).anchor(kRight));
     buildTexts();
     return true;
 }
@@ -46,8 +47,8 @@ void SupportForm::buildEmblem() {
 }
 
 void SupportForm::buildTexts() {
-    m_headline = addText(this, tr("item446") + getRelationStr(m_relation) + " " + m_friendName, {"yellow_1", 36},
-                         at(this, 0.5f, 0.6f));
+    m_headline = addText(this, tr("item446") + getRelationStr(m_relation) + " " + m_friendName,
+                         {"yellow_1", 36}, at(this, 0.5f, 0.6f));
     FontText* friendLine = addLineBelow(m_headline, "item447", m_friendName, {"white_1", 28});
     addLineBelow(friendLine, "item448", m_supportValue, {"green_1", 32});
     m_headline->setOpacity(0);
@@ -62,7 +63,8 @@ std::string SupportForm::getRelationStr(int relation) {
 }
 
 void SupportForm::startAction() {
-    m_emblem->runAction(act::sequence(act::scaleTo(kEntrySeconds, 1), act::call(this, &SupportForm::imgAction)));
+    m_emblem->runAction(
+        act::sequence(act::scaleTo(kEntrySeconds, 1), act::call(this, &SupportForm::imgAction)));
 }
 
 void SupportForm::imgAction() {
@@ -71,8 +73,8 @@ void SupportForm::imgAction() {
 }
 
 void SupportForm::textAction() {
-    m_headline->runAction(
-        act::sequence(act::fadeIn(kFadeSeconds), act::delay(kReadingSeconds), act::call(this, &SupportForm::end)));
+    m_headline->runAction(act::sequence(act::fadeIn(kFadeSeconds), act::delay(kReadingSeconds),
+                                        act::call(this, &SupportForm::end)));
 }
 
 void SupportForm::end() {

@@ -18,6 +18,8 @@ constexpr float kStarGap = 5;
 constexpr float kStarBelowTop = 122;
 constexpr float kStarEntryScale = 3;
 constexpr float kStarFlightSeconds = 0.1f;
+constexpr float kStarSettleSeconds = 0.05f;
+constexpr int kParticleTag = 10;
 
 constexpr int kCellsPerRow = 3;
 constexpr float kFirstCellX = 254;
@@ -135,10 +137,20 @@ void WinForm::starAction() {
     }
     Widget* star = place(m_stars[m_starIndex], unplaced().visible(true).scaled(kStarEntryScale));
     battle::addParticles(star, "datas/particle/star.plist", centreOf(star).z(-1),
-                         engine::ParticleSystem::PositionType::Relative);
+                         engine::ParticleSystem::PositionType::Relative)
+        ->setTag(kParticleTag);
     star->runAction(act::spawn(act::moveTo(kStarFlightSeconds, m_starSlots[m_starIndex]->getPosition()),
-                               act::scaleTo(kStarFlightSeconds, 1)));
+                               act::sequence(act::scaleTo(kStarFlightSeconds, 1),
+                                             act::delay(kStarSettleSeconds), act::call(this, showParticle))));
     ++m_starIndex;
+}
+
+void WinForm::showParticle(Node* star) {
+    if (Node* particle = star->getChildByTag(kParticleTag)) particle->setVisible(true);
+}
+
+void WinForm::removeParticle(Node* star) {
+    star->removeChildByTag(kParticleTag);
 }
 
 void WinForm::strScoreAction() {
@@ -162,8 +174,8 @@ void WinForm::onConfirmBtnClicked(BaseObject*, const vek::EventArg& arg) {
     Widget* panel = m_frame.panel;
     panel->stopAllActions();
     place(panel, unplaced().scaled(m_panelScale).rotated(0));
-    panel->runAction(
-        act::sequence(act::delay(kLingerSeconds), act::fadeOut(kFadeSeconds), act::call(this, &WinForm::nextForm)));
+    panel->runAction(act::sequence(act::delay(kLingerSeconds), act::fadeOut(kFadeSeconds),
+                                   act::call(this, &WinForm::nextForm)));
 }
 
 void WinForm::setAllScore() {

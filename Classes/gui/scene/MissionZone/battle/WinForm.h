@@ -32,6 +32,10 @@ public:
     void update();
     using ResultForm::update;
 
+    /// Of the sparks behind a star.
+    static void showParticle(engine::Node* star);
+    static void removeParticle(engine::Node* star);
+
 protected:
     void onConfirmBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
 

@@ -19,9 +19,10 @@ constexpr float kExpFillSeconds = 1;
 bool WinItem::init() {
     setContentSize(kCellSize);
     m_elements = gui::loadLayout(this, "WinItem");
-    m_expBar = add<gui::ProgressBar>(m_elements.get("SpliceImage"), beside(m_elements.get("ExpImage"), 60, 0).z(2),
-                                     gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", kExpBarSize),
-                                     "all_zitiaolashen.png", "all_zitiaoyuanjiao.png");
+    m_expBar =
+        add<gui::ProgressBar>(m_elements.get("SpliceImage"), beside(m_elements.get("ExpImage"), 60, 0).z(2),
+                              gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", kExpBarSize),
+                              "all_zitiaolashen.png", "all_zitiaoyuanjiao.png");
     m_expBar->setTopInterval(3);
     return true;
 }
