@@ -154,7 +154,8 @@ const Json::Value& Teammate::nextSkillLevel(bool stunt) const {
 }
 
 std::string Teammate::getSkillReel(bool stunt) const {
-    return json::asString(nextSkillLevel(stunt), queryInt(stunt ? "occ" : "subOcc"));
+    const Json::Value& next = json::at(advanceTable(stunt), queryInt(skillLevelKey(stunt)) + 1LL);
+    return json::asString(next, queryInt(stunt ? "occ" : "subOcc"));
 }
 
 int Teammate::getSkillReelNum(bool stunt) const {

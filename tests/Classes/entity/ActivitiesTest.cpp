@@ -8,8 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 class ActivitiesTest : public StockedTest {
 protected:
@@ -90,6 +88,7 @@ TEST_F(ActivitiesTest, EachActivityHasItsOwnCommandsAndCounters) {
 TEST_F(ActivitiesTest, OneClockFollowsTheServersMilliseconds) {
     login();
     activities().requestAction();
+    EXPECT_THAT(pendingRequests(), ElementsAre("getActivity"));
     answer("{'sysTime': 2500, 'pass': 1}");
     EXPECT_EQ(takeHeard(), HeardList{GBE_ACTIVITIES_RECEIVED});
     EXPECT_EQ(activities().m_sysTime, -57);
@@ -110,13 +109,12 @@ TEST_F(ActivitiesTest, CollectingTheReward) {
               "getDReward",
               "{'succ': 1, 'itemRewardList': [" + reward("rum", 0, 2) + "]}",
               {tip("demonlord11"), GBE_ACTIVITY_REWARD},
-              all(bagIs("2*rum@0"), failIs(true), playerHas("{'devilsReward': 0}"),
-                  [&] { EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("RewardForm"))); })},
+              all(bagIs("2*rum@0"), failIs(true), playerHas("{'devilsReward': 0}"))},
              {collect,
               "getDReward",
               "{'succ': 1, 'itemRewardList': []}",
               {tip("demonlord10"), GBE_ACTIVITY_REWARD},
-              all(failIs(true), [&] { EXPECT_THAT(takeWarnings(), IsEmpty()); })},
+              all(failIs(true), playerHas("{'devilsReward': 1}"))},
              {collect, "getDReward", "{'succ': 1, 'kitbagFull': 1}", {tip("quest02")}, failIs(false)},
              {collect, "getDReward", "{'succ': 1, 'fail': 1, 'kitbagFull': 1}", {}},
              {collect,

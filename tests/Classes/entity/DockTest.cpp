@@ -118,6 +118,21 @@ TEST_F(DockTest, PushedShipsReachOnlyThePlayersOwnDock) {
     EXPECT_EQ(column(friends.m_ships, "level"), "1");
 }
 
+TEST_F(DockTest, ANewTrainingListSetsTheTimesAndTheSlotsInUse) {
+    login(kLogin);
+    dock().setShipTrainingInfo(Json::Value());
+    EXPECT_THAT(takeHeard(), testing::IsEmpty());
+
+    engine::Clock::advance(100);
+    dock().setShipTrainingInfo(parsed("{'s1': 30, 's2': 0}"));
+    EXPECT_EQ(takeHeard(), HeardList{GBE_SHIP_TRAINING_INFO_UPDATED});
+    EXPECT_EQ(dock().m_stUseCount, 2);
+    EXPECT_TRUE(gull().m_isTraining);
+    EXPECT_FALSE(tern().m_isTraining);
+    gull().setShipTrainingTime(dock().m_trainingRefTime);
+    EXPECT_EQ(gull().m_leaveTime, 30) << "the time before the list does not count";
+}
+
 TEST_F(DockTest, ARepeatedDiscardFindsTheShipGone) {
     login(kLogin);
     dock().abandonShipRequest(&gull());

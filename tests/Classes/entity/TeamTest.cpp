@@ -237,6 +237,10 @@ TEST_F(TeamTest, SkillsNeedLevelAndScrollsUpToTheQualitysLimit) {
     EXPECT_EQ(ann().getSkillReel(false), "");
     EXPECT_TRUE(ann().isLevelSatisfied(false));
     EXPECT_FALSE(ann().getIsAdvanced(false));
+
+    ann().m_json.removeMember("stL");
+    EXPECT_EQ(ann().getSkillReel(true), "");
+    EXPECT_THAT(takeReports(), testing::ElementsAre("key 'stL' is not exist!"));
 }
 
 TEST_F(TeamTest, EquipmentAndSkillCommands) {

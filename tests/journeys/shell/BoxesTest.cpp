@@ -1,6 +1,8 @@
 // Message boxes, toasts, the keys, the lock screen and the pop-ups that screens share.
+#include "Classes/entity/Activities.h"
 #include "Classes/entity/Arena.h"
 #include "Classes/entity/Kitbag.h"
+#include "Classes/entity/TaskList.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/form/BasePassForm.h"
@@ -8,8 +10,10 @@
 #include "Classes/gui/form/ChargeConfirmForm.h"
 #include "Classes/gui/form/GUIMessageBox.h"
 #include "Classes/gui/form/MessageTips.h"
+#include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/ScreenLoadingForm.h"
 #include "Classes/gui/form/TreasureCompleteForm.h"
+#include "Classes/gui/scene/MissionZone/battle/RewardForm.h"
 #include "Classes/gui/widget/AddNumBtn.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -233,6 +237,18 @@ TEST_F(BoxesJourney, ABoxThatHoldsTheLastPieceCelebratesItsSeries) {
                                   "trCount": 1, "tsBean": {"resID": "ocean_2"}, "trReward": {"trCoin": 777}})");
     thePlayer().m_warehouse->useProperty(0, USE_PROPERTY_BOX);
     expect(text("777").within(ofClass<TreasureCompleteForm>()));
+}
+
+TEST_F(BoxesJourney, ATaskThatOpensAnOceanAnnouncesItByName) {
+    answerNext("completeTask", R"({"taskID": "quest_zx_23", "bestOcean": "haiyu05"})");
+    thePlayer().m_taskList->sendCompleteTask("quest_zx_23");
+    expect(text(json::asString(tables().oceanPos(), "haiyu05", "name")).within(ofClass<NewFunctionForm>()));
+}
+
+TEST_F(BoxesJourney, TheDemonLordsRewardIsListed) {
+    answerNext("getDReward", R"({"succ": 1, "earnCoin": 777})");
+    thePlayer().m_activities->requestReward();
+    expect(text("777").within(ofClass<RewardForm>()));
 }
 
 }  // namespace
