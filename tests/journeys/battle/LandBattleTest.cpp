@@ -106,6 +106,20 @@ TEST_F(LandBattleJourney, SkippingNeedsThreeStarsAndATapEndsTheCount) {
     EXPECT_FALSE(sees(ofClass<gui::ImageFont>()));
 }
 
+TEST_F(LandBattleJourney, AMissionNotYetPassedIsFramedByItsStory) {
+    Json::Value& story = editableTable(tables().dialog());
+    story["stage15_1begin"] = parse(R"({"content": [[{"resId": "0", "dialogue": "Here we go."}]]})");
+    story["stage15_1over"] = parse(R"({"content": [[{"resId": "0", "dialogue": "That went well."}]]})");
+    playMission("stage15_1", against({"monster_crab"}, 1));
+    wait(3);
+    EXPECT_TRUE(sees(text("Here we go.")));
+    EXPECT_FALSE(sees(ofClass<Fighter>()));
+    tap(kEmptySpot);
+    expect(text("That went well."));
+    tap(kEmptySpot);
+    form<WinForm>();
+}
+
 TEST_F(LandBattleJourney, ALostMissionOffersAdviceAndAReplay) {
     playMission("stage07_1", against(kPack, 150));
     expect<LoseForm>(kWholeBattle);
@@ -135,6 +149,7 @@ TEST_F(LandBattleJourney, TheDemonLordSpeaksOnlyTheFirstTime) {
     reply["addStr"] = "20%";
     play(reply, BATTLE_TYPE_DEMON_LORD);
     form<DialogForm>();
+    wait(0.3);
     shot("demon-lord-speaks");
     while (sees(ofClass<DialogForm>())) tap(kEmptySpot);
     expect<gui::ImageFont>();
