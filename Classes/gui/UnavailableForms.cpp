@@ -3,10 +3,6 @@
 
 // clang-format off
 
-// Home
-gui::Root* UIFactory::makeHomeScene() { return unavailable("HomeScene"); }
-FriendBoxForm* UIFactory::showFriendBoxFrom() { return unavailable("FriendBoxForm"); }
-
 // Sailing
 SeaForm* UIFactory::showSeaForm(const std::string&) { return unavailable("SeaForm"); }
 SailForm* UIFactory::showSailForm(const std::string&) { return unavailable("SailForm"); }

@@ -312,7 +312,8 @@ private:
     std::string addWholeFrame(const Picture& picture) {
         if (picture.name.ends_with(".jpg"))
             throw std::runtime_error("a JPEG needs a path or a `folder` line");
-        addFrame({picture.name + ".png", &picture, picture.size});
+        const bool isBare = picture.name.ends_with('.');
+        addFrame({isBare ? withoutEnding(picture.name, ".") : picture.name + ".png", &picture, picture.size});
         return picture.name + ".png";
     }
 

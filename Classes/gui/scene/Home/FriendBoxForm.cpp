@@ -1,0 +1,75 @@
+#include "Classes/gui/scene/Home/FriendBoxForm.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "Classes/gui/Screen.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+
+namespace {
+
+constexpr int kHoleRadius = 200;
+constexpr int kFlyPoints = 8;
+constexpr float kPointsPerSecond = 100;
+
+Vec2 onCircle(int radius, int corner, int corners) {
+    const float angle = 2 * std::numbers::pi_v<float> * corner / corners;
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+Vec2 windowCentre() {
+    return winSize().at(0.5f, 0.5f);
+}
+
+}  // namespace
+
+bool FriendBoxForm::init() {
+    if (!Form::init()) return false;
+    listen(GBE_FLY_BOX_OPENED, &FriendBoxForm::onFlyBoxCB);
+
+    auto* spotlight = attach(this, engine::create<engine::ClippingNode>(shape(kHoleRadius)), at(windowCentre()));
+    spotlight->setInverted(true);
+    const engine::Ptr<Widget> mask = addTiled(this, "all_begin_xia.png", winSize(), at(0, 0));
+    mask->removeFromParent();
+    spotlight->addChild(mask);
+
+    m_boxImg = addImage(this, "other_fly1.png", at(windowCentre()));
+    m_boxImg->onClick(this, &FriendBoxForm::onBoxClicked);
+    animations().loadAnimations("datas/picture/cartoon/other/Ship_Equip_Businessman.xml");
+    m_boxImg->runAction(act::repeatForever(animations().getSequence("FLY_BOX")));
+    boxFly();
+    return true;
+}
+
+engine::Node* FriendBoxForm::shape(int radius) {
+    std::vector<Vec2> corners(10 * radius);
+    for (int i = 0; i < std::ssize(corners); ++i) corners[i] = onCircle(radius, i, 10 * radius);
+    auto* disc = engine::create<engine::DrawNode>();
+    disc->addPolygon(corners, {255, 255, 255, 255});
+    return disc;
+}
+
+// Each hop covers a part of the way to a point of the rim, so the box never leaves the light.
+void FriendBoxForm::boxFly() {
+    const Vec2 target = windowCentre() + onCircle(kHoleRadius, engine::Random::below(kFlyPoints), kFlyPoints);
+    const Vec2 hop = (target - m_boxImg->getPosition()) * (engine::Random::between(3, 9) / 10.0f);
+    if (hop.x != 0) m_boxImg->setRotationY(hop.x > 0 ? 180 : 0);
+    m_boxImg->runAction(act::sequence(act::moveBy(std::hypot(hop.x, hop.y) / kPointsPerSecond, hop),
+                                      act::call(this, &FriendBoxForm::boxFly)));
+}
+
+void FriendBoxForm::onBoxClicked() {
+    m_boxImg->stopAllActions();
+    m_boxImg->runAction(
+        act::sequence(animations().getSequence("FLY_BOX_CLICK"), act::call(this, &FriendBoxForm::afterClicked)));
+}
+
+void FriendBoxForm::afterClicked() {
+    thePlayer().sendFlyBox();
+}
+
+void FriendBoxForm::onFlyBoxCB() {
+    getRoot()->deleteForm(this);
+}

@@ -1,0 +1,23 @@
+// A winged treasure box that flutters about in a spotlight until the player catches it.
+#pragma once
+
+#include "tarsex/tarsex_gui/forms/Form.h"
+
+namespace gui {
+class Image;
+}
+
+class FriendBoxForm : public gui::Form {
+public:
+    using Form::Form;
+    bool init() override;
+
+private:
+    static engine::Node* shape(int radius);
+    void boxFly();
+    void onBoxClicked();
+    void afterClicked();
+    void onFlyBoxCB();
+
+    gui::Image* m_boxImg = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "Classes/gui/scene/Home/HomeBackImg.h"
+
+#include "Classes/gui/Screen.h"
+
+namespace {
+
+constexpr Size kPanorama{1442, 640};
+constexpr float kSnapSeconds = 0.2f;
+
+}  // namespace
+
+bool HomeBackImg::init() {
+    if (!Widget::init()) return false;
+    setContentSize(kPanorama);
+    moveReceiver = clickTarget = true;
+    const std::string pages = "datas/picture/ui/back_image/scene/scene_zhujiemian_";
+    const gui::Widget* first = addImage(this, pages + "0.jpg", at(0, 0).anchor(kBottomLeft));
+    addImage(this, pages + "1.jpg", at(first->getWidth(), 0).anchor(kBottomLeft));
+    return true;
+}
+
+// The scene may be sliding or shrinking in, so this measures in the parent and not in the window.
+void HomeBackImg::onEnter() {
+    Widget::onEnter();
+    m_minX = winSize().width - boundingBox().size.width;
+}
+
+void HomeBackImg::onTouchMoved(engine::Touch* touch) {
+    const float x = getPositionX() + touch->getDelta().x;
+    m_isMoved = true;
+    setPositionX(x > 0 ? 0 : std::max(x, m_minX));
+}
+
+bool HomeBackImg::onTouchEnded(engine::Touch*) {
+    if (std::exchange(m_isMoved, false)) slideTo(getPositionX() > m_minX / 2 ? 0 : m_minX);
+    releaseCapture();
+    return true;
+}
+
+void HomeBackImg::slideTo(float x) {
+    runAction(act::easeBounce(act::moveTo(kSnapSeconds, {x, getPositionY()})));
+}

@@ -1,0 +1,311 @@
+// The home screen's share of the tutorial. Each guide task owns a range of steps; an activation shows what
+// belongs to the step under way and moves it on. The steps in between belong to other screens.
+#include "Classes/MessageString.h"
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/scene/Home/HomeParts.h"
+#include "Classes/gui/widget/ImageEx.h"
+
+using tutorial::saveStep, tutorial::setStep;
+
+namespace {
+
+constexpr auto kFlyToPoint = NewbieAnimateForm1::FLY_TO_POINT;
+constexpr int kFormationPulseTag = 111;
+
+const TaskList& tasks() {
+    return *thePlayer().m_taskList;
+}
+
+bool stepIsWithin(int first, int last) {
+    return tutorial::step() >= first && tutorial::step() <= last;
+}
+
+void raiseStepTo(int least) {
+    setStep(std::max(tutorial::step(), least));
+}
+
+/// Goes on from the task's first step, or from the last that the server has kept.
+void resumeFrom(int first) {
+    raiseStepTo(std::max(first, tasks().getClientSetNewbieStep()));
+}
+
+/// The step to act on. A finished task skips to its `last`, which opens the task list for the reward.
+int stepOf(const char* task, int last) {
+    if (tasks().getIsTaskCompelte(task)) raiseStepTo(last);
+    const int step = tutorial::step();
+    if (step == last) ui().showTaskListForm();
+    return step;
+}
+
+}  // namespace
+
+void HomeForm::runTutorial() {
+    constexpr std::pair<const char*, Handler> kGuideTasks[] = {
+        {"quest_yd_01", &HomeForm::onNewbieTask1},   {"quest_yd_02", &HomeForm::onNewbieTask2},
+        {"quest_yd_03", &HomeForm::onNewbieTask3},   {"quest_yd_05", &HomeForm::onNewbieTask5},
+        {"quest_yd_04", &HomeForm::onNewbieTask4},   {"quest_yd_06", &HomeForm::onNewbieTask6},
+        {"quest_yd_08", &HomeForm::onNewbieTask8},   {"quest_yd_09", &HomeForm::onNewbieTask9},
+        {"quest_yd_10", &HomeForm::onNewbieTask11},  {"quest_yd_12", &HomeForm::onNewbieTask12},
+        {"quest_yd_11", &HomeForm::onNewbieTask10},  {"quest_yd_13", &HomeForm::onNewbieTask13},
+        {"quest_yd_14", &HomeForm::onLastGuideTask}, {"quest_lv_01", &HomeForm::onNewbieTask14},
+        {"quest_lv_03", &HomeForm::onNewbieTask16},  {"quest_lv_04", &HomeForm::onNewbieTask17},
+        {"quest_lv_16", &HomeForm::onNewbieTask18},
+    };
+    for (const auto& [task, guide] : kGuideTasks) {
+        if (tasks().getTask(task)) return (this->*guide)();
+    }
+}
+
+// The first ship and the first voyage.
+void HomeForm::onNewbieTask1() {
+    resumeFrom(0);
+    switch (stepOf("quest_yd_01", 20)) {
+        case 0: setStep(1); return tell("quest_yd_01");
+        case 1: runLightingAction(m_dock.btn, at(67, 81).z(-1), m_dock.plateImg, "lighting"); return saveStep(2);
+        case 2: return pointAt(m_dock.btn, POINT_LEFT, 3);
+        case 6: return pointAt(m_outSeaBtn, POINT_LEFT, 7);
+    }
+}
+
+// The first recruit.
+void HomeForm::onNewbieTask2() {
+    resumeFrom(24);
+    switch (stepOf("quest_yd_02", 44)) {
+        case 24: setStep(25); return tell("quest_yd_02");
+        case 25: runLightingAction(m_pub.btn, at(79, 68).z(-1), m_pub.plateImg, "lighting"); return saveStep(26);
+        case 26: return pointAt(m_pub.btn, POINT_LEFT, 27);
+    }
+}
+
+// The first mission.
+void HomeForm::onNewbieTask3() {
+    resumeFrom(48);
+    switch (stepOf("quest_yd_03", 69)) {
+        case 48: setStep(49); return tell("quest_yd_03");
+        case 49: lightBuilding(m_explore); return saveStep(50);
+        case 50: return pointAt(m_explore.btn, POINT_LEFT, 51);
+    }
+}
+
+// Strengthening.
+void HomeForm::onNewbieTask5() {
+    resumeFrom(73);
+    if (stepIsWithin(97, 121)) saveStep(73);
+    switch (stepOf("quest_yd_05", 93)) {
+        case 73: setStep(74); return tell("quest_yd_05");
+        case 74: setStep(75); return fly("quest_tiechui.png", m_upWeaponBtn, kFlyToPoint);
+        case 75: setStep(76); return tell("quest_yd_05", 1);
+        case 76: lightBarButton(m_upWeaponBtn); return saveStep(77);
+        case 77: return pointAt(m_upWeaponBtn, POINT_TOP, 78);
+    }
+}
+
+// The bag, and the second mission.
+void HomeForm::onNewbieTask4() {
+    resumeFrom(97);
+    if (isClientFlagSet("guidTask5") && tutorial::step() <= 104) saveStep(106);
+    switch (stepOf("quest_yd_04", 118)) {
+        case 97: setStep(98); return tell("quest_yd_04");
+        case 98: lightBarButton(m_wareBtn); return saveStep(99);
+        case 99: return pointAt(m_wareBtn, POINT_TOP, 100);
+        case 105: return pointAt(m_explore.btn, POINT_LEFT, 107);
+        case 106: saveStep(105); return tell("quest_yd_05", 2);
+    }
+}
+
+// A hero from the pub. Recruiting completes the task before its guidance is over.
+void HomeForm::onNewbieTask6() {
+    resumeFrom(122);
+    switch (stepIsWithin(132, 142) ? stepOf("quest_yd_06", 142) : tutorial::step()) {
+        case 122: tell("quest_yd_06"); return saveStep(123);
+        case 123: fly("gjjiuka.png", m_wareBtn, kFlyToPoint); return saveStep(124);
+        case 124: return pointAt(m_pub.btn, POINT_LEFT, 125);
+        case 126: ui().showPubForm(); return;
+        case 130: lightBarButton(m_formationBtn); return setStep(131);
+        case 131: setStep(132); return tell("quest_yd_06", 3);
+    }
+}
+
+// The merchant's rescue.
+void HomeForm::onNewbieTask9() {
+    resumeFrom(146);
+    switch (stepOf("quest_yd_09", 166)) {
+        case 146: tell("quest_yd_09"); return saveStep(147);
+        case 147:
+            bounceHand(m_backImg, beside(m_explore.btn, -m_explore.btn->getWidth() / 2, 0), {-60, 0});
+            return setStep(148);
+    }
+}
+
+// The first cannon.
+void HomeForm::onNewbieTask11() {
+    resumeFrom(thePlayer().m_kitbag->getShipEquipNumofLevel0("shipeq_cannon_02") != 0 ? 182 : 170);
+    switch (stepOf("quest_yd_10", 195)) {
+        case 170: onBackGroundToFirst(); tell("quest_yd_10"); return saveStep(172);
+        case 172: return pointAt(m_dock.btn, POINT_LEFT, 173);
+        case 176: lightBuilding(m_shipEquipShop); return saveStep(177);
+        case 177: return pointAt(m_shipEquipShop.btn, POINT_RIGHT, 178);
+        case 182: return pointAt(m_dock.btn, POINT_LEFT, 183);
+    }
+}
+
+// Upgrading the cannon.
+void HomeForm::onNewbieTask12() {
+    resumeFrom(199);
+    if (tasks().getTaskProcess("quest_yd_12") == 1) setStep(206);
+    if (stepIsWithin(224, 271)) saveStep(199);
+    switch (stepOf("quest_yd_12", 220)) {
+        case 199: setStep(200); return tell("quest_yd_12");
+        case 200: fly("shipeq_cannon_01.png", m_wareBtn, NewbieAnimateForm1::CLOSE_IN_PLACE); return saveStep(201);
+        case 201: return pointAt(m_dock.btn, POINT_LEFT, 202);
+        case 206: return deployFirstShip();
+    }
+}
+
+// The first fight at sea.
+void HomeForm::onNewbieTask10() {
+    resumeFrom(isClientFlagSet("guidTask12") ? 252 : 224);
+    switch (stepOf("quest_yd_11", 268)) {
+        case 224: tell("quest_yd_11"); return saveStep(227);
+        case 227: return pointAt(m_outSeaBtn, POINT_LEFT, 228);
+        case 252: return pointAt(m_outSeaBtn, POINT_LEFT, 253);
+    }
+}
+
+void HomeForm::onLastGuideTask() {
+    if (!tasks().getIsTaskCompelte("quest_yd_14")) return;
+    setStep(316);
+    ui().showTaskListForm();
+}
+
+// The second sea.
+void HomeForm::onNewbieTask14() {
+    constexpr const char* kSecondSea = "haiyu02";
+    Sail& sail = *thePlayer().m_sail;
+    resumeFrom(320);
+    switch (stepOf("quest_lv_01", 342)) {
+        case 320:
+            setStep(321);
+            ui().showNewOceanForm(gui::getMessageStringID("ocean52", tag1(json::asString(tables().oceanPos(), kSecondSea, "name"))));
+            return;
+        case 321: sail.addOcean(kSecondSea); setStep(323); return tell("quest_lv_01");
+        case 323: sail.m_oceanID.clear(); return pointAt(m_outSeaBtn, POINT_LEFT, 324);
+    }
+}
+
+// The show room.
+void HomeForm::onNewbieTask16() {
+    resumeFrom(346);
+    switch (stepOf("quest_lv_03", 366)) {
+        case 346: onBackGroundToFirst(); setStep(347); return tell("quest_lv_03");
+        case 347:
+            runLightingAction(m_backImg, at(m_showRoom.btn->boundingBox().origin).offset(64, 64), m_showRoom.plateImg, "lighting");
+            return setStep(348);
+        case 348: tell("quest_lv_03", 1); return saveStep(349);
+        case 349: setStep(350); return fly("skill_2.png", m_showRoom.btn, kFlyToPoint);
+        case 350: tell("quest_lv_03", 2); return saveStep(351);
+        case 351: return pointAt(m_showRoom.btn, POINT_RIGHT, 352);
+    }
+}
+
+// Skills.
+void HomeForm::onNewbieTask8() {
+    resumeFrom(370);
+    switch (stepOf("quest_yd_08", 391)) {
+        case 370: setStep(371); return tell("quest_yd_08");
+        case 371: setStep(372); return fly("skill_rumen.png", m_wareBtn, kFlyToPoint);
+        case 372: lightBarButton(m_skillUpBtn); return saveStep(373);
+        case 373: {
+            const Vec2 top = m_skillUpBtn->boundingBoxToScene().origin + m_skillUpBtn->getContentSize().at(0.5f, 1);
+            bounceHand(this, at(top).rotated(90), {0, 60});
+            return setStep(394);
+        }
+    }
+}
+
+// The formation.
+void HomeForm::onNewbieTask17() {
+    resumeFrom(395);
+    if (tasks().getIsTaskCompelte("quest_lv_04") && tutorial::step() <= 414) setPulsing(m_formationMarkImg, false);
+    switch (tutorial::step()) {
+        case 395: setStep(396); return tell("quest_lv_04");
+        case 396:
+            if (m_formationMarkImg->runningActionCount() == 0) {
+                auto* pulse = act::repeatForever(act::sequence(act::scaleTo(0.6f, 1.2f), act::scaleTo(1, 0.8f)));
+                m_formationMarkImg->runAction(pulse)->setTag(kFormationPulseTag);
+                m_formationMarkImg->setVisible(true);
+            }
+            return saveStep(397);
+    }
+}
+
+// Friends.
+void HomeForm::onNewbieTask18() {
+    resumeFrom(419);
+    switch (tutorial::step()) {
+        case 419: runLightingAction(m_riskBtn, centreOf(m_riskBtn).z(-1), nullptr, "lighting1"); return setStep(420);
+        case 420: showNewFunction("14"); return saveStep(421);
+        case 421: return pointAt(m_riskBtn, POINT_RIGHT, 422);
+        case 423: setStep(424); return tell("quest_lv_16");
+        case 424: return pointAt(m_friendNewsBtn, POINT_LEFT, 425);
+    }
+}
+
+// The kinds of guidance. A form among them activates the home screen again when it closes.
+
+void HomeForm::tell(const std::string& dialogId, int section) {
+    DialogForm::play(getRoot(), dialogId, section);
+}
+
+void HomeForm::pointAt(Widget* target, POINT_DIRECTION side, int nextStep) {
+    setStep(nextStep);
+    m_guideForm.point(target, side);
+}
+
+void HomeForm::fly(const char* picture, const Widget* target, NewbieAnimateForm1::eAnimateType type) {
+    getRoot()->createForm<NewbieAnimateForm1>(picture, target->boundingBoxToScene().centre(), type);
+}
+
+void HomeForm::bounceHand(Widget* parent, const Placement& fingertip, Vec2 away) {
+    addImage(parent, "quest_hand.png", fingertip.anchor(kRight).z(999))
+        ->runAction(act::sequence(act::repeat(act::thereAndBack(act::moveBy(0.5f, away)), 3), act::removeSelf()));
+}
+
+void HomeForm::lightBuilding(const Building& building) {
+    runLightingAction(m_backImg, at(building.btn->boundingBox().centre()), building.plateImg, "lighting");
+}
+
+void HomeForm::lightBarButton(const Widget* button) {
+    runLightingAction(m_riskBarImg, at(m_riskBarImg->convertToNodeSpace(button->worldBox().centre())), nullptr, "lighting1");
+}
+
+void HomeForm::runLightingAction(Widget* parent, const Placement& where, Widget* plate, const std::string& animation) {
+    if (plate) {
+        plate->setVisible(true);
+        plate->setSeparateOpacity(0);
+        plate->runAction(act::fadeIn(1.4f));
+    }
+    m_lightingImg = add<ImageEx>(parent, where, "other_g1.png");
+    m_lightingImg->runAction(act::sequence(animations().getAnimate(animation), act::call(this, &HomeForm::onLightingActionEnd)));
+}
+
+void HomeForm::onLightingActionEnd() {
+    if (m_lightingImg) m_lightingImg->removeFromParent();
+    m_lightingImg = nullptr;
+    switch (tutorial::step()) {
+        case 2: return onNewbieTask1();
+        case 26: return onNewbieTask2();
+        case 50: return onNewbieTask3();
+        case 77: return onNewbieTask5();
+        case 99: return onNewbieTask4();
+        case 131: return onNewbieTask6();
+        case 177: return onNewbieTask11();
+        case 348:
+        case 350: return onNewbieTask16();
+        case 373: return onNewbieTask8();
+        case 420: return onNewbieTask18();
+    }
+}

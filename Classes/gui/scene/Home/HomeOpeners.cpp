@@ -1,0 +1,48 @@
+#include "Classes/gui/scene/Home/FriendBoxForm.h"
+#include "Classes/gui/scene/Home/HomeParts.h"
+#include "Classes/gui/scene/Home/HomeScene.h"
+
+namespace {
+
+constexpr float kCounterGap = 6;
+
+}  // namespace
+
+gui::Root* UIFactory::makeHomeScene() {
+    return engine::create<HomeScene>();
+}
+
+FriendBoxForm* UIFactory::showFriendBoxFrom() {
+    return openForm<FriendBoxForm>();
+}
+
+float HomeWidgets::placeCounters(const gui::Widget* after) const {
+    float right = after->getWidth();
+    for (CoinHome* counter : {m_coinCounter, m_prestigeCounter, m_moneyCounter}) {
+        right += kCounterGap + counter->getWidth();
+        place(counter, onScreen(right - counter->getWidth() / 2, -counter->getHeight() / 2, ALIGN_TOP_LEFT));
+    }
+    return right;
+}
+
+// The buildings stand in the panorama's own points and grow with it.
+void HomeFormLayer::layout() {
+    place(m_backImg, at(0, winSize().height / 2).anchor(kLeft).scaled(winSize().width / kDesignWidth));
+    for (gui::Widget* corner : std::initializer_list<gui::Widget*>{m_playerBtn, m_friendInfoItem}) {
+        place(corner, onScreen(corner->getWidth() / 2, -corner->getHeight() / 2, ALIGN_TOP_LEFT));
+    }
+    const float belowBar = -m_playerBtn->getHeight();
+    place(m_backSoundCheckBox, onScreen(14, belowBar - 5, ALIGN_TOP_LEFT).anchor(kTopLeft));
+    place(m_announcementBtn, onScreen(7, belowBar - 60, ALIGN_TOP_LEFT).anchor(kTopLeft));
+    place(m_buffBoardImg, onScreen(125, -m_buffBoardImg->getHeight() / 2 - 40, ALIGN_TOP_CENTER));
+
+    const float countersEnd = placeCounters(m_playerBtn);
+    place(m_rechargeBtn, onScreen(countersEnd + kCounterGap + 45, -m_moneyCounter->getHeight() / 2 - 5, ALIGN_TOP_LEFT));
+    m_rechargeBtn->scale(0.65f * m_rechargeBtn->scale());
+
+    place(m_riskBarImg, onScreen(0, m_riskBarImg->getHeight() / 2, ALIGN_BOTTOM_CENTER));
+    place(m_interactBarImg, onScreen(0, 88, ALIGN_BOTTOM_CENTER));
+    place(m_friendChatItem, onScreen(0, 185, ALIGN_BOTTOM_LEFT).anchor(kBottomLeft));
+    place(m_exitBtn, onScreen(-60, -50, ALIGN_TOP_RIGHT));
+    place(m_presentGiftBtn, onScreen(-60, -150, ALIGN_TOP_RIGHT));
+}

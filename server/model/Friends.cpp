@@ -1,0 +1,77 @@
+#include "server/model/Friends.h"
+
+#include "server/model/Captain.h"
+#include "server/model/Ledger.h"
+
+namespace server {
+namespace {
+
+// Members of a role's document, each an object by role id.
+constexpr char kIntimacies[] = "friends";
+constexpr char kSent[] = "invitationsSent";
+constexpr char kReceived[] = "invitationsReceived";
+
+}  // namespace
+
+bool Friends::has(const std::string& rid) const {
+    return m_command.state()[kIntimacies].isMember(rid);
+}
+
+bool Friends::isFull() const {
+    return static_cast<int>(m_command.state()[kIntimacies].size()) >= Ledger::lasting(m_command).number("friendMaxCount");
+}
+
+int Friends::intimacy(const std::string& rid) const {
+    return m_command.state()[kIntimacies].get(rid, 0).asInt();
+}
+
+void Friends::befriend(Role& other) {
+    part(other);
+    addIntimacy(other, 0);
+}
+
+void Friends::addIntimacy(Role& other, int amount) {
+    const int total = intimacy(other.id) + amount;
+    m_command.state()[kIntimacies][other.id] = total;
+    other.state[kIntimacies][m_command.role().id] = total;
+}
+
+void Friends::invite(Role& other) {
+    m_command.state()[kSent][other.id] = true;
+    other.state[kReceived][m_command.role().id] = true;
+}
+
+bool Friends::isInvitedBy(const std::string& rid) const {
+    return m_command.state()[kReceived].isMember(rid);
+}
+
+void Friends::part(Role& other) {
+    for (const char* list : {kIntimacies, kSent, kReceived}) {
+        if (m_command.state().isMember(list)) m_command.state()[list].removeMember(other.id);
+        if (other.state.isMember(list)) other.state[list].removeMember(m_command.role().id);
+    }
+}
+
+Json::Value Friends::card(Role& other) const {
+    Command theirs = m_command.as(other);
+    Json::Value card = Captain(theirs).card();
+    merge(card, object({{"intimacy", intimacy(other.id)}, {"onLine", other.isSeeded() ? 1 : 0}, {"fHaveKeltra", hasRaiders(theirs)}}));
+    return card;
+}
+
+void Friends::send() {
+    Json::Value& reply = m_command.reply();
+    for (const auto& [list, key] : {std::pair<const char*, const char*>{kIntimacies, "fBeanList"}, {kSent, "inviFBeanList"}, {kReceived, "recReqFBeanList"}}) {
+        reply[key] = Json::arrayValue;
+        for (const std::string& rid : m_command.state()[list].getMemberNames()) reply[key].append(card(m_command.realm().role(rid)));
+    }
+    reply["friendCount"] = reply["fBeanList"].size();
+    reply["maxCount"] = Ledger::lasting(m_command)["friendMaxCount"];
+}
+
+bool hasRaiders(Command& command) {
+    const bool dayOff = command.role().isSeeded() && (dayNumber(command) + command.role().level()) % 2 != 0;
+    return !dayOff && Ledger::today(command).number("haveKeltra") != 0;
+}
+
+}  // namespace server

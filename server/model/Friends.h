@@ -1,0 +1,39 @@
+// A role's friendships and open invitations. Every change is made on both sides.
+#pragma once
+
+#include <string>
+
+#include "server/Command.h"
+
+namespace server {
+
+class Friends {
+public:
+    explicit Friends(Command& command) : m_command(command) {}
+
+    bool has(const std::string& rid) const;
+    bool isFull() const;
+    int intimacy(const std::string& rid) const;
+
+    /// Also ends any invitation between the two.
+    void befriend(Role& other);
+    void addIntimacy(Role& other, int amount);
+    void invite(Role& other);
+    bool isInvitedBy(const std::string& rid) const;
+    /// Ends whatever there is between the two.
+    void part(Role& other);
+
+    /// An element of a friend list.
+    Json::Value card(Role& other) const;
+    /// Puts the three lists and their limit into the reply.
+    void send();
+
+private:
+    Command& m_command;
+};
+
+/// Whether sea raiders lie in the role's harbour. They come every morning; seeded characters get every other
+/// day off.
+bool hasRaiders(Command& command);
+
+}  // namespace server

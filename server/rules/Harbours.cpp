@@ -1,0 +1,231 @@
+// Friends and their harbours: visits, wishes at the pool, the flying box, the raiders and the world's news.
+#include <algorithm>
+
+#include "server/Rules.h"
+#include "server/model/Captain.h"
+#include "server/model/Crew.h"
+#include "server/model/Fleet.h"
+#include "server/model/Friends.h"
+#include "server/model/Ledger.h"
+#include "server/model/Reward.h"
+#include "server/model/Training.h"
+#include "server/model/Wallet.h"
+
+namespace server {
+namespace {
+
+constexpr int kNotAFriend = 9;
+constexpr int kFullPool = 5;
+constexpr int kReadyRoleFriends = 6;
+constexpr Json::ArrayIndex kRecentLines = 20;
+
+// Silver for each level of the role.
+constexpr int kBoxSilver = 20;
+constexpr int kRaiderSilver = 40;
+constexpr int kHarvestSilver = 150;
+
+enum FriendAction { kInvite, kAccept, kRefuse, kWithdraw, kDelete };
+enum PrayerFail { kPrayedAlready = 1, kPoolIsFull = 2 };
+enum ExpelFail { kNoTriesLeft = 1, kRaidersGone = 2 };
+
+bool isOwn(Command& command, const Role& host) {
+    return &host == &command.role();
+}
+
+/// The role whose harbour a request is about: the sender or a friend.
+Role& hostOf(Command& command, const char* param = "friendRid") {
+    Role& host = command.realm().role(command.params().text(param));
+    require(isOwn(command, host) || Friends(command).has(host.id), "the harbour is not a friend's");
+    return host;
+}
+
+bool doneToday(Command& command, const char* list, const Role& host) {
+    return contains(Ledger::today(command)[list], host.id);
+}
+
+/// False when it has been done in that harbour already.
+bool doOnceToday(Command& command, const char* list, const Role& host) {
+    if (doneToday(command, list, host)) return false;
+    Ledger::today(command)[list].append(host.id);
+    return true;
+}
+
+int relationOf(Command& command, int intimacy) {
+    for (const Json::Value& grade : command.tables().table("friend_level")) {
+        if (grade["min"].asInt() <= intimacy && intimacy <= grade["max"].asInt()) return grade["relation"].asInt();
+    }
+    return 0;
+}
+
+void growCloser(Command& command, Role& host, int amount) {
+    Friends friends(command);
+    friends.addIntimacy(host, amount);
+    const int intimacy = friends.intimacy(host.id);
+    merge(command.reply(), object({{"addIntimacy", amount}, {"intimacy", intimacy}, {"relation", relationOf(command, intimacy)}}));
+}
+
+void earnSilver(Command& command, int perLevel) {
+    const int silver = perLevel * command.role().level();
+    Wallet(command).grant(Currency::Silver, silver);
+    command.reply()["earnCoin"] = silver;
+}
+
+// The world channel
+
+void openWorldChannel(Command& command) {
+    command.realm().shared("worldChat") = command.tables().table("world_chat");
+}
+
+/// The last lines, but none before `first`; they then count as read.
+void sendWorldLines(Command& command, Json::ArrayIndex first) {
+    const Json::Value& lines = command.realm().shared("worldChat");
+    if (lines.size() > kRecentLines) first = std::max(first, lines.size() - kRecentLines);
+    for (Json::ArrayIndex i = first; i < lines.size(); ++i) command.reply()["worldLst"].append(lines[i]);
+    command.state()["worldLinesRead"] = lines.size();
+}
+
+void communicate(Command& command) {
+    sendWorldLines(command, command.state()["worldLinesRead"].asUInt());
+}
+
+// Friends
+
+void sendCompany(Command& command) {
+    Friends(command).send();
+    sendWorldLines(command, 0);
+}
+
+void openInteractModel(Command& command) {
+    sendCompany(command);
+    Ledger::today(command).send({"prayer", "canPrayer", "isHarvest"});
+    command.reply()["haveBox"] = !doneToday(command, "boxHomes", command.role());
+}
+
+/// Seeded characters accept an invitation at once.
+void friendsReq(Command& command) {
+    Role& other = command.realm().role(command.params().text("friendRid"));
+    require(!isOwn(command, other), "a role is not its own friend");
+    Friends friends(command);
+    const int action = command.params().integer("type", kInvite, kDelete);
+    if (action == kInvite || action == kAccept) {
+        Command theirs = command.as(other);
+        require(!friends.has(other.id) && !friends.isFull() && !Friends(theirs).isFull(), "there is no room for the friend");
+        require(action == kInvite || friends.isInvitedBy(other.id), "there is no such invitation");
+        action == kAccept || other.isSeeded() ? friends.befriend(other) : friends.invite(other);
+    } else if (friends.has(other.id) == (action == kDelete)) {
+        friends.part(other);
+    }
+    friends.send();
+}
+
+void befriendReadyRole(Command& command) {
+    constexpr int kIntimacyStep = 35;
+    std::vector<Role*> seeded = command.realm().roles();
+    std::erase_if(seeded, [](const Role* role) { return !role->isSeeded(); });
+    for (int i = 0; i < std::min<int>(kReadyRoleFriends, std::ssize(seeded)); ++i) {
+        Friends(command).addIntimacy(*seeded[i], i * kIntimacyStep);
+    }
+}
+
+void partFromAll(Command& command) {
+    for (Role* other : command.realm().roles()) Friends(command).part(*other);
+}
+
+// Visits
+
+/// What a visitor sees of a role. Its wallet stays out, which the client would take for its own.
+void describeHost(Command& command, Role& host) {
+    Command theirs = command.as(host);
+    Ledger::lasting(theirs).send({"rank", "rank1MaxCount", "treasureSet", "trapMax", "trapMoney", "robList"});
+    Training::ofCrew(theirs).send();
+    Training::ofFleet(theirs).send();
+    Captain(theirs).send();
+    merge(command.reply(), theirs.reply());
+    merge(command.reply(), Friends(command).card(host));
+    merge(command.reply(), object({{"rName", host.name()},
+                                   {"partnerList", toJsonArray(Crew(theirs).all())},
+                                   {"shipList", toJsonArray(Fleet(theirs).all())},
+                                   {"prayer", Ledger::today(theirs)["prayer"]}}));
+}
+
+void visitFriend(Command& command) {
+    if (!Friends(command).has(command.params().text("friendRid"))) decline("findFail", kNotAFriend);
+    Role& host = hostOf(command);
+    describeHost(command, host);
+    growCloser(command, host, doOnceToday(command, "visitedHomes", host) ? 1 : 0);
+    merge(command.reply(), object({{"canPrayer", !doneToday(command, "prayedHomes", host)},
+                                   {"haveBox", !doneToday(command, "boxHomes", host)},
+                                   {"fKeltraLCount", Ledger::today(command)["keltraLCount"]}}));
+}
+
+void getFriendInfo(Command& command) {
+    describeHost(command, hostOf(command, "friendID"));
+}
+
+/// A seeded character returns the favour, so that a pool can be filled without other players.
+void prayer(Command& command) {
+    Role& host = hostOf(command);
+    Command theirs = command.as(host);
+    Field<int> marks = Ledger::today(theirs).number("prayer");
+    if (!doOnceToday(command, "prayedHomes", host)) decline("fail", kPrayedAlready);
+    if (marks >= kFullPool) decline("fail", kPoolIsFull);
+    marks += 1;
+
+    Ledger today = Ledger::today(command);
+    if (isOwn(command, host)) {
+        today["canPrayer"] = 0;
+    } else {
+        growCloser(command, host, 2);
+        if (host.isSeeded()) today["prayer"] = std::min(kFullPool, today.number("prayer") + 1);
+    }
+    merge(command.reply(), object({{"rid", host.id}, {"prayer", marks}, {"canPrayer", 0}}));
+}
+
+void prayerHarvest(Command& command) {
+    Ledger today = Ledger::today(command);
+    require(today.number("prayer") >= kFullPool && today.number("isHarvest") == 0, "there is nothing to harvest");
+    today["isHarvest"] = 1;
+    command.reply()["rewardList"] = grant(command, {.items = {{"BJ_power"}}}).byKind;
+    earnSilver(command, kHarvestSilver);
+}
+
+void visitBox(Command& command) {
+    if (!doOnceToday(command, "boxHomes", hostOf(command))) decline("fail", 1);
+    earnSilver(command, kBoxSilver);
+}
+
+void expelKeltra(Command& command) {
+    Role& host = hostOf(command);
+    Command theirs = command.as(host);
+    Ledger today = Ledger::today(command);
+    if (!hasRaiders(theirs)) {
+        command.reply()["expelFail"] = kRaidersGone;
+    } else if (today.number("keltraLCount") == 0) {
+        command.reply()["expelFail"] = kNoTriesLeft;
+    } else {
+        today.spend("keltraLCount");
+        Ledger::today(theirs)["haveKeltra"] = 0;
+        earnSilver(command, kRaiderSilver);
+    }
+    today.send({"haveKeltra", "keltraLCount"});
+    if (isOwn(command, host)) return;
+    growCloser(command, host, command.reply().isMember("expelFail") ? 0 : 3);
+    merge(command.reply(), object({{"fHaveKeltra", hasRaiders(theirs)}, {"fKeltraLCount", today["keltraLCount"]}}));
+}
+
+const Commands kCommands{{"openInteractModel", openInteractModel},
+                         {"visitFriend", visitFriend},
+                         {"getFriendInfo", getFriendInfo},
+                         {"friendsReq", friendsReq},
+                         {"communicate", communicate},
+                         {"prayer", prayer},
+                         {"prayerHarvest", prayerHarvest},
+                         {"visitBox", visitBox},
+                         {"expelKeltra", expelKeltra}};
+const Hook kWorldChannel{Moment::RealmOpened, openWorldChannel};
+const Hook kReadyFriends{Moment::RoleMadeReady, befriendReadyRole};
+const Hook kLogin{Moment::Login, sendCompany};
+const Hook kFarewell{Moment::RoleDeleted, partFromAll};
+
+}  // namespace
+}  // namespace server

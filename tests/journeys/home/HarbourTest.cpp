@@ -1,0 +1,154 @@
+#include "Classes/SimpleSound.h"
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/scene/Home/CoinHome.h"
+#include "Classes/gui/scene/Home/HomeBackImg.h"
+#include "Classes/gui/scene/Home/HomeScene.h"
+#include "Classes/gui/widget/Finger.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+namespace {
+
+TEST_F(HomeJourney, TheHarbourSnapsToItsNearerPage) {
+    arrive(As::Veteran);
+    const auto& panorama = expect<HomeBackImg>();
+    swipe(-200);
+    EXPECT_EQ(panorama.getPositionX(), 0);
+    swipe(-300);
+    EXPECT_EQ(panorama.getPositionX(), 960 - 1442);
+    wait(4.4);
+    shot("second-page");
+    fireEvent(GBE_BACK_TO_FIRST);
+    wait(0.5);
+    EXPECT_EQ(panorama.getPositionX(), 0);
+}
+
+TEST_F(HomeJourney, ACounterFlashesAndThenShowsTheLastNumberInItsOwnColour) {
+    arrive(As::Veteran);
+    const std::string silver = thePlayer().queryStr("coin");
+    auto& number = dynamic_cast<FontText&>(*expect(text(silver).within(ofClass<CoinHome>())).node);
+    const engine::Color3 ink = number.getColor();
+    thePlayer().setCoin(7);
+    wait(0.1);
+    EXPECT_NE(number.getColor(), ink);
+    EXPECT_EQ(number.shownText(), silver);
+    thePlayer().setCoin(199'999'999);
+    wait(0.7);
+    EXPECT_EQ(number.shownText(), "19999W");
+    EXPECT_EQ(number.getColor(), ink);
+}
+
+TEST_F(HomeJourney, ThePowerBarCountsDownToTheNextPoint) {
+    editRole(As::Veteran, [](server::Command& command) { server::Wallet(command).set(server::Currency::Power, 40); });
+    arrive(As::Veteran);
+    wait(2.5);
+    EXPECT_TRUE(sees(text(thePlayer().getNextRecoverTime())));
+    EXPECT_FALSE(sees(textKey("item431")));
+    shot("recovering");
+}
+
+TEST_F(HomeJourney, TheMusicSwitchIsRemembered) {
+    start();
+    arrive(As::Veteran);
+    EXPECT_TRUE(SimpleSound::instance()->isBackgroundMusicPlaying());
+    tap(picture("main_yinyue.png"));
+    quit();
+
+    start();
+    arrive(As::Veteran);
+    EXPECT_FALSE(SimpleSound::instance()->isBackgroundMusicPlaying());
+    tap(picture("main_guanyinyue.png"));
+    EXPECT_TRUE(SimpleSound::instance()->isBackgroundMusicPlaying());
+}
+
+TEST_F(HomeJourney, FeaturesOpenByLevel) {
+    arrive(As::Beginner);
+    shot("beginner");
+    EXPECT_TRUE(widget("main_chuanwu.png").clickTarget);
+    EXPECT_FALSE(widget("main_shop.png").clickTarget);
+    EXPECT_FALSE(sees(picture("main_zhenxing.png")));
+    tap(picture("main_hudong.png"));
+    expectMessageText("Opens at level 14.");
+
+    thePlayer().m_json["level"] = 15;
+    thePlayer().m_newFuncLevel = "15";
+    form<HomeForm>().onActive(nullptr);
+    EXPECT_TRUE(widget("main_shop.png").clickTarget);
+    EXPECT_TRUE(sees(picture("main_zhenxing.png")));
+    EXPECT_FALSE(sees(ofClass<gui::Finger>()));
+    confirm();
+    expect<gui::Finger>();
+    shot("level-15");
+    swipe(-300);
+    EXPECT_FALSE(widget("main_jjc.png").clickTarget);
+    swipe(300);
+
+    thePlayer().setLevelNum(16, 0, 100);
+    wait(0.5);
+    EXPECT_LT(expect<HomeBackImg>().getPositionX(), 0);
+    form<NewFunctionForm>();
+    wait(1);
+    shot("arena-opens");
+    confirm();
+    EXPECT_EQ(thePlayer().getClientSet("firstArenaOpen"), "1");
+    tap(picture("main_jjc.png"));
+    EXPECT_EQ(thePlayer().getClientSet("firstArenaOpen"), "0");
+}
+
+TEST_F(HomeJourney, TheWayToSeaNeedsSuppliesAndAShip) {
+    editRole(As::Veteran, [](server::Command& command) {
+        for (const auto supply : {server::Currency::Food, server::Currency::Endurance}) server::Wallet(command).set(supply, 0);
+    });
+    arrive(As::Veteran);
+    tap(picture("all_chuhai.png"));
+    expectMessage("ship55");
+    wait(0.5);
+    shot("no-supplies");
+    confirm();
+    expectMessage("ship43");
+    EXPECT_FALSE(thePlayer().currentDock().isEmptyState());
+
+    thePlayer().currentDock().m_ships.clear();
+    pushBlankScreen();
+    HomeScene::showSailScene("haiyu02");
+    EXPECT_EQ(form<DialogForm>().dialogId(), "tishi_1");
+}
+
+TEST_F(HomeJourney, TheLastVoyageIsResumed) {
+    arrive(As::Veteran);
+    thePlayer().m_sail->m_oceanID = "haiyu02";
+    answerNext("startNavigation", R"({"areaRec": {}})");
+    tap(picture("all_chuhai.png"));
+    EXPECT_EQ(lastRequest("startNavigation").params, (ParamMap{{"oceanID", "haiyu02"}, {"compass", "0"}}));
+}
+
+class HomeLayoutJourney : public HomeJourney, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    HomeLayoutJourney() : HomeJourney({.width = GetParam().first, .height = GetParam().second}) {}
+};
+
+TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnother) {
+    arrive(As::Veteran);
+    shot(std::to_string(GetParam().first));
+    float taken = 0;
+    for (const drive::Sight& sight : picture("main_qianbikuang.png").find()) {
+        EXPECT_GE(sight.node->worldBox().origin.x, taken);
+        taken = sight.node->worldBox().maxX();
+    }
+    EXPECT_GE(widget("pay_chongzhi.png").worldBox().origin.x, taken);
+    EXPECT_LE(widget("pay_chongzhi.png").worldBox().maxX(), winSize().width);
+
+    const auto buildings = ofClass<gui::Button>().within(ofClass<HomeBackImg>()).find();
+    ASSERT_GE(buildings.size(), 7u);
+    for (const drive::Sight& a : buildings) {
+        for (const drive::Sight& b : buildings) {
+            EXPECT_EQ(a.node->worldBox().contains(b.node->worldBox().centre()), a.node == b.node);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney, testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));
+
+}  // namespace
