@@ -19,8 +19,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC 
 include_directories(${PROJECT_SOURCE_DIR})
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # GCC 12 reports an overlapping copy in every optimised "literal" + std::string.
-    add_compile_options(-Wno-restrict)
+    # GCC 12 reports overlapping or overlong copies in optimised sums of strings and literals.
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -30,10 +30,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-c++11-narrowing)
 else()
     add_compile_options(-Wno-narrowing)
-endif()
-
-if(KELTRA_SANITIZERS STREQUAL "address,undefined" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    message(FATAL_ERROR "The asan preset now uses clang. Run: rm -rf build-asan && cmake --preset asan")
 endif()
 
 if(KELTRA_SANITIZERS)

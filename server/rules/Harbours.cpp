@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Rules.h"
+#include "server/battle/Boarding.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
@@ -194,22 +195,34 @@ void visitBox(Command& command) {
     earnSilver(command, kBoxSilver);
 }
 
+/// They come in a larger ship for every ten levels.
+bool fightOffRaiders(Command& command) {
+    constexpr int kLargestShip = 5;
+    const int level = command.role().level();
+    const std::string ship = "sea_raider" + std::to_string(std::min(kLargestShip, 1 + level / 10));
+    if (!fightRaiders(command, ship, level)) return false;
+    earnSilver(command, kRaiderSilver);
+    command.reply()["fightCoin"] = command.reply()["earnCoin"];
+    return true;
+}
+
 void expelKeltra(Command& command) {
     Role& host = hostOf(command);
     Command theirs = command.as(host);
     Ledger today = Ledger::today(command);
+    bool won = false;
     if (!hasRaiders(theirs)) {
         command.reply()["expelFail"] = kRaidersGone;
     } else if (today.number("keltraLCount") == 0) {
         command.reply()["expelFail"] = kNoTriesLeft;
     } else {
         today.spend("keltraLCount");
-        Ledger::today(theirs)["haveKeltra"] = 0;
-        earnSilver(command, kRaiderSilver);
+        won = fightOffRaiders(command);
+        if (won) Ledger::today(theirs)["haveKeltra"] = 0;
     }
     today.send({"haveKeltra", "keltraLCount"});
     if (isOwn(command, host)) return;
-    growCloser(command, host, command.reply().isMember("expelFail") ? 0 : 3);
+    growCloser(command, host, won ? 3 : 0);
     merge(command.reply(), object({{"fHaveKeltra", hasRaiders(theirs)}, {"fKeltraLCount", today["keltraLCount"]}}));
 }
 

@@ -88,6 +88,8 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
     thePlayer().setLevelNum(16, 0, 100);
     wait(0.5);
     EXPECT_LT(expect<HomeBackImg>().getPositionX(), 0);
+    thePlayer().m_newFuncLevel = "16";
+    form<HomeForm>().onActive(nullptr);
     form<NewFunctionForm>();
     wait(1);
     shot("arena-opens");

@@ -1,5 +1,6 @@
 #include "Classes/entity/FriendList.h"
 #include "Classes/entity/Team.h"
+#include "Classes/gui/scene/Dock/sea_battle/KeltraWinForm.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -92,6 +93,9 @@ TEST_F(VisitsJourney, RaidersAreExpelledWhileTriesAreLeft) {
 
     skipTime(24 * 60 * 60);
     tap(picture("friend_haidaoruqin.png"));
+    expect<KeltraWinForm>(120);
+    wait(2);
+    shot("raiders-beaten");
     EXPECT_EQ(thePlayer().queryInt("haveKeltra"), 0);
     EXPECT_EQ(thePlayer().queryInt("keltraLCount"), 4);
 }

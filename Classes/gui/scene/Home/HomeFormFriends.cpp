@@ -3,6 +3,7 @@
 #include "Classes/entity/Friend.h"
 #include "Classes/entity/FriendList.h"
 #include "Classes/entity/VIPInfo.h"
+#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 
@@ -280,9 +281,7 @@ void HomeForm::onExpelKeltraSucc(const Json::Value& reply) {
             gui::showTipID("jiaohu1");
             m_expelKeltraBtn->setVisible(false);
             break;
-        default:
-            UIFactory::unavailable("SeaBattleScene");
-            fireEvent(GBE_SEA_BATTLE_START, reply);
+        default: SeaBattleScene::play(BATTLE_TYPE_KELTRA, reply);
     }
 
     const FriendDate* host = thePlayer().m_friendDate.get();
