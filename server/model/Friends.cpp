@@ -18,7 +18,8 @@ bool Friends::has(const std::string& rid) const {
 }
 
 bool Friends::isFull() const {
-    return static_cast<int>(m_command.state()[kIntimacies].size()) >= Ledger::lasting(m_command).number("friendMaxCount");
+    return static_cast<int>(m_command.state()[kIntimacies].size()) >=
+           Ledger::lasting(m_command).number("friendMaxCount");
 }
 
 int Friends::intimacy(const std::string& rid) const {
@@ -55,15 +56,20 @@ void Friends::part(Role& other) {
 Json::Value Friends::card(Role& other) const {
     Command theirs = m_command.as(other);
     Json::Value card = Captain(theirs).card();
-    merge(card, object({{"intimacy", intimacy(other.id)}, {"onLine", other.isSeeded() ? 1 : 0}, {"fHaveKeltra", hasRaiders(theirs)}}));
+    merge(card, object({{"intimacy", intimacy(other.id)},
+                        {"onLine", other.isSeeded() ? 1 : 0},
+                        {"fHaveKeltra", hasRaiders(theirs)}}));
     return card;
 }
 
 void Friends::send() {
     Json::Value& reply = m_command.reply();
-    for (const auto& [list, key] : {std::pair<const char*, const char*>{kIntimacies, "fBeanList"}, {kSent, "inviFBeanList"}, {kReceived, "recReqFBeanList"}}) {
+    for (const auto& [list, key] : {std::pair<const char*, const char*>{kIntimacies, "fBeanList"},
+                                    {kSent, "inviFBeanList"},
+                                    {kReceived, "recReqFBeanList"}}) {
         reply[key] = Json::arrayValue;
-        for (const std::string& rid : m_command.state()[list].getMemberNames()) reply[key].append(card(m_command.realm().role(rid)));
+        for (const std::string& rid : m_command.state()[list].getMemberNames())
+            reply[key].append(card(m_command.realm().role(rid)));
     }
     reply["friendCount"] = reply["fBeanList"].size();
     reply["maxCount"] = Ledger::lasting(m_command)["friendMaxCount"];

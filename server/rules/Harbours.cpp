@@ -53,7 +53,8 @@ bool doOnceToday(Command& command, const char* list, const Role& host) {
 
 int relationOf(Command& command, int intimacy) {
     for (const Json::Value& grade : command.tables().table("friend_level")) {
-        if (grade["min"].asInt() <= intimacy && intimacy <= grade["max"].asInt()) return grade["relation"].asInt();
+        if (grade["min"].asInt() <= intimacy && intimacy <= grade["max"].asInt())
+            return grade["relation"].asInt();
     }
     return 0;
 }
@@ -62,7 +63,9 @@ void growCloser(Command& command, Role& host, int amount) {
     Friends friends(command);
     friends.addIntimacy(host, amount);
     const int intimacy = friends.intimacy(host.id);
-    merge(command.reply(), object({{"addIntimacy", amount}, {"intimacy", intimacy}, {"relation", relationOf(command, intimacy)}}));
+    merge(command.reply(), object({{"addIntimacy", amount},
+                                   {"intimacy", intimacy},
+                                   {"relation", relationOf(command, intimacy)}}));
 }
 
 void earnSilver(Command& command, int perLevel) {
@@ -110,7 +113,8 @@ void friendsReq(Command& command) {
     const int action = command.params().integer("type", kInvite, kDelete);
     if (action == kInvite || action == kAccept) {
         Command theirs = command.as(other);
-        require(!friends.has(other.id) && !friends.isFull() && !Friends(theirs).isFull(), "there is no room for the friend");
+        require(!friends.has(other.id) && !friends.isFull() && !Friends(theirs).isFull(),
+                "there is no room for the friend");
         require(action == kInvite || friends.isInvitedBy(other.id), "there is no such invitation");
         action == kAccept || other.isSeeded() ? friends.befriend(other) : friends.invite(other);
     } else if (friends.has(other.id) == (action == kDelete)) {
@@ -184,7 +188,8 @@ void prayer(Command& command) {
 
 void prayerHarvest(Command& command) {
     Ledger today = Ledger::today(command);
-    require(today.number("prayer") >= kFullPool && today.number("isHarvest") == 0, "there is nothing to harvest");
+    require(today.number("prayer") >= kFullPool && today.number("isHarvest") == 0,
+            "there is nothing to harvest");
     today["isHarvest"] = 1;
     command.reply()["rewardList"] = grant(command, {.items = {{"BJ_power"}}}).byKind;
     earnSilver(command, kHarvestSilver);
@@ -223,7 +228,8 @@ void expelKeltra(Command& command) {
     today.send({"haveKeltra", "keltraLCount"});
     if (isOwn(command, host)) return;
     growCloser(command, host, won ? 3 : 0);
-    merge(command.reply(), object({{"fHaveKeltra", hasRaiders(theirs)}, {"fKeltraLCount", today["keltraLCount"]}}));
+    merge(command.reply(),
+          object({{"fHaveKeltra", hasRaiders(theirs)}, {"fKeltraLCount", today["keltraLCount"]}}));
 }
 
 const Commands kCommands{{"openInteractModel", openInteractModel},

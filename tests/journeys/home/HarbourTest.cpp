@@ -41,7 +41,8 @@ TEST_F(HomeJourney, ACounterFlashesAndThenShowsTheLastNumberInItsOwnColour) {
 }
 
 TEST_F(HomeJourney, ThePowerBarCountsDownToTheNextPoint) {
-    editRole(As::Veteran, [](server::Command& command) { server::Wallet(command).set(server::Currency::Power, 40); });
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Power, 40); });
     arrive(As::Veteran);
     wait(2.5);
     EXPECT_TRUE(sees(text(thePlayer().getNextRecoverTime())));
@@ -88,7 +89,7 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
     thePlayer().setLevelNum(16, 0, 100);
     wait(0.5);
     EXPECT_LT(expect<HomeBackImg>().getPositionX(), 0);
-    thePlayer().m_newFuncLevel = "16";
+    waitUntil("the level-up has been shown", [] { return !thePlayer().m_newFuncLevel.empty(); });
     form<HomeForm>().onActive(nullptr);
     form<NewFunctionForm>();
     wait(1);
@@ -101,7 +102,8 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
 
 TEST_F(HomeJourney, TheWayToSeaNeedsSuppliesAndAShip) {
     editRole(As::Veteran, [](server::Command& command) {
-        for (const auto supply : {server::Currency::Food, server::Currency::Endurance}) server::Wallet(command).set(supply, 0);
+        for (const auto supply : {server::Currency::Food, server::Currency::Endurance})
+            server::Wallet(command).set(supply, 0);
     });
     arrive(As::Veteran);
     tap(picture("all_chuhai.png"));
@@ -151,6 +153,7 @@ TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnother) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney, testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney,
+                         testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));
 
 }  // namespace

@@ -67,14 +67,22 @@ TEST_P(TutorialJourney, GuidanceLeadsToItsButton) {
 }
 
 constexpr Lesson kLessons[] = {
-    {"quest_yd_01", 0, 3, "main_chuanwu.png"},     {"quest_yd_02", 0, 27, "main_jiuguan.png"},
-    {"quest_yd_03", 0, 51, "main_guanqia.png"},    {"quest_yd_05", 100, 78, "main_qianghua.png"},
-    {"quest_yd_04", 0, 100, "main_cangku.png"},    {"quest_yd_04", 106, 107, "main_guanqia.png"},
-    {"quest_yd_06", 0, 125, "main_jiuguan.png"},   {"quest_yd_06", 130, 132, nullptr},
-    {"quest_yd_09", 0, 148, nullptr},              {"quest_yd_10", 0, 173, "main_chuanwu.png"},
-    {"quest_yd_12", 230, 202, "main_chuanwu.png"}, {"quest_yd_11", 0, 228, "all_chuhai.png"},
-    {"quest_lv_01", 0, 324, "all_chuhai.png"},     {"quest_lv_03", 0, 352, "main_chenlie.png"},
-    {"quest_yd_08", 0, 394, nullptr},              {"quest_lv_04", 0, 397, nullptr},
+    {"quest_yd_01", 0, 3, "main_chuanwu.png"},
+    {"quest_yd_02", 0, 27, "main_jiuguan.png"},
+    {"quest_yd_03", 0, 51, "main_guanqia.png"},
+    {"quest_yd_05", 100, 78, "main_qianghua.png"},
+    {"quest_yd_04", 0, 100, "main_cangku.png"},
+    {"quest_yd_04", 106, 107, "main_guanqia.png"},
+    {"quest_yd_06", 0, 125, "main_jiuguan.png"},
+    {"quest_yd_06", 130, 132, nullptr},
+    {"quest_yd_09", 0, 148, nullptr},
+    {"quest_yd_10", 0, 173, "main_chuanwu.png"},
+    {"quest_yd_12", 230, 202, "main_chuanwu.png"},
+    {"quest_yd_11", 0, 228, "all_chuhai.png"},
+    {"quest_lv_01", 0, 324, "all_chuhai.png"},
+    {"quest_lv_03", 0, 352, "main_chenlie.png"},
+    {"quest_yd_08", 0, 394, nullptr},
+    {"quest_lv_04", 0, 397, nullptr},
     {"quest_lv_16", 0, 422, "main_hudong.png"},
 };
 

@@ -1,6 +1,5 @@
 #include "Classes/entity/FriendList.h"
 #include "Classes/entity/Team.h"
-#include "Classes/gui/scene/Dock/sea_battle/KeltraWinForm.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -86,16 +85,17 @@ TEST_F(VisitsJourney, WishesFillThePoolForAHarvest) {
 }
 
 TEST_F(VisitsJourney, RaidersAreExpelledWhileTriesAreLeft) {
-    editRole(As::Veteran, [](server::Command& command) { server::Ledger::today(command)["keltraLCount"] = 0; });
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Ledger::today(command)["keltraLCount"] = 0; });
     openFriendBar();
     tap(picture("friend_haidaoruqin.png"));
     expectMessage("jiaohu3");
 
     skipTime(24 * 60 * 60);
     tap(picture("friend_haidaoruqin.png"));
-    expect<KeltraWinForm>(120);
-    wait(2);
-    shot("raiders-beaten");
+    expect(ofClass("SeaBattleForm"));
+    expect<HomeForm>(120);
+    EXPECT_FALSE(sees(picture("friend_haidaoruqin.png")));
     EXPECT_EQ(thePlayer().queryInt("haveKeltra"), 0);
     EXPECT_EQ(thePlayer().queryInt("keltraLCount"), 4);
 }
@@ -120,7 +120,9 @@ TEST_F(VisitsJourney, TheChatLineCutsLongSentencesAndItsButtonRegistersNothing) 
     openFriendBar();
     const size_t listeners = GBEvent::instance()->registrationCount(GBE_CHAT_MESSAGES);
     editRole(As::Veteran, [](server::Command& command) {
-        command.realm().shared("worldChat").append(server::object({{"name", "Ann"}, {"sentence", std::string(60, 'n')}}));
+        command.realm()
+            .shared("worldChat")
+            .append(server::object({{"name", "Ann"}, {"sentence", std::string(60, 'n')}}));
     });
     tap(picture("main_liaotian.png"));
     EXPECT_LT(expect(text("nnn...")).node->getHeight(), 40);

@@ -32,7 +32,8 @@ void CoinHome::setNum(int num, bool animate) {
     if (!animate) return onChanged();
     auto* flash = act::sequence(act::tintTo(kTintSeconds, kFlashColor),
                                 act::tintTo(kTintSeconds, m_numText->getForeColor()));
-    m_numText->runAction(act::sequence(act::repeat(flash, kFlashCount), act::call(this, &CoinHome::onChanged)));
+    m_numText->runAction(
+        act::sequence(act::repeat(flash, kFlashCount), act::call(this, &CoinHome::onChanged)));
 }
 
 void CoinHome::onChanged() {

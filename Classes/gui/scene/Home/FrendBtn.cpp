@@ -31,7 +31,8 @@ void FrendBtn::setValue(const std::string& rid, const std::string& name, const s
 }
 
 void FrendBtn::setNoHead() {
-    for (Widget* part : std::initializer_list<Widget*>{m_keltraMark, m_closeMark, m_levelText}) part->setVisible(false);
+    for (Widget* part : std::initializer_list<Widget*>{m_keltraMark, m_closeMark, m_levelText})
+        part->setVisible(false);
     m_nameText->setText(tr("item445"));
     m_headImg->setPicture("recruit_wztx.png");
     m_headImg->setScale(0.8f);

@@ -29,7 +29,8 @@ bool FriendBoxForm::init() {
     if (!Form::init()) return false;
     listen(GBE_FLY_BOX_OPENED, &FriendBoxForm::onFlyBoxCB);
 
-    auto* spotlight = attach(this, engine::create<engine::ClippingNode>(shape(kHoleRadius)), at(windowCentre()));
+    auto* spotlight =
+        attach(this, engine::create<engine::ClippingNode>(shape(kHoleRadius)), at(windowCentre()));
     spotlight->setInverted(true);
     const engine::Ptr<Widget> mask = addTiled(this, "all_begin_xia.png", winSize(), at(0, 0));
     mask->removeFromParent();
@@ -62,8 +63,8 @@ void FriendBoxForm::boxFly() {
 
 void FriendBoxForm::onBoxClicked() {
     m_boxImg->stopAllActions();
-    m_boxImg->runAction(
-        act::sequence(animations().getSequence("FLY_BOX_CLICK"), act::call(this, &FriendBoxForm::afterClicked)));
+    m_boxImg->runAction(act::sequence(animations().getSequence("FLY_BOX_CLICK"),
+                                      act::call(this, &FriendBoxForm::afterClicked)));
 }
 
 void FriendBoxForm::afterClicked() {

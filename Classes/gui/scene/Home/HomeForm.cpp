@@ -40,7 +40,8 @@ bool formationNeedsStrength() {
 }  // namespace
 
 HomeForm::HomeForm(gui::Root* root) : Form(root) {
-    for (const char* file : {"other/Ship_Equip_Businessman.xml", "other/lighting.xml", "main/main_Animate.xml"}) {
+    for (const char* file :
+         {"other/Ship_Equip_Businessman.xml", "other/lighting.xml", "main/main_Animate.xml"}) {
         animations().loadAnimations(std::string("datas/picture/cartoon/") + file);
     }
     listen(GBE_FIRST_ARENA_OPEN, &HomeForm::onFirstArenaOpen);
@@ -91,7 +92,8 @@ void HomeForm::onActive(void*) {
     refreshWarehouseGuide();
     if (!announceNewFunction()) return;
     const FriendDate* host = visitedFriend();
-    m_expelKeltraBtn->setVisible(amongFriends() && (host ? host->fHaveKeltra : player.queryInt("haveKeltra", 0) != 0));
+    m_expelKeltraBtn->setVisible(amongFriends() &&
+                                 (host ? host->fHaveKeltra : player.queryInt("haveKeltra", 0) != 0));
 }
 
 void HomeForm::refreshLights() {
@@ -108,7 +110,8 @@ void HomeForm::refreshLights() {
 }
 
 void HomeForm::onTaskListUpdate() {
-    runBackLightingAction(m_taskListLightImg, thePlayer().m_taskList->getTaskCompelteCount() > 0, "lighting2");
+    runBackLightingAction(m_taskListLightImg, thePlayer().m_taskList->getTaskCompelteCount() > 0,
+                          "lighting2");
 }
 
 void HomeForm::refreshEventButtons() {
@@ -122,7 +125,8 @@ void HomeForm::refreshEventButtons() {
     runCirLightingAction(m_giftReportBtn, kLightRadius, player.isHaveGift());
 
     const bool getsOffers = player.level() >= kFirstLevelWithOffers;
-    m_vipFristBtn->setVisible(getsOffers && player.m_vipInfo->queryInt("isFirst", 0) != FIRST_RECHARGE_COLLECTED);
+    m_vipFristBtn->setVisible(getsOffers &&
+                              player.m_vipInfo->queryInt("isFirst", 0) != FIRST_RECHARGE_COLLECTED);
     m_midAutBtn->setVisible(getsOffers && player.m_hasGiftBag);
     m_eventChain->updateView();
     m_friendChain->updateView();
@@ -135,8 +139,10 @@ void HomeForm::refreshHints() {
     const Player& player = thePlayer();
     const Team& team = player.currentTeam();
     setPulsing(m_upWeaponMarkImg, formationNeedsStrength() && m_upWeaponBtn->isVisible());
-    setPulsing(m_trainingMarkImg, team.m_tMaxCount > team.m_tUseCount && !amongFriends() && m_training.plateImg->isVisible());
-    setPulsing(m_arenaMarkImg, player.m_arena->m_restArTimes > 0 && m_arena.btn->clickTarget && !amongFriends());
+    setPulsing(m_trainingMarkImg,
+               team.m_tMaxCount > team.m_tUseCount && !amongFriends() && m_training.plateImg->isVisible());
+    setPulsing(m_arenaMarkImg,
+               player.m_arena->m_restArTimes > 0 && m_arena.btn->clickTarget && !amongFriends());
 }
 
 void HomeForm::refreshWarehouseGuide() {
@@ -178,7 +184,8 @@ void HomeForm::setPulsing(Widget* hint, bool on) {
     hint->setVisible(on);
     if (!on) return hint->stopAllActions();
     if (hint->runningActionCount() > 0) return;
-    hint->runAction(act::repeatForever(act::sequence(act::scaleTo(0.3f, 1.2f), act::scaleTo(0.1f, 1), act::delay(0.6f))));
+    hint->runAction(
+        act::repeatForever(act::sequence(act::scaleTo(0.3f, 1.2f), act::scaleTo(0.1f, 1), act::delay(0.6f))));
 }
 
 void HomeForm::runCirLightingAction(Widget* widget, float radius, bool on) {
@@ -200,7 +207,8 @@ void HomeForm::runCirLightingAction(Widget* widget, float radius, bool on) {
 void HomeForm::runBackLightingAction(Widget* glow, bool on, const std::string& animation) {
     glow->setVisible(on);
     if (!on) return glow->stopAllActions();
-    if (glow->runningActionCount() == 0) glow->runAction(act::repeatForever(animations().getAnimate(animation)));
+    if (glow->runningActionCount() == 0)
+        glow->runAction(act::repeatForever(animations().getAnimate(animation)));
 }
 
 void HomeForm::setAllVisible(const Widgets& widgets, bool visible) {

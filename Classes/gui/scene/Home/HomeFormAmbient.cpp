@@ -33,7 +33,8 @@ void HomeForm::buildAmbientLife() {
 
     enum Effect { kFountain = 1, kGlitter = 2, kWishes = 3 };
     for (const Vec2 jet : {Vec2{451, 296}, {510, 300}}) addParticles(m_backImg, kFountain, at(jet).z(3));
-    for (const Vec2 jet : {Vec2{460, 291}, {504, 291}}) addParticles(m_backImg, kFountain, at(jet).z(5))->setScaleY(0.5f);
+    for (const Vec2 jet : {Vec2{460, 291}, {504, 291}})
+        addParticles(m_backImg, kFountain, at(jet).z(5))->setScaleY(0.5f);
     for (const Vec2 water : {Vec2{640, 86}, {1200, 20}}) addParticles(m_backImg, kGlitter, at(water));
     addParticles(m_action.btn, kWishes, centreOf(m_action.btn).offset(-10, 70).exact());
 }
@@ -43,7 +44,8 @@ void HomeForm::step() {
 }
 
 void HomeForm::BusinessmanAction() {
-    m_shipEquipShop.btn->runAction(act::repeatForever(animations().getAnimate("Ship_Equip_Businessman_Animate")));
+    m_shipEquipShop.btn->runAction(
+        act::repeatForever(animations().getAnimate("Ship_Equip_Businessman_Animate")));
 }
 
 void HomeForm::porpoiseAction() {

@@ -24,9 +24,10 @@ void placeInCorner(gui::Widget* badge) {
 
 /// `colour` begins the names of the bar's pieces.
 gui::ProgressBar* addGauge(gui::Widget* parent, const std::string& colour, float width, float y) {
-    auto* gauge = add<gui::ProgressBar>(parent, at(width / 2 + 136, y).z(2),
-                                        gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", {width, 30}),
-                                        colour + "lashen.png", colour + "yuanjiao.png");
+    auto* gauge =
+        add<gui::ProgressBar>(parent, at(width / 2 + 136, y).z(2),
+                              gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", {width, 30}),
+                              colour + "lashen.png", colour + "yuanjiao.png");
     gauge->setTopInterval(3);
     return gauge;
 }
@@ -57,7 +58,8 @@ bool HomeForm::init() {
 
     if (thePlayer().getIsLimit()) closeFeatures();
     layOut<HomeFormLayer>(this);
-    for (Widget* hint : {m_riskSlideLeftImg, m_riskSlideRightImg, m_interactSlideRightImg, m_interactSlideLeftImg}) {
+    for (Widget* hint :
+         {m_riskSlideLeftImg, m_riskSlideRightImg, m_interactSlideRightImg, m_interactSlideLeftImg}) {
         hint->runAction(act::repeatForever(act::sequence(act::fadeOut(1.5f), act::fadeIn(1.5f))));
     }
     return true;
@@ -75,10 +77,12 @@ void HomeForm::buildPlayerBar() {
     Widget* bar = m_playerBtn = addImage(this, "main_xinxilan.png", unplaced().z(1));
     bar->clickTarget = true;
 
-    m_roleHeadBtn = addButton(bar, Server::getRoleImg(player.queryInt("imgID")),
-                              at(bar, 1, 1).offset(-225, -50).scaled(0.63f).z(1), this, &HomeForm::onPlayerBtnClicked);
+    m_roleHeadBtn =
+        addButton(bar, Server::getRoleImg(player.queryInt("imgID")),
+                  at(bar, 1, 1).offset(-225, -50).scaled(0.63f).z(1), this, &HomeForm::onPlayerBtnClicked);
     m_vipImage = add<VIPImage>(m_roleHeadBtn, at(m_roleHeadBtn, 1, 0).anchor(kBottomRight));
-    m_levelText = addText(bar, std::to_string(player.level()), {"yellow_2", 21}, at(bar, 1, 1).offset(-210, -105).z(3));
+    m_levelText =
+        addText(bar, std::to_string(player.level()), {"yellow_2", 21}, at(bar, 1, 1).offset(-210, -105).z(3));
 
     m_expBar = addGauge(bar, "all_zitiao", 122, 98);
     m_expBar->setMaxValue(player.queryInt("maxExp"));
@@ -103,8 +107,9 @@ void HomeForm::buildSoundSwitches() {
     m_backSoundCheckBox->bindEvtClick(this, &HomeForm::onBackSoundClicked);
     m_backSoundCheckBox->setSelect(settings.getBool("sound"));
 
-    m_effectSoundCheckBox = add<gui::CheckBox>(m_backImg, at(m_backImg, 0, 0.5f).offset(10, 0).anchor(kBottomLeft).z(1).hidden(),
-                                               "main_guanyinxiao.png", "main_yinxiao.png");
+    m_effectSoundCheckBox =
+        add<gui::CheckBox>(m_backImg, at(m_backImg, 0, 0.5f).offset(10, 0).anchor(kBottomLeft).z(1).hidden(),
+                           "main_guanyinxiao.png", "main_yinxiao.png");
     m_effectSoundCheckBox->bindEvtClick(this, &HomeForm::onEffectSoundClicked);
     m_effectSoundCheckBox->setSelect(settings.getBool("effect"));
 }
@@ -119,7 +124,8 @@ void HomeForm::buildCounters() {
     m_prestigeCounter = addCounter("all_gongxun.png", "prestige");
     m_moneyCounter = addCounter("all_jinbi.png", "money");
     m_moneyCounter->bindEvtClick(this, &HomeForm::onRechargeBtnClicked);
-    m_rechargeBtn = addButton(this, "pay_chongzhi.png", unplaced().z(12), this, &HomeForm::onRechargeBtnClicked);
+    m_rechargeBtn =
+        addButton(this, "pay_chongzhi.png", unplaced().z(12), this, &HomeForm::onRechargeBtnClicked);
 }
 
 void HomeForm::buildBuildings() {
@@ -131,16 +137,24 @@ void HomeForm::buildBuildings() {
         Placement plate;
         Handler onClick;
     } plan[] = {
-        {m_pub, "main_jiuguan.png", "item370", at(617, 416).z(2), at(78, -2).z(1), &HomeForm::onPubBtnClicked},
-        {m_explore, "main_guanqia.png", "item369", at(787, 377).z(11), at(48, 0).z(11), &HomeForm::onExploreBtnClicked},
-        {m_training, "main_xunlian.png", "item371", at(988, 386).z(2), at(111, 2).z(1), &HomeForm::onTrainingBtnClicked},
+        {m_pub, "main_jiuguan.png", "item370", at(617, 416).z(2), at(78, -2).z(1),
+         &HomeForm::onPubBtnClicked},
+        {m_explore, "main_guanqia.png", "item369", at(787, 377).z(11), at(48, 0).z(11),
+         &HomeForm::onExploreBtnClicked},
+        {m_training, "main_xunlian.png", "item371", at(988, 386).z(2), at(111, 2).z(1),
+         &HomeForm::onTrainingBtnClicked},
         {m_shop, "main_shop.png", "item372", at(353, 407).z(2), at(109, 0).z(1), &HomeForm::onShopBtnClicked},
-        {m_dock, "main_chuanwu.png", "item373", at(373, 212).z(2), at(92, 38).z(1), &HomeForm::onDockBtnClicked},
-        {m_showRoom, "main_chenlie.png", "item374", at(172, 378).z(2), at(111, 0).z(1), &HomeForm::onShowRoomBtnClicked},
-        {m_heroes, "main_yingxiongbei.png", "item439", at(483, 338).z(4), at(58, 2).z(1).hidden(), &HomeForm::onHeroesBtnClicked},
+        {m_dock, "main_chuanwu.png", "item373", at(373, 212).z(2), at(92, 38).z(1),
+         &HomeForm::onDockBtnClicked},
+        {m_showRoom, "main_chenlie.png", "item374", at(172, 378).z(2), at(111, 0).z(1),
+         &HomeForm::onShowRoomBtnClicked},
+        {m_heroes, "main_yingxiongbei.png", "item439", at(483, 338).z(4), at(58, 2).z(1).hidden(),
+         &HomeForm::onHeroesBtnClicked},
         {m_arena, "main_jjc.png", "item426", at(1250, 406).z(1), at(68, 3).z(1), &HomeForm::onArenaBtnClick},
-        {m_action, "main_txhd.png", "item449", at(1218, 274).z(2), unplaced().z(1).hidden(), &HomeForm::onActionBtnClicked},
-        {m_shipEquipShop, "other_m1.png", "item375", at(655, 265).z(2), unplaced().z(2), &HomeForm::onShipEquipShopClicked},
+        {m_action, "main_txhd.png", "item449", at(1218, 274).z(2), unplaced().z(1).hidden(),
+         &HomeForm::onActionBtnClicked},
+        {m_shipEquipShop, "other_m1.png", "item375", at(655, 265).z(2), unplaced().z(2),
+         &HomeForm::onShipEquipShopClicked},
     };
     for (const auto& [building, picture, nameKey, site, plate, onClick] : plan) {
         building.btn = addButton(m_backImg, picture, site, this, onClick);
@@ -155,7 +169,8 @@ void HomeForm::buildBuildings() {
     m_arenaLightImg = addGlow(m_arena.btn);
     m_arenaMarkImg = addHint(m_arena.btn, at(88, 83).z(1));
 
-    m_expelKeltraBtn = addButton(m_backImg, "friend_haidaoruqin.png", at(540, 176).z(1), this, &HomeForm::onExpelKeltraClicked);
+    m_expelKeltraBtn = addButton(m_backImg, "friend_haidaoruqin.png", at(540, 176).z(1), this,
+                                 &HomeForm::onExpelKeltraClicked);
     Widget* alarm = addHint(m_expelKeltraBtn, unplaced());
     setPulsing(place(alarm, at(80 - alarm->getWidth() / 2, 100 - alarm->getHeight() / 2)), true);
 }
@@ -164,20 +179,25 @@ void HomeForm::buildPrayerPool() {
     const auto [pool, plate] = m_action;
     pool->clickTarget = false;
     place(plate, at(pool->getWidth() / 2, -0.35f * plate->getHeight()));
-    m_prayerBar = add<gui::PrayerBar>(plate, at(plate, 0.5f, 1).anchor(kBottom).z(3), thePlayer().queryInt("prayer"));
+    m_prayerBar =
+        add<gui::PrayerBar>(plate, at(plate, 0.5f, 1).anchor(kBottom).z(3), thePlayer().queryInt("prayer"));
     m_prayerBar->scale(0.66f, 0.72f);
     m_wishImg = addImage(pool, "other_xuyuan0.png", at(pool, 0.5f, 1).hidden());
-    m_prayerTipImg = addImage(pool, "quest_yindao.png", at(pool, 0, 0.5f).anchor(kRight).scaled(0.7f).hidden());
+    m_prayerTipImg =
+        addImage(pool, "quest_yindao.png", at(pool, 0, 0.5f).anchor(kRight).scaled(0.7f).hidden());
     m_prayerTipText = addText(m_prayerTipImg, "", {"white_1", 28}, at(m_prayerTipImg, 0.45f, 0.5f));
 }
 
 void HomeForm::buildAdventureBar() {
     Widget* bar = m_riskBarImg = addImage(this, "main_maoxiandilan.png", unplaced().z(10));
     const Placement rightEnd = at(bar, 1, 0.5f);
-    m_riskSlideRightImg = addImage(bar, kSlideHintPicture, rightEnd.offset(-180, -44).z(3).rotated(180).hidden());
+    m_riskSlideRightImg =
+        addImage(bar, kSlideHintPicture, rightEnd.offset(-180, -44).z(3).rotated(180).hidden());
     m_riskSlideLeftImg = addImage(bar, kSlideHintPicture, rightEnd.offset(-746, -44).z(3).hidden());
-    m_riskBtn = addButton(bar, "main_hudong.png", centreOf(bar).offset(-390, -2).z(1), this, &HomeForm::onRiskBtnClicked);
-    m_outSeaBtn = addButton(bar, "all_chuhai.png", rightEnd.offset(-72, -24).z(1), this, &HomeForm::onOutSeaBtnClicked);
+    m_riskBtn = addButton(bar, "main_hudong.png", centreOf(bar).offset(-390, -2).z(1), this,
+                          &HomeForm::onRiskBtnClicked);
+    m_outSeaBtn =
+        addButton(bar, "all_chuhai.png", rightEnd.offset(-72, -24).z(1), this, &HomeForm::onOutSeaBtnClicked);
 
     m_riskScrollView = add<gui::ScrollView>(bar, centreOf(bar).offset(18, -48).z(2), 546.0f, 110.0f, 1);
     m_riskScrollView->m_iDirection = gui::SCROLL_HORIZONTAL;
@@ -227,7 +247,8 @@ void HomeForm::openChain(gui::ChainItem* chain) {
     place(centre, onScreen(-centre->getWidth() / 2 - 20, -100, ALIGN_TOP_RIGHT));
     chain->m_marginX[gui::CHAIN_DOWN] = 30;
     chain->m_marginY[gui::CHAIN_DOWN] = chain->m_gapY[gui::CHAIN_DOWN] = 10;
-    chain->m_marginX[gui::CHAIN_LEFT] = chain->m_marginY[gui::CHAIN_LEFT] = chain->m_gapX[gui::CHAIN_LEFT] = 10;
+    chain->m_marginX[gui::CHAIN_LEFT] = chain->m_marginY[gui::CHAIN_LEFT] = chain->m_gapX[gui::CHAIN_LEFT] =
+        10;
     chain->updateView();
     chain->setIsShow(true);
 }
@@ -251,10 +272,13 @@ void HomeForm::buildInteractionBar() {
 
     Widget* bar = m_interactBarImg = addImage(this, "main_hudongdilan.png", unplaced().z(10).hidden());
     const Placement middle = centreOf(bar).z(1);
-    m_talkBtn = addButton(bar, "main_maoxian.png", middle.offset(-390, -2), this, &HomeForm::onTalkBtnClicked);
-    m_talkImgBtn = addButton(bar, "main_liaotian.png", middle.offset(-238, -18), this, &HomeForm::onTalkImgBtnClicked);
+    m_talkBtn =
+        addButton(bar, "main_maoxian.png", middle.offset(-390, -2), this, &HomeForm::onTalkBtnClicked);
+    m_talkImgBtn =
+        addButton(bar, "main_liaotian.png", middle.offset(-238, -18), this, &HomeForm::onTalkImgBtnClicked);
     m_chatNewsMark = addHint(m_talkImgBtn, at(50, 50));
-    m_interactSlideRightImg = addImage(bar, kSlideHintPicture, at(bar, 1, 0.5f).offset(-15, -32).z(1).rotated(180));
+    m_interactSlideRightImg =
+        addImage(bar, kSlideHintPicture, at(bar, 1, 0.5f).offset(-15, -32).z(1).rotated(180));
     m_interactSlideLeftImg = addImage(bar, kSlideHintPicture, middle.offset(-196, -32));
 
     m_friendScrollView = add<gui::ScrollView>(bar, middle.offset(135, -32).hidden(), 634.0f, 136.0f, 1);
@@ -267,25 +291,29 @@ void HomeForm::buildInteractionBar() {
     m_buffBoardText = addText(m_buffBoardImg, tr("item438"), {"white_1", 24}, centreOf(m_buffBoardImg).z(1));
     const Placement onVisitsOnly = unplaced().z(100).hidden();
     m_exitBtn = addButton(this, "quest_huicheng.png", onVisitsOnly, this, &HomeForm::onExitBtnClicked);
-    m_presentGiftBtn = addButton(this, "main_zsliwu.png", onVisitsOnly, this, &HomeForm::onPresentGiftBtnClicked);
+    m_presentGiftBtn =
+        addButton(this, "main_zsliwu.png", onVisitsOnly, this, &HomeForm::onPresentGiftBtnClicked);
 }
 
 void HomeForm::buildEventChain() {
     m_eventChain = addChain();
-    m_eventChain->addChains(gui::CHAIN_LEFT, {
-        m_moneyCatBtn = makeButton("main_mao.png", &HomeForm::onMoneyCatBtnClicked),
-        m_dayRewardBtn = makeButton("main_qiandao.png", &HomeForm::onDayRewardBtnClick),
-        m_dayActivityBtn = makeButton("main_huoyue.png", &HomeForm::onDayActivityBtnClicked),
-        m_vipFristBtn = makeButton("main_shouchong.png", &HomeForm::onVIPFristBtn),
-        m_midAutBtn = makeButton("main_zqhd.png", &HomeForm::onMidAutBtnClicked),
-        m_tournamentRankBtn = makeButton("pk_jianglianniu.png", &HomeForm::onTournamentRankBtn),
-        m_loginBtn = makeButton("main_denglujiangli.png", &HomeForm::onLoginClicked),
-    });
-    m_eventChain->addChains(gui::CHAIN_DOWN, {
-        m_reportBtn = makeButton("main_haojiao.png", &HomeForm::onReportBtnClicked),
-        m_dayActionBtn = makeButton("main_mowang.png", &HomeForm::onDayActionBtnClick),
-        m_thiefBtn = makeButton("main_daozei.png", &HomeForm::onThiefBtnClicked),
-    });
+    m_eventChain->addChains(
+        gui::CHAIN_LEFT,
+        {
+            m_moneyCatBtn = makeButton("main_mao.png", &HomeForm::onMoneyCatBtnClicked),
+            m_dayRewardBtn = makeButton("main_qiandao.png", &HomeForm::onDayRewardBtnClick),
+            m_dayActivityBtn = makeButton("main_huoyue.png", &HomeForm::onDayActivityBtnClicked),
+            m_vipFristBtn = makeButton("main_shouchong.png", &HomeForm::onVIPFristBtn),
+            m_midAutBtn = makeButton("main_zqhd.png", &HomeForm::onMidAutBtnClicked),
+            m_tournamentRankBtn = makeButton("pk_jianglianniu.png", &HomeForm::onTournamentRankBtn),
+            m_loginBtn = makeButton("main_denglujiangli.png", &HomeForm::onLoginClicked),
+        });
+    m_eventChain->addChains(
+        gui::CHAIN_DOWN, {
+                             m_reportBtn = makeButton("main_haojiao.png", &HomeForm::onReportBtnClicked),
+                             m_dayActionBtn = makeButton("main_mowang.png", &HomeForm::onDayActionBtnClick),
+                             m_thiefBtn = makeButton("main_daozei.png", &HomeForm::onThiefBtnClicked),
+                         });
     m_reportLightImg = addGlow(m_reportBtn);
     m_dayRewardLightImg = addGlow(m_dayRewardBtn);
     m_announcementBtn = addButton(this, "main_gonggao.png", unplaced().z(1), this, &HomeForm::onAnnouncement);
@@ -293,5 +321,6 @@ void HomeForm::buildEventChain() {
 
     Widget* badge = m_catCountBadgeImg = addImage(m_moneyCatBtn, kBadgePicture, unplaced().z(1));
     place(badge, at(m_moneyCatBtn, 1, 1).offset(-10, -badge->getHeight() / 2));
-    m_catCountText = addText(badge, thePlayer().queryStr("fortuneCatTimes"), {"white_3", 24}, centreOf(badge).z(1));
+    m_catCountText =
+        addText(badge, thePlayer().queryStr("fortuneCatTimes"), {"white_3", 24}, centreOf(badge).z(1));
 }

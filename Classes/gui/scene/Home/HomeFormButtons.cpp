@@ -45,11 +45,17 @@ void HomeForm::onPlayerBtnClicked() {
     ui().showPlayerInfoForm();
 }
 
-void HomeForm::onBarBtnClicked() { ui().showNoteForm(); }
+void HomeForm::onBarBtnClicked() {
+    ui().showNoteForm();
+}
 
-void HomeForm::onDepotBtnClicked() { ui().showDepotForm(); }
+void HomeForm::onDepotBtnClicked() {
+    ui().showDepotForm();
+}
 
-void HomeForm::onRechargeBtnClicked() { ui().showChargeForm(); }
+void HomeForm::onRechargeBtnClicked() {
+    ui().showChargeForm();
+}
 
 void HomeForm::onBackSoundClicked() {
     SimpleSound& sound = *SimpleSound::instance();
@@ -88,7 +94,9 @@ void HomeForm::onTrainingBtnClicked() {
     ui().showTrainingForm();
 }
 
-void HomeForm::onShopBtnClicked() { ui().showShopForm(SHOP_TYPE_WEAPON); }
+void HomeForm::onShopBtnClicked() {
+    ui().showShopForm(SHOP_TYPE_WEAPON);
+}
 
 void HomeForm::onDockBtnClicked() {
     endGuideAt({3, 173, 183, 202});
@@ -108,7 +116,9 @@ void HomeForm::onShowRoomBtnClicked() {
     onTreasureBtnClicked();
 }
 
-void HomeForm::onTreasureBtnClicked() { ui().showShowRoomForm(""); }
+void HomeForm::onTreasureBtnClicked() {
+    ui().showShowRoomForm("");
+}
 
 void HomeForm::onHeroesBtnClicked() {
     recoverFriend();
@@ -125,7 +135,9 @@ void HomeForm::onShipEquipShopClicked() {
     ui().showShipEquipShopForm();
 }
 
-void HomeForm::onShipTrainingBtnClicked() { ui().showShipTrainingForm(); }
+void HomeForm::onShipTrainingBtnClicked() {
+    ui().showShipTrainingForm();
+}
 
 // The adventure bar
 
@@ -150,16 +162,22 @@ void HomeForm::onRewardBtnClicked() {
     ui().createRewardTaskForm();
 }
 
-void HomeForm::onTaskListBtnClicked() { ui().showTaskListForm(); }
+void HomeForm::onTaskListBtnClicked() {
+    ui().showTaskListForm();
+}
 
 void HomeForm::onWareBtnClicked() {
     endGuideAt({100});
     ui().showWarehouseForm(true, "");
 }
 
-void HomeForm::onTeamBtnClicked() { ui().showTeamForm(); }
+void HomeForm::onTeamBtnClicked() {
+    ui().showTeamForm();
+}
 
-void HomeForm::onSystemBtnClicked() { ui().showSystemSetForm(); }
+void HomeForm::onSystemBtnClicked() {
+    ui().showSystemSetForm();
+}
 
 void HomeForm::onRiskPageMoved(BaseObject*, const gui::SCHideArg& arg) {
     using Hidden = gui::SCHideArg;
@@ -183,9 +201,13 @@ void HomeForm::onFriendNewsBtnClicked() {
     ui().showAddFriendFrom();
 }
 
-void HomeForm::onGiftReportBtnClicked() { ui().showGiftReportForm(); }
+void HomeForm::onGiftReportBtnClicked() {
+    ui().showGiftReportForm();
+}
 
-void HomeForm::onPresentGiftBtnClicked() { ui().showPresentGiftForm(); }
+void HomeForm::onPresentGiftBtnClicked() {
+    ui().showPresentGiftForm();
+}
 
 // The chain of events
 
@@ -194,29 +216,49 @@ void HomeForm::onReportBtnClicked() {
     ui().createReportForm();
 }
 
-void HomeForm::onDayActionBtnClick() { ui().showActionInfoForm(); }
+void HomeForm::onDayActionBtnClick() {
+    ui().showActionInfoForm();
+}
 
-void HomeForm::onThiefBtnClicked() { ui().showThiefInfoForm(); }
+void HomeForm::onThiefBtnClicked() {
+    ui().showThiefInfoForm();
+}
 
-void HomeForm::onDayRewardBtnClick() { ui().showDayRewardForm(); }
+void HomeForm::onDayRewardBtnClick() {
+    ui().showDayRewardForm();
+}
 
-void HomeForm::onDayActivityBtnClicked() { ui().showDayActivityForm(); }
+void HomeForm::onDayActivityBtnClicked() {
+    ui().showDayActivityForm();
+}
 
 void HomeForm::onAnnouncement() {
     if (!thePlayer().m_announcementList->m_announcements.empty()) ui().showSystemannouncement();
 }
 
-void HomeForm::onVIPFristBtn() { ui().showVIPFristForm(); }
+void HomeForm::onVIPFristBtn() {
+    ui().showVIPFristForm();
+}
 
-void HomeForm::onMidAutBtnClicked() { ui().showMidAutForm(); }
+void HomeForm::onMidAutBtnClicked() {
+    ui().showMidAutForm();
+}
 
-void HomeForm::onTournamentRankBtn() { thePlayer().m_arena->requestReward(); }
+void HomeForm::onTournamentRankBtn() {
+    thePlayer().m_arena->requestReward();
+}
 
-void HomeForm::onRankRewardCreate() { ui().createTournamentRankForm(); }
+void HomeForm::onRankRewardCreate() {
+    ui().createTournamentRankForm();
+}
 
-void HomeForm::onLoginClicked() { ui().createLoginRewardForm(); }
+void HomeForm::onLoginClicked() {
+    ui().createLoginRewardForm();
+}
 
-void HomeForm::onActivityBtnClicked() { gui::showMessageBox(tr("item320")); }
+void HomeForm::onActivityBtnClicked() {
+    gui::showMessageBox(tr("item320"));
+}
 
 // The way to sea
 
@@ -245,6 +287,10 @@ void HomeForm::onSupplyConfirm(MBCLICK_TYPE answer) {
     if (answer == MBCLICK_YES && requireGold(dock.getSupplyCost())) dock.supply();
 }
 
-void HomeForm::onSupplySucc() { gui::showTipID("ship43"); }
+void HomeForm::onSupplySucc() {
+    gui::showTipID("ship43");
+}
 
-void HomeForm::onStartNavgation() { UIFactory::unavailable("SeaScene"); }
+void HomeForm::onStartNavgation() {
+    UIFactory::unavailable("SeaScene");
+}

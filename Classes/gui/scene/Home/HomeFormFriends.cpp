@@ -35,7 +35,8 @@ bool sortFriend(const FrendBtn* a, const FrendBtn* b) {
 }
 
 void fill(FrendBtn* slot, const Friend& entry) {
-    slot->setValue(entry.queryStr("rid"), entry.queryStr("name"), entry.getImgPath(), entry.queryInt("level", 0));
+    slot->setValue(entry.queryStr("rid"), entry.queryStr("name"), entry.getImgPath(),
+                   entry.queryInt("level", 0));
     slot->setIsHaveKeltra(entry.queryBool("fHaveKeltra", false));
 }
 
@@ -175,12 +176,14 @@ HomeForm::Widgets HomeForm::friendChainButtons() const {
 }
 
 void HomeForm::fadeAdventureWidgets(bool in) {
-    fadeButtons({m_eventChain->getCenterButton(), m_moneyCatBtn, m_reportBtn, m_dayActionBtn, m_thiefBtn,
-                 m_dayActivityBtn, m_dayRewardBtn, m_tournamentRankBtn, m_rechargeBtn, m_riskBtn, m_outSeaBtn},
-                in);
+    fadeButtons(
+        {m_eventChain->getCenterButton(), m_moneyCatBtn, m_reportBtn, m_dayActionBtn, m_thiefBtn,
+         m_dayActivityBtn, m_dayRewardBtn, m_tournamentRankBtn, m_rechargeBtn, m_riskBtn, m_outSeaBtn},
+        in);
     fadeButtons(m_riskScrollView->itemsAs<Widget>(), in);
     fadeButtons({m_loginBtn}, in, kQuickFade);
-    if (thePlayer().m_vipInfo->queryInt("isFirst", 0) != FIRST_RECHARGE_COLLECTED) fadeButtons({m_vipFristBtn}, in, kQuickFade);
+    if (thePlayer().m_vipInfo->queryInt("isFirst", 0) != FIRST_RECHARGE_COLLECTED)
+        fadeButtons({m_vipFristBtn}, in, kQuickFade);
     if (thePlayer().m_hasGiftBag) fadeButtons({m_midAutBtn}, in, kQuickFade);
     if (Node* light = m_reportBtn->getChildByTag(kCirclingLightTag)) light->setVisible(in);
 
@@ -205,7 +208,8 @@ void HomeForm::RiskFadeOut() {
     if (!m_riskBarImg->isVisible()) return;
     m_riskBarImg->setVisible(false);
     fadeAdventureWidgets(false);
-    for (Widget* glow : {m_reportLightImg, m_arenaLightImg, m_trainingLightImg, m_rewardLightImg, m_heroesLightImg, m_taskListLightImg}) {
+    for (Widget* glow : {m_reportLightImg, m_arenaLightImg, m_trainingLightImg, m_rewardLightImg,
+                         m_heroesLightImg, m_taskListLightImg}) {
         runBackLightingAction(glow, false, {});
     }
 }

@@ -71,8 +71,8 @@ void HomeForm::updateEnergyTime() {
 
 void HomeForm::updateAttr() {
     if (const FriendDate* host = visitedFriend()) {
-        return m_friendInfoItem->show(
-            {host->imgID, host->level, host->vipLevel, host->roleFightValue, host->intimacyLevel, host->rank});
+        return m_friendInfoItem->show({host->imgID, host->level, host->vipLevel, host->roleFightValue,
+                                       host->intimacyLevel, host->rank});
     }
     const Player& player = thePlayer();
     const std::string friends =
@@ -109,7 +109,8 @@ int HomeForm::levelOf(const char* feature) {
 
 void HomeForm::setControlEnable() {
     m_outSeaBtn->setEnable(false);
-    for (const Building& building : {m_shop, m_dock, m_pub, m_showRoom, m_shipEquipShop, m_explore, m_training, m_arena}) {
+    for (const Building& building :
+         {m_shop, m_dock, m_pub, m_showRoom, m_shipEquipShop, m_explore, m_training, m_arena}) {
         building.btn->clickTarget = false;
     }
 }
@@ -117,7 +118,8 @@ void HomeForm::setControlEnable() {
 void HomeForm::closeFeatures() {
     setControlEnable();
     m_heroes.btn->clickTarget = false;
-    for (const Building& building : {m_shop, m_dock, m_pub, m_showRoom, m_shipEquipShop, m_explore, m_training, m_arena}) {
+    for (const Building& building :
+         {m_shop, m_dock, m_pub, m_showRoom, m_shipEquipShop, m_explore, m_training, m_arena}) {
         building.plateImg->setVisible(false);
     }
     setAllVisible({m_eventChain, m_dayActivityBtn, m_reportBtn, m_moneyCatBtn, m_dayActionBtn, m_thiefBtn,
@@ -209,7 +211,8 @@ void HomeForm::onActionBtnClicked() {
         if (full) return gui::showTipID("jiaohu18");
         return host->canPrayer ? player.sendPrayer() : gui::showTipID("jiaohu19");
     }
-    if (full) return player.queryBool("isHarvest", false) ? gui::showTipID("jiaohu15") : player.sendPrayerHarvest();
+    if (full)
+        return player.queryBool("isHarvest", false) ? gui::showTipID("jiaohu15") : player.sendPrayerHarvest();
     player.queryBool("canPrayer", false) ? player.sendPrayer() : gui::showTipID("jiaohu13");
 }
 
@@ -229,7 +232,8 @@ void HomeForm::prayerAction() {
 }
 
 void HomeForm::prayerTipAction() {
-    m_prayerTipImg->runAction(act::repeatForever(act::thereAndBack(act::moveBy(0.5f, {-0.03f * winSize().width, 0}))));
+    m_prayerTipImg->runAction(
+        act::repeatForever(act::thereAndBack(act::moveBy(0.5f, {-0.03f * winSize().width, 0}))));
 }
 
 // The fortune cat

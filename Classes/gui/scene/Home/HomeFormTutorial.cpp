@@ -64,7 +64,9 @@ void HomeForm::onNewbieTask1() {
     resumeFrom(0);
     switch (stepOf("quest_yd_01", 20)) {
         case 0: setStep(1); return tell("quest_yd_01");
-        case 1: runLightingAction(m_dock.btn, at(67, 81).z(-1), m_dock.plateImg, "lighting"); return saveStep(2);
+        case 1:
+            runLightingAction(m_dock.btn, at(67, 81).z(-1), m_dock.plateImg, "lighting");
+            return saveStep(2);
         case 2: return pointAt(m_dock.btn, POINT_LEFT, 3);
         case 6: return pointAt(m_outSeaBtn, POINT_LEFT, 7);
     }
@@ -75,7 +77,9 @@ void HomeForm::onNewbieTask2() {
     resumeFrom(24);
     switch (stepOf("quest_yd_02", 44)) {
         case 24: setStep(25); return tell("quest_yd_02");
-        case 25: runLightingAction(m_pub.btn, at(79, 68).z(-1), m_pub.plateImg, "lighting"); return saveStep(26);
+        case 25:
+            runLightingAction(m_pub.btn, at(79, 68).z(-1), m_pub.plateImg, "lighting");
+            return saveStep(26);
         case 26: return pointAt(m_pub.btn, POINT_LEFT, 27);
     }
 }
@@ -144,7 +148,10 @@ void HomeForm::onNewbieTask9() {
 void HomeForm::onNewbieTask11() {
     resumeFrom(thePlayer().m_kitbag->getShipEquipNumofLevel0("shipeq_cannon_02") != 0 ? 182 : 170);
     switch (stepOf("quest_yd_10", 195)) {
-        case 170: onBackGroundToFirst(); tell("quest_yd_10"); return saveStep(172);
+        case 170:
+            onBackGroundToFirst();
+            tell("quest_yd_10");
+            return saveStep(172);
         case 172: return pointAt(m_dock.btn, POINT_LEFT, 173);
         case 176: lightBuilding(m_shipEquipShop); return saveStep(177);
         case 177: return pointAt(m_shipEquipShop.btn, POINT_RIGHT, 178);
@@ -159,7 +166,9 @@ void HomeForm::onNewbieTask12() {
     if (stepIsWithin(224, 271)) saveStep(199);
     switch (stepOf("quest_yd_12", 220)) {
         case 199: setStep(200); return tell("quest_yd_12");
-        case 200: fly("shipeq_cannon_01.png", m_wareBtn, NewbieAnimateForm1::CLOSE_IN_PLACE); return saveStep(201);
+        case 200:
+            fly("shipeq_cannon_01.png", m_wareBtn, NewbieAnimateForm1::CLOSE_IN_PLACE);
+            return saveStep(201);
         case 201: return pointAt(m_dock.btn, POINT_LEFT, 202);
         case 206: return deployFirstShip();
     }
@@ -189,9 +198,13 @@ void HomeForm::onNewbieTask14() {
     switch (stepOf("quest_lv_01", 342)) {
         case 320:
             setStep(321);
-            ui().showNewOceanForm(gui::getMessageStringID("ocean52", tag1(json::asString(tables().oceanPos(), kSecondSea, "name"))));
+            ui().showNewOceanForm(gui::getMessageStringID(
+                "ocean52", tag1(json::asString(tables().oceanPos(), kSecondSea, "name"))));
             return;
-        case 321: sail.addOcean(kSecondSea); setStep(323); return tell("quest_lv_01");
+        case 321:
+            sail.addOcean(kSecondSea);
+            setStep(323);
+            return tell("quest_lv_01");
         case 323: sail.m_oceanID.clear(); return pointAt(m_outSeaBtn, POINT_LEFT, 324);
     }
 }
@@ -200,9 +213,13 @@ void HomeForm::onNewbieTask14() {
 void HomeForm::onNewbieTask16() {
     resumeFrom(346);
     switch (stepOf("quest_lv_03", 366)) {
-        case 346: onBackGroundToFirst(); setStep(347); return tell("quest_lv_03");
+        case 346:
+            onBackGroundToFirst();
+            setStep(347);
+            return tell("quest_lv_03");
         case 347:
-            runLightingAction(m_backImg, at(m_showRoom.btn->boundingBox().origin).offset(64, 64), m_showRoom.plateImg, "lighting");
+            runLightingAction(m_backImg, at(m_showRoom.btn->boundingBox().origin).offset(64, 64),
+                              m_showRoom.plateImg, "lighting");
             return setStep(348);
         case 348: tell("quest_lv_03", 1); return saveStep(349);
         case 349: setStep(350); return fly("skill_2.png", m_showRoom.btn, kFlyToPoint);
@@ -219,7 +236,8 @@ void HomeForm::onNewbieTask8() {
         case 371: setStep(372); return fly("skill_rumen.png", m_wareBtn, kFlyToPoint);
         case 372: lightBarButton(m_skillUpBtn); return saveStep(373);
         case 373: {
-            const Vec2 top = m_skillUpBtn->boundingBoxToScene().origin + m_skillUpBtn->getContentSize().at(0.5f, 1);
+            const Vec2 top =
+                m_skillUpBtn->boundingBoxToScene().origin + m_skillUpBtn->getContentSize().at(0.5f, 1);
             bounceHand(this, at(top).rotated(90), {0, 60});
             return setStep(394);
         }
@@ -229,12 +247,14 @@ void HomeForm::onNewbieTask8() {
 // The formation.
 void HomeForm::onNewbieTask17() {
     resumeFrom(395);
-    if (tasks().getIsTaskCompelte("quest_lv_04") && tutorial::step() <= 414) setPulsing(m_formationMarkImg, false);
+    if (tasks().getIsTaskCompelte("quest_lv_04") && tutorial::step() <= 414)
+        setPulsing(m_formationMarkImg, false);
     switch (tutorial::step()) {
         case 395: setStep(396); return tell("quest_lv_04");
         case 396:
             if (m_formationMarkImg->runningActionCount() == 0) {
-                auto* pulse = act::repeatForever(act::sequence(act::scaleTo(0.6f, 1.2f), act::scaleTo(1, 0.8f)));
+                auto* pulse =
+                    act::repeatForever(act::sequence(act::scaleTo(0.6f, 1.2f), act::scaleTo(1, 0.8f)));
                 m_formationMarkImg->runAction(pulse)->setTag(kFormationPulseTag);
                 m_formationMarkImg->setVisible(true);
             }
@@ -246,7 +266,9 @@ void HomeForm::onNewbieTask17() {
 void HomeForm::onNewbieTask18() {
     resumeFrom(419);
     switch (tutorial::step()) {
-        case 419: runLightingAction(m_riskBtn, centreOf(m_riskBtn).z(-1), nullptr, "lighting1"); return setStep(420);
+        case 419:
+            runLightingAction(m_riskBtn, centreOf(m_riskBtn).z(-1), nullptr, "lighting1");
+            return setStep(420);
         case 420: showNewFunction("14"); return saveStep(421);
         case 421: return pointAt(m_riskBtn, POINT_RIGHT, 422);
         case 423: setStep(424); return tell("quest_lv_16");
@@ -271,7 +293,8 @@ void HomeForm::fly(const char* picture, const Widget* target, NewbieAnimateForm1
 
 void HomeForm::bounceHand(Widget* parent, const Placement& fingertip, Vec2 away) {
     addImage(parent, "quest_hand.png", fingertip.anchor(kRight).z(999))
-        ->runAction(act::sequence(act::repeat(act::thereAndBack(act::moveBy(0.5f, away)), 3), act::removeSelf()));
+        ->runAction(
+            act::sequence(act::repeat(act::thereAndBack(act::moveBy(0.5f, away)), 3), act::removeSelf()));
 }
 
 void HomeForm::lightBuilding(const Building& building) {
@@ -279,17 +302,20 @@ void HomeForm::lightBuilding(const Building& building) {
 }
 
 void HomeForm::lightBarButton(const Widget* button) {
-    runLightingAction(m_riskBarImg, at(m_riskBarImg->convertToNodeSpace(button->worldBox().centre())), nullptr, "lighting1");
+    runLightingAction(m_riskBarImg, at(m_riskBarImg->convertToNodeSpace(button->worldBox().centre())),
+                      nullptr, "lighting1");
 }
 
-void HomeForm::runLightingAction(Widget* parent, const Placement& where, Widget* plate, const std::string& animation) {
+void HomeForm::runLightingAction(Widget* parent, const Placement& where, Widget* plate,
+                                 const std::string& animation) {
     if (plate) {
         plate->setVisible(true);
         plate->setSeparateOpacity(0);
         plate->runAction(act::fadeIn(1.4f));
     }
     m_lightingImg = add<ImageEx>(parent, where, "other_g1.png");
-    m_lightingImg->runAction(act::sequence(animations().getAnimate(animation), act::call(this, &HomeForm::onLightingActionEnd)));
+    m_lightingImg->runAction(
+        act::sequence(animations().getAnimate(animation), act::call(this, &HomeForm::onLightingActionEnd)));
 }
 
 void HomeForm::onLightingActionEnd() {

@@ -37,7 +37,8 @@ void HomeFormLayer::layout() {
     place(m_buffBoardImg, onScreen(125, -m_buffBoardImg->getHeight() / 2 - 40, ALIGN_TOP_CENTER));
 
     const float countersEnd = placeCounters(m_playerBtn);
-    place(m_rechargeBtn, onScreen(countersEnd + kCounterGap + 45, -m_moneyCounter->getHeight() / 2 - 5, ALIGN_TOP_LEFT));
+    place(m_rechargeBtn,
+          onScreen(countersEnd + kCounterGap + 45, -m_moneyCounter->getHeight() / 2 - 5, ALIGN_TOP_LEFT));
     m_rechargeBtn->scale(0.65f * m_rechargeBtn->scale());
 
     place(m_riskBarImg, onScreen(0, m_riskBarImg->getHeight() / 2, ALIGN_BOTTOM_CENTER));
