@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kIconX = 120;
 constexpr float kTextX = 160;
+constexpr float kTextWidth = 154;
 constexpr float kExpY = 145;
 constexpr float kCoinY = 100;
 constexpr float kItemY = 55;
@@ -33,7 +34,8 @@ bool PVEWinForm::init() {
 }
 
 gui::Image* PVEWinForm::addRow(float y, const std::string& picture, const std::string& text) {
-    addText(m_detailBox, text, "brown_1", at(kTextX, y).anchor(kLeft));
+    auto* label = addText(m_detailBox, text, "brown_1", at(kTextX, y).anchor(kLeft));
+    if (label->getWidth() > kTextWidth) label->setScale(kTextWidth / label->getWidth());
     return addImage(m_detailBox, picture, at(kIconX, y));
 }
 

@@ -1,0 +1,319 @@
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/ReadyForm.h"
+#include "Classes/gui/scene/Dock/sea_battle/BattleShip.h"
+#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
+#include "Classes/gui/scene/Dock/sea_battle/SeaResultForm.h"
+#include "engine/io/KeyValueStore.h"
+#include "server/battle/Boarding.h"
+#include "server/battle/SeaBattle.h"
+#include "server/model/Document.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+namespace {
+
+using server::object;
+
+constexpr double kLongestBattle = 150;
+constexpr Vec2 kOpenWater{60, 300};
+constexpr const char* kMonsters[] = {"sea_shayu", "sea_haigui", "sea_pipa", "sea_zhangyu", "sea_youlingship"};
+constexpr const char* kSkills[] = {"skill_ship01", "skill_ship02", "skill_ship03", "skill_ship04",
+                                   "skill_ship05", "skill_ship07", "skill_ship08"};
+
+bool isDuel(BATTLE_TYPE type) {
+    return type == BATTLE_TYPE_ROB || type == BATTLE_TYPE_ARENA || type == BATTLE_TYPE_SEA_BOSS;
+}
+
+class SeaBattleJourney : public BlankScreenJourney {
+protected:
+    void SetUp() override {
+        BlankScreenJourney::SetUp();
+        m_harbour = desktop().getCurrentRoot();
+        listen(GBE_BATTLE_RESULT_CLOSED, [this] { ++m_closings; });
+    }
+
+    /// The server's record of a boarding, with the fight at sea against `foe` in front of it.
+    Json::Value record(const std::string& foe, const std::function<void(server::Warship&, server::Warship&)>& arm) {
+        Json::Value reply;
+        editRole(As::Veteran, [&](server::Command& command) {
+            server::fightRole(command, *command.realm().findRoleByName("Sunniva"));
+            server::Warship own = server::flagship(command);
+            server::Warship enemy = own;
+            enemy.resId = foe;
+            if (foe.starts_with("sea_")) {
+                enemy = server::seaMonster(command.tables(), foe, 40);
+                command.reply().removeMember("oName");
+            }
+            arm(own, enemy);
+            server::fightAtSea(command, own, enemy);
+            reply = command.reply();
+        });
+        server::merge(reply, object({{"fightCoin", 240}, {"earnExp", 35}, {"trID", "bw_2_3"}}));
+        return reply;
+    }
+
+    /// A short fight with a certain outcome.
+    Json::Value record(const std::string& foe, ShipWin outcome) {
+        return record(foe, [outcome](server::Warship& own, server::Warship& enemy) {
+            own.attributes = enemy.attributes = {.hp = 900, .str = 300, .accurate = 10000};
+            own.figurehead = own.innate = enemy.figurehead = enemy.innate = {};
+            (outcome == SHIP_WON ? own : enemy).attributes.hp = 3000;
+        });
+    }
+
+    void putToSea(float speed) {
+        thePlayer().m_sail->m_onSea = true;
+        thePlayer().m_sail->m_oceanID = "haiyu01";
+        engine::KeyValueStore::instance().setFloat("sail_speed", speed);
+    }
+
+    bool isBackInHarbour() { return desktop().getCurrentRoot() == m_harbour; }
+    void abandon() {
+        desktop().popRoot();
+        step();
+    }
+
+    gui::Root* m_harbour = nullptr;
+    int m_closings = 0;
+};
+
+TEST_F(SeaBattleJourney, EachKindOfBattleEndsWithItsResultAndGoesOnToLandOrBack) {
+    const struct {
+        BATTLE_TYPE type;
+        const char* foe;
+        ShipWin outcome;
+        std::string result;
+        bool boards;
+    } kCases[] = {
+        {BATTLE_TYPE_SEA_MONSTER, "sea_shayu", SHIP_WON, "PVEWinForm", false},
+        {BATTLE_TYPE_SEA_MONSTER, "sea_zhangyu", SHIP_LOST, "OctopusLoseForm", false},
+        {BATTLE_TYPE_KELTRA, "sea_raider5", SHIP_WON, "PVEWinForm", false},
+        {BATTLE_TYPE_KELTRA, "sea_raider5", SHIP_LOST, "", true},
+        {BATTLE_TYPE_SEA_TREASURE, "sea_raider2", SHIP_WON, "RobWinForm", false},
+        {BATTLE_TYPE_SEA_TREASURE, "sea_raider2", SHIP_LOST, "", true},
+        {BATTLE_TYPE_ROB, "shipeq_clothes_4", SHIP_WON, "PVPWinForm", true},
+        {BATTLE_TYPE_SEA_BOSS, "shipeq_clothes_8", SHIP_LOST, "SeaPVPLoseForm", true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", outcome " << c.outcome);
+        m_closings = 0;
+        SeaBattleScene::play(c.type, record(c.foe, c.outcome));
+        form<ReadyForm>();
+        if (!c.result.empty()) {
+            expect(ofClass(c.result), kLongestBattle);
+            wait(0.5);
+            shot(c.result);
+            tap(kOpenWater);
+        }
+        EXPECT_EQ(m_closings, c.boards ? 0 : 1);
+        if (c.boards) {
+            expect(ofClass("BattleForm"), kLongestBattle);
+            EXPECT_FALSE(sees(ofClass("SeaBattleForm")));
+            abandon();
+        }
+        ASSERT_TRUE(isBackInHarbour());
+    }
+}
+
+TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {
+    putToSea(0.8f);
+    Sail& sail = *thePlayer().m_sail;
+    SailItem prize{json::at(tables().item(), "cl_pearl"), 1};
+    sail.m_lastFightReward = &prize;
+    Json::Value& buffs = sail.getSeaArea("haiyu01")->m_lastBuffs;
+    buffs.append(object({{"type", 2}, {"value", 15}}));
+    buffs.append(object({{"type", 1}, {"value", 20}}));
+
+    for (const std::string monster : kMonsters) {
+        Json::Value reply = record(monster, SHIP_WON);
+        reply["fightRewardLst"].append(object({{"resID", "cl_pearl"}}));
+        SeaBattleScene::play(BATTLE_TYPE_SEA_MONSTER, reply);
+        expect(text("Attack+ 20%"));
+        expect(text("Defence+ 15%"));
+        expect(ofClass("DropIcon"));
+        EXPECT_EQ(picture(BattleShip::kCoinPicture).find().size(), 3u);
+        wait(0.3);
+        shot(monster + "-hit");
+        wait(monster == "sea_zhangyu" ? 0.95 : 0.75);
+        shot(monster + "-attack");
+        expect(picture(json::asString(prize.config, "iconPath")), kLongestBattle);
+        expect(text(json::asString(prize.config, "name") + "X1"), kLongestBattle);
+        shot("prize");
+        waitUntil("the result has confirmed itself", [this] { return isBackInHarbour(); }, 3.5);
+    }
+    EXPECT_EQ(m_closings, std::ssize(kMonsters));
+
+    SeaBattleScene::play(BATTLE_TYPE_KELTRA, record("sea_raider1", SHIP_WON));
+    expect(text("+240"), kLongestBattle);
+    EXPECT_FALSE(sees(text("X1"))) << "that prize is from an earlier fight";
+    sail.m_lastFightReward = nullptr;
+}
+
+TEST_F(SeaBattleJourney, ATrapWoundsTheShipBeforeSkillsAreTraded) {
+    SeaBattleScene::play(BATTLE_TYPE_ROB, record("shipeq_clothes_1", [](server::Warship& own, server::Warship& enemy) {
+        own.attributes = enemy.attributes = {.hp = 5000, .str = 300, .accurate = 10000};
+        own.trapPercent = 20;
+        own.figurehead = {"skill_ship08", 20, 100};
+        enemy.figurehead = {"skill_ship03", 20, 100};
+    }));
+    expect(text("-1000"));
+    wait(0.5);
+    shot("trap");
+    expect(text("Fire Shot"));
+    EXPECT_FALSE(sees(ofClass("RedFrameWgt")));
+    wait(0.5);
+    shot("skill");
+    expect(ofClass("Bomb"));
+    wait(0.3);
+    shot("fire-shot");
+    expect(picture("debuff_11.png"));
+    expect(ofClass("Bomb").nth(2));
+    wait(0.25);
+    shot("volley");
+}
+
+TEST_F(SeaBattleJourney, AnUnopposedRobberBoardsAtOnceAndAFailedOneTurnsBack) {
+    Json::Value reply = record("shipeq_clothes_2", SHIP_WON);
+    reply["shipWin"] = SHIP_UNOPPOSED;
+    SeaBattleScene::play(BATTLE_TYPE_ROB, reply);
+    fireEvent(GBE_TREASURE_ROBBED, reply);
+    wait(2.5);
+    EXPECT_EQ(all<SeaResultForm>().size(), 1u);
+    EXPECT_FALSE(sees(ofClass<ReadyForm>()));
+    EXPECT_FALSE(sees(ofClass<BattleShip>()));
+    expect(ofClass("BattleForm"));
+    abandon();
+
+    SeaBattleScene::play(BATTLE_TYPE_ROB, object({{"robFail", 1}}));
+    expectMessage("showroom09");
+    EXPECT_TRUE(isBackInHarbour());
+    EXPECT_TRUE(takesTouches());
+}
+
+TEST_F(SeaBattleJourney, TheResultsOfBoardingsCloseTheBattle) {
+    const Json::Value reply = object({{"oName", "Raider Flagship"}, {"fightCoin", 120}, {"intimacyMess", "Friendship +5"}});
+    const auto confirmResult = [&](auto opener, const drive::Target& detail, const std::string& name) {
+        pushScreen();
+        (ui().*opener)(reply);
+        expect(detail);
+        shot(name);
+        tap(kOpenWater);
+        EXPECT_TRUE(isBackInHarbour());
+    };
+    confirmResult(&UIFactory::showKeltraLoseForm, text("Silver -120"), "KeltraLoseForm");
+    confirmResult(&UIFactory::showRobLoseForm, textKey("sea18"), "RobLoseForm");
+    thePlayer().m_openInteractModel = true;
+    confirmResult(&UIFactory::showKeltraWinForm, text("+120"), "KeltraWinForm");
+    expectMessage("jiaohu4");
+    wait(4);
+    EXPECT_EQ(m_closings, 3);
+}
+
+TEST_F(SeaBattleJourney, TheTutorialMovesOnWithTheBattle) {
+    const struct {
+        int step;
+        ShipWin outcome;
+        int nextStep;
+        const char* nextForm;
+    } kCases[] = {{14, SHIP_WON, 15, "PVEWinForm"},
+                  {233, SHIP_WON, 235, "PVEWinForm"},
+                  {358, SHIP_WON, 360, "PVEWinForm"},
+                  {250, SHIP_LOST, 251, "BattleForm"}};
+    thePlayer().m_isNewbie = true;
+    for (const auto& c : kCases) {
+        tutorial::setStep(c.step);
+        SeaBattleScene::play(BATTLE_TYPE_KELTRA, record("sea_raider1", c.outcome));
+        for (int taps = 0; taps < 200 && !sees(ofClass(c.nextForm)); ++taps) {
+            if (sees(ofClass("DialogForm"))) tap(kOpenWater);
+            wait(0.3);
+        }
+        EXPECT_TRUE(sees(ofClass(c.nextForm))) << "from step " << c.step;
+        EXPECT_EQ(tutorial::step(), c.nextStep);
+        abandon();
+    }
+}
+
+TEST_F(SeaBattleJourney, ABrokenRecordIsReportedAndLeavesAWayBack) {
+    const std::function<void(Json::Value&)> kDamages[] = {
+        [](Json::Value& reply) { reply = Json::objectValue; },
+        [](Json::Value& reply) { reply.removeMember("rShip"); },
+        [](Json::Value& reply) { reply.removeMember("shipWin"); },
+        [](Json::Value& reply) { reply["lShip"]["hpMax"] = 0; },
+        [](Json::Value& reply) { reply["roundLst"] = object({{"a", 1}}); },
+        [](Json::Value& reply) { reply["roundLst"][1] = 7; },
+        [](Json::Value& reply) { reply["roundLst"][1]["suaBeanLst"].clear(); },
+        [](Json::Value& reply) { reply["roundLst"][2]["suaBeanLst"][0]["sID"] = "nobody"; },
+    };
+    for (const auto& damage : kDamages) {
+        Json::Value reply = record("sea_haigui", SHIP_WON);
+        damage(reply);
+        expectProblem("broken battle record");
+        SeaBattleScene::play(BATTLE_TYPE_SEA_MONSTER, reply);
+        expectMessage("battleBroken");
+        waitUntil("the battle has closed", [this] { return isBackInHarbour(); });
+    }
+    EXPECT_EQ(m_closings, std::ssize(kDamages));
+}
+
+class SeaReplayJourney : public SeaBattleJourney, public testing::WithParamInterface<BATTLE_TYPE> {
+protected:
+    static constexpr int kRecordsPerType = 35;
+
+    Json::Value variedRecord(int index) {
+        const int variety = index + GetParam();
+        const std::string foe =
+            isDuel(GetParam()) ? "shipeq_clothes_" + std::to_string(variety % 9 + 1) : kMonsters[variety % 5];
+        return record(foe, [&](server::Warship& own, server::Warship& enemy) {
+            own.attributes = enemy.attributes = {
+                .hp = 700 + 50 * GetParam(), .str = 300, .def = 60, .accurate = 8500, .dodge = 1500, .crit = 2000};
+            own.figurehead = {kSkills[variety % 7], 20, 30};
+            enemy.innate = {kSkills[variety / 5 % 7], 20, 30};
+            own.trapPercent = GetParam() == BATTLE_TYPE_ROB && index % 2 ? 15 : 0;
+        });
+    }
+
+    static int hpAtEnd(const Json::Value& reply, const char* side) {
+        const Json::Value& ship = reply[side];
+        int hp = ship["hp"].asInt();
+        for (const Json::Value& round : reply["roundLst"]) {
+            if (round["saBean"]["sID"] == ship["sID"]) hp -= round["saBean"]["loseHp"].asInt();
+            for (const Json::Value& hit : round["suaBeanLst"]) {
+                if (hit["sID"] == ship["sID"]) hp -= hit["hpLose"].asInt();
+            }
+        }
+        return hp;
+    }
+};
+
+TEST_P(SeaReplayJourney, EveryReplayEndsWithTheHitPointsAndTheWinnerOfItsRecord) {
+    putToSea(0.4f);
+    int victories = 0;
+    for (int index = 0; index < kRecordsPerType; ++index) {
+        SCOPED_TRACE(index);
+        const Json::Value reply = variedRecord(index);
+        SeaBattleScene::play(GetParam(), reply);
+        const engine::Ptr<BattleShip> first(&expect<BattleShip>());
+        const engine::Ptr<BattleShip> second(first->m_target.get());
+        const BattleShip& own = first->outwards() < 0 ? *first : *second;
+        const BattleShip& foe = first->outwards() < 0 ? *second : *first;
+        waitUntil("the ships have gone", [&] { return !own.getParent(); }, kLongestBattle);
+
+        const bool won = reply["shipWin"] == SHIP_WON;
+        victories += won;
+        EXPECT_EQ(own.hp(), hpAtEnd(reply, "lShip"));
+        EXPECT_EQ(foe.hp(), hpAtEnd(reply, "rShip"));
+        EXPECT_EQ(own.hp() > foe.hp(), won);
+        step();
+        EXPECT_EQ(sees(picture("battle_win.png")), won);
+        EXPECT_EQ(sees(picture("battle_lost.png")) || sees(ofClass("BattleForm")), !won);
+        abandon();
+    }
+    EXPECT_GT(victories, 0);
+    EXPECT_LT(victories, kRecordsPerType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SeaReplayJourney,
+                         testing::Values(BATTLE_TYPE_SEA_MONSTER, BATTLE_TYPE_KELTRA, BATTLE_TYPE_SEA_TREASURE,
+                                         BATTLE_TYPE_ROB, BATTLE_TYPE_ARENA, BATTLE_TYPE_SEA_BOSS));
+
+}  // namespace
