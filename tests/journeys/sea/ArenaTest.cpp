@@ -45,7 +45,8 @@ TEST_F(ArenaJourney, OpponentsAndTheRankingArePagedThrough) {
     swipe(-400);
     shot("more-opponents");
     for (PlayerFightItem* card : std::span(cards).last(5)) {
-        EXPECT_EQ(sees(picture("pk_tiaozhan.png").within(card)), card->roleId() != thePlayer().queryStr("rid"));
+        EXPECT_EQ(sees(picture("pk_tiaozhan.png").within(card)),
+                  card->roleId() != thePlayer().queryStr("rid"));
     }
 
     tap(picture("pk_paihang.png"));
@@ -75,6 +76,7 @@ TEST_F(ArenaJourney, AChallengeIsFoughtAtSeaAndOnLandAndWinsTheRivalsRank) {
     enterArena();
     ASSERT_EQ(arena().m_rank, 21);
     const std::string rival = arena().m_fightList.front()->queryStr("rid");
+    const int prestige = thePlayer().queryInt("prestige");
 
     challenge();
     EXPECT_EQ(lastRequest("arenaPK").params, (ParamMap{{"pkRid", rival}}));
@@ -87,6 +89,7 @@ TEST_F(ArenaJourney, AChallengeIsFoughtAtSeaAndOnLandAndWinsTheRivalsRank) {
     EXPECT_EQ(arena().m_rank, 14);
     expect(text("14").within(picture("showroom_sxdi.png")));
     expect(text("9").within(ofClass<gui::AddNumBtn>()));
+    expect(text(std::to_string(prestige + 30)));
     shot("new-rank");
 }
 

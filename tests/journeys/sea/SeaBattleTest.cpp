@@ -33,7 +33,8 @@ protected:
     }
 
     /// The server's record of a boarding, with the fight at sea against `foe` in front of it.
-    Json::Value record(const std::string& foe, const std::function<void(server::Warship&, server::Warship&)>& arm) {
+    Json::Value record(const std::string& foe,
+                       const std::function<void(server::Warship&, server::Warship&)>& arm) {
         Json::Value reply;
         editRole(As::Veteran, [&](server::Command& command) {
             server::fightRole(command, *command.realm().findRoleByName("Sunniva"));
@@ -128,8 +129,8 @@ TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {
         Json::Value reply = record(monster, SHIP_WON);
         reply["fightRewardLst"].append(object({{"resID", "cl_pearl"}}));
         SeaBattleScene::play(BATTLE_TYPE_SEA_MONSTER, reply);
-        expect(text("Attack+ 20%"));
-        expect(text("Defence+ 15%"));
+        expect(text(tr("item247") + "+ 20%"));
+        expect(text(tr("item248") + "+ 15%"));
         expect(ofClass("DropIcon"));
         EXPECT_EQ(picture(BattleShip::kCoinPicture).find().size(), 3u);
         wait(0.3);
@@ -139,7 +140,8 @@ TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {
         expect(picture(json::asString(prize.config, "iconPath")), kLongestBattle);
         expect(text(json::asString(prize.config, "name") + "X1"), kLongestBattle);
         shot("prize");
-        waitUntil("the result has confirmed itself", [this] { return isBackInHarbour(); }, 3.5);
+        waitUntil(
+            "the result has confirmed itself", [this] { return isBackInHarbour(); }, 3.5);
     }
     EXPECT_EQ(m_closings, std::ssize(kMonsters));
 
@@ -150,12 +152,13 @@ TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {
 }
 
 TEST_F(SeaBattleJourney, ATrapWoundsTheShipBeforeSkillsAreTraded) {
-    SeaBattleScene::play(BATTLE_TYPE_ROB, record("shipeq_clothes_1", [](server::Warship& own, server::Warship& enemy) {
-        own.attributes = enemy.attributes = {.hp = 5000, .str = 300, .accurate = 10000};
-        own.trapPercent = 20;
-        own.figurehead = {"skill_ship08", 20, 100};
-        enemy.figurehead = {"skill_ship03", 20, 100};
-    }));
+    SeaBattleScene::play(BATTLE_TYPE_ROB,
+                         record("shipeq_clothes_1", [](server::Warship& own, server::Warship& enemy) {
+                             own.attributes = enemy.attributes = {.hp = 5000, .str = 300, .accurate = 10000};
+                             own.trapPercent = 20;
+                             own.figurehead = {"skill_ship08", 20, 100};
+                             enemy.figurehead = {"skill_ship03", 20, 100};
+                         }));
     expect(text("-1000"));
     wait(0.5);
     shot("trap");
@@ -191,7 +194,8 @@ TEST_F(SeaBattleJourney, AnUnopposedRobberBoardsAtOnceAndAFailedOneTurnsBack) {
 }
 
 TEST_F(SeaBattleJourney, TheResultsOfBoardingsCloseTheBattle) {
-    const Json::Value reply = object({{"oName", "Raider Flagship"}, {"fightCoin", 120}, {"intimacyMess", "Friendship +5"}});
+    const Json::Value reply =
+        object({{"oName", "Raider Flagship"}, {"fightCoin", 120}, {"intimacyMess", "Friendship +5"}});
     const auto confirmResult = [&](auto opener, const drive::Target& detail, const std::string& name) {
         pushScreen();
         (ui().*opener)(reply);
@@ -239,7 +243,9 @@ TEST_F(SeaBattleJourney, ABrokenRecordIsReportedAndLeavesAWayBack) {
         [](Json::Value& reply) { reply.removeMember("rShip"); },
         [](Json::Value& reply) { reply.removeMember("shipWin"); },
         [](Json::Value& reply) { reply["lShip"]["hpMax"] = 0; },
-        [](Json::Value& reply) { reply["roundLst"] = object({{"a", 1}}); },
+        [](Json::Value& reply) {
+            reply["roundLst"] = object({{"a", 1}});
+        },
         [](Json::Value& reply) { reply["roundLst"][1] = 7; },
         [](Json::Value& reply) { reply["roundLst"][1]["suaBeanLst"].clear(); },
         [](Json::Value& reply) { reply["roundLst"][2]["suaBeanLst"][0]["sID"] = "nobody"; },
@@ -264,8 +270,12 @@ protected:
         const std::string foe =
             isDuel(GetParam()) ? "shipeq_clothes_" + std::to_string(variety % 9 + 1) : kMonsters[variety % 5];
         return record(foe, [&](server::Warship& own, server::Warship& enemy) {
-            own.attributes = enemy.attributes = {
-                .hp = 700 + 50 * GetParam(), .str = 300, .def = 60, .accurate = 8500, .dodge = 1500, .crit = 2000};
+            own.attributes = enemy.attributes = {.hp = 700 + 50 * GetParam(),
+                                                 .str = 300,
+                                                 .def = 60,
+                                                 .accurate = 8500,
+                                                 .dodge = 1500,
+                                                 .crit = 2000};
             own.figurehead = {kSkills[variety % 7], 20, 30};
             enemy.innate = {kSkills[variety / 5 % 7], 20, 30};
             own.trapPercent = GetParam() == BATTLE_TYPE_ROB && index % 2 ? 15 : 0;
@@ -296,7 +306,8 @@ TEST_P(SeaReplayJourney, EveryReplayEndsWithTheHitPointsAndTheWinnerOfItsRecord)
         const engine::Ptr<BattleShip> second(first->m_target.get());
         const BattleShip& own = first->outwards() < 0 ? *first : *second;
         const BattleShip& foe = first->outwards() < 0 ? *second : *first;
-        waitUntil("the ships have gone", [&] { return !own.getParent(); }, kLongestBattle);
+        waitUntil(
+            "the ships have gone", [&] { return !own.getParent(); }, kLongestBattle);
 
         const bool won = reply["shipWin"] == SHIP_WON;
         victories += won;
@@ -313,7 +324,8 @@ TEST_P(SeaReplayJourney, EveryReplayEndsWithTheHitPointsAndTheWinnerOfItsRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SeaReplayJourney,
-                         testing::Values(BATTLE_TYPE_SEA_MONSTER, BATTLE_TYPE_KELTRA, BATTLE_TYPE_SEA_TREASURE,
-                                         BATTLE_TYPE_ROB, BATTLE_TYPE_ARENA, BATTLE_TYPE_SEA_BOSS));
+                         testing::Values(BATTLE_TYPE_SEA_MONSTER, BATTLE_TYPE_KELTRA,
+                                         BATTLE_TYPE_SEA_TREASURE, BATTLE_TYPE_ROB, BATTLE_TYPE_ARENA,
+                                         BATTLE_TYPE_SEA_BOSS));
 
 }  // namespace

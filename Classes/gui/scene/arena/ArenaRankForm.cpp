@@ -18,6 +18,7 @@ bool ArenaRankForm::init() {
     listen(GBE_ARENA_RANK_LIST, &ArenaRankForm::onGetPlayerList);
     auto* header = addPanel(m_board, "all_di3_", kCornerEdgeAndCentre, kHeaderSize,
                             at(m_board, 0.5f, 0).offset(0, kHeaderY));
+    addImage(header, "pk_tiaofu.png", centreOf(header));
     addText(header, tr("battle14"), "white_1", centreOf(header));
     buildList(kListHeight);
     m_pageView->bindEvtChangePage(this, &ArenaRankForm::onChangePage);

@@ -91,6 +91,6 @@ void SeaBattleForm::onConfirmResult() {
     auto record = std::make_unique<BattleInfo>();
     record->initValues(m_battleReply);
     ui().showBattleForm(std::move(record), m_battleType);
-    // The land battle's opening is on top by now and must not be activated a second time.
-    getRoot()->deleteOnlyForm(this);
+
+    getRoot()->deleteForm(this);
 }
