@@ -51,6 +51,8 @@ public:
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
+    std::uint32_t seed() const { return m_options.seed; }
+
     // Getting in and out
 
     /// Launches the game, which then shows its loading screen.

@@ -8,6 +8,7 @@
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/common/Root.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
 
 namespace drive {
 namespace {
@@ -98,6 +99,15 @@ void shot(const Line& line) {
     line.driver.saveShot(line.unquoted());
 }
 
+void monkey(const Line& line) {
+    std::istringstream words(line.argument);
+    int steps = 0;
+    std::string mode;
+    words >> steps >> mode;
+    check(steps > 0 && (mode.empty() || mode == "faults"));
+    playAtRandom(line.driver, {.steps = steps, .seed = line.driver.seed(), .faults = !mode.empty()});
+}
+
 struct ScriptCommand {
     std::string_view name;
     const char* usage;
@@ -115,6 +125,7 @@ constexpr std::array kCommands{
     ScriptCommand{"expect", "expect FORMCLASS | expect \"TEXT\"", expect},
     ScriptCommand{"dump", "dump", dump},
     ScriptCommand{"shot", "shot FILE.png", shot},
+    ScriptCommand{"monkey", "monkey STEPS [faults]", monkey},
 };
 
 void runLine(Driver& driver, const std::string& text, std::ostream& output) {
