@@ -1,6 +1,5 @@
 #include "Classes/gui/UIFactory.h"
 
-#include "Classes/entity/Activities.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
@@ -113,11 +112,3 @@ gui::Form* UIFactory::createLockForm() const {
 }
 
 // Openers that only send a request
-
-void UIFactory::showActionInfoForm() {
-    thePlayer().m_activities->requestDevilsAction();
-}
-
-void UIFactory::showThiefInfoForm() {
-    thePlayer().m_activities->requestThiefAction();
-}

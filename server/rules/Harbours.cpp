@@ -34,8 +34,8 @@ bool isOwn(Command& command, const Role& host) {
 }
 
 /// The role whose harbour a request is about: the sender or a friend.
-Role& hostOf(Command& command, const char* param = "friendRid") {
-    Role& host = command.realm().role(command.params().text(param));
+Role& hostOf(Command& command) {
+    Role& host = command.realm().role(command.params().text("friendRid"));
     require(isOwn(command, host) || Friends(command).has(host.id), "the harbour is not a friend's");
     return host;
 }
@@ -163,8 +163,9 @@ void visitFriend(Command& command) {
                                    {"fKeltraLCount", Ledger::today(command)["keltraLCount"]}}));
 }
 
+/// The arena asks this about strangers too.
 void getFriendInfo(Command& command) {
-    describeHost(command, hostOf(command, "friendID"));
+    describeHost(command, command.realm().role(command.params().text("friendID")));
 }
 
 /// A seeded character returns the favour, so that a pool can be filled without other players.

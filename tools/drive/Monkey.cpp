@@ -19,7 +19,8 @@ constexpr int kFaultPercent = 10;
 
 class Monkey {
 public:
-    Monkey(Driver& driver, const MonkeyOptions& options) : m_driver(driver), m_options(options), m_dice(options.seed) {}
+    Monkey(Driver& driver, const MonkeyOptions& options)
+        : m_driver(driver), m_options(options), m_dice(options.seed) {}
 
     void play() {
         if (m_options.faults) prepareFaults();
@@ -27,7 +28,8 @@ public:
             try {
                 takeStep();
             } catch (const Failure& failure) {
-                std::string report = "seed " + std::to_string(m_options.seed) + ", step " + std::to_string(step) + ": " + failure.what();
+                std::string report = "seed " + std::to_string(m_options.seed) + ", step " +
+                                     std::to_string(step) + ": " + failure.what();
                 for (const std::string& earlier : m_lastSteps) report += "\n  " + earlier;
                 throw Failure(report);
             }
@@ -41,11 +43,11 @@ private:
             logInAgain();
         } else if (Driver::sees(textKey("item310"))) {
             note("do not quit");
-            m_driver.press(engine::Key::Back);
+            m_driver.tap(picture("all_quxiao.png"));
         } else {
             act();
-            checkForDeadEnd();
         }
+        checkForDeadEnd();
         m_driver.wait(m_dice.fraction() * m_dice.fraction() * 0.6);
     }
 
@@ -71,7 +73,8 @@ private:
     }
 
     engine::Vec2 anywhere() {
-        return engine::winSize().at(static_cast<float>(m_dice.fraction()), static_cast<float>(m_dice.fraction()));
+        return engine::winSize().at(static_cast<float>(m_dice.fraction()),
+                                    static_cast<float>(m_dice.fraction()));
     }
 
     engine::Vec2 pickTarget(const std::string& verb) {
@@ -82,7 +85,8 @@ private:
         });
         const Sight* target = targets.empty() || m_dice.percent(10) ? nullptr : &m_dice.pick(targets);
         const engine::Vec2 point = target ? touchPoint(*target) : anywhere();
-        note(verb + " " + std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y)) + " " + (target ? target->picture : ""));
+        note(verb + " " + std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y)) +
+             " " + (target ? target->picture : ""));
         return point;
     }
 
@@ -108,7 +112,11 @@ private:
             if (m_dice.percent(kFaultPercent)) {
                 Json::Value refusal;
                 refusal["ackMsgFlag"] = m_dice.pick<int>({7, 12, 13});
-                fate = m_dice.pick<Tampering>({{.fault = Fault::Drop}, {.fault = Fault::LoseReply}, {.fault = Fault::CutShort}, {.delay = 3}, {.reply = refusal}});
+                fate = m_dice.pick<Tampering>({{.fault = Fault::Drop},
+                                               {.fault = Fault::LoseReply},
+                                               {.fault = Fault::CutShort},
+                                               {.delay = 3},
+                                               {.reply = refusal}});
             }
             m_driver.tamper(std::move(fate));
         }
