@@ -91,8 +91,7 @@ private:
     }
 
     void checkForDeadEnd() {
-        const std::size_t asked = m_driver.requests().size() - m_driver.requests("synchData").size();
-        const std::string state = describeForms() + std::to_string(asked);
+        const std::string state = describeForms();
         m_unchanged = state == std::exchange(m_state, state) ? m_unchanged + 1 : 0;
         if (m_unchanged == kStepsWithoutChange) throw Failure("no input changes the screen any more");
     }
