@@ -9,9 +9,25 @@ namespace engine {
 
 void ActionRunner::tick(float seconds) {
     ++m_tick;
+    // Thousands of nodes do not fit the cache, so ask early for what later steps will need: a node, then its
+    // list, then its first action.
+    const auto prefetchAhead = [this](std::size_t slot) {
+        constexpr std::size_t kStride = 4;
+        if (slot + 3 * kStride >= m_nodes.size()) return;
+        if (const Node* far = m_nodes[slot + 3 * kStride]) {
+            __builtin_prefetch(far);
+            __builtin_prefetch(&far->m_transform);
+            __builtin_prefetch(&far->m_actions);
+        }
+        if (const Node* middle = m_nodes[slot + 2 * kStride]) __builtin_prefetch(middle->m_actions.data());
+        const Node* near = m_nodes[slot + kStride];
+        if (near && !near->m_actions.empty()) __builtin_prefetch(near->m_actions.front().get());
+    };
+
     // Closes up the list on the way. Actions may append to it, and null entries on either side of `next`.
     std::size_t kept = 0;
     for (std::size_t next = 0; next < m_nodes.size(); ++next) {
+        prefetchAhead(next);
         Node* node = std::exchange(m_nodes[next], nullptr);
         if (!node) continue;
         if (node->m_actions.empty()) {

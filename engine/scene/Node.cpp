@@ -162,7 +162,17 @@ void Node::drawContent() {
     std::size_t next = 0;
     for (; next < m_children.size() && m_children[next]->m_zOrder < 0; ++next) m_children[next]->visit();
     draw();
-    for (; next < m_children.size(); ++next) m_children[next]->visit();
+    for (; next < m_children.size(); ++next) {
+        // In a large tree, waiting for each child to come from memory would take longer than visiting it.
+        constexpr std::size_t kLookAhead = 6;
+        if (next + kLookAhead < m_children.size()) {
+            const Node* coming = m_children[next + kLookAhead].get();
+            __builtin_prefetch(coming);
+            __builtin_prefetch(&coming->m_transform);
+            __builtin_prefetch(&coming->m_children);
+        }
+        m_children[next]->visit();
+    }
 }
 
 // Tree
