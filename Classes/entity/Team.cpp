@@ -177,6 +177,18 @@ void Team::setTrainingInfo(const Json::Value& tList) {
     GBEvent::instance()->fire(GBE_TRAINING_INFO_UPDATED);
 }
 
+void Team::catchUpTraining() {
+    for (Teammate* teammate : teammates()) {
+        if (!teammate->m_inTraining) continue;
+        teammate->setTrainingTime(m_trainingInfoTime);
+        if (teammate->getLeaveTime() != 0) continue;
+        reduceTrainingUseCount();
+        teammate->setLeaveTime(0);
+        teammate->m_inTraining = false;
+    }
+    m_trainingInfoTime = engine::Clock::wallSeconds();
+}
+
 void Team::addTrainingUseCount() {
     ++m_tUseCount;
 }

@@ -47,6 +47,8 @@ public:
     /// Takes over the teammates' new values after a mission, a sweep or a task.
     void onMISSION_Win_RequestCB(const Json::Value& list);
     void setTrainingInfo(const Json::Value& tList);
+    /// Brings the training times up to now, and frees the slots of those who have finished.
+    void catchUpTraining();
     void addTrainingUseCount();
     void reduceTrainingUseCount();
     /// Highest level first, then most experience.

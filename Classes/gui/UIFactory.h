@@ -118,7 +118,8 @@ public:
     FormationForm* showFormationForm();
 
     // Teammate details
-    TeammateInfoForm* showTeammateInfoForm();
+    /// Opens on `shown`, or on the first of the team.
+    TeammateInfoForm* showTeammateInfoForm(Teammate* shown = nullptr);
     /// Refuses with a message box when the team that is shown is empty.
     TeammateInfoForm* showWarehouseForm(bool pageFlag, const std::string& teammateID);
 

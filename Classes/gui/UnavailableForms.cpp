@@ -16,12 +16,8 @@ SweepForm* UIFactory::showSweepForm(const std::string&) { return unavailable("Sw
 TaskListForm* UIFactory::showTaskListForm() { return unavailable("TaskListForm"); }
 RewardTaskForm* UIFactory::createRewardTaskForm() { return unavailable("RewardTaskForm"); }
 
-// Team and formation
-TeamForm* UIFactory::showTeamForm() { return unavailable("TeamForm"); }
-FormationForm* UIFactory::showFormationForm() { return unavailable("FormationForm"); }
-
 // Teammate details
-TeammateInfoForm* UIFactory::showTeammateInfoForm() { return unavailable("TeammateInfoForm"); }
+TeammateInfoForm* UIFactory::showTeammateInfoForm(Teammate*) { return unavailable("TeammateInfoForm"); }
 TeammateInfoForm* UIFactory::showWarehouseForm(bool, const std::string&) { return unavailable("TeammateInfoForm"); }
 
 // Pub

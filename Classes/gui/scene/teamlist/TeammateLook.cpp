@@ -1,0 +1,46 @@
+#include "Classes/gui/scene/teamlist/TeammateLook.h"
+
+#include "Classes/entity/Team.h"
+#include "Classes/gui/Screen.h"
+#include "tarsex/serializers/JsonAccess.h"
+#include "tarsex/tarsex_gui/controls/ProgressBar.h"
+
+namespace {
+
+constexpr Size kExpBarSize{132, 30};
+constexpr int kExpBarInset = 3;
+constexpr int kSmallestFontSize = 12;
+
+}  // namespace
+
+Teammate* findTeammate(const std::string& id) {
+    return thePlayer().currentTeam().getTeamateByID(id);
+}
+
+std::string qualityLook(const Teammate& teammate, const char* column) {
+    return json::asString(tables().quality(), teammate.queryInt("quality"), column);
+}
+
+std::string teamCountText() {
+    const Team& team = thePlayer().currentTeam();
+    return std::to_string(team.m_inTeamCount) + "/" + std::to_string(team.m_rank1MaxCount);
+}
+
+gui::ProgressBar* addExpBar(gui::Widget* parent, const Placement& placement) {
+    auto* trough = gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", kExpBarSize);
+    auto* bar =
+        add<gui::ProgressBar>(parent, placement, trough, "all_zitiaolashen.png", "all_zitiaoyuanjiao.png");
+    bar->setTopInterval(kExpBarInset);
+    return bar;
+}
+
+void showExp(gui::ProgressBar* bar, const Teammate& teammate) {
+    bar->setMaxValue(teammate.queryInt("maxExp"));
+    bar->setValue(teammate.queryInt("exp"));
+}
+
+void setFittedText(FontText* widget, const std::string& text, int size, float width) {
+    widget->setFontSize(size);
+    widget->setText(text);
+    while (widget->getWidth() > width && size > kSmallestFontSize) widget->setFontSize(--size);
+}
