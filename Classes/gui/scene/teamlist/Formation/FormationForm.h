@@ -43,6 +43,7 @@ public:
     void layout(Layer& layer) const { layer.fit(m_parts); }
     /// Redraws the cards, the seats and the caption.
     void update();
+    using WoodForm::update;
 
     void entry() override;
     void onActive(void* data) override;
