@@ -92,7 +92,8 @@ TEST_F(FormationJourney, ATapShowsTheCardInsideTheWindowAndChangesNothing) {
     const Rect box = expect<FormationAdvItem>().boundingBoxToScene();
     EXPECT_LE(box.maxX(), winSize().width);
     EXPECT_GE(box.minY(), 0);
-    expect(text(thePlayer().m_team->getTeamateByID(stored()[taken])->queryStr("name")).within(ofClass<FormationAdvItem>()));
+    expect(text(thePlayer().m_team->getTeamateByID(stored()[taken])->queryStr("name"))
+               .within(ofClass<FormationAdvItem>()));
     shot("card");
     confirm();
     expectGone(ofClass<FormationAdvItem>());

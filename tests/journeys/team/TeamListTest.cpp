@@ -26,7 +26,8 @@ protected:
 TEST_F(TeamJourney, TheListIsSortedAndFollowsDismissalsAndShoreLeave) {
     open();
     expect(text("7/8"));
-    EXPECT_TRUE(std::ranges::is_sorted(listed(), std::greater(), [](Teammate* each) { return each->queryInt("level"); }));
+    EXPECT_TRUE(std::ranges::is_sorted(listed(), std::greater(),
+                                       [](Teammate* each) { return each->queryInt("level"); }));
     shot("list");
 
     tap(picture("team_jiegu.png"));

@@ -39,7 +39,8 @@ bool TeamForm::init() {
     Form::init();
     auto* board = m_parts.board = addPanel(this, "all_di0_s", kAllPieces, kBoardSize, unplaced().z(1));
     m_parts.listPanel = addPanel(board, "all_di1_", kCornerEdgeAndCentre, kListSize, unplaced().z(2));
-    m_parts.exitBtn = addButton(board, "all_guanbianniu.png", unplaced().z(3), this, &TeamForm::onTeamExitClicked);
+    m_parts.exitBtn =
+        addButton(board, "all_guanbianniu.png", unplaced().z(3), this, &TeamForm::onTeamExitClicked);
     m_parts.titleImg = addImage(board, "team_chuzhanbiaoti.png", unplaced().z(4));
     m_parts.captionText = addText(board, tr("item91"), "white_2", unplaced().z(5));
     m_parts.countImg = add<TextImage>(board, unplaced().z(6), "all_smallcao.png");
@@ -66,7 +67,8 @@ void TeamForm::secDownAction() {
 
 void TeamForm::secUpAction() {
     auto* rise = act::moveBy(kSlideSeconds, {0, kBoardSize.height * windowScaleY() + kSlideOutExtra});
-    m_parts.board->runAction(act::sequence(act::easeIn(rise, kSlideOutRate), act::call({this, &TeamForm::Exit})));
+    m_parts.board->runAction(
+        act::sequence(act::easeIn(rise, kSlideOutRate), act::call({this, &TeamForm::Exit})));
 }
 
 void TeamForm::entry() {

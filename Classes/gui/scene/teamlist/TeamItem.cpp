@@ -149,7 +149,8 @@ void TeamItem::FivePointAction() {
     animations().loadAnimations(kStarAnimations);
     if (!m_starImg) m_starImg = addImage(m_advHolder, "trainingAnimate_f0.png", kStarPlace);
     m_starImg->stopAllActions();
-    if (auto* twinkle = animations().getAnimate("trainingAnimate")) m_starImg->runAction(act::repeatForever(twinkle));
+    if (auto* twinkle = animations().getAnimate("trainingAnimate"))
+        m_starImg->runAction(act::repeatForever(twinkle));
 }
 
 void TeamItem::onFireBtnClicked() {

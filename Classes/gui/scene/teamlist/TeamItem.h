@@ -39,7 +39,9 @@ public:
     /// Sets a hero's star twinkling, which it stops doing whenever the list is laid out anew.
     void IsAction();
 
-    void bindEvtTeamOutOrStayButtonClick(auto* listener, auto handler) { m_outOrStayEvent.bind(listener, handler); }
+    void bindEvtTeamOutOrStayButtonClick(auto* listener, auto handler) {
+        m_outOrStayEvent.bind(listener, handler);
+    }
     void bindEvtFireButtonClick(auto* listener, auto handler) { m_fireEvent.bind(listener, handler); }
 
 private:

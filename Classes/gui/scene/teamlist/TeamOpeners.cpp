@@ -33,7 +33,7 @@ struct FormationFormLayer : FormationForm::Layer {
     static constexpr Size kCell{170, 179};
     static constexpr int kCellsEachWay = 3;
     static constexpr float kLineWidth = 4;
-    static constexpr Size kGrid{kCellsEachWay * kCell.width, kCellsEachWay * kCell.height};
+    static constexpr Size kGrid{kCellsEachWay * kCell.width, kCellsEachWay* kCell.height};
 
     void layout() override {
         TitleRow row(*this);
@@ -61,7 +61,8 @@ struct FormationFormLayer : FormationForm::Layer {
         for (int i = 0; i < FormationForm::kLinesEachWay; ++i) {
             gui::Image* across = place(gridLines[i], origin.offset(0, i * kCell.height));
             across->stretchTo({kGrid.width + kLineWidth, kLineWidth});
-            gui::Image* upright = place(gridLines[FormationForm::kLinesEachWay + i], origin.offset(i * kCell.width, 0));
+            gui::Image* upright =
+                place(gridLines[FormationForm::kLinesEachWay + i], origin.offset(i * kCell.width, 0));
             upright->stretchTo({kLineWidth, kGrid.height + kLineWidth});
         }
     }

@@ -4,8 +4,6 @@
 #include "Classes/gui/KeypadRoot.h"
 #include "Classes/gui/scene/teamlist/TeamForm.h"
 
-
-
 class TeamScene : public KeypadRoot {
 public:
     TeamScene();

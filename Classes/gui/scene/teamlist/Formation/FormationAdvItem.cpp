@@ -83,10 +83,10 @@ void FormationAdvItem::setItem(const std::string& id) {
 
 void FormationAdvItemLayer::layout() {
     const std::pair<gui::Widget*, Vec2> leftAligned[] = {
-        {levelText, {25, 260}},  {nameText, {85, 260}}, {fightLabel, {185, 262}}, {fightText, {235, 262}},
-        {expIcon, {25, 220}},    {expBar, {77, 220}},   {occLabel, {25, 180}},    {occText, {77, 180}},
-        {subOccText, {163, 180}}, {attrLabel, {25, 140}}, {hpText, {109, 138}},   {strText, {186, 138}},
-        {defText, {270, 138}},   {skillLabel, {25, 100}}, {skillText, {77, 100}},
+        {levelText, {25, 260}},   {nameText, {85, 260}},   {fightLabel, {185, 262}}, {fightText, {235, 262}},
+        {expIcon, {25, 220}},     {expBar, {77, 220}},     {occLabel, {25, 180}},    {occText, {77, 180}},
+        {subOccText, {163, 180}}, {attrLabel, {25, 140}},  {hpText, {109, 138}},     {strText, {186, 138}},
+        {defText, {270, 138}},    {skillLabel, {25, 100}}, {skillText, {77, 100}},
     };
     const engine::Node* card = okButton->getParent();
     const auto onCard = [card](Vec2 point) {

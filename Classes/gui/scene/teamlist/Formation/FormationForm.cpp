@@ -44,7 +44,8 @@ bool FormationForm::init() {
 void FormationForm::buildBoard() {
     m_parts.cardPanel = addPanel(m_board, "all_di2_", kCornerEdgeAndCentre, kCardPanelSize);
     m_parts.seatPanel = addPanel(m_board, "all_di12_", kCornerEdgeAndCentre, kSeatPanelSize);
-    m_parts.recruitBtn = addButton(m_board, "team_zhaomuzi.png", {}, this, &FormationForm::onRecruitBtnClicked);
+    m_parts.recruitBtn =
+        addButton(m_board, "team_zhaomuzi.png", {}, this, &FormationForm::onRecruitBtnClicked);
     m_parts.teamBtn = addButton(m_board, "all_duiwuguanli.png", {}, this, &FormationForm::onTeamMgBtnClicked);
     m_parts.captionText = addText(m_board, tr("item91"), {"white_2", kCaptionSize});
     m_parts.countImg = addImage(m_board, "all_smallcao.png");

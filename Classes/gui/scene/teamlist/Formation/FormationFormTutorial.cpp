@@ -49,8 +49,10 @@ void FormationForm::onShowFinger() {
 
     const float distance = leftInScene(m_parts.seats[kLessonSeat]) - leftInScene(m_parts.cards[0]);
     auto* sweep = act::moveBy(kSweepSeconds, {distance, 0});
-    m_handImg->runAction(act::repeatForever(act::sequence(sweep, act::call({this, &FormationForm::onFingerEnd}))));
-    m_handImg->runAction(act::repeatForever(act::sequence(act::fadeOut(kFadeSeconds), act::fadeIn(kFadeSeconds))));
+    m_handImg->runAction(
+        act::repeatForever(act::sequence(sweep, act::call({this, &FormationForm::onFingerEnd}))));
+    m_handImg->runAction(
+        act::repeatForever(act::sequence(act::fadeOut(kFadeSeconds), act::fadeIn(kFadeSeconds))));
 }
 
 void FormationForm::onFingerEnd() {

@@ -18,7 +18,8 @@ constexpr float kNamePlateWidth = 126;
 constexpr float kNameWidth = 100;
 
 bool lists(const Json::Value& seats, int no) {
-    return std::any_of(seats.begin(), seats.end(), [no](const auto& seat) { return json::asInt(seat) == no; });
+    return std::any_of(seats.begin(), seats.end(),
+                       [no](const auto& seat) { return json::asInt(seat) == no; });
 }
 
 std::string unlockLevel(int no) {
