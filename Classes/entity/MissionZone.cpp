@@ -20,9 +20,6 @@ constexpr std::size_t kNumberOffset = 5;
 constexpr std::size_t kNumberLength = 2;
 constexpr int kNumbersPerStage = 3;
 
-constexpr int kFullStageProgress = 3;
-constexpr char kSweepVipLevel[] = "2";
-
 }  // namespace
 
 MissionZone::MissionZone(const Json::Value& reply)
@@ -202,8 +199,10 @@ void MissionZone::sweep(const std::string& mID, int totalTimes) {
     sendCommand(this, &MissionZone::onSweepCallBack, "sweep", {{"mID", mID}, {"totalTimes", totalTimes}});
 }
 
-void MissionZone::onSweepCallBack(const Json::Value& reply) {
-    if (refused(reply, "fail", "checkpoint16", kSweepVipLevel)) return;
+void MissionZone::onSweepCallBack(bool ok, const Json::Value& reply) {
+    if (!ok || refused(reply, "fail", "checkpoint16", kSweepVipLevel)) {
+        return GBEvent::instance()->fire(GBE_SWEEP_CANCELLED);
+    }
     thePlayer().onMISSION_Sweep_RequestCB(reply);
     GBEvent::instance()->fire(GBE_SWEEP_SUCCESS, reply);
 }

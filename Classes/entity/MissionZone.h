@@ -11,6 +11,9 @@ class BattleInfo;
 /// m_json holds the passed normal missions by id, each with "mID" and "star".
 class MissionZone : public JsonWraper<BaseObject> {
 public:
+    static constexpr int kFullStageProgress = 3;
+    static constexpr char kSweepVipLevel[] = "2";
+
     explicit MissionZone(const Json::Value& reply);
 
     static bool isEliteMission(const std::string& id);
@@ -46,6 +49,7 @@ public:
     void resetMissionData();
 
     void refreshElite();
+    /// Fires GBE_SWEEP_SUCCESS with the reply, or GBE_SWEEP_CANCELLED when it fails or is refused.
     void sweep(const std::string& mID, int totalTimes);
 
     const Json::Value& m_missionTable;
@@ -71,5 +75,5 @@ private:
     void announceNextMission() const;
 
     void onRefreshEliteCB(const Json::Value& reply);
-    void onSweepCallBack(const Json::Value& reply);
+    void onSweepCallBack(bool ok, const Json::Value& reply);
 };

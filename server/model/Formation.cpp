@@ -46,6 +46,12 @@ void Formation::unseat(const std::string& id) {
     }
 }
 
+Json::Value Formation::gainExp(int amount) {
+    Json::Value grown(Json::arrayValue);
+    for (Place& place : members()) grown.append(place.teammate.gainExp(amount));
+    return grown;
+}
+
 void Formation::clear() {
     for (int seat = 0; seat < kSeats; ++seat) m_seats[seat] = kEmptySeat;
 }

@@ -33,6 +33,9 @@ public:
     void seat(int seat, const std::string& id);
     void unseat(const std::string& id);
 
+    /// Gives every member this experience, and returns them as `Teammate::gainExp` does.
+    Json::Value gainExp(int amount);
+
     /// "formationList"
     const Json::Value& toJson() const { return m_seats; }
 

@@ -29,7 +29,15 @@ bool Tasks::isComplete(const std::string& id) const {
 }
 
 bool Tasks::awaits(Deed deed, const std::string& target) const {
-    return std::ranges::any_of(held(), [&](const std::string& id) { return counts(id, deed, target); });
+    return stillNeeded(deed, target) > 0;
+}
+
+int Tasks::stillNeeded(Deed deed, const std::string& target) const {
+    int most = 0;
+    for (const std::string& id : held()) {
+        if (counts(id, deed, target)) most = std::max(most, config(id)["needNum"].asInt() - m_held[id].asInt());
+    }
+    return most;
 }
 
 void Tasks::give(const std::string& id) {

@@ -21,6 +21,9 @@ public:
     /// Whether an unfinished task would count this deed.
     bool awaits(Deed deed, const std::string& target) const;
 
+    /// How many more of this deed the unfinished tasks would count.
+    int stillNeeded(Deed deed, const std::string& target) const;
+
     /// Adds a task that is not yet held.
     void give(const std::string& id);
 

@@ -1,0 +1,46 @@
+// The world map: a checkpoint for each stage, and the ways to the elite missions and the tasks.
+#pragma once
+
+#include <vector>
+
+#include "Classes/gui/LayoutAdapter.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "tarsex/tarsex_gui/forms/Form.h"
+
+class CheckPoint;
+
+class WorldForm : public gui::Form {
+public:
+    struct Parts {
+        Widget* map;
+        Widget* titleFrame;
+        Widget* exitBtn;
+    };
+    using Layer = LayoutAdapter<Parts>;
+    using Form::Form;
+
+    bool init() override;
+    void layout(Layer& layer) const { layer.fit(m_parts); }
+    void onCreate() override { markCurrentStage(); }
+    void onActive(void* data) override;
+
+private:
+    void buildTitle();
+    void buildButtons();
+    void initCheckPoints();
+    /// Opens the stages that have been reached and puts the marker on `markedStage`.
+    void updateCheckPoints(int markedStage);
+    void markCurrentStage();
+
+    void onCheckPointClick(int stage);
+    void onEliteClick();
+    void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
+    void onNewbieTask();
+
+    Parts m_parts{};
+    Widget* m_eliteBtn = nullptr;
+    Widget* m_taskHalo = nullptr;
+    Widget* m_eliteHalo = nullptr;
+    std::vector<CheckPoint*> m_checkPoints;
+    TutorialGuide m_guide;
+};

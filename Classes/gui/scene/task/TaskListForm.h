@@ -1,0 +1,74 @@
+// The player's story, branch and bounty tasks as a tree, with the details of the chosen one beside it.
+#pragma once
+
+#include <vector>
+
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/WoodForm.h"
+
+class FontText;
+class TaskChildItem;
+class TaskDetailsItem;
+class TaskParentItem;
+
+namespace gui {
+class ScrollTreeView;
+}
+
+class TaskListForm : public WoodForm {
+public:
+    struct Parts : FrameParts {
+        Widget* bottomPanel = nullptr;
+        Widget* leftPanel = nullptr;
+        gui::ScrollTreeView* tree = nullptr;
+        TaskDetailsItem* details = nullptr;
+        Widget* caption = nullptr;
+        Widget* counterPlate = nullptr;
+        FontText* counter = nullptr;
+        Widget* bountyBtn = nullptr;
+    };
+    using Layer = LayoutAdapter<Parts>;
+    using WoodForm::WoodForm;
+
+    bool init() override;
+    void layout(Layer& layer) const { layer.fit(m_parts); }
+
+    void onActive(void* data) override;
+    void entry() override;
+    void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
+
+private:
+    void buildWidgets();
+    void buildGroups();
+
+    std::vector<TaskChildItem*> entriesOf(int group) const;
+    /// These give a task's id, or an empty text.
+    std::string firstTask(int group) const;
+    std::string firstTaskOfAll() const;
+    std::string checkCompleteTask(int group) const;
+    std::string firstChoice() const;
+
+    /// Makes the entries anew from the player's tasks.
+    void onUpdateList();
+    /// The same after a task has gone: the first one of the group that was open is chosen.
+    void refillList();
+    /// Opens the group of the chosen task and brings the marks and the counter up to date.
+    void refresh();
+    void refreshGroup(int group);
+    void showChoice();
+
+    void onParentBtnClicked(int group);
+    void onChildBtnClicked(TaskChildItem* entry);
+    void onComeBtnClicked(BaseObject* sender, const vek::EventArg& arg);
+    void onGetRewardBtnClicked();
+    void onGetRewardCB();
+    void onGiveUpCB();
+    void onRewardBtnClicked(BaseObject* sender, const vek::EventArg& arg);
+
+    void guideAfterReward();
+
+    Parts m_parts{};
+    std::vector<TaskParentItem*> m_headers;
+    std::string m_selectedID;
+    TutorialGuide m_guide;
+};
