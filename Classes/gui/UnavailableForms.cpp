@@ -8,14 +8,6 @@ SeaForm* UIFactory::showSeaForm(const std::string&) { return unavailable("SeaFor
 SailForm* UIFactory::showSailForm(const std::string&) { return unavailable("SailForm"); }
 SailSettleForm* UIFactory::showSailSettleForm() { return unavailable("SailSettleForm"); }
 
-// Missions and tasks
-WorldForm* UIFactory::showWorldForm() { return unavailable("WorldForm"); }
-MissionForm* UIFactory::showMissionForm(int, int) { return unavailable("MissionForm"); }
-MissionForm* UIFactory::showMissionForm(const std::string&, bool) { return unavailable("MissionForm"); }
-SweepForm* UIFactory::showSweepForm(const std::string&) { return unavailable("SweepForm"); }
-TaskListForm* UIFactory::showTaskListForm() { return unavailable("TaskListForm"); }
-RewardTaskForm* UIFactory::createRewardTaskForm() { return unavailable("RewardTaskForm"); }
-
 // Teammate details
 TeammateInfoForm* UIFactory::showTeammateInfoForm(Teammate*) { return unavailable("TeammateInfoForm"); }
 TeammateInfoForm* UIFactory::showWarehouseForm(bool, const std::string&) { return unavailable("TeammateInfoForm"); }

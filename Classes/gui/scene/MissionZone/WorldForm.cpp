@@ -61,7 +61,7 @@ bool WorldForm::init() {
     listen(GBE_NEW_MISSION_OPEN, &WorldForm::markCurrentStage);
     initCheckPoints();
     layOut<WorldFormLayer>(this);
-    add<gui::SaySequence>(this, unplaced().z(3), gui::SAY_LAYOUT_WORLD, 0.0f, 100.0f)->runSayLayout();
+    add<gui::SaySequence>(this, unplaced().z(3), gui::SAYLAYOUT_WORLD, 0.0f, 100.0f)->runSayLayout();
     return true;
 }
 
