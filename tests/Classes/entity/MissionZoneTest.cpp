@@ -108,7 +108,7 @@ TEST_F(MissionZoneTest, Commands) {
                                          {[] { zone().sweep("copy_01", 1); },
                                           "sweep mID=copy_01 totalTimes=1",
                                           "{'fail': 1}",
-                                          {tip("checkpoint16", {"2"})}},
+                                          {tip("checkpoint16", {"2"}), GBE_SWEEP_CANCELLED}},
                                          {[&] { battle.getBattleInfo("copy_03"); },
                                           "doMission mID=copy_03",
                                           "{'win': 1}",

@@ -1,0 +1,166 @@
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/MissionZone/MissionItem.h"
+#include "Classes/gui/scene/MissionZone/PassStageForm.h"
+#include "Classes/gui/scene/MissionZone/Stages.h"
+#include "Classes/gui/scene/MissionZone/WorldForm.h"
+#include "Classes/gui/widget/CheckPoint.h"
+#include "server/model/Bag.h"
+#include "server/model/Formation.h"
+#include "server/model/Ledger.h"
+#include "tests/journeys/missions/WorldJourney.h"
+
+namespace {
+
+using drive::Target;
+
+class MissionsJourney : public WorldJourney {
+protected:
+    static Target row(const std::string& name) { return ofClass<MissionItem>().showing(text(name)); }
+    static int starsOf(const std::string& name) {
+        return static_cast<int>(picture("all_xingxing.png").within(row(name)).find().size());
+    }
+    void openStage(const std::string& name) {
+        tap(ofClass<CheckPoint>().showing(text(name)));
+        form<MissionForm>();
+        settle();
+    }
+};
+
+TEST_F(MissionsJourney, AVictoryEarnsStarsAndOpensTheNextMissionForGood) {
+    openWorld(As::Beginner);
+    shot("world-beginner");
+    tap(ofClass<CheckPoint>().showing(text("Ember Isle")));
+    expectMessage("checkpoint22");
+    tap(picture("quest_jingying.png"));
+    expectMessageText("level 15");
+
+    openStage("Gull Cay");
+    shot("list-beginner");
+    EXPECT_FALSE(sees(text("Crab Hollow")));
+    tap(text("Washed Ashore"));
+    expect(text("Still breathing"));
+    shot("story");
+    winBattle();
+    EXPECT_EQ(lastRequest("doMission").params, (ParamMap{{"mID", "stage01_1"}}));
+    EXPECT_EQ(starsOf("Washed Ashore"), 3);
+    expect(text("Crab Hollow"));
+    tap(picture("quest_saodang.png"));
+    expectMessage("checkpoint16");
+
+    quit();
+    openWorld(As::Beginner);
+    openStage("Gull Cay");
+    EXPECT_EQ(starsOf("Washed Ashore"), 3);
+}
+
+TEST_F(MissionsJourney, EachGateRefusesInItsTurn) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Bag bag(command);
+        bag.add("jswq_01", bag.freeCells() - 1);
+    });
+    openWorld(As::Veteran);
+    openStage("Frostfang");
+    thePlayer().setLevelNum(30, 0, 100);
+    thePlayer().setPowerA(4);
+    tap(text("Drift Ice"));
+    expectMessage("checkpoint15");
+    thePlayer().m_json["level"] = 40;
+    tap(text("Drift Ice"));
+    expectMessage("checkpoint01");
+    thePlayer().setPowerA(5);
+    tap(text("Drift Ice"));
+    expectMessage("checkpoint02");
+    EXPECT_TRUE(requests("doMission").empty());
+    confirm();
+    EXPECT_EQ(requests("doMission").size(), 1u);
+}
+
+TEST_F(MissionsJourney, NobodyFightsWithAnEmptyFormation) {
+    editRole(As::Beginner, [](server::Command& command) {
+        server::Formation formation(command);
+        for (const auto& place : formation.members()) formation.unseat(place.teammate.id());
+    });
+    openWorld(As::Beginner);
+    openStage("Gull Cay");
+    tap(text("Washed Ashore"));
+    expectMessageText("no formation !");
+}
+
+TEST_F(MissionsJourney, TheLastMissionOfAStageOpensTheNextIsland) {
+    openWorld(As::Veteran);
+    shot("world");
+    openStage("Frostfang");
+    fireEvent(GBE_NEW_MISSION_OPEN);
+    EXPECT_EQ(picture("monsterh_winter.png").find().size(), 1u);
+    shot("list");
+    tap(text("The Winter King"));
+    winBattle();
+    expect(text("Frostfang is cleared"));
+    wait(1);
+    shot("stage-cleared");
+    EXPECT_FALSE(sees(ofClass<MissionForm>()));
+    EXPECT_EQ(std::ranges::count(all<CheckPoint>(), true, &CheckPoint::getIsLocked), 0);
+}
+
+TEST_F(MissionsJourney, SweepsAndComesBackFromARefusal) {
+    openWorld(As::Veteran);
+    openStage("Frostfang");
+    tap(picture("quest_saodang.png").within(row("The Frozen Fleet")));
+    answerNext("sweep", R"({"fail": 1})");
+    tap(picture("quest_kaishisaodang.png"));
+    expectMessage("checkpoint16");
+
+    for (int i = 0; i < 3; ++i) tap(picture("quest_jia.png"));
+    shot("sweep-start");
+    tap(picture("quest_kaishisaodang.png"));
+    EXPECT_EQ(lastRequest("sweep").params, (ParamMap{{"mID", "stage11_1"}, {"totalTimes", "4"}}));
+    expect(text("Sweep 3"));
+    shot("sweeping");
+    expect(text("+7600"));
+    shot("sweep-end");
+
+    tap(picture("quest_jixusaodang.png"));
+    thePlayer().setPowerA(4);
+    fireEvent(GBE_SUPPLY_ADDED);
+    tap(picture("quest_max.png"));
+    thePlayer().setPowerA(5);
+    tap(picture("quest_kaishisaodang.png"));
+    EXPECT_EQ(lastRequest("sweep").params.at("totalTimes"), "1");
+}
+
+TEST_F(MissionsJourney, AnEliteMissionIsWonOnceUntilItIsRefreshed) {
+    openWorld(As::Veteran);
+    tap(picture("quest_jingying.png"));
+    tap(picture("quest_shuaxin.png"));
+    expectMessage("checkpoint17");
+    tap(picture("quest_diaoluoanniu.png"));
+    expect(textKey("battle09"));
+    wait(1);
+    shot("elite-loot");
+    confirm();
+
+    tap(text("Dread Barnacle"));
+    winBattle();
+    shot("elite");
+    tap(text("Dread Barnacle"));
+    expectMessage("checkpoint14");
+    const int gold = thePlayer().queryInt("money");
+    tap(picture("quest_shuaxin.png"));
+    confirm();
+    expectMessage("checkpoint21");
+    EXPECT_EQ(thePlayer().queryInt("money"), gold - 50);
+    EXPECT_FALSE(sees(picture("quest_yiwancheng.png")));
+}
+
+TEST_F(MissionsJourney, ThePlainNoticeNamesTheStage) {
+    openWorld(As::Beginner);
+    createInst<PassStageForm>(gui::Desktop::currentRoot())->setStageName("Gull Cay");
+    expect(text("Gull Cay is cleared"));
+    shot("plain-notice");
+    confirm();
+    expectGone(ofClass<PassStageForm>());
+}
+
+}  // namespace

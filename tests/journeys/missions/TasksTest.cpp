@@ -1,0 +1,144 @@
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/task/RewardTaskForm.h"
+#include "Classes/gui/scene/task/RewardTaskItem.h"
+#include "Classes/gui/scene/task/TaskInfo.h"
+#include "Classes/gui/scene/task/TaskListForm.h"
+#include "tests/journeys/missions/WorldJourney.h"
+
+namespace {
+
+class TasksJourney : public WorldJourney {
+protected:
+    void openList(As who) {
+        openWorld(who);
+        tap(picture("main_renwu.png"));
+        form<TaskListForm>();
+        settle();
+    }
+    void openBoard() {
+        openList(As::Veteran);
+        tap(picture("quest_xuanshang.png"));
+        expect(picture("all_jieshou.png"));
+        settle();
+    }
+    /// Makes the next offer a single bounty in this state.
+    void offerNext(const std::string& taskID, int state) {
+        answerNext("rewardTaskInfo", R"({"refreshTime": 3, "freeRefreshTimes": 0, "taskList": [{"num": "0", )"
+                                     R"("resID": ")" + taskID + R"(", "state": )" + std::to_string(state) + "}]}");
+    }
+};
+
+TEST_F(TasksJourney, GoLeadsToTheMissionAndTheFinishedTaskPaysOut) {
+    openList(As::Beginner);
+    shot("list-beginner");
+    tap(picture("quest_zhixian.png"));
+    expectMessage("quest11");
+    tap(picture("quest_xuanshang.png"));
+    expectMessageText("level 11");
+
+    tap(picture("quest_qianwang.png"));
+    expect(textKey("battle07"));
+    settle();
+    shot("go");
+    EXPECT_EQ(desktop().roots().size(), 2u);
+    tap(text("Washed Ashore"));
+    winBattle();
+    EXPECT_FALSE(sees(textKey("battle07")));
+
+    quit();
+    openList(As::Beginner);
+    const int silver = thePlayer().queryInt("coin");
+    tap(picture("quest_lingjiang.png"));
+    expectMessage("quest01");
+    EXPECT_EQ(thePlayer().queryInt("coin"), silver + 600);
+    expect(text("Win Crab Hollow"));
+}
+
+TEST_F(TasksJourney, TheTreeOpensOneGroupAtATime) {
+    openList(As::Veteran);
+    shot("story");
+    tap(picture("quest_zhixian.png"));
+    EXPECT_FALSE(sees(text("Hall of Icicles")));
+    tap(text("Bounty Hunter"));
+    expect(text("Complete 3 bounties"));
+    EXPECT_FALSE(sees(picture("quest_qianwang.png")));
+    shot("branch");
+}
+
+TEST_F(TasksJourney, TheTutorialLeadsFromTheRewardToTheExit) {
+    openWorld(As::Veteran);
+    answerNext("completeTask", R"({"taskID": "quest_zx_23"})");
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(391);
+    tap(picture("main_renwu.png"));
+    expect(textKey("newbie2"));
+    tap(picture("quest_lingjiang.png"));
+    expect(textKey("newbie1"));
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TaskListForm>());
+    EXPECT_EQ(tutorial::step(), 394);
+}
+
+TEST_F(TasksJourney, ABountyIsAcceptedGivenUpAndCompletedForGold) {
+    openBoard();
+    tap(picture("all_jieshou.png"));
+    tap(picture("all_jieshou.png"));
+    expectMessage("quest08");
+    wait(4);
+    shot("board");
+
+    quit();
+    openList(As::Veteran);
+    tap(picture("quest_xs.png"));
+    shot("bounty");
+    tap(picture("quest_fangqi.png"));
+    expectMessage("quest22");
+    EXPECT_EQ(taskList().isHaveRewardTask(), "");
+
+    tap(picture("quest_xuanshang.png"));
+    tap(picture("all_jieshou.png"));
+    const int gold = thePlayer().queryInt("money");
+    tap(picture("quest_lijiwancheng.png"));
+    expectMessage("quest23");
+    EXPECT_EQ(thePlayer().queryInt("money"), gold - 30);
+    EXPECT_EQ(thePlayer().queryInt("rtComplete"), 9);
+
+    tap(picture("all_jiahaoanniu.png"));
+    expect(text("300"));
+    shot("buy");
+}
+
+TEST_F(TasksJourney, ASlotForgetsItsLastTaskWhenTheOfferChanges) {
+    editRole(As::Veteran, [](server::Command& command) {
+        command.state()["bounties"]["offers"][0] = "quest_xs_01";
+        command.state()["tasks"]["quest_xs_01"] = 2;
+    });
+    openBoard();
+    answerNext("completeTask", R"({"kitbagFull": 1})");
+    tap(picture("quest_lingjiang.png"));
+    expectMessage("quest02");
+
+    offerNext("quest_xs_12", RewardTaskItem::OFFERED);
+    taskList().requestRewardList(0);
+    expectGone(picture("quest_lingjiang.png"));
+    fireEvent(GBE_REWARD_TASK_COMPLETED);
+    EXPECT_FALSE(sees(picture("quest_yiwancheng.png")));
+
+    // The countdown fetches the real offer again.
+    tap(picture("quest_lingjiang.png"));
+    expectMessage("quest23");
+    EXPECT_EQ(lastRequest("completeTask").params, (ParamMap{{"taskID", "quest_xs_01"}}));
+}
+
+TEST_F(TasksJourney, ARefreshAsksBeforeItLosesAnOrangeBounty) {
+    offerNext("quest_xs_12", RewardTaskItem::OFFERED);
+    openBoard();
+    tap(picture("all_shoudong.png"));
+    expectMessage("quest30");
+    confirm();
+    EXPECT_EQ(lastRequest("rewardTaskInfo").params, (ParamMap{{"type", "1"}}));
+    expect(text("(2)"));
+}
+
+}  // namespace

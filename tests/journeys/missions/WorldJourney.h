@@ -1,0 +1,32 @@
+// The fixture of journeys that start on the world map and may fight a mission.
+#pragma once
+
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/MissionZone/WorldScene.h"
+#include "tests/journeys/Journey.h"
+
+class WorldJourney : public Journey {
+protected:
+    void openWorld(As who) {
+        login(who);
+        tap(picture("main_guanqia.png"));
+        expect(ofClass("WorldForm"));
+        settle();
+    }
+
+    void confirm() { tap(picture("all_queding.png")); }
+
+    /// Taps through the story, the battle and its results, back to the world's screen.
+    void winBattle() {
+        constexpr int kMostTaps = 200;
+        for (int i = 0; i < kMostTaps && !dynamic_cast<WorldScene*>(gui::Desktop::currentRoot()); ++i) {
+            wait(1);
+            if (sees(picture("all_queding.png"))) {
+                confirm();
+            } else {
+                tap(Vec2{20, 320});
+            }
+        }
+        settle();
+    }
+};

@@ -1,0 +1,109 @@
+#include "server/model/Bag.h"
+#include "server/model/Crew.h"
+#include "server/model/Formation.h"
+#include "server/model/Ledger.h"
+#include "server/model/Tasks.h"
+#include "server/model/Wallet.h"
+#include "tests/server/RulesTest.h"
+
+namespace server {
+namespace {
+
+class MissionRules : public RulesTest {
+protected:
+    static int ack(const Json::Value& reply) { return reply["ackMsgFlag"].asInt(); }
+    Json::Value fight(const std::string& id) { return send("doMission", {{"mID", id}}); }
+    Json::Value sweep(const std::string& id, int times) {
+        return send("sweep", {{"mID", id}, {"totalTimes", std::to_string(times)}});
+    }
+
+    /// What any player does between missions: claims the tasks, and fills new seats with commoners.
+    void tidyUp() {
+        for (const Json::Value& task : Json::Value(login()["taskList"])) {
+            if (task["state"].asBool()) send("completeTask", {{"taskID", task["resID"].asString()}});
+        }
+        apply([](Command& command) {
+            Wallet(command).set(Currency::Power, 100);
+            Bag bag(command);
+            for (const Item& item : bag.items()) bag.remove(item.toJson()["pos"].asInt());
+
+            Formation formation(command);
+            for (const Json::Value& seat : formation.limits()["seats"]) {
+                if (formation.members().size() >= formation.limits()["num"].asUInt()) break;
+                if (formation.toJson()[seat.asInt()] != Formation::kEmptySeat) continue;
+                Teammate recruit = Crew(command).recruit(Teammate::roll(command, "adv_rogue_1"));
+                recruit.level = command.role().level();
+                formation.seat(seat.asInt(), recruit.id());
+            }
+        });
+    }
+};
+
+TEST_F(MissionRules, TheStoryCanBeWonInOrderWithoutGrinding) {
+    playBeginner();
+    for (const Json::Value& stage : tables().table("mission")) {
+        for (const Json::Value& mission : stage["missions"]) {
+            const std::string id = mission["resID"].asString();
+            if (id.starts_with("stagejy")) continue;
+            int attempts = 0;
+            Json::Value reply;
+            do {
+                tidyUp();
+                reply = fight(id);
+                ASSERT_EQ(ack(reply), protocol::ACK_OK) << id << ": " << reply["reason"];
+            } while (!reply["win"].asBool() && ++attempts < 5);
+            std::cout << id << " tries " << attempts << " star " << reply["star"] << " lv " << reply["level"] << "\n";
+            ASSERT_TRUE(reply["win"].asBool()) << id;
+        }
+    }
+    tidyUp();
+    EXPECT_EQ(login()["bestOcean"].size(), 5u);
+}
+
+TEST_F(MissionRules, RefuseWhatIsNotOpen) {
+    playBeginner();
+    EXPECT_EQ(ack(fight("stage01_2")), protocol::ACK_NOT_ALLOWED);
+    EXPECT_EQ(ack(fight("stagejy_1")), protocol::ACK_NOT_ALLOWED);
+    EXPECT_NE(ack(fight("nowhere")), protocol::ACK_OK);
+    EXPECT_EQ(ack(send("completeTask", {{"taskID", "quest_zx_01"}})), protocol::ACK_NOT_ALLOWED);
+    EXPECT_EQ(sweep("stage01_1", 1)["fail"], 1);
+    EXPECT_EQ(send("reJyMission")["fail"], 1);
+    EXPECT_EQ(send("quickComplete")["fail"], 1);
+    EXPECT_EQ(send("rewardTaskAcceptSupply", {{"count", "1"}})["fail"], 1);
+    apply([](Command& command) { Wallet(command).set(Currency::Power, 4); });
+    EXPECT_EQ(ack(fight("stage01_1")), protocol::ACK_CANNOT_AFFORD);
+}
+
+TEST_F(MissionRules, ASweepDropsNoMoreTaskItemsThanAreNeeded) {
+    playReadyRole();
+    EXPECT_EQ(ack(sweep("stage11_1", 0)), protocol::ACK_BAD_PARAMETER);
+    EXPECT_EQ(ack(sweep("stage12_2", 1)), protocol::ACK_NOT_ALLOWED);
+    EXPECT_EQ(ack(sweep("stagejy_1", 1)), protocol::ACK_NOT_ALLOWED);
+    sweep("stage11_1", 15);
+    apply([](Command& command) { EXPECT_EQ(Bag(command).count("RW_bell"), 3); });
+
+    EXPECT_EQ(send("completeTask", {{"taskID", "quest_fz_14"}})["collectItemList"][0]["count"], 0);
+    EXPECT_EQ(ack(send("completeTask", {{"taskID", "quest_fz_14"}})), protocol::ACK_NOT_ALLOWED);
+}
+
+TEST_F(MissionRules, AnAcceptedBountyOutlastsTheOfferAndPaysOnce) {
+    playReadyRole();
+    const auto accept = [this](const char* slot) {
+        return send("acceptRewardTask", {{"type", "0"}, {"taskNum", slot}});
+    };
+    const auto offer = [this] { return send("rewardTaskInfo", {{"type", "0"}})["taskList"]; };
+    offer();
+    const Json::Value id = accept("2")["taskID"];
+    EXPECT_EQ(ack(accept("1")), protocol::ACK_NOT_ALLOWED);
+
+    wait(2 * kHour);
+    EXPECT_EQ(offer()[2]["resID"], id);
+    EXPECT_EQ(send("quickComplete")["taskID"], id);
+    EXPECT_EQ(offer()[2]["state"], 2);
+    EXPECT_EQ(ack(accept("2")), protocol::ACK_NOT_ALLOWED);
+    EXPECT_EQ(ack(send("quickComplete")), protocol::ACK_NOT_ALLOWED);
+    EXPECT_EQ(login()["rtComplete"], 9);
+}
+
+}  // namespace
+}  // namespace server
