@@ -22,7 +22,6 @@ constexpr const char* kFingerTasks[] = {"quest_yd_07", "quest_yd_09"};
 
 constexpr int kFingerTag = 150;
 constexpr int kFingerZ = 999;
-constexpr float kDesignWidth = 960;
 
 bool isAnyComplete(std::span<const char* const> tasks) {
     return std::ranges::any_of(tasks,

@@ -31,7 +31,7 @@ int quickPrice() {
     return (thePlayer().queryInt("quickComplete") + 1) * kQuickPriceStep;
 }
 
-const char* getColor(int quality) {
+const char* qualityStyle(int quality) {
     return kQualityStyles[quality >= 0 && quality < std::ssize(kQualityStyles) ? quality : 0];
 }
 
@@ -106,7 +106,7 @@ void RewardTaskItem::showPoster() {
     m_poster->setVisible(true);
     showPicture();
     m_nameLbl->setText(json::asString(task, "name"));
-    m_nameLbl->setKey(getColor(json::asInt(task, "level")));
+    m_nameLbl->setKey(qualityStyle(json::asInt(task, "level")));
     shrinkToFit(m_nameLbl, kNameWidth);
 
     const BountyReward reward = bountyReward(m_taskID);
