@@ -85,7 +85,7 @@ void HomeForm::onPubBtnClicked() {
 
 void HomeForm::onExploreBtnClicked() {
     endGuideAt({51, 107, 148});
-    UIFactory::unavailable("WorldScene");
+    WorldScene::push();
 }
 
 void HomeForm::onTrainingBtnClicked() {
