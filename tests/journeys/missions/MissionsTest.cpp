@@ -62,7 +62,7 @@ TEST_F(MissionsJourney, EachGateRefusesInItsTurn) {
     });
     openWorld(As::Veteran);
     openStage("Frostfang");
-    thePlayer().setLevelNum(30, 0, 100);
+    thePlayer().m_json["level"] = 30;
     thePlayer().setPowerA(4);
     tap(text("Drift Ice"));
     expectMessage("checkpoint15");

@@ -17,7 +17,16 @@ protected:
         return send("sweep", {{"mID", id}, {"totalTimes", std::to_string(times)}});
     }
 
-    /// What any player does between missions: claims the tasks, and fills new seats with commoners.
+    /// Gear that is one grade behind the teammate's level, strengthened halfway.
+    static void outfit(Command& command, Teammate& teammate) {
+        constexpr const char* kWeapons[] = {"jswq", "qswq", "xzwq", "hzwq"};
+        const std::string grade = "_0" + std::to_string(std::max(1, teammate.level / 10));
+        for (const char* kind : {kWeapons[teammate.occupation() - 1], "mzfj", "yffj", "xzfj"}) {
+            teammate.wear(Item::create(command, kind + grade, 1, teammate.level / 2));
+        }
+    }
+
+    /// What a modest player does between missions: claims the tasks, and seats and equips commoners.
     void tidyUp() {
         for (const Json::Value& task : Json::Value(login()["taskList"])) {
             if (task["state"].asBool()) send("completeTask", {{"taskID", task["resID"].asString()}});
@@ -35,6 +44,7 @@ protected:
                 recruit.level = command.role().level();
                 formation.seat(seat.asInt(), recruit.id());
             }
+            for (Formation::Place& place : formation.members()) outfit(command, place.teammate);
         });
     }
 };
@@ -52,7 +62,6 @@ TEST_F(MissionRules, TheStoryCanBeWonInOrderWithoutGrinding) {
                 reply = fight(id);
                 ASSERT_EQ(ack(reply), protocol::ACK_OK) << id << ": " << reply["reason"];
             } while (!reply["win"].asBool() && ++attempts < 5);
-            std::cout << id << " tries " << attempts << " star " << reply["star"] << " lv " << reply["level"] << "\n";
             ASSERT_TRUE(reply["win"].asBool()) << id;
         }
     }

@@ -103,7 +103,6 @@ private:
     void closeFeatures();
     void onFuncLimit();
     void openFeatures();
-    static int levelOf(const char* feature);
     void refreshPrayerPool();
     void setPrayerTip();
     void onActionBtnClicked();

@@ -8,6 +8,7 @@
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 #include "engine/io/KeyValueStore.h"
+#include "Classes/gui/scene/MissionZone/WorldScene.h"
 
 namespace {
 

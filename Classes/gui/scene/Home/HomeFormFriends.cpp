@@ -6,6 +6,7 @@
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
+#include "Classes/gui/FeatureLevel.h"
 
 namespace {
 
@@ -122,8 +123,7 @@ void HomeForm::onChatMsg() {
 // From the adventure bar to the friend bar and back
 
 void HomeForm::onRiskBtnClicked() {
-    const int needed = levelOf("friend");
-    if (thePlayer().level() < needed) return gui::showTip(tr("item391"), tag1(needed));
+    if (thePlayer().level() < featureLevel("friend")) return showFeatureLevelTip("friend");
     thePlayer().sendOpenInteractModel();
     thePlayer().setOpenInteractModel(true);
 }

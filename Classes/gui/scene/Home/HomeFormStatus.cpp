@@ -4,6 +4,7 @@
 #include "Classes/entity/FriendList.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
+#include "Classes/gui/FeatureLevel.h"
 
 namespace {
 
@@ -103,10 +104,6 @@ void HomeForm::onSignInCB(int isSignTime) {
 
 // Locks. A young player's harbour starts with all closed, and each activation opens what is due.
 
-int HomeForm::levelOf(const char* feature) {
-    return json::asInt(tables().newFuncLevel(), feature, "level");
-}
-
 void HomeForm::setControlEnable() {
     m_outSeaBtn->setEnable(false);
     for (const Building& building :
@@ -133,12 +130,12 @@ void HomeForm::onFuncLimit() {
     const Player& player = thePlayer();
     m_vipImage->showLevel(visitedFriend() ? visitedFriend()->vipLevel : player.vipLevel());
     if (player.getIsLimit()) openFeatures();
-    if (player.level() >= levelOf("ts")) TipManager::instance()->m_noticeEnabled = true;
+    if (player.level() >= featureLevel("ts")) TipManager::instance()->m_noticeEnabled = true;
 }
 
 void HomeForm::openFeatures() {
     const Player& player = thePlayer();
-    const auto reached = [&](const char* feature) { return player.level() >= levelOf(feature); };
+    const auto reached = [&](const char* feature) { return player.level() >= featureLevel(feature); };
     const auto notPending = [&](const char* flag) { return player.getClientSet(flag) != "0"; };
     const bool atHome = !amongFriends();
 

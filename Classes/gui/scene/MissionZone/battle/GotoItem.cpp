@@ -2,6 +2,7 @@
 
 #include "Classes/gui/Screen.h"
 #include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
+#include "Classes/gui/FeatureLevel.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ GotoItem::GotoItem(gui::Root* root, LinkType linkType)
 bool GotoItem::init() {
     if (!ImageEx::init()) return false;
     bindEvtClick(this, &GotoItem::ItemClick);
-    if (thePlayer().getIsLimit()) {
-        setEnable(thePlayer().level() >=
-                  json::asInt(tables().newFuncLevel(), adviceOf(m_linkType).feature, "level"));
-    }
+    if (isFeatureClosed(adviceOf(m_linkType).feature)) setEnable(false);
     return true;
 }
 
