@@ -104,11 +104,11 @@ TEST_F(MissionZoneTest, Commands) {
                                           "{'level': 12, 'itemRewardList': [{'reward': [{'type': 5, "
                                           "'itemID': 'tar', 'pos': 0, 'count': 2}]}]}",
                                           {GBE_HOME_LEVEL_CHANGED, GBE_SWEEP_SUCCESS},
-                                          [] { EXPECT_EQ(countInBag("tar"), 2); }},
+                                          [] { EXPECT_EQ(countInBag("tar"), 2); }, {GBE_SWEEP_CANCELLED}},
                                          {[] { zone().sweep("copy_01", 1); },
                                           "sweep mID=copy_01 totalTimes=1",
                                           "{'fail': 1}",
-                                          {tip("checkpoint16", {"2"}), GBE_SWEEP_CANCELLED}},
+                                          {tip("checkpoint16", {"2"}), GBE_SWEEP_CANCELLED}, {}, {GBE_SWEEP_CANCELLED}},
                                          {[&] { battle.getBattleInfo("copy_03"); },
                                           "doMission mID=copy_03",
                                           "{'win': 1}",

@@ -1,5 +1,5 @@
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/PassStageForm.h"
@@ -8,7 +8,6 @@
 #include "Classes/gui/widget/CheckPoint.h"
 #include "server/model/Bag.h"
 #include "server/model/Formation.h"
-#include "server/model/Ledger.h"
 #include "tests/journeys/missions/WorldJourney.h"
 
 namespace {
@@ -58,7 +57,8 @@ TEST_F(MissionsJourney, AVictoryEarnsStarsAndOpensTheNextMissionForGood) {
 TEST_F(MissionsJourney, EachGateRefusesInItsTurn) {
     editRole(As::Veteran, [](server::Command& command) {
         server::Bag bag(command);
-        bag.add("jswq_01", bag.freeCells() - 1);
+        // The client does not count the primer in the bag, and so sees one free cell.
+        bag.add("jswq_01", bag.freeCells());
     });
     openWorld(As::Veteran);
     openStage("Frostfang");
@@ -130,6 +130,18 @@ TEST_F(MissionsJourney, SweepsAndComesBackFromARefusal) {
     EXPECT_EQ(lastRequest("sweep").params.at("totalTimes"), "1");
 }
 
+TEST_F(MissionsJourney, ASweepWaitsForALateReply) {
+    openWorld(As::Veteran);
+    openStage("Frostfang");
+    tap(picture("quest_saodang.png"));
+    tamper({.command = "sweep", .delay = 3});
+    tap(picture("quest_kaishisaodang.png"));
+    expect(picture("quest_jixusaodang.png"));
+    expectGone(ofClass("ScreenLoadingForm"));
+    tap(picture("quest_jixusaodang.png"));
+    expect(picture("quest_kaishisaodang.png"));
+}
+
 TEST_F(MissionsJourney, AnEliteMissionIsWonOnceUntilItIsRefreshed) {
     openWorld(As::Veteran);
     tap(picture("quest_jingying.png"));
@@ -152,6 +164,23 @@ TEST_F(MissionsJourney, AnEliteMissionIsWonOnceUntilItIsRefreshed) {
     expectMessage("checkpoint21");
     EXPECT_EQ(thePlayer().queryInt("money"), gold - 50);
     EXPECT_FALSE(sees(picture("quest_yiwancheng.png")));
+}
+
+TEST_F(MissionsJourney, TheTutorialLeadsThroughAMissionAndHomeAgain) {
+    editRole(As::Beginner, [](server::Command& command) { command.state()["tasks"]["quest_yd_03"] = 0; });
+    login(As::Beginner);
+    settle();
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(51);
+    WorldScene::push();
+    openStage("Gull Cay");
+    expect(picture("quest_hand.png"));
+    shot("tutorial");
+    EXPECT_EQ(tutorial::step(), 54);
+    tap(text("Washed Ashore"));
+    winBattle();
+    EXPECT_EQ(desktop().roots().size(), 1u);
+    EXPECT_GE(tutorial::step(), 55);
 }
 
 TEST_F(MissionsJourney, ThePlainNoticeNamesTheStage) {

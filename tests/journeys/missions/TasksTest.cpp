@@ -131,6 +131,19 @@ TEST_F(TasksJourney, ASlotForgetsItsLastTaskWhenTheOfferChanges) {
     EXPECT_EQ(lastRequest("completeTask").params, (ParamMap{{"taskID", "quest_xs_01"}}));
 }
 
+TEST_F(TasksJourney, ABountyLeadsToANewWorldMap) {
+    editRole(As::Veteran, [](server::Command& command) {
+        command.state()["bounties"]["offers"][0] = "quest_xs_06";
+        command.state()["tasks"]["quest_xs_06"] = 0;
+    });
+    openBoard();
+    tap(textKey("item434"));
+    expect(textKey("battle07").within(ofClass("MissionItem").showing(text("Old Lookout"))));
+    settle();
+    EXPECT_EQ(desktop().roots().size(), 2u);
+    EXPECT_FALSE(sees(ofClass<RewardTaskForm>()));
+}
+
 TEST_F(TasksJourney, ARefreshAsksBeforeItLosesAnOrangeBounty) {
     offerNext("quest_xs_12", RewardTaskItem::OFFERED);
     openBoard();

@@ -16,10 +16,10 @@ protected:
 
     void confirm() { tap(picture("all_queding.png")); }
 
-    /// Taps through the story, the battle and its results, back to the world's screen.
+    /// Taps through the story, the battle and its results, until its screen has gone.
     void winBattle() {
         constexpr int kMostTaps = 200;
-        for (int i = 0; i < kMostTaps && !dynamic_cast<WorldScene*>(gui::Desktop::currentRoot()); ++i) {
+        for (int i = 0; i < kMostTaps && sees(ofClass("BattleForm")); ++i) {
             wait(1);
             if (sees(picture("all_queding.png"))) {
                 confirm();
