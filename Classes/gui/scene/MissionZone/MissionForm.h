@@ -1,6 +1,8 @@
 // The missions of one stage, ten to a page, from which a battle or a sweep is started.
 #pragma once
 
+#include <json/forwards.h>
+
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/WoodForm.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
