@@ -60,7 +60,7 @@ TEST_F(MissionRules, TheStoryCanBeWonInOrderWithoutGrinding) {
             do {
                 tidyUp();
                 reply = fight(id);
-                ASSERT_EQ(ack(reply), protocol::ACK_OK) << id << ": " << reply["reason"];
+                ASSERT_EQ(ack(reply), protocol::ACK_OK) << id << ": " << reply["reason"].asString();
             } while (!reply["win"].asBool() && ++attempts < 5);
             ASSERT_TRUE(reply["win"].asBool()) << id;
         }
