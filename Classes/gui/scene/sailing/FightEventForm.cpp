@@ -1,0 +1,7 @@
+#include "Classes/gui/scene/sailing/FightEventForm.h"
+
+bool FightEventForm::init() {
+    if (!EventForm::init()) return false;
+    addConfirmButton({this, &FightEventForm::onConfirmBtn});
+    return true;
+}

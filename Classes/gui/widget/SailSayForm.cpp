@@ -1,0 +1,52 @@
+#include "Classes/gui/widget/SailSayForm.h"
+
+#include "Classes/gui/Screen.h"
+
+namespace gui {
+namespace {
+
+constexpr char kCloud1[] = "ocean_baiyun1.png";
+constexpr char kCloud2[] = "ocean_baiyun2.png";
+constexpr char kCloud3[] = "ocean_baiyun3.png";
+
+constexpr const char* kRow[] = {kCloud1, kCloud3, kCloud2, kCloud3, kCloud1};
+
+constexpr struct {
+    const char* picture;
+    Vec2 corner;
+} kScattered[] = {
+    {kCloud2, {0, 400}},   {kCloud1, {300, -30}}, {kCloud1, {200, 500}}, {kCloud3, {350, 320}},
+    {kCloud2, {680, 600}}, {kCloud2, {790, 500}}, {kCloud3, {700, 230}}, {kCloud1, {790, -50}},
+};
+
+}  // namespace
+
+bool SailSayForm::init() {
+    if (m_layout == SAYLAYOUT_UP) SailSayLayoutUP();
+    if (m_layout == SAYLAYOUT_WORLD) WorldSayLayout();
+    return true;
+}
+
+void SailSayForm::SailSayLayoutUP() {
+    for (const char* picture : kRow) addCloud(picture, {m_width, m_height});
+}
+
+void SailSayForm::WorldSayLayout() {
+    for (const auto& [picture, corner] : kScattered) addCloud(picture, corner);
+}
+
+void SailSayForm::addCloud(const char* picture, Vec2 corner) {
+    Widget* image = addImage(this, picture, at(corner).anchor(kBottomLeft));
+    m_clouds.push_back({image, corner.x});
+    m_width = corner.x + image->getWidth();
+}
+
+void SailSayForm::SetSaysPoint() {
+    for (const auto& [image, baseX] : m_clouds) place(image, at(baseX + m_width, image->getPositionY()));
+}
+
+void SailSayForm::RunSayAction(float dx, float seconds) {
+    for (const Cloud& cloud : m_clouds) cloud.image->runAction(act::moveBy(seconds, {dx, 0}));
+}
+
+}  // namespace gui
