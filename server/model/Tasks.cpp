@@ -35,7 +35,8 @@ bool Tasks::awaits(Deed deed, const std::string& target) const {
 int Tasks::stillNeeded(Deed deed, const std::string& target) const {
     int most = 0;
     for (const std::string& id : held()) {
-        if (counts(id, deed, target)) most = std::max(most, config(id)["needNum"].asInt() - m_held[id].asInt());
+        if (counts(id, deed, target))
+            most = std::max(most, config(id)["needNum"].asInt() - m_held[id].asInt());
     }
     return most;
 }

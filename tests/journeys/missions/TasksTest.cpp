@@ -25,7 +25,8 @@ protected:
     /// Makes the next offer a single bounty in this state.
     void offerNext(const std::string& taskID, int state) {
         answerNext("rewardTaskInfo", R"({"refreshTime": 3, "freeRefreshTimes": 0, "taskList": [{"num": "0", )"
-                                     R"("resID": ")" + taskID + R"(", "state": )" + std::to_string(state) + "}]}");
+                                     R"("resID": ")" +
+                                         taskID + R"(", "state": )" + std::to_string(state) + "}]}");
     }
 };
 

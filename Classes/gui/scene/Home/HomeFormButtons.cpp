@@ -7,8 +7,8 @@
 #include "Classes/entity/Team.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
-#include "engine/io/KeyValueStore.h"
 #include "Classes/gui/scene/MissionZone/WorldScene.h"
+#include "engine/io/KeyValueStore.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "Classes/entity/Friend.h"
 #include "Classes/entity/FriendList.h"
 #include "Classes/entity/VIPInfo.h"
+#include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
-#include "Classes/gui/FeatureLevel.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "Classes/GlobalData.h"
 #include "Classes/entity/Arena.h"
 #include "Classes/entity/FriendList.h"
+#include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
-#include "Classes/gui/FeatureLevel.h"
 
 namespace {
 

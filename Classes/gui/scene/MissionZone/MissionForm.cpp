@@ -165,7 +165,8 @@ void MissionForm::onStageComplete() {
     const int stage = missionZone().m_currentStage;
     NewFunctionForm* notice =
         ui().showNewFunctionForm(gui::getMessageStringID("checkpoint19", stepToStage(stage)));
-    notice->setIcon(makeNamedIcon(getRoot(), "quest_kaiqi" + std::to_string(stage) + ".png", stageName(stage)));
+    notice->setIcon(
+        makeNamedIcon(getRoot(), "quest_kaiqi" + std::to_string(stage) + ".png", stageName(stage)));
     notice->setTitle(createInst<FontText>(getRoot(), tr("battle11"), "yellow_2", kHeadlineSize));
     dispose();
 }

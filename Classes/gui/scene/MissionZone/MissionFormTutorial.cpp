@@ -69,8 +69,9 @@ void MissionForm::placeFinger() {
     removeChildByTag(kFingerTag);
     if (!row || !missionZone().m_targetMissionID.empty()) return;
 
-    auto* finger = add<gui::Finger>(this, unplaced().z(kFingerZ),
-                                    isCurrentMissionInTopRow(kColumns) ? gui::FINGER_BOTTOM : gui::FINGER_TOP);
+    auto* finger =
+        add<gui::Finger>(this, unplaced().z(kFingerZ),
+                         isCurrentMissionInTopRow(kColumns) ? gui::FINGER_BOTTOM : gui::FINGER_TOP);
     finger->setTag(kFingerTag);
     finger->setFingerPosition(this, row->backBtn());
     finger->setScaleX(winSize().width / kDesignWidth);

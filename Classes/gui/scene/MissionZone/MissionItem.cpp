@@ -48,8 +48,8 @@ void MissionItem::buildCard() {
 void MissionItem::buildSweepButton() {
     const char* normal = isElite() ? "quest_diaoluoanniu.png" : "quest_saodang.png";
     const char* greyed = isElite() ? "quest_diaoluo1.png" : "quest_saodang1.png";
-    m_sweepBtn = add<gui::Button>(this, at(m_backBtn, 0.5f, 0).anchor(kBottom).z(1), utils::getPicture(normal),
-                                  utils::getPicture(greyed));
+    m_sweepBtn = add<gui::Button>(this, at(m_backBtn, 0.5f, 0).anchor(kBottom).z(1),
+                                  utils::getPicture(normal), utils::getPicture(greyed));
     m_sweepBtn->bindEvtClick(this, &MissionItem::onSweepBtnClicked);
 }
 

@@ -38,9 +38,10 @@ int mostSweeps() {
 FontText* getItemLbl(gui::Root* root, const Json::Value& reward) {
     const auto type = static_cast<ITEM_TYPE>(json::asInt(reward, "type"));
     const Json::Value& item = json::at(tables().item(type), json::asString(reward, "resID"));
-    const std::string style = json::has(item, "quality")
-                                  ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
-                                  : "brown_1";
+    const std::string style =
+        json::has(item, "quality")
+            ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
+            : "brown_1";
     return createInst<FontText>(root, json::asString(item, "name") + "X" + json::asString(reward, "count"),
                                 style);
 }
@@ -131,9 +132,9 @@ void SweepForm::startSweep() {
 void SweepForm::showSweepingUI() {
     clearFace(true);
     const Placement centre = centreOf(m_content);
-    auto* bar = add<gui::ProgressBar>(m_content, centre,
-                                      gui::stripFrame("all_saodang_zuo.png", "all_saodang_zhong.png", {630, 58}),
-                                      "all_loadingtiao.png");
+    auto* bar = add<gui::ProgressBar>(
+        m_content, centre, gui::stripFrame("all_saodang_zuo.png", "all_saodang_zhong.png", {630, 58}),
+        "all_loadingtiao.png");
     bar->setLeftInterval(39);
     bar->setTopInterval(12);
     bar->setMaxValue(kFullBar);

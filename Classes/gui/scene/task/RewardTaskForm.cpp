@@ -88,7 +88,8 @@ void RewardTaskForm::buildSlots() {
     auto* outer = addPanel(m_board, "all_di1_", kCornerEdgeAndCentre, {930, 510}, centreOf(m_board).z(1));
     auto* inner = addPanel(outer, "all_di6_", kAllPieces, {930, 504}, centreOf(outer));
     for (int i = 0; i < kSlotCount; ++i) {
-        auto* slot = add<RewardTaskItem>(inner, at(kSlotSpacing * i + 7, kBoardSize.height / 2).anchor(kLeft));
+        auto* slot =
+            add<RewardTaskItem>(inner, at(kSlotSpacing * i + 7, kBoardSize.height / 2).anchor(kLeft));
         slot->goBtn()->bindEvtClick(this, [this, slot] { onComeClicked(*slot); });
         m_slots.push_back(slot);
     }

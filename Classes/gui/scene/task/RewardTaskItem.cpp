@@ -87,8 +87,8 @@ void RewardTaskItem::onRewardBtnAction() {
     attach(m_rewardBtn, ring, at(0, 0).z(-1));
     const auto side = [](float dx, float dy) { return act::moveBy(kSecondsPerRingSide, Vec2{dx, dy}); };
     const auto [width, height] = m_rewardBtn->getContentSize();
-    ring->runAction(
-        act::repeatForever(act::sequence(side(0, height), side(width, 0), side(0, -height), side(-width, 0))));
+    ring->runAction(act::repeatForever(
+        act::sequence(side(0, height), side(width, 0), side(0, -height), side(-width, 0))));
 }
 
 void RewardTaskItem::setValue(const Json::Value& entry) {

@@ -62,7 +62,8 @@ bool TaskDetailsItem::init() {
 
 void TaskDetailsItem::buildTexts() {
     for (float y : kSeparatorYs) {
-        add<gui::SpliceImageWith1>(m_sheet, at(kPanelSize.width / 2, y), "all_shengluexian.png", kSeparatorArea);
+        add<gui::SpliceImageWith1>(m_sheet, at(kPanelSize.width / 2, y), "all_shengluexian.png",
+                                   kSeparatorArea);
     }
     addImage(m_sheet, "quest_mubiao.png", line(500));
     m_goalText = addText(m_sheet, "", "brown_1", line(460));

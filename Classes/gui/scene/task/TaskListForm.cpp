@@ -21,7 +21,8 @@ constexpr Group kGroups[TASK_TYPE_COUNT] = {
 
 constexpr char kBountyFeature[] = "reward";
 
-// Each lesson of the tutorial ends here in three steps: the list opens, the reward is taken, the list is left.
+// Each lesson of the tutorial ends here in three steps: the list opens, the reward is taken, the list is
+// left.
 constexpr int kStepsOfEntry[] = {20, 44, 69, 93, 118, 142, 166, 195, 220, 268, 292, 316, 342, 366, 391, 415};
 constexpr int kStepsOfReward[] = {21, 45, 70, 94, 119, 167, 196, 221, 293, 317, 343, 392, 416};
 constexpr int kStepsOfRewardWithoutPointer[] = {143, 269, 367};

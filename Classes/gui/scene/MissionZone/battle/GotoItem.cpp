@@ -1,8 +1,8 @@
 #include "Classes/gui/scene/MissionZone/battle/GotoItem.h"
 
+#include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/Screen.h"
 #include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
-#include "Classes/gui/FeatureLevel.h"
 
 namespace {
 
