@@ -54,6 +54,11 @@ constexpr Opening kOpenings[] = {
     {"BuyForm", [] { ui().showBuyForm(10, 100); }},
     {"ArenaFightForm", [] { ui().showArenaFightForm(); }},
     {"ArenaRankForm", [] { ui().showArenaRankForm(); }},
+    {"WorldForm", [] { ui().showWorldForm(); }},
+    {"MissionForm", [] { ui().showMissionForm(3, 0); }},
+    {"SweepForm", [] { ui().showSweepForm("stage01_1"); }},
+    {"TaskListForm", [] { ui().showTaskListForm(); }},
+    {"RewardTaskForm", [] { ui().createRewardTaskForm(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(, LeakJourney, testing::ValuesIn(kOpenings), testing::PrintToStringParamName());
