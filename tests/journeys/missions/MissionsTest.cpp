@@ -130,7 +130,7 @@ TEST_F(MissionsJourney, SweepsAndComesBackFromARefusal) {
     EXPECT_EQ(lastRequest("sweep").params.at("totalTimes"), "1");
 }
 
-TEST_F(MissionsJourney, ASweepWaitsForALateReply) {
+TEST_F(MissionsJourney, ASweepWaitsForALateReplyButNotForAnUnreadableOne) {
     openWorld(As::Veteran);
     openStage("Frostfang");
     tap(picture("quest_saodang.png"));
@@ -139,7 +139,12 @@ TEST_F(MissionsJourney, ASweepWaitsForALateReply) {
     expect(picture("quest_jixusaodang.png"));
     expectGone(ofClass("ScreenLoadingForm"));
     tap(picture("quest_jixusaodang.png"));
+
+    tamper({.command = "sweep", .fault = Fault::CutShort, .delay = 3});
+    tap(picture("quest_kaishisaodang.png"));
+    confirm();
     expect(picture("quest_kaishisaodang.png"));
+    settle();
 }
 
 TEST_F(MissionsJourney, AnEliteMissionIsWonOnceUntilItIsRefreshed) {

@@ -3,6 +3,8 @@
 #include "Classes/GlobalData.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
+#include "Classes/gui/form/ScreenLoadingForm.h"
+#include "Classes/gui/form/ScreenLockForm.h"
 #include "Classes/gui/scene/MissionZone/MonsterItem.h"
 #include "Classes/gui/scene/MissionZone/Stages.h"
 #include "Classes/gui/widget/PowerBar.h"
@@ -33,6 +35,12 @@ int powerCost() {
 /// Never 0, so that the spin box cannot be brought below one sweep.
 int mostSweeps() {
     return std::max(1, thePlayer().getPower() / powerCost());
+}
+
+bool isLocked(const gui::Root& screen) {
+    return std::ranges::any_of(screen.forms(), [](gui::Form* form) {
+        return dynamic_cast<ScreenLockForm*>(form) || dynamic_cast<ScreenLoadingForm*>(form);
+    });
 }
 
 FontText* getItemLbl(gui::Root* root, const Json::Value& reward) {
@@ -157,11 +165,13 @@ void SweepForm::showCount() {
 }
 
 void SweepForm::onLoadingEnd() {
+    // An unreadable reply ends the request, and with it the lock, without telling its sender.
+    if (!m_reply && !isLocked(*getRoot())) return showStartSweepUI();
+    if (m_shownTimes == m_totalTimes) return;
     if (++m_shownTimes < m_totalTimes) return showCount();
     if (m_reply) return showSweepEndUI();
 
     // The request's invisible lock becomes a loading one, which the reply then releases.
-    unschedule(&SweepForm::onLoadingEnd);
     ui().unLockScreen();
     ui().m_lockType = LOCKSCREEN_LOADING;
     ui().lockScreen();
