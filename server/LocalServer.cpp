@@ -98,7 +98,7 @@ struct LocalServer::Parts {
     GameService game;
     LoginService login;
 
-    /// The last request, if it went to the login server. Its URL may hold a password, so it is never stored.
+    /// The login server's last request. Its URL may hold a password, so it is never stored.
     std::string lastLoginDigest;
     Json::Value lastLoginReply;
 
@@ -152,8 +152,9 @@ Json::Value LocalServer::answerLogin(const std::string& url) {
 
 Json::Value LocalServer::answerGame(RealmId realm, const std::string& url) {
     const std::scoped_lock lock(m_parts->mutex);
-    // Play changes what the server list shows, so the same login is a new request from here on.
-    m_parts->lastLoginDigest.clear();
+    // Play changes what the server list shows, so the same login is a new request from here on. A binding or a
+    // password change stays on record: the game goes on synchronising while the player reads the retry box.
+    if (m_parts->lastLoginReply.isMember("sLst")) m_parts->lastLoginDigest.clear();
     return m_parts->answer([&] { return m_parts->game.answer(realm, url, paramsOf(url)); });
 }
 

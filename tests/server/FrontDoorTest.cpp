@@ -110,7 +110,8 @@ TEST_F(FrontDoorTest, TheLoginServerChecksTokenCredentialsAndSession) {
     bind["toID"] = anne.uid;
     const std::string binding = anne.loginRequest(bind);
     EXPECT_EQ(Caller::get(binding)["accState"], ACCOUNT_OK);
-    EXPECT_EQ(Caller::get(binding)["accState"], ACCOUNT_OK) << "a retry";
+    anne.askGame({{"id", "synchData"}});
+    EXPECT_EQ(Caller::get(binding)["accState"], ACCOUNT_OK) << "a retry, after the game has gone on";
     EXPECT_EQ(anne.askLogin(bind)["accState"], ACCOUNT_NAME_TAKEN);
     EXPECT_EQ(anne.askLogin({{"id", "login"}, {"type", "1"}, {"uName", anne.uid}})["accState"], 1);
 
