@@ -23,7 +23,9 @@ std::string readyRoleName(const Account& account) {
 }
 
 bool isRoleName(const std::string& name) {
-    const auto isAllowed = [](unsigned char byte) { return std::isalnum(byte) || byte == '_' || byte > 127; };
+    const auto isAllowed = [](unsigned char byte) {
+        return std::isalnum(byte) || byte == '_' || byte == '`' || byte > 127;
+    };
     return !name.empty() && name.size() <= kMaxRoleNameBytes && std::ranges::all_of(name, isAllowed);
 }
 

@@ -152,8 +152,8 @@ Json::Value LocalServer::answerLogin(const std::string& url) {
 
 Json::Value LocalServer::answerGame(RealmId realm, const std::string& url) {
     const std::scoped_lock lock(m_parts->mutex);
-    // Play changes what the server list shows, so the same login is a new request from here on. A binding or a
-    // password change stays on record: the game goes on synchronising while the player reads the retry box.
+    // Play changes what the server list shows, so the same login is a new request from here on. A binding or
+    // a password change stays on record: the game goes on synchronising while the player reads the retry box.
     if (m_parts->lastLoginReply.isMember("sLst")) m_parts->lastLoginDigest.clear();
     return m_parts->answer([&] { return m_parts->game.answer(realm, url, paramsOf(url)); });
 }
