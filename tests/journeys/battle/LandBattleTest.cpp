@@ -4,6 +4,10 @@
 #include "Classes/gui/battle/DropIcon.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/ReadyForm.h"
+#include "Classes/gui/scene/Dock/sea_battle/KeltraLoseForm.h"
+#include "Classes/gui/scene/Dock/sea_battle/KeltraWinForm.h"
+#include "Classes/gui/scene/Dock/sea_battle/RobLoseForm.h"
+#include "Classes/gui/scene/Dock/sea_battle/RobWinForm.h"
 #include "Classes/gui/scene/MissionZone/battle/GotoItem.h"
 #include "Classes/gui/scene/MissionZone/battle/LoseForm.h"
 #include "Classes/gui/scene/MissionZone/battle/RewardForm.h"
@@ -196,6 +200,29 @@ TEST_F(LandBattleJourney, AnArenaFightTellsTheNewRank) {
     shot("arena");
     expectBack();
     EXPECT_THAT(expectMessage("pk1").text, testing::HasSubstr("rank 7 and earn 30"));
+}
+
+TEST_F(LandBattleJourney, ABoardingEndsInItsOwnResultAndLetsTheVoyageGoOn) {
+    const Json::Value& treasures = tables().treasure();
+    const std::string piece = (*treasures.begin())["extra"].getMemberNames().at(0);
+    const std::tuple<BATTLE_TYPE, int, std::function<void()>> endings[] = {
+        {BATTLE_TYPE_KELTRA, 1, [&] { expect<KeltraWinForm>(); }},
+        {BATTLE_TYPE_KELTRA, 0, [&] { expect<KeltraLoseForm>(); }},
+        {BATTLE_TYPE_SEA_TREASURE, 1, [&] { expect<RobWinForm>(); }},
+        {BATTLE_TYPE_SEA_TREASURE, 0, [&] { expect<RobLoseForm>(); }},
+        {BATTLE_TYPE_SEA_BOSS, 1, [&] { expectMessage("ocean56"); }},
+        {BATTLE_TYPE_SEA_BOSS, 0, [&] { expectMessage("ocean57"); }},
+    };
+    int closed = 0;
+    listen(GBE_BATTLE_RESULT_CLOSED, [&] { ++closed; });
+    for (const auto& [type, win, expectResult] : endings) {
+        SCOPED_TRACE(testing::Message() << "type " << type << ", win " << win);
+        play(object({{"win", win}, {"oName", "Red Anne"}, {"trID", piece}}), type);
+        expectResult();
+        expectBack();
+        EXPECT_EQ(std::exchange(closed, 0), 1);
+        step();
+    }
 }
 
 TEST_F(LandBattleJourney, ARobbingStartsOnceWithOrWithoutItsDialogue) {
