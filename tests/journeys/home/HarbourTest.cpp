@@ -107,7 +107,8 @@ TEST_F(HomeJourney, TheWayToSeaNeedsSuppliesAndAShip) {
     });
     arrive(As::Veteran);
     tap(picture("all_chuhai.png"));
-    expectMessage("ship55");
+    EXPECT_THAT(expectMessage("ship55").text,
+                testing::HasSubstr(" " + thePlayer().queryStr("supCostE") + " gold"));
     wait(0.5);
     shot("no-supplies");
     confirm();

@@ -45,3 +45,9 @@ void CoinHome::resume() {
     setColor(gui::kNormalTint);
     m_bPressed = false;
 }
+
+// Unlike a plain picture, it is not clicked by a finger that has left it.
+bool CoinHome::onTouchEnded(engine::Touch* touch) {
+    if (!isHit(touch)) m_bPressed = false;
+    return Image::onTouchEnded(touch);
+}

@@ -17,6 +17,8 @@ public:
     void onChanged();
     void resume();
 
+    bool onTouchEnded(engine::Touch* touch) override;
+
 private:
     int m_num = 0;
     std::string m_iconFrame;

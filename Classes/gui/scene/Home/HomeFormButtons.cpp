@@ -100,8 +100,9 @@ void HomeForm::onShopBtnClicked() {
 }
 
 void HomeForm::onDockBtnClicked() {
+    const bool guidedToShip = tutorial::isAt({183, 202});
     endGuideAt({3, 173, 183, 202});
-    if (tutorial::isAt({183, 202})) return deployFirstShip();
+    if (guidedToShip) return deployFirstShip();
     if (isKeptAshore()) return tell("NPC2");
     recoverFriend();
     UIFactory::unavailable("ShipyardScene");
@@ -273,7 +274,7 @@ void HomeForm::showSailScene([[maybe_unused]] const std::string& areaID) {
     const Dock& dock = thePlayer().currentDock();
     if (dock.isEmptyState()) {
         if (dock.canSupplyTime() <= 0) return gui::showTipID("ship56");
-        return gui::showMessageBoxID("ship55", tag1(dock.getSupplyCost(), "green_2"),
+        return gui::showMessageBoxID("ship55", tag1(dock.queryStr("supCostE"), "green_2"),
                                      {this, &HomeForm::onSupplyConfirm}, MT_YESNO);
     }
     if (dock.m_ships.empty()) return DialogForm::play(gui::Desktop::currentRoot(), "tishi_1");
@@ -284,8 +285,8 @@ void HomeForm::showSailScene([[maybe_unused]] const std::string& areaID) {
 }
 
 void HomeForm::onSupplyConfirm(MBCLICK_TYPE answer) {
-    Dock& dock = thePlayer().currentDock();
-    if (answer == MBCLICK_YES && requireGold(dock.getSupplyCost())) dock.supply();
+    if (answer == MBCLICK_YES && requireGold(thePlayer().queryInt("supCostE")))
+        thePlayer().currentDock().supply();
 }
 
 void HomeForm::onSupplySucc() {
