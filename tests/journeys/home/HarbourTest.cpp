@@ -80,7 +80,8 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
     EXPECT_TRUE(sees(picture("main_zhenxing.png")));
     EXPECT_FALSE(sees(ofClass<gui::Finger>()));
     confirm();
-    expect<gui::Finger>();
+    wait(1);
+    EXPECT_NEAR(expect<gui::Finger>().getPositionX(), widget("main_cangku.png").worldBox().centre().x, 50);
     shot("level-15");
     swipe(-300);
     EXPECT_FALSE(widget("main_jjc.png").clickTarget);

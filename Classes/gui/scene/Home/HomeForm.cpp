@@ -154,6 +154,8 @@ void HomeForm::refreshWarehouseGuide() {
     thePlayer().m_equipGuideStep = kGuideShown;
     if (!finger) finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
     finger->setTag(kFingerTag);
+    // By now the bar is full, and the bag is among its last buttons.
+    m_riskScrollView->moveToItem(m_riskScrollView->itemNum() - kButtonsInView);
     finger->setFingerPosition(this, m_wareBtn);
 }
 
