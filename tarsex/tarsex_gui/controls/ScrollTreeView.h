@@ -54,6 +54,7 @@ public:
     void onTouchFirstMoved(engine::Touch*) override { capture(); }
     void onTouchMoved(engine::Touch* touch) override;
     bool onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override { onTouchEnded(touch); }
     void visit() override;
 
     int m_iLeft = 0;

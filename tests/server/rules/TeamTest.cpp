@@ -42,6 +42,16 @@ TEST_F(TeamRulesTest, OnlyAFormationThatTheLevelAllowsIsKept) {
     EXPECT_TRUE(isRefused(send("rank", {{"pID", id}, {"type", "0"}})));
 }
 
+TEST_F(TeamRulesTest, TheNextBattleIsFoughtInTheNewFormation) {
+    playReadyRole();
+    const std::vector<std::string> before = seated();
+    send("setFormation", {{"formation", "-1,-1,-1,-1," + before[0] + ",-1,-1,-1,-1"}});
+    const Json::Value lineUp = send("doMission", {{"mID", "stage01_1"}})["selfList"];
+    ASSERT_GT(before.size(), 1u);
+    ASSERT_EQ(lineUp.size(), 1u);
+    EXPECT_EQ(lineUp[0]["fPos"], 5);  // a record counts the seats from 1
+}
+
 TEST_F(TeamRulesTest, WhoeverGoesAshoreLeavesSeatAndEquipmentBehindAndCanReturn) {
     playReadyRole();
     const std::string id = seated().front();
