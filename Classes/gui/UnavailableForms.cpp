@@ -3,11 +3,6 @@
 
 // clang-format off
 
-// Sailing
-SeaForm* UIFactory::showSeaForm(const std::string&) { return unavailable("SeaForm"); }
-SailForm* UIFactory::showSailForm(const std::string&) { return unavailable("SailForm"); }
-SailSettleForm* UIFactory::showSailSettleForm() { return unavailable("SailSettleForm"); }
-
 // Teammate details
 TeammateInfoForm* UIFactory::showTeammateInfoForm(Teammate*) { return unavailable("TeammateInfoForm"); }
 TeammateInfoForm* UIFactory::showWarehouseForm(bool, const std::string&) { return unavailable("TeammateInfoForm"); }

@@ -1,0 +1,68 @@
+// Drawing the route with a finger.
+#include <algorithm>
+
+#include "Classes/entity/Dock/SeaArea.h"
+#include "Classes/gui/scene/sailing/RouteFinder.h"
+#include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/sailing/SeaPointGrid.h"
+
+namespace {
+
+bool isOn(const std::vector<SailPoint*>& route, const SailPoint* point) {
+    return std::ranges::find(route, point) != route.end();
+}
+
+}  // namespace
+
+void SailForm::setFixedPath(const std::vector<std::string>& pointIds) {
+    m_fixedPath.clear();
+    for (const std::string& id : pointIds) {
+        if (SailPoint* point = m_seaArea->getPoint(id)) m_fixedPath.push_back(point);
+    }
+}
+
+SailPoint* SailForm::pointToLink(const gui::UIEventTouchArg& arg) const {
+    const SeaPointGrid* cell = getSeaPointWgt(m_panel->convertToNodeSpace(arg.touch->getLocation()));
+    if (m_seaArea->m_moving || !cell) return nullptr;
+    return m_fixedPath.empty() || isOn(m_fixedPath, cell->point()) ? cell->point() : nullptr;
+}
+
+void SailForm::onPanelTouchBegan(BaseObject*, const gui::UIEventTouchArg& arg) {
+    const SailPoint* point = pointToLink(arg);
+    if (!point) return;
+    m_seaArea->clearPath();
+    linkGrid(point);
+    updatePointsState();
+}
+
+void SailForm::onPanelTouchMoved(BaseObject*, const gui::UIEventTouchArg& arg) {
+    const SailPoint* point = pointToLink(arg);
+    if (!point) return;
+    if (!linkGrid(point)) m_seaArea->clearPath();
+    updatePointsState();
+}
+
+void SailForm::onPanelTouchEnded() {
+    if (!m_seaArea->m_moving && m_seaArea->m_path == m_fixedPath) onSelectedRightPath();
+}
+
+bool SailForm::linkGrid(const SailPoint* target) {
+    std::vector<SailPoint*>& route = m_seaArea->m_path;
+    bool metRoute = false;
+    for (SailPoint* point : AStarPath(*m_seaArea, route.back(), target)) {
+        metRoute = metRoute || isOn(route, point);
+        route.push_back(point);
+        colourRoutePoint(std::ssize(route) - 1);
+    }
+    return !metRoute;
+}
+
+void SailForm::colourRoutePoint(int index) {
+    m_seaArea->m_path[index]->m_state = index <= stepsLeft() ? SAILPOS_REACHABLE : SAILPOS_UNREACHABLE;
+}
+
+void SailForm::onRouteBtnClick() {
+    setSailing(false);
+    m_seaArea->clearPath();
+    updatePointsState();
+}

@@ -1,0 +1,176 @@
+// The loop that sails the route, and the buttons that act on the voyage.
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/sailing/SailLessons.h"
+#include "Classes/gui/scene/sailing/SailSettleForm.h"
+#include "Classes/gui/scene/sailing/SailShip.h"
+#include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/widget/ShipSupply.h"
+
+namespace {
+
+constexpr float kHelmTurn = 90;
+/// In step delays.
+constexpr float kHelmPause = 0.1f;
+constexpr int kQuickenVipLevel = 3;
+
+Sail& voyage() {
+    return *thePlayer().m_sail;
+}
+
+}  // namespace
+
+int SailForm::stepsLeft() const {
+    return voyage().getCanSailStep(m_areaId);
+}
+
+void SailForm::onForwardBtnClick() {
+    if (!m_seaArea->m_moving && !m_ship->isMoving()) {
+        setSailing(true);
+        // The end of a step that is still under way carries on by itself.
+        if (!m_stepUnderWay) checkState();
+    }
+    if (tutorial::isAt(sail_lessons::kHelmTurned)) {
+        m_forwardBtn->clickTarget = false;
+        onNewbieTask();
+    }
+}
+
+void SailForm::checkState() {
+    m_stepUnderWay = false;
+    ui().onTaskListUpdate();
+    showBuffAction();
+    for (int i = 0; i < std::ssize(m_seaArea->m_path); ++i) {
+        if (!m_seaArea->m_path[i]->m_passed) colourRoutePoint(i);
+    }
+    markTaskRaiders();
+    updatePointsState();
+
+    if (voyage().m_isBack) {
+        if (!takeTutorialTurn(sail_lessons::kVoyageOver)) endVoyage();
+    } else if (stepsLeft() > 0) {
+        forward();
+        takeTutorialTurn(sail_lessons::kSailingOn);
+    } else {
+        gui::showTipID("ocean19");
+        setSailing(false);
+    }
+}
+
+void SailForm::markTaskRaiders() {
+    const Json::Value& raiders = json::at(m_stepReply, "taskKeltra");
+    if (SailPoint* point = m_seaArea->getPoint(json::asString(raiders, "key"))) {
+        point->m_image = json::asString(tables().sailEvent(), json::asString(raiders, "value"), "iconPath");
+    }
+}
+
+void SailForm::endVoyage() {
+    setSailing(false);
+    if (SailSettleForm* settlement = ui().showSailSettleForm()) {
+        settlement->bindEvtClose(this, &SailForm::onCancelSail);
+    }
+}
+
+void SailForm::forward() {
+    if (m_ship->isMoving() || stepsLeft() <= 0) {
+        m_forwardBtn->clickTarget = true;
+        m_seaArea->m_moving = false;
+        return;
+    }
+    const bool hasRoute = m_seaArea->m_path.size() > 1;
+    if (hasRoute) {
+        voyage().nextPoint(m_areaId);
+    } else if (!m_seaArea->m_moving && m_panel->runningActionCount() == 0) {
+        gui::showTipID("ocean29");
+    }
+    setSailing(hasRoute);
+}
+
+void SailForm::setSailing(bool sailing) {
+    m_seaArea->m_moving = sailing;
+    onForwardAction();
+}
+
+void SailForm::onForwardAction() {
+    m_forwardBtn->stopAllActions();
+    if (!m_seaArea->m_moving) return m_forwardBtn->setRotation(0);
+    m_forwardBtn->runAction(act::repeatForever(
+        act::sequence(act::rotateBy(m_stepDelay, kHelmTurn), act::delay(kHelmPause * m_stepDelay))));
+}
+
+void SailForm::onNextPointSuccess(const Json::Value& reply) {
+    m_stepReply = reply;
+    m_eventDone = false;
+    m_replyPending = m_stepUnderWay = true;
+
+    if (std::vector<SailPoint*>& route = m_seaArea->m_path; route.size() > 1) {
+        m_ship->moveToGrid(getSeaPointWgt(route[1]));
+        route.erase(route.begin());
+    }
+    if (!m_ship->isMoving()) eventFlow();
+}
+
+void SailForm::onStepEnd() {
+    SailPoint* point = m_ship->grid()->point();
+    point->markPassed();
+    point->m_image.clear();
+    updatePointsState();
+    if (m_replyPending) return eventFlow();
+
+    // The ship has arrived before the reply, so the player is shown the wait.
+    ui().unLockScreen();
+    ui().lockScreen();
+}
+
+void SailForm::eventFlow() {
+    m_replyPending = false;
+    if (m_eventDone) return;
+    m_ship->getValueAnima(json::asInt(m_stepReply, "spendFood"), json::asInt(m_stepReply, "spendEndu"));
+    delayToDo(m_stepDelay, &SailForm::processEvent);
+}
+
+void SailForm::delayToDo(float factor, Step next) {
+    runAction(act::sequence(act::delay(factor * m_stepDelay), act::call(this, next)));
+}
+
+void SailForm::onSpeedBtnClick() {
+    if (!json::asBool(thePlayer().vipPower(), "quicken")) {
+        return gui::showTipID("ocean51", tag1(kQuickenVipLevel));
+    }
+    setSpeed(m_stepDelay == sail_speed::kQuick ? sail_speed::kNormal : sail_speed::kQuick);
+}
+
+void SailForm::onSupplyClick() {
+    offerShipSupply(this, "green_2");
+}
+
+void SailForm::onSupplySucc() {
+    for (int i = 1; i < std::ssize(m_seaArea->m_path); ++i) colourRoutePoint(i);
+    updatePointsState();
+}
+
+void SailForm::onExitBtnClick() {
+    if (m_ship->runningActionCount() > 0 || m_seaArea->m_moving) return;
+    gui::showMessageBoxID("ocean10", AlertHandler::onYes(this, &SailForm::onCancelSail), MT_YESNO);
+}
+
+void SailForm::onCancelSail() {
+    voyage().back();
+}
+
+void SailForm::onSailBack() {
+    const Ship* ship = thePlayer().currentDock().m_usingShip;
+    const bool crossed = m_ship->grid()->point()->m_id == m_seaArea->m_endPoint;
+    gui::showTipID(crossed ? "ocean11" : "ocean58",
+                   {{"*tag1*", {ship ? ship->queryStr("name") : "", "green_1"}},
+                    {"*tag2*", {std::to_string(voyage().m_earnExp), "green_1"}}});
+    desktop().popToRoot();
+    voyage().m_oceanID.clear();
+}
+
+void SailForm::onTownBtnBtnClick() {
+    if (m_seaArea->m_moving) return gui::showTipID("ocean55");
+    desktop().popToRoot();
+}

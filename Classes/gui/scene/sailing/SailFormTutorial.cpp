@@ -1,0 +1,181 @@
+// The lessons at sea: a dialogue, a route to trace, the helm, a fight, and the way home.
+#include <algorithm>
+
+#include "Classes/SimpleSound.h"
+#include "Classes/entity/Dock/SeaArea.h"
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/scene/sailing/RouteFinder.h"
+#include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/sailing/SailLessons.h"
+#include "Classes/gui/scene/sailing/SailShip.h"
+#include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "protocol/SailCodes.h"
+
+namespace {
+
+constexpr char kMaidenVoyage[] = "quest_yd_01";
+constexpr char kPayback[] = "quest_yd_11";
+constexpr char kFitForBattle[] = "quest_yd_12";
+constexpr char kSunkenRiches[] = "quest_lv_01";
+
+struct Dialogue {
+    int step;
+    const char* id;
+    int section;
+};
+
+constexpr Dialogue kDialogues[] = {
+    {8, kMaidenVoyage, 3},   {12, kMaidenVoyage, 4},  {19, kMaidenVoyage, 6},
+    {248, kPayback, 1},      {257, kFitForBattle, 3}, {260, kFitForBattle, 5},
+    {326, kSunkenRiches, 1}, {330, kSunkenRiches, 2}, {333, kSunkenRiches, 3},
+};
+
+struct RouteLesson {
+    int step;
+    const char* target;
+};
+
+constexpr RouteLesson kRouteLessons[] = {{9, "203"},   {15, "105"},  {230, "303"}, {245, "105"},
+                                         {254, "105"}, {261, "010"}, {327, "203"}};
+
+constexpr int kStepsFight[] = {13, 249, 258, 331};
+constexpr int kStepsGoHome[] = {20, 251, 334};
+
+constexpr int kStepMaidenVoyage = 8;
+constexpr int kStepMaidenSecondLeg = 15;
+constexpr int kStepPayback = 229;
+constexpr int kStepPaybackFirstLeg = 230;
+constexpr int kStepPaybackFirstLegDone = 235;
+constexpr int kStepUntaughtRaid = 243;
+constexpr int kStepPaybackSecondLeg = 245;
+constexpr int kStepArmedVoyage = 254;
+constexpr int kStepArmedSecondLeg = 260;
+constexpr char kStartPoint[] = "401";
+
+constexpr int kOverlayZ = 10;
+enum LiftedZ { kCellZ = 1, kEventZ = 2, kTopZ = 3 };
+/// In window widths.
+constexpr float kHandRise = 0.1f;
+constexpr float kHandSeconds = 0.3f;
+
+template <class Row, std::size_t N>
+const Row* rowOfStep(const Row (&table)[N]) {
+    const Row* row = std::ranges::find(table, tutorial::step(), &Row::step);
+    return row == std::end(table) ? nullptr : row;
+}
+
+bool isHalfDone(const char* task) {
+    return thePlayer().m_taskList->getTaskProcess(task) == 1;
+}
+
+/// The step to carry out in place of one that only chooses where a lesson goes on.
+int resolve(int step) {
+    switch (step) {
+        case kStepMaidenVoyage: return isHalfDone(kMaidenVoyage) ? kStepMaidenSecondLeg : step;
+        case kStepPayback: return isHalfDone(kPayback) ? kStepPaybackSecondLeg : kStepPaybackFirstLeg;
+        case kStepPaybackFirstLegDone: return kStepPaybackSecondLeg;
+        default: return step;
+    }
+}
+
+}  // namespace
+
+void SailForm::onActive(void*) {
+    SimpleSound::instance()->playBackgroundMusic(music::kSeaWorld);
+    takeTutorialTurn(sail_lessons::kDialogueOver);
+}
+
+bool SailForm::takeTutorialTurn(std::span<const int> steps) {
+    const bool isDue = tutorial::isAt(steps);
+    if (isDue) onNewbieTask();
+    return isDue;
+}
+
+void SailForm::startLesson() {
+    const Player& player = thePlayer();
+    const bool isArmed = player.m_taskList->getTask(kPayback) && player.getClientSet("guidTask12") == "1";
+    if (isArmed && tutorial::step() <= kStepArmedVoyage) {
+        const bool atStart = m_ship->grid()->point()->m_id == kStartPoint;
+        tutorial::setStep(atStart ? kStepArmedVoyage : kStepArmedSecondLeg);
+    }
+    takeTutorialTurn(sail_lessons::kGridShown);
+}
+
+bool SailForm::isRaidLesson() {
+    if (eventType() == SAIL_EVENT_TREASURE_FIGHT) return tutorial::isAt(sail_lessons::kTreasureGuardsMet);
+    if (tutorial::isAt(kStepUntaughtRaid)) tutorial::advance();
+    return tutorial::isAt(sail_lessons::kRaidersMet);
+}
+
+void SailForm::onSelectedRightPath() {
+    m_forwardBtn->clickTarget = true;
+    takeTutorialTurn(sail_lessons::kRouteDrawn);
+}
+
+// Each branch moves the step on before it opens a form, whose closing comes back here through onActive().
+void SailForm::onNewbieTask() {
+    tutorial::setStep(resolve(tutorial::step()));
+
+    if (const Dialogue* dialogue = rowOfStep(kDialogues)) {
+        if (tutorial::isAt(sail_lessons::kRaidersMet)) m_guide.close();
+        tutorial::advance();
+        DialogForm::play(getRoot(), dialogue->id, dialogue->section);
+    } else if (const RouteLesson* lesson = rowOfStep(kRouteLessons)) {
+        tutorial::advance();
+        teachRoute(lesson->target);
+    } else if (tutorial::isAt(sail_lessons::kRouteDrawn)) {
+        tutorial::advance();
+        teachHelm();
+    } else if (tutorial::isAt(sail_lessons::kHelmTurned)) {
+        tutorial::advance();
+        m_guide.close();
+    } else if (tutorial::isAt(kStepsFight)) {
+        tutorial::advance();
+        startFight("event_zhandou");
+    } else if (tutorial::isAt(kStepsGoHome)) {
+        onSailBack();
+    }
+}
+
+void SailForm::teachRoute(const std::string& targetId) {
+    const SailPoint* target = m_seaArea->getPoint(targetId);
+    if (!target) return;
+    SailPoint* start = m_ship->grid()->point();
+    std::vector<SailPoint*> route = AStarPath(*m_seaArea, start, target);
+    route.insert(route.begin(), start);
+    setFixedPath(std::move(route));
+
+    NewbieForm* overlay = m_guide.openInside(this, m_panel->scaleY(), kOverlayZ);
+    overlay->clickTarget = false;
+    for (const SailPoint* point : m_fixedPath) {
+        SeaPointGrid* cell = getSeaPointWgt(point);
+        overlay->addDragNode(cell, kCellZ);
+        if (cell->eventImg()) overlay->addDragNode(cell->eventImg(), kEventZ);
+    }
+    overlay->addDragNode(m_ship, kTopZ);
+    traceRoute(*overlay);
+
+    for (const char* name : {"speed", "supply", "backbtn", "townbtn"}) m_uiElements.get(name)->clickTarget = false;
+    m_forwardBtn->clickTarget = m_routeBtn->clickTarget = false;
+}
+
+void SailForm::traceRoute(NewbieForm& overlay) {
+    Widget* hand = overlay.addFinger(m_ship->grid()->boundingBoxToScene(), POINT_TOP);
+    const Vec2 rest = whole(hand->getPosition() + Vec2{0, kHandRise * winSize().width});
+
+    std::vector<engine::IntervalAction*> moves;
+    for (const SailPoint* point : m_fixedPath) {
+        moves.push_back(act::moveTo(kHandSeconds, getSeaPointWgt(point)->boundingBoxToScene().centre()));
+    }
+    moves.push_back(act::call(hand, [hand, rest] { hand->setPosition(rest); }));
+    hand->stopAllActions();
+    hand->setPosition(rest);
+    hand->runAction(act::repeatForever(act::sequence(moves)));
+}
+
+void SailForm::teachHelm() {
+    m_guide.point(m_forwardBtn, POINT_TOP)->addDragNode(m_forwardImg, kTopZ);
+    m_forwardBtn->clickTarget = true;
+}

@@ -1,0 +1,39 @@
+#include "Classes/gui/scene/sailing/SailGetItem.h"
+
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/gui/Screen.h"
+
+namespace {
+
+constexpr Size kIconSize{90, 90};
+constexpr Placement kTreasureBadge = at(21, 89).z(100);
+constexpr float kFrameInset = 3;
+constexpr float kLabelY = -15;
+constexpr int kLabelFontSize = 20;
+
+}  // namespace
+
+SailGetItem::SailGetItem(gui::Root* root, std::string name, std::string iconName, std::string countText)
+    : Image(root, "all_landi.png"),
+      m_name(std::move(name)),
+      m_iconName(std::move(iconName)),
+      m_countText(std::move(countText)) {}
+
+SailGetItem::SailGetItem(gui::Root* root, const SailItem& loot)
+    : SailGetItem(root, json::asString(loot.config, "name"), json::asString(loot.config, "iconPath"),
+                  std::to_string(loot.count)) {
+    m_isTreasure = loot.isTreasure;
+    if (json::has(loot.config, "areaId")) m_quality = json::asString(loot.config, "quality");
+}
+
+bool SailGetItem::init() {
+    if (!Image::init()) return false;
+    addImage(this, m_iconName, centreOf(this))->stretchTo(kIconSize);
+    if (m_isTreasure) addImage(this, "showroom_bao.png", kTreasureBadge);
+    if (!m_quality.empty()) {
+        addImage(this, json::asString(tables().quality(), m_quality, "path1"),
+                 at(kFrameInset, getHeight() - kFrameInset).anchor(kTopLeft));
+    }
+    addText(this, m_name + " X" + m_countText, {"white_2", kLabelFontSize}, at(getWidth() / 2, kLabelY));
+    return true;
+}

@@ -1,0 +1,117 @@
+#include "Classes/gui/scene/sailing/SailSettleForm.h"
+
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/sailing/SailGetItem.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
+
+namespace {
+
+constexpr Size kBoardSize{766, 500};
+constexpr int kChainLength = 80;
+constexpr int kChainInset = 30;
+constexpr float kCentreX = kBoardSize.width / 2;
+
+constexpr Size kLootPanelSize{722, 154};
+constexpr Placement kLootPanel = at(kCentreX, kBoardSize.height - 62).anchor(kTop);
+constexpr Size kLootViewSize{625, 160};
+constexpr float kLootGap = 50;
+constexpr float kLootOffset = -18;
+constexpr std::size_t kLootInView = 4;
+constexpr float kArrowDistance = kLootViewSize.width / 2 + 22;
+constexpr float kArrowDrop = -10;
+
+constexpr Placement kGainsPanel = at(kCentreX, 174);
+constexpr Size kGainsPanelSize{728, 210};
+constexpr Size kGainsFrameSize{700, 180};
+constexpr Placement kRoleName = at(150, 100).anchor(kRight);
+constexpr Placement kCoinIcon = at(380, 100);
+constexpr Placement kEndButton = at(kCentreX, 40);
+
+constexpr int kStepShowEndButton = 264;
+constexpr int kStepPressEndButton = 265;
+
+}  // namespace
+
+SailSettleForm::SailSettleForm(gui::Root* root) : ChainWoodForm(root, kBoardSize, kChainLength, kChainInset) {}
+
+bool SailSettleForm::init() {
+    if (!ChainWoodForm::init()) return false;
+    setTitleImg("quest_jiesuanbt.png");
+    m_exitBtn->setVisible(false);
+    buildLoot();
+    buildGains();
+    m_endBtn = addButton(m_board, "quest_jieshu.png", kEndButton, this, &SailSettleForm::onCancelBtnClick);
+    return true;
+}
+
+void SailSettleForm::entry() {
+    ChainWoodForm::entry();
+    if (!tutorial::isAt(kStepShowEndButton)) return;
+    m_guide.point(m_endBtn, POINT_RIGHT);
+    tutorial::setStep(kStepPressEndButton);
+}
+
+void SailSettleForm::buildLoot() {
+    auto* panel = addPanel(m_board, "all_di3_", kCornerEdgeAndCentre, kLootPanelSize, kLootPanel);
+    gui::ScrollView::Items cells;
+    for (const auto& loot : thePlayer().m_sail->m_sailItems) {
+        cells.emplace_back(createInst<SailGetItem>(getRoot(), *loot));
+    }
+    if (cells.empty()) {
+        addText(panel, gui::getMessageStringID("ocean47"), "white_1", centreOf(panel));
+        return;
+    }
+
+    auto* view = add<gui::ScrollView>(panel, centreOf(panel).offset(0, 20), kLootViewSize.width,
+                                      kLootViewSize.height, /*lineCount=*/1);
+    view->m_iDirection = gui::SCROLL_HORIZONTAL;
+    view->m_iClipMode = gui::CLIP_HORIZONTALLY;
+    view->m_fGapX = kLootGap;
+    view->m_fOffsetX = kLootOffset;
+    view->setItems(cells);
+
+    m_leftArrow = addImage(panel, "all_jiantou.png",
+                           beside(view, -kArrowDistance, kArrowDrop).visible(cells.size() > kLootInView));
+    m_leftArrow->setFlipX(true);
+    m_rightArrow = addImage(panel, "all_jiantou.png", beside(view, kArrowDistance, kArrowDrop).hidden());
+    view->bindEvtOnHidePart(this, &SailSettleForm::onItemSVMove);
+}
+
+void SailSettleForm::buildGains() {
+    auto* panel = addPanel(m_board, "all_di6_", kAllPieces, kGainsPanelSize, kGainsPanel);
+    auto* frame = addPanel(m_board, "all_di7_", kHollowPieces, kGainsFrameSize, kGainsPanel.offset(0, 2));
+    addImage(panel, "quest_hxjl.png", centreOf(panel).offset(0, 60));
+
+    auto* name = addText(frame, thePlayer().queryStr("rName"), "brown_1", kRoleName);
+    auto* expIcon = addImage(frame, "all_EXP.png", beside(name, 50, 0));
+    addText(frame, "+" + std::to_string(thePlayer().m_sail->m_earnExp), "brown_1",
+            beside(expIcon, 30, 0).anchor(kLeft));
+    buildCoinLine(frame);
+}
+
+void SailSettleForm::buildCoinLine(Widget* frame) {
+    const Sail& voyage = *thePlayer().m_sail;
+    const int earned = voyage.getSailCoin();
+    if (earned == 0) return;
+
+    const std::string loss =
+        voyage.m_loseCoin != 0 ? gui::getMessageString(tr("sea25"), tag1(voyage.m_loseCoin)) : "";
+    auto* icon = addImage(frame, "all_xiaoyinbi.png", kCoinIcon);
+    auto* line = addText(frame, (earned > 0 ? "+" : "") + std::to_string(earned) + loss, "brown_1",
+                         beside(icon, 40, 0).anchor(kLeft));
+    if (!loss.empty()) line->addTagText(loss, "red_1");
+}
+
+void SailSettleForm::onItemSVMove(BaseObject*, const gui::SCHideArg& arg) {
+    const bool atBothEnds = arg.part == gui::SCHideArg::BOTH_ENDS;
+    m_leftArrow->setVisible(atBothEnds || arg.part == gui::SCHideArg::BEFORE_START);
+    m_rightArrow->setVisible(atBothEnds || arg.part == gui::SCHideArg::AFTER_END);
+}
+
+void SailSettleForm::onCancelBtnClick(BaseObject*, const vek::EventArg& arg) {
+    m_guide.close();
+    arg.handled = true;
+    m_closeEvent.fire();
+    dispose();
+}

@@ -1,0 +1,91 @@
+#include "Classes/gui/scene/sailing/SailShip.h"
+
+#include "Classes/entity/Dock/SeaArea.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/sailing/SailSpeed.h"
+#include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/widget/ShipStockBar.h"
+#include "engine/io/KeyValueStore.h"
+
+namespace {
+
+constexpr char kLevelPicture[] = "quest_ship.png";
+constexpr char kUpwardPicture[] = "quest_ship1.png";
+constexpr Vec2 kAboveCell{0, 20};
+constexpr int kZAboveEvents = 2;
+/// A move must go this far to the left, or up, to turn the ship.
+constexpr float kTurnDistance = 10;
+constexpr float kUnsetMoveSeconds = 1;
+
+constexpr Placement kGlow = at(-3, 5).z(100);
+constexpr int kGlowTag = 101;
+
+constexpr int kCostZ = 2000;
+constexpr Placement kCostText = at(50, 10).anchor(kBottomLeft).z(1000);
+constexpr int kCostFontSize = 26;
+constexpr Vec2 kCostRise{0, 100};
+constexpr float kSecondsBetweenCosts = 0.5f;
+
+}  // namespace
+
+bool SailShip::init() {
+    m_sprite = addImage(this, kLevelPicture);
+    setLight(true);
+    return true;
+}
+
+void SailShip::setToGrid(SeaPointGrid* cell) {
+    m_grid = cell;
+    m_sprite->setPicture(kLevelPicture);
+    m_sprite->setFlipX(false);
+    place(this, at(cell->getPosition() + kAboveCell).z(cell->getEventImgZorder() + kZAboveEvents));
+}
+
+void SailShip::moveToGrid(SeaPointGrid* cell) {
+    setLight(false);
+    setZOrder(cell->getEventImgZorder() + kZAboveEvents);
+    if (cell == m_grid) return;
+
+    const Vec2 way = cell->getPosition() - m_grid->getPosition();
+    if (cell->point()->m_x != m_grid->point()->m_x) m_sprite->setFlipX(way.x < -kTurnDistance);
+    m_sprite->setPicture(way.y > kTurnDistance ? kUpwardPicture : kLevelPicture);
+    m_grid = cell;
+
+    const float seconds = engine::KeyValueStore::instance().getFloat(sail_speed::kKey, kUnsetMoveSeconds);
+    runAction(act::sequence(act::moveTo(seconds, cell->getPosition() + kAboveCell),
+                            act::call(this, &SailShip::onMoveEnd)));
+    m_moving = true;
+}
+
+void SailShip::onMoveEnd() {
+    setLight(true);
+    m_moveEndEvent.fire();
+    m_moving = false;
+}
+
+void SailShip::setState(const SeaArea& area) {
+    m_sprite->setFlipX(area.m_flipX);
+    m_sprite->setFlipY(area.m_flipY);
+    m_sprite->setPicture(area.m_shipImage);
+}
+
+void SailShip::setLight(bool on) {
+    if (!on) return removeChildByTag(kGlowTag);
+    addImage(this, "quest_faguang.png", kGlow)->setTag(kGlowTag);
+}
+
+void SailShip::getValueAnima(int food, int endurance) {
+    if (food != 0) tipAnima(-food, kFoodIcon, 0);
+    if (endurance != 0) tipAnima(-endurance, kEnduranceIcon, food != 0 ? kSecondsBetweenCosts : 0);
+}
+
+void SailShip::tipAnima(int value, const std::string& icon, float delay) {
+    auto* image = attach(getParent(), createInst<gui::Image>(getRoot(), utils::getSpriteFrame(icon)),
+                         at(m_grid->getPosition()).z(kCostZ));
+    const bool isGain = value > 0;
+    addText(image, (isGain ? "+" : "") + std::to_string(value), {isGain ? "green_1" : "red_1", kCostFontSize},
+            kCostText);
+    image->setOpacity(0);
+    image->runAction(act::sequence(act::delay(delay), act::fadeIn(0.01f), act::moveBy(1, kCostRise),
+                                   act::fadeOut(1), act::removeSelf()));
+}

@@ -1,0 +1,17 @@
+// The openers of the sea map, the voyage and its settlement.
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/sailing/SailSettleForm.h"
+#include "Classes/gui/scene/sailing/SeaForm.h"
+
+SeaForm* UIFactory::showSeaForm(const std::string& areaID) {
+    return openForm<SeaForm>(areaID);
+}
+
+SailForm* UIFactory::showSailForm(const std::string& areaID) {
+    return openForm<SailForm>(areaID);
+}
+
+SailSettleForm* UIFactory::showSailSettleForm() {
+    return openForm<SailSettleForm>();
+}

@@ -1,0 +1,64 @@
+#include "Classes/gui/widget/FoodAndEnduWidget.h"
+
+#include "Classes/entity/Dock/Ship.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/widget/ShipEnduBar.h"
+#include "Classes/gui/widget/ShipFoodBar.h"
+#include "Classes/gui/widget/ShipSupply.h"
+
+namespace {
+
+constexpr float kAvatarX = 70;
+constexpr float kAvatarScale = 0.6f;
+constexpr Placement kName = at(165, 127).anchor(kLeft);
+constexpr Placement kSupplyButton = at(345, 127);
+constexpr Placement kEnduBar = at(275, 85).z(1);
+constexpr Placement kFoodBar = at(275, 40).z(1);
+constexpr Size kBarSize{156, 30};
+constexpr float kIconScale = 0.8f;
+
+}  // namespace
+
+FoodAndEnduWidget::FoodAndEnduWidget(gui::Root* root, Ship* ship)
+    : Image(root, "shipyard_shipztkuang1.png"), m_ship(ship) {}
+
+bool FoodAndEnduWidget::init() {
+    if (!Image::init()) return false;
+    m_avatarImage = addImage(this, "shipyard_chuanzhuang.png", at(kAvatarX, getHeight() / 2));
+    m_avatarImage->isSeparateScale(true);
+    m_avatarImage->separateScale(kAvatarScale);
+    m_avatarImage->onClick(this, &FoodAndEnduWidget::onAvatarClick);
+
+    m_nameText = addText(this, "", "white_1", kName);
+    addButton(this, "all_jiahaoanniu.png", kSupplyButton, this, &FoodAndEnduWidget::onSupplyClick);
+    m_enduBar = add<ShipEnduBar>(this, kEnduBar, kBarSize);
+    m_foodBar = add<ShipFoodBar>(this, kFoodBar, kBarSize);
+    for (ShipStockBar* bar : {m_enduBar, m_foodBar}) bar->m_iconImage->scale(kIconScale);
+
+    update();
+    listen(GBE_SHIP_AVATAR_CHANGED, &FoodAndEnduWidget::onUpdateAvatar);
+    return true;
+}
+
+void FoodAndEnduWidget::update() {
+    if (!m_ship) return;
+    if (m_ship->m_avatar) setAvatar(json::asString(*m_ship->m_avatar->m_config, "iconPath"));
+    m_nameText->setText(m_ship->queryStr("name"));
+}
+
+void FoodAndEnduWidget::setShip(Ship* ship) {
+    m_ship = ship;
+    update();
+}
+
+void FoodAndEnduWidget::setFood(int most, int amount) {
+    m_foodBar->showStock(most, amount);
+}
+
+void FoodAndEnduWidget::setEndu(int most, int amount) {
+    m_enduBar->showStock(most, amount);
+}
+
+void FoodAndEnduWidget::onSupplyClick() {
+    offerShipSupply(this, "green_1");
+}
