@@ -28,23 +28,23 @@ bool fightOnDeck(Command& command, const LineUp& foes, bool wonAtSea) {
 
 }  // namespace
 
-bool fightRole(Command& command, Role& rival, int trapPercent) {
+bool fightRole(Command& command, Role& rival, int trapPercent, ShipBoost boost) {
     Command theirs = command.as(rival);
     nameOpponent(command, rival.name(), rival.level());
     if (!Fleet(theirs).inUse()) {
         command.reply()["shipWin"] = SHIP_UNOPPOSED;
         return fightOnDeck(command, crewLineUp(theirs), true);
     }
-    Warship own = flagship(command);
+    Warship own = flagship(command, boost);
     own.trapPercent = trapPercent;
     const bool wonAtSea = fightAtSea(command, own, flagship(theirs));
     return fightOnDeck(command, crewLineUp(theirs), wonAtSea);
 }
 
-bool fightRaiders(Command& command, const std::string& shipResId, int level) {
+bool fightRaiders(Command& command, const std::string& shipResId, int level, ShipBoost boost) {
     const Warship ship = seaMonster(command.tables(), shipResId, level);
     nameOpponent(command, ship.name, ship.level);
-    if (fightAtSea(command, flagship(command), ship)) return true;
+    if (fightAtSea(command, flagship(command, boost), ship)) return true;
 
     const int count = std::min<int>(kFewestRaiders + ship.level / kLevelsPerRaider, std::size(kRaiders));
     return fightOnDeck(command, monsterLineUp(command.tables(), {kRaiders, kRaiders + count}, ship.level),

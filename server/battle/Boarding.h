@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "server/Command.h"
+#include "server/battle/SeaBattle.h"
 
 namespace server {
 
 /// The arena, a robbing or a sea boss: the ships decide who has the advantage, and the crews who wins.
 /// `trapPercent` of the role's ship's hit points are lost before the first shot.
-bool fightRole(Command& command, Role& rival, int trapPercent = 0);
+bool fightRole(Command& command, Role& rival, int trapPercent = 0, ShipBoost boost = {});
 
 /// Raiders in a ship of sail_monster, who only board once they have won at sea. With a `level` they are of
 /// that level instead of their ship's.
-bool fightRaiders(Command& command, const std::string& shipResId, int level = 0);
+bool fightRaiders(Command& command, const std::string& shipResId, int level = 0, ShipBoost boost = {});
 
 }  // namespace server

@@ -165,16 +165,19 @@ Warship::Skill figureheadSkill(const std::optional<Item>& piece, int chance) {
 
 }  // namespace
 
-Warship flagship(Command& command) {
+Warship flagship(Command& command, ShipBoost boost) {
     const auto ship = Fleet(command).inUse();
     require(ship.has_value(), "no ship is in use");
     const auto officer = ship->sailor(OFFICER);
     const int officerPercent = officer ? officer->sailingSkillValue() * 100 / kCertain : 0;
+    Attributes attributes = ship->attributes();
+    attributes.str = raisedBy(attributes.str, boost.attack);
+    attributes.def = raisedBy(attributes.def, boost.defence);
     return {.name = ship->name,
             .resId = ship->look,
             .type = ship->type(),
             .level = ship->level,
-            .attributes = ship->attributes(),
+            .attributes = attributes,
             .figurehead = figureheadSkill(ship->figurehead(), kSkillChance + officerPercent),
             .innate = {ship->config()["skill"].asString(), kInnateSkillPercent, kSkillChance}};
 }

@@ -28,8 +28,14 @@ struct Warship {
     int trapPercent = 0;
 };
 
+/// Percentages by which a ship is stronger for one battle.
+struct ShipBoost {
+    int attack = 0;
+    int defence = 0;
+};
+
 /// The ship in use of the command's role. Refuses the command when there is none.
-Warship flagship(Command& command);
+Warship flagship(Command& command, ShipBoost boost = {});
 
 /// A record of sail_monster. With a `level` it grows from its own level to that one.
 Warship seaMonster(const Tables& tables, const std::string& resId, int level = 0);

@@ -5,7 +5,8 @@
 
 class ShipEnduBar : public ShipStockBar {
 public:
-    ShipEnduBar(gui::Root* root, engine::Size size) : ShipStockBar(root, size, "all_lantiao", kEnduranceIcon) {}
+    ShipEnduBar(gui::Root* root, engine::Size size)
+        : ShipStockBar(root, size, "all_lantiao", kEnduranceIcon) {}
 
     bool init() override;
     void onShipEnduChange();

@@ -170,7 +170,6 @@ private:
     void onRankRewardCreate();
     void onRequestAction() { onDayActionBtnClick(); }
     void onOutSeaBtnClicked();
-    void onSupplyConfirm(MBCLICK_TYPE answer);
     void onSupplySucc();
     void onStartNavgation();
 

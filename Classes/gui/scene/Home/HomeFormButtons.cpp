@@ -8,6 +8,8 @@
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 #include "Classes/gui/scene/MissionZone/WorldScene.h"
+#include "Classes/gui/scene/sailing/SeaScene.h"
+#include "Classes/gui/widget/ShipSupply.h"
 #include "engine/io/KeyValueStore.h"
 
 namespace {
@@ -270,23 +272,17 @@ void HomeForm::onOutSeaBtnClicked() {
     showSailScene("");
 }
 
-void HomeForm::showSailScene([[maybe_unused]] const std::string& areaID) {
+void HomeForm::showSailScene(const std::string& areaID) {
     const Dock& dock = thePlayer().currentDock();
     if (dock.isEmptyState()) {
         if (dock.canSupplyTime() <= 0) return gui::showTipID("ship56");
-        return gui::showMessageBoxID("ship55", tag1(dock.queryStr("supCostE"), "green_2"),
-                                     {this, &HomeForm::onSupplyConfirm}, MT_YESNO);
+        return askForShipSupply(this, "ship55", "green_2");
     }
     if (dock.m_ships.empty()) return DialogForm::play(gui::Desktop::currentRoot(), "tishi_1");
 
     Sail& sail = *thePlayer().m_sail;
     if (!sail.m_oceanID.empty()) return sail.startNavigation(sail.m_oceanID, 0);
-    UIFactory::unavailable("SeaScene");
-}
-
-void HomeForm::onSupplyConfirm(MBCLICK_TYPE answer) {
-    if (answer == MBCLICK_YES && requireGold(thePlayer().queryInt("supCostE")))
-        thePlayer().currentDock().supply();
+    desktop().pushRoot(engine::create<SeaScene>(areaID));
 }
 
 void HomeForm::onSupplySucc() {
@@ -294,5 +290,9 @@ void HomeForm::onSupplySucc() {
 }
 
 void HomeForm::onStartNavgation() {
-    UIFactory::unavailable("SeaScene");
+    // The sea map opens the voyages that it has started itself.
+    if (dynamic_cast<SeaScene*>(gui::Desktop::currentRoot())) return;
+    const std::string& ocean = thePlayer().m_sail->m_oceanID;
+    desktop().pushRoot(engine::create<SeaScene>(ocean));
+    ui().showSailForm(ocean);
 }

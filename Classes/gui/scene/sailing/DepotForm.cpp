@@ -10,7 +10,6 @@ constexpr Size kBoardSize{490, 348};
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideEase = 0.2f;
 constexpr float kSlideMargin = 70;
-constexpr float kDesignHeight = 640;
 
 }  // namespace
 

@@ -106,7 +106,8 @@ void SailForm::playEvent() {
 }
 
 void SailForm::showSailorTip() const {
-    const Teammate* sailor = thePlayer().currentTeam().getTeamateByID(json::asString(m_stepReply, "subOccPID"));
+    const Teammate* sailor =
+        thePlayer().currentTeam().getTeamateByID(json::asString(m_stepReply, "subOccPID"));
     const char* message = messageOfAid(json::asInt(m_stepReply, "subOccSupply"));
     if (!sailor || !message) return;
     gui::showTipID(message, {{"*tag1*", {sailor->queryStr("name"), ""}},
@@ -179,7 +180,8 @@ void SailForm::treasureAnima() {
 
 void SailForm::getTreasure() {
     if (json::has(m_stepReply, "trReward")) {
-        ui().showTreasureCompleteForm(json::asString(m_stepReply, "tsBean", "resID"), m_stepReply["trReward"]);
+        ui().showTreasureCompleteForm(json::asString(m_stepReply, "tsBean", "resID"),
+                                      m_stepReply["trReward"]);
     }
     SeaPointGrid* cell = m_ship->grid();
     std::vector<SailPoint*>& known = m_seaArea->m_treasurePoints;

@@ -157,7 +157,8 @@ void SailForm::teachRoute(const std::string& targetId) {
     overlay->addDragNode(m_ship, kTopZ);
     traceRoute(*overlay);
 
-    for (const char* name : {"speed", "supply", "backbtn", "townbtn"}) m_uiElements.get(name)->clickTarget = false;
+    for (const char* name : {"speed", "supply", "backbtn", "townbtn"})
+        m_uiElements.get(name)->clickTarget = false;
     m_forwardBtn->clickTarget = m_routeBtn->clickTarget = false;
 }
 

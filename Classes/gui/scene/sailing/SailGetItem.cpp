@@ -10,6 +10,8 @@ constexpr Placement kTreasureBadge = at(21, 89).z(100);
 constexpr float kFrameInset = 3;
 constexpr float kLabelY = -15;
 constexpr int kLabelFontSize = 20;
+/// A wider one would run into its neighbours.
+constexpr float kWidestLabel = 146;
 
 }  // namespace
 
@@ -34,6 +36,8 @@ bool SailGetItem::init() {
         addImage(this, json::asString(tables().quality(), m_quality, "path1"),
                  at(kFrameInset, getHeight() - kFrameInset).anchor(kTopLeft));
     }
-    addText(this, m_name + " X" + m_countText, {"white_2", kLabelFontSize}, at(getWidth() / 2, kLabelY));
+    auto* label =
+        addText(this, m_name + " X" + m_countText, {"white_2", kLabelFontSize}, at(getWidth() / 2, kLabelY));
+    if (label->getWidth() > kWidestLabel) label->scale(kWidestLabel / label->getWidth());
     return true;
 }

@@ -33,7 +33,8 @@ constexpr int kStepPressEndButton = 265;
 
 }  // namespace
 
-SailSettleForm::SailSettleForm(gui::Root* root) : ChainWoodForm(root, kBoardSize, kChainLength, kChainInset) {}
+SailSettleForm::SailSettleForm(gui::Root* root)
+    : ChainWoodForm(root, kBoardSize, kChainLength, kChainInset) {}
 
 bool SailSettleForm::init() {
     if (!ChainWoodForm::init()) return false;

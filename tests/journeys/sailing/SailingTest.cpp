@@ -1,0 +1,213 @@
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/gui/TipManager.h"
+#include "Classes/gui/scene/sailing/DepotForm.h"
+#include "Classes/gui/scene/sailing/FightEscapeForm.h"
+#include "Classes/gui/scene/sailing/GetTreasureForm.h"
+#include "Classes/gui/scene/sailing/PassSeaForm.h"
+#include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/scene/sailing/SeaScene.h"
+#include "Classes/gui/widget/CheckPoint.h"
+#include "Classes/gui/widget/FoodAndEnduWidget.h"
+#include "server/model/Voyage.h"
+#include "server/model/Wallet.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+namespace {
+
+class SailingJourney : public BlankScreenJourney {
+protected:
+    void SetUp() override {}
+
+    /// Resumes a voyage in Gull Bay whose chart has only these events.
+    void setSail(std::initializer_list<server::Member> events, int supplies = 150) {
+        editRole(As::Veteran, [&](server::Command& command) {
+            server::Voyage(command).enter("haiyu01");
+            command.state()["voyage"]["events"] = server::object(events);
+            command.state()["voyage"]["buried"] = "";
+            server::Wallet(command).set(server::Currency::Food, supplies);
+            server::Wallet(command).set(server::Currency::Endurance, supplies);
+        });
+        openMap();
+        tapArea("Gull Bay");
+        settle();
+    }
+
+    void openMap() {
+        login(As::Veteran);
+        AlertDialogManager::instance()->clear();
+        desktop().pushRoot(engine::create<SeaScene>(""));
+    }
+
+    void tapArea(const std::string& name) { tap(ofClass<CheckPoint>().showing(text(name))); }
+    static Sail& voyage() { return *thePlayer().m_sail; }
+    static SeaArea& area() { return *voyage().getSeaArea(voyage().m_oceanID); }
+    Vec2 placeOf(const std::string& id) {
+        return form<SailForm>().getSeaPointWgt(area().getPoint(id))->worldBox().centre();
+    }
+    void turnHelm() { tap(picture("quest_hangxinganniu.png")); }
+
+    void sailTo(const std::string& id) {
+        tap(placeOf(id));
+        turnHelm();
+    }
+
+    void awaitStop() {
+        waitUntil(
+            "the ship stops", [] { return !area().m_moving; }, 120);
+        settle();
+    }
+};
+
+TEST_F(SailingJourney, TheMapRefusesALockedSeaAndAsksAboutTheCompass) {
+    openMap();
+    wait(0.5);
+    shot("map");
+    tapArea("Crown Deep");
+    expectMessage("checkpoint22");
+    EXPECT_TRUE(requests("startNavigation").empty());
+
+    tapArea("Whirlpool Strait");
+    expectMessage("ocean35");
+    confirm();
+    wait(4);
+    shot("voyage");
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("LP"), 2);
+    EXPECT_EQ(area().m_treasurePoints.size(), 2u);
+}
+
+TEST_F(SailingJourney, ARouteAvoidsIslandsAndIsSailedAsFarAsSuppliesReach) {
+    setSail({{"304", 12}}, 15);
+    drag({placeOf("302"), placeOf("303")});
+    tap(placeOf("306"));
+    shot("route");
+    const std::vector<SailPoint*> route = area().m_path;
+    EXPECT_THAT(route, testing::Not(testing::Contains(area().getPoint("304"))));
+    EXPECT_EQ(route[3]->m_state, SAILPOS_REACHABLE);
+    EXPECT_EQ(route[4]->m_state, SAILPOS_UNREACHABLE);
+
+    turnHelm();
+    expectMessage("ocean19", 30);
+    EXPECT_EQ(requests("navigation").size(), 3u);
+
+    tap(picture("quest_buji.png"));
+    confirm();
+    EXPECT_EQ(route[4]->m_state, SAILPOS_REACHABLE);
+    turnHelm();
+    awaitStop();
+    EXPECT_EQ(roleState()["voyage"]["nowPoint"], "306");
+}
+
+TEST_F(SailingJourney, TheHelmStartsNoSecondLoopDuringAnEvent) {
+    setSail({{"402", 2}});
+    sailTo("402");
+    wait(0.9);
+    tap(picture("quest_genghuan.png"));
+    sailTo("404");
+    EXPECT_EQ(requests("navigation").size(), 1u);
+    awaitStop();
+    EXPECT_EQ(requests("navigation").size(), 3u);
+}
+
+TEST_F(SailingJourney, LootIsSettledAndKept) {
+    setSail({{"402", 15}, {"403", 11}, {"404", 3}, {"405", 9}, {"406", 10}, {"407", 4}});
+    for (const char* point : {"402", "403", "404", "405", "406", "407"}) {
+        sailTo(point);
+        wait(2);
+        shot(std::string("event") + point);
+        awaitStop();
+    }
+    expect(picture("ocean_buffdi2.png"));
+    const std::string found = voyage().m_sailItems.at(0)->config["resID"].asString();
+    const int owned = thePlayer().m_kitbag->getGoodsItemCount(found);
+
+    sailTo("010");
+    expect(picture("quest_jieshu.png"), 60);
+    settle();
+    shot("settlement");
+    EXPECT_EQ(ofClass("SailGetItem").find().size(), 2u);
+    tap(picture("quest_jieshu.png"));
+    expectMessage("ocean11");
+    expectGone(ofClass<SailForm>());
+
+    quit();
+    login(As::Veteran);
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount(found), owned);
+    EXPECT_EQ(voyage().m_oceanID, "");
+}
+
+TEST_F(SailingJourney, AStormMovesTheShipAndStopsIt) {
+    setSail({{"402", 13}});
+    sailTo("402");
+    expectMessage("ocean30");
+    expectMessage("ocean29");
+    EXPECT_NE(area().m_path.front()->m_id, "402");
+    EXPECT_EQ(roleState()["voyage"]["nowPoint"], area().m_path.front()->m_id);
+}
+
+TEST_F(SailingJourney, AWhirlpoolLeadsToASeaThatIsResumedFromTheHarbour) {
+    setSail({{"402", 16}});
+    tap(picture("quest_jiasu1.png"));
+    sailTo("402");
+    waitUntil("the gate is passed", [] { return voyage().m_oceanID == "haiyu02"; });
+    settle();
+    EXPECT_TRUE(voyage().m_onSea);
+    EXPECT_FALSE(TipManager::instance()->m_waitForAlerts);
+
+    tap(picture("quest_huigang.png"));
+    wait(1);
+    EXPECT_FALSE(voyage().m_onSea);
+    voyage().startNavigation(voyage().m_oceanID, 0);
+    expect(picture("quest_jiasu2.png"));
+    EXPECT_EQ(lastRequest("startNavigation").params.at("oceanID"), "haiyu02");
+}
+
+TEST_F(SailingJourney, TheVoyageGoesOnAfterEachKindOfFight) {
+    setSail({{"402", 7}, {"403", 8}, {"404", 20}, {"405", 6}});
+    for (const char* point : {"402", "403", "404", "405"}) {
+        sailTo(point);
+        expect(ofClass("SeaBattleForm"));
+        for (int second = 0; second < 200 && area().m_moving; ++second) {
+            wait(1);
+            const Vec2 emptyCorner{20, 320};
+            sees(picture("all_queding.png")) ? confirm() : tap(emptyCorner);
+        }
+        ASSERT_FALSE(area().m_moving) << point;
+        settle();
+    }
+}
+
+TEST_F(SailingJourney, AnUnknownSailorGetsNoTip) {
+    setSail({});
+    const std::size_t told = messages().size();
+    answerNext("navigation", R"({"subOccPID": "nobody", "subOccSupply": 4})");
+    sailTo("402");
+    awaitStop();
+    EXPECT_EQ(messages().size(), told);
+}
+
+TEST_F(SailingJourney, TheDepotAndTheEventBoardsOpenAndClose) {
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Power, 10); });
+    BlankScreenJourney::SetUp();
+    add<FoodAndEnduWidget>(m_ground, at(200, 556), thePlayer().m_dock->m_usingShip);
+    layOut<DepotForm::CentredLayer>(openForm<DepotForm>());
+    shot("depot");
+    tap(picture("main_buchong.png"));
+    confirm();
+    expectMessage("main05");
+    EXPECT_EQ(thePlayer().getPower(), thePlayer().queryInt("powerMaxA"));
+    tap(picture("all_guanbianniu.png"));
+
+    int answers = 0;
+    createInst<FightEscapeForm>(m_ground->getRoot())->bindEvtConfirm(this, [&] { ++answers; });
+    createInst<GetTreasureForm>(m_ground->getRoot())->bindEvtConfirm(this, [&] { ++answers; });
+    createInst<PassSeaForm>(m_ground->getRoot())->setStageName("Gull Bay");
+    for (int board = 0; board < 3; ++board) confirm();
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(takesTouches());
+}
+
+}  // namespace
