@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -14,14 +15,10 @@ void ActionRunner::tick(float seconds) {
     const auto prefetchAhead = [this](std::size_t slot) {
         constexpr std::size_t kStride = 4;
         if (slot + 3 * kStride >= m_nodes.size()) return;
-        if (const Node* far = m_nodes[slot + 3 * kStride]) {
-            __builtin_prefetch(far);
-            __builtin_prefetch(&far->m_transform);
-            __builtin_prefetch(&far->m_actions);
-        }
+        if (const Node* far = m_nodes[slot + 3 * kStride]) prefetch(far);
         if (const Node* middle = m_nodes[slot + 2 * kStride]) __builtin_prefetch(middle->m_actions.data());
         const Node* near = m_nodes[slot + kStride];
-        if (near && !near->m_actions.empty()) __builtin_prefetch(near->m_actions.front().get());
+        if (near && !near->m_actions.empty()) prefetch(near->m_actions.front().get());
     };
 
     // Closes up the list on the way. Actions may append to it, and null entries on either side of `next`.

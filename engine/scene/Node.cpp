@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include "engine/base/Prefetch.h"
 
 #include "engine/action/Action.h"
 #include "engine/base/Console.h"
@@ -165,12 +166,7 @@ void Node::drawContent() {
     for (; next < m_children.size(); ++next) {
         // In a large tree, waiting for each child to come from memory would take longer than visiting it.
         constexpr std::size_t kLookAhead = 6;
-        if (next + kLookAhead < m_children.size()) {
-            const Node* coming = m_children[next + kLookAhead].get();
-            __builtin_prefetch(coming);
-            __builtin_prefetch(&coming->m_transform);
-            __builtin_prefetch(&coming->m_children);
-        }
+        if (next + kLookAhead < m_children.size()) prefetch(m_children[next + kLookAhead].get());
         m_children[next]->visit();
     }
 }
