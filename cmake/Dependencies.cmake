@@ -2,7 +2,16 @@
 
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
-# Only the headers: the library is loaded by a virtual machine and never starts one.
+# Only the headers: the library is loaded by a virtual machine and never starts one. Without a JAVA_HOME,
+# FindJNI looks only in fixed places, so point it at the JDK whose javac is on the PATH.
+if(NOT DEFINED ENV{JAVA_HOME} AND NOT JAVA_HOME)
+    find_program(JAVAC_PROGRAM javac)
+    if(JAVAC_PROGRAM)
+        file(REAL_PATH "${JAVAC_PROGRAM}" javac_path)
+        cmake_path(GET javac_path PARENT_PATH javac_bin)
+        cmake_path(GET javac_bin PARENT_PATH JAVA_HOME)
+    endif()
+endif()
 find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
