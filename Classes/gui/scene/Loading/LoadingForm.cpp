@@ -2,8 +2,8 @@
 
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Loading/LoginBackground.h"
 #include "Classes/gui/widget/LoadingBar.h"
+#include "Classes/gui/widget/LoginBackground.h"
 #include "Classes/login/LogoMgr.h"
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"

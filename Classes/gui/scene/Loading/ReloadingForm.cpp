@@ -3,7 +3,7 @@
 #include "Classes/Keltra.h"
 #include "Classes/SimpleSound.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Loading/LoginBackground.h"
+#include "Classes/gui/widget/LoginBackground.h"
 
 namespace {
 

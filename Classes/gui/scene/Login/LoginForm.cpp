@@ -2,7 +2,7 @@
 
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Loading/LoginBackground.h"
+#include "Classes/gui/widget/LoginBackground.h"
 #include "Classes/login/AccountChecks.h"
 #include "Classes/login/LogoMgr.h"
 #include "engine/input/EditBox.h"

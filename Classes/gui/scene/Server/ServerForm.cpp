@@ -2,9 +2,9 @@
 
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Loading/LoginBackground.h"
 #include "Classes/gui/scene/Server/ServerItem.h"
 #include "Classes/gui/widget/EquipBar.h"
+#include "Classes/gui/widget/LoginBackground.h"
 #include "Classes/login/LogoMgr.h"
 #include "tarsex/tarsex_gui/controls/Label.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"

@@ -1,4 +1,4 @@
-#include "Classes/gui/scene/Loading/LoginBackground.h"
+#include "Classes/gui/widget/LoginBackground.h"
 
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/widget/LoadingBar.h"
