@@ -31,6 +31,9 @@ struct HexGrid {
     /// picks up no neighbour.
     std::optional<Cell> cellAt(engine::Vec2 point) const;
 
+    /// Of an event picture on the grid's panel, where the cells stand at 0: lower rows are in front.
+    static constexpr int eventZOrder(int row) { return 600 - 100 * row; }
+
     int columns = 0;
     int rows = 0;
     engine::Size cellSize;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kLowestRowZ = 600;
-constexpr int kZPerRow = 100;
 constexpr float kFadeSeconds = 1;
 
 struct Border {
@@ -68,7 +66,7 @@ bool SeaPointGrid::init() {
 }
 
 int SeaPointGrid::getEventImgZorder() const {
-    return kLowestRowZ - kZPerRow * m_point->m_y;
+    return HexGrid::eventZOrder(m_point->m_y);
 }
 
 void SeaPointGrid::setImage(const std::string& name) {
