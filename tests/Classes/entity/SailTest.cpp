@@ -66,7 +66,7 @@ TEST_F(SailTest, CellsAreNamedByRowAndColumn) {
 TEST_F(SailTest, AStepCostsFiveOfEachOrTenOfOne) {
     login();
     for (const auto& [food, endurance, steps] :
-         {std::tuple(23, 12, 3), {0, 25, 2}, {10, 10, 2}, {9, 9, 1}, {4, 4, 0}}) {
+         {std::tuple(23, 12, 3), {20, 7, 2}, {12, 30, 4}, {0, 25, 2}, {10, 10, 2}, {9, 9, 1}, {4, 4, 0}}) {
         thePlayer().m_dock->setFood(food);
         thePlayer().m_dock->setEndu(endurance);
         EXPECT_EQ(sail().getCanSailStep("bay"), steps) << food << ", " << endurance;

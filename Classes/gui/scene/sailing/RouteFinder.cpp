@@ -71,3 +71,18 @@ std::vector<SailPoint*> AStarPath(const SeaArea& area, SailPoint* from, const Sa
     }
     return {};
 }
+
+SAILPOSSTATE routePointState(int index, int steps) {
+    return index <= steps ? SAILPOS_REACHABLE : SAILPOS_UNREACHABLE;
+}
+
+bool linkRoute(SeaArea& area, const SailPoint* target, int steps) {
+    std::vector<SailPoint*>& route = area.m_path;
+    bool metRoute = false;
+    for (SailPoint* point : AStarPath(area, route.back(), target)) {
+        metRoute = metRoute || std::ranges::find(route, point) != route.end();
+        point->m_state = routePointState(std::ssize(route), steps);
+        route.push_back(point);
+    }
+    return !metRoute;
+}

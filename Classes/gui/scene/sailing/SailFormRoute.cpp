@@ -47,18 +47,11 @@ void SailForm::onPanelTouchEnded() {
 }
 
 bool SailForm::linkGrid(const SailPoint* target) {
-    std::vector<SailPoint*>& route = m_seaArea->m_path;
-    bool metRoute = false;
-    for (SailPoint* point : AStarPath(*m_seaArea, route.back(), target)) {
-        metRoute = metRoute || isOn(route, point);
-        route.push_back(point);
-        colourRoutePoint(std::ssize(route) - 1);
-    }
-    return !metRoute;
+    return linkRoute(*m_seaArea, target, stepsLeft());
 }
 
 void SailForm::colourRoutePoint(int index) {
-    m_seaArea->m_path[index]->m_state = index <= stepsLeft() ? SAILPOS_REACHABLE : SAILPOS_UNREACHABLE;
+    m_seaArea->m_path[index]->m_state = routePointState(index, stepsLeft());
 }
 
 void SailForm::onRouteBtnClick() {
