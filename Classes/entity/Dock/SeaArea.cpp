@@ -31,8 +31,8 @@ SeaArea::SeaArea(int rows, int columns) : m_columns(std::max(columns, 1)), m_row
 }
 
 SailPoint* SeaArea::getPoint(int row, int column) const {
-    const int index = column + row * m_columns;
-    return index >= 0 && index < std::ssize(m_points) ? m_points[index].get() : nullptr;
+    const bool inside = row >= 0 && row < m_rows && column >= 0 && column < m_columns;
+    return inside ? m_points[column + row * m_columns].get() : nullptr;
 }
 
 SailPoint* SeaArea::getPoint(const std::string& id) const {

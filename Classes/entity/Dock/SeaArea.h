@@ -14,7 +14,7 @@ public:
     /// The grid has at least one cell, and the ship starts in the first cell of the last row.
     SeaArea(int rows, int columns);
 
-    /// Null when the index lies outside the grid.
+    /// Null when the cell lies outside the grid.
     SailPoint* getPoint(int row, int column) const;
     SailPoint* getPoint(const std::string& id) const;
     /// The index of the ship's cell in m_points.

@@ -60,7 +60,9 @@ TEST_F(SailTest, CellsAreNamedByRowAndColumn) {
     EXPECT_EQ(area.getShipIndex(), 48);
     for (const auto& point : area.m_points) EXPECT_EQ(area.getPoint(point->m_id), point.get());
     EXPECT_EQ(area.getPoint(3, 9)->m_id, "310");
-    for (const char* id : {"", "000", "501", "sea!"}) EXPECT_EQ(area.getPoint(id), nullptr) << id;
+    // Columns past either edge of a row are not in the next or the last row.
+    for (const char* id : {"", "000", "501", "sea!", "013", "100"})
+        EXPECT_EQ(area.getPoint(id), nullptr) << id;
 }
 
 TEST_F(SailTest, AStepCostsFiveOfEachOrTenOfOne) {
