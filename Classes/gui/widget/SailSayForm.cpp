@@ -22,8 +22,11 @@ constexpr struct {
 }  // namespace
 
 bool SailSayForm::init() {
-    if (m_layout == SAYLAYOUT_UP) SailSayLayoutUP();
-    if (m_layout == SAYLAYOUT_WORLD) WorldSayLayout();
+    switch (m_layout) {
+        case SAYLAYOUT_UP: SailSayLayoutUP(); break;
+        case SAYLAYOUT_DOWN: SailSayLayoutDown(); break;
+        case SAYLAYOUT_WORLD: WorldSayLayout(); break;
+    }
     return true;
 }
 
@@ -39,6 +42,13 @@ void SailSayForm::addCloud(const char* picture, Vec2 corner) {
     Widget* image = addImage(this, picture, at(corner).anchor(kBottomLeft));
     m_clouds.push_back({image, corner.x});
     m_width = corner.x + image->getWidth();
+}
+
+void SailSayForm::SetSurplusSayImg(int first) {
+    if (first < 0 || first >= std::ssize(m_clouds)) return;
+    const auto surplus = m_clouds.begin() + first;
+    for (auto cloud = surplus; cloud != m_clouds.end(); ++cloud) cloud->image->removeFromParent();
+    m_clouds.erase(surplus, m_clouds.end());
 }
 
 void SailSayForm::SetSaysPoint() {

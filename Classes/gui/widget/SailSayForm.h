@@ -22,6 +22,8 @@ public:
     bool init() override;
 
     float GetSelfWidth() const { return m_width; }
+    /// Drops the clouds from this one on; they leave the row.
+    void SetSurplusSayImg(int first);
     /// Puts every cloud one row's width right of its place in the arrangement.
     void SetSaysPoint();
     void RunSayAction(float dx, float seconds);
@@ -33,6 +35,7 @@ private:
     };
 
     void SailSayLayoutUP();
+    void SailSayLayoutDown() {}
     void WorldSayLayout();
     void addCloud(const char* picture, engine::Vec2 corner);
 

@@ -12,6 +12,7 @@
 #include "Classes/gui/widget/ItemVIPItem.h"
 #include "Classes/gui/widget/PrayerBar.h"
 #include "Classes/gui/widget/RedFrameWgt.h"
+#include "Classes/gui/widget/SailSayForm.h"
 #include "Classes/gui/widget/TaskCount.h"
 #include "Classes/gui/widget/VIPImage.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
@@ -152,6 +153,25 @@ TEST_F(WidgetsJourney, CountersAndBadgesShowWhatTheyAreGiven) {
     add<gui::Dialog>(m_ground, at(480, 180), "Broadside!");
     add<gui::RedFrameWgt>(m_ground);
     shot("small");
+}
+
+TEST_F(WidgetsJourney, ACloudRowDriftsWithTheCloudsItKeeps) {
+    const auto cloudsOf = [](const gui::SailSayForm* row) { return row->getChildren().size(); };
+    auto* bare = add<gui::SailSayForm>(m_ground, unplaced(), gui::SAYLAYOUT_DOWN, 0);
+    EXPECT_EQ(cloudsOf(bare), 0u);
+    EXPECT_EQ(bare->GetSelfWidth(), 0);
+
+    auto* row = add<gui::SailSayForm>(m_ground, unplaced(), gui::SAYLAYOUT_UP, 100);
+    ASSERT_EQ(cloudsOf(row), 5u);
+    row->SetSurplusSayImg(5);
+    row->SetSurplusSayImg(3);
+    ASSERT_EQ(cloudsOf(row), 3u);
+    const engine::Node* last = row->getChildren().back().get();
+    const float place = last->getPositionX();
+    row->SetSaysPoint();
+    row->RunSayAction(-row->GetSelfWidth(), 1);
+    wait(1.5);
+    EXPECT_FLOAT_EQ(last->getPositionX(), place);
 }
 
 TEST_F(WidgetsJourney, AnImageExKeepsTouchesFromTheButtonUnderIt) {
