@@ -37,6 +37,7 @@ bool FoodAndEnduWidget::init() {
 
     update();
     listen(GBE_SHIP_AVATAR_CHANGED, &FoodAndEnduWidget::onUpdateAvatar);
+    listen(GBE_SUPPLY_DONE, &FoodAndEnduWidget::onSupplySucc);
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
 private:
     void onAvatarClick(BaseObject*, const vek::EventArg& arg) { m_avatarClickEvent.fire(arg); }
     void onUpdateAvatar() { update(); }
+    /// Nothing to do: the bars follow the dock's food and endurance by themselves.
+    void onSupplySucc() {}
     void onSupplyClick();
 
     engine::Watch<Ship> m_ship;

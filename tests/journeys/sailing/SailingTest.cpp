@@ -11,6 +11,8 @@
 #include "Classes/gui/scene/sailing/SeaScene.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/gui/widget/FoodAndEnduWidget.h"
+#include "engine/io/KeyValueStore.h"
+#include "server/model/Ledger.h"
 #include "server/model/Voyage.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
@@ -107,6 +109,8 @@ TEST_F(SailingJourney, TheHelmStartsNoSecondLoopDuringAnEvent) {
     tap(picture("quest_genghuan.png"));
     sailTo("404");
     EXPECT_EQ(requests("navigation").size(), 1u);
+    EXPECT_EQ(picture("quest_hangxinganniu.png").find().at(0).node->runningActionCount(), 0)
+        << "the helm turns once the next step is sent";
     awaitStop();
     EXPECT_EQ(requests("navigation").size(), 3u);
 }
@@ -164,6 +168,29 @@ TEST_F(SailingJourney, AWhirlpoolLeadsToASeaThatIsResumedFromTheHarbour) {
     EXPECT_EQ(lastRequest("startNavigation").params.at("oceanID"), "haiyu02");
 }
 
+TEST_F(SailingJourney, OnlyAPlayerWhoMayQuickenKeepsAChosenSpeed) {
+    engine::KeyValueStore& store = engine::KeyValueStore::instance();
+    const auto sailAtVipLevel = [&](int level) {
+        editRole(As::Veteran,
+                 [level](server::Command& command) { server::Ledger::lasting(command)["vipLevel"] = level; });
+        setSail({});
+        form<SailForm>();
+    };
+    sailAtVipLevel(3);
+    EXPECT_EQ(store.getString(sail_speed::kKey), "") << "the ship's moves take their own default";
+
+    quit();
+    store.setFloat(sail_speed::kKey, sail_speed::kQuick);
+    sailAtVipLevel(3);
+    expect(picture("quest_jiasu2.png"));
+    EXPECT_EQ(store.getFloat(sail_speed::kKey), sail_speed::kQuick);
+
+    quit();
+    sailAtVipLevel(2);
+    expect(picture("quest_jiasu1.png"));
+    EXPECT_EQ(store.getFloat(sail_speed::kKey), sail_speed::kNormal);
+}
+
 TEST_F(SailingJourney, TheVoyageGoesOnAfterEachKindOfFight) {
     setSail({{"402", 7}, {"403", 8}, {"404", 20}, {"405", 6}});
     for (const char* point : {"402", "403", "404", "405"}) {
@@ -192,7 +219,10 @@ TEST_F(SailingJourney, TheDepotAndTheEventBoardsOpenAndClose) {
     editRole(As::Veteran,
              [](server::Command& command) { server::Wallet(command).set(server::Currency::Power, 10); });
     BlankScreenJourney::SetUp();
-    add<FoodAndEnduWidget>(m_ground, at(200, 556), thePlayer().m_dock->m_usingShip);
+    const auto supplyListeners = [] { return GBEvent::instance()->registrationCount(GBE_SUPPLY_DONE); };
+    const std::size_t listeners = supplyListeners();
+    auto* panel = add<FoodAndEnduWidget>(m_ground, at(200, 556), thePlayer().m_dock->m_usingShip);
+    EXPECT_EQ(supplyListeners(), listeners + 1);
     layOut<DepotForm::CentredLayer>(openForm<DepotForm>());
     shot("depot");
     tap(picture("main_buchong.png"));
@@ -208,6 +238,8 @@ TEST_F(SailingJourney, TheDepotAndTheEventBoardsOpenAndClose) {
     for (int board = 0; board < 3; ++board) confirm();
     EXPECT_EQ(answers, 2);
     EXPECT_TRUE(takesTouches());
+    panel->removeFromParent();
+    EXPECT_EQ(supplyListeners(), listeners);
 }
 
 }  // namespace

@@ -169,14 +169,20 @@ void SailForm::onShuffleActionEnd() {
 }
 
 void SailForm::restoreSpeed() {
-    const bool mayHurry = thePlayer().vipLevel() > kHighestSlowVipLevel;
-    setSpeed(mayHurry ? engine::KeyValueStore::instance().getFloat(sail_speed::kKey, sail_speed::kNormal)
-                      : sail_speed::kNormal);
+    engine::KeyValueStore& store = engine::KeyValueStore::instance();
+    // The ship's moves read the same setting. A player who may not quicken starts at the normal speed; one
+    // who may keeps the speed last chosen, and until the first choice the store holds none.
+    if (thePlayer().vipLevel() <= kHighestSlowVipLevel) store.setFloat(sail_speed::kKey, sail_speed::kNormal);
+    showSpeed(store.getFloat(sail_speed::kKey, sail_speed::kNormal));
 }
 
 void SailForm::setSpeed(float stepDelay) {
-    m_stepDelay = stepDelay;
     engine::KeyValueStore::instance().setFloat(sail_speed::kKey, stepDelay);
+    showSpeed(stepDelay);
+}
+
+void SailForm::showSpeed(float stepDelay) {
+    m_stepDelay = stepDelay;
     m_uiElements.get("speed")->setPicture(stepDelay == sail_speed::kQuick ? "quest_jiasu2.png"
                                                                           : "quest_jiasu1.png");
 }

@@ -14,6 +14,7 @@
 #include "Classes/gui/scene/sailing/SailSpeed.h"
 #include "tarsex/tarsex_gui/common/UILayout.h"
 
+class FontText;
 class SailPoint;
 class SailShip;
 class SeaArea;
@@ -51,7 +52,9 @@ private:
     void startOpening();
     void onShuffleActionEnd();
     void restoreSpeed();
+    /// Also remembers it.
     void setSpeed(float stepDelay);
+    void showSpeed(float stepDelay);
     void updatePointsState();
 
     // SailFormRoute.cpp
@@ -111,6 +114,8 @@ private:
     // SailFormBuffs.cpp
     void showBuffAction();
     void showBothBuffs(const Json::Value& buffs);
+    /// Turns the text red, or back to white if the last call of all turned a text red.
+    static void changeColor(FontText* label);
 
     // SailFormTutorial.cpp
     void onNewbieTask();

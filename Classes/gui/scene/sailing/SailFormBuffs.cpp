@@ -62,10 +62,18 @@ void SailForm::showBuffAction() {
 }
 
 void SailForm::showBothBuffs(const Json::Value& buffs) {
+    const Json::Value& first = json::at(buffs, 0);
+    // A first buff of an unknown kind is taken for the defence.
+    const BuffLook& firstLook = kBuffLooks[isOfKind(first, kBuffLooks[0]) ? 0 : 1];
     for (const BuffLook& look : kBuffLooks) {
-        const bool isFirst = isOfKind(json::at(buffs, 0), look);
         auto* label = m_uiElements.get<FontText>(look.sharedLabel);
-        label->setText(describe(json::at(buffs, isFirst ? 0 : 1), look, "+"));
-        if (isFirst) blink(label);
+        label->setText(describe(json::at(buffs, isOfKind(first, look) ? 0 : 1), look, "+"));
+        if (&look == &firstLook) blink(label);
     }
+}
+
+void SailForm::changeColor(FontText* label) {
+    static bool lit = false;
+    lit = !lit;
+    label->setForeColor(lit ? kBlinkColour : engine::kWhite);
 }

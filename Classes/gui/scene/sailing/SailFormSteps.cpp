@@ -28,7 +28,8 @@ int SailForm::stepsLeft() const {
 
 void SailForm::onForwardBtnClick() {
     if (!m_seaArea->m_moving && !m_ship->isMoving()) {
-        setSailing(true);
+        // The helm starts turning only when a step is sent.
+        m_seaArea->m_moving = true;
         // The end of a step that is still under way carries on by itself.
         if (!m_stepUnderWay) checkState();
     }

@@ -111,7 +111,7 @@ void SailSettleForm::onItemSVMove(BaseObject*, const gui::SCHideArg& arg) {
 }
 
 void SailSettleForm::onCancelBtnClick(BaseObject*, const vek::EventArg& arg) {
-    m_guide.close();
+    if (tutorial::isAt(kStepPressEndButton)) m_guide.close();
     arg.handled = true;
     m_closeEvent.fire();
     dispose();
