@@ -1,5 +1,6 @@
 // The small widgets that screens share.
 #include "Classes/entity/TaskList.h"
+#include "Classes/gui/scene/MissionZone/battle/WaringMessage.h"
 #include "Classes/gui/widget/AttrItem.h"
 #include "Classes/gui/widget/AttributeItem.h"
 #include "Classes/gui/widget/BattleTopBar.h"
@@ -15,6 +16,7 @@
 #include "Classes/gui/widget/SailSayForm.h"
 #include "Classes/gui/widget/TaskCount.h"
 #include "Classes/gui/widget/VIPImage.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -182,6 +184,28 @@ TEST_F(WidgetsJourney, AnImageExKeepsTouchesFromTheButtonUnderIt) {
     tap(image);
     EXPECT_EQ(heard, "image");
     EXPECT_NE(add<ImageEx>(m_ground, {}, nullptr), nullptr);
+}
+
+TEST_F(WidgetsJourney, AWarningBlinksRedAndOverlappingOnesStayRedUntilTheLastEnds) {
+    auto* warning = add<WaringMessage>(m_ground, at(480, 320), "Hull breached!");
+    auto* text = dynamic_cast<FontText*>(warning->getChildren().front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getKey(), "white_1");
+
+    warning->waringMessageAction(false);
+    wait(0.1);
+    EXPECT_EQ(text->getKey(), "white_1");
+
+    warning->waringMessageAction(true);
+    wait(0.3);
+    EXPECT_EQ(text->getKey(), "red_1");
+    shot("warning");
+    warning->waringMessageAction(true);
+    wait(0.4);  // the first has ended, the second has not
+    EXPECT_EQ(text->getKey(), "red_1");
+    wait(0.4);
+    EXPECT_EQ(text->getKey(), "white_1");
+    EXPECT_TRUE(text->isVisible());
 }
 
 }  // namespace
