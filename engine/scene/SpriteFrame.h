@@ -59,6 +59,8 @@ public:
     void removeSheet(const std::string& plistPath);
 
     void add(const std::string& name, SpriteFrame* frame);
+    // Forgets one frame. Sprites that show it keep it.
+    void remove(const std::string& name) { m_frames.erase(name); }
     // Null for an unknown name.
     SpriteFrame* find(const std::string& name) const;
     void clear();

@@ -157,7 +157,8 @@ void Sail::onNexPointSuccess(const Json::Value& reply) {
     m_earnExp += json::asInt(reply, "earnExp");
     takeLevel(reply);
 
-    if (json::has(reply, "reward")) addGoods(json::at(reply, "reward"));
+    // A crate that a full bag left at sea names its item all the same, for the picture, but is no loot.
+    if (json::has(reply, "reward") && !json::asBool(reply, "abandon")) addGoods(json::at(reply, "reward"));
     if (json::has(reply, "tsBean")) addTreasurePiece(reply);
     if (json::asInt(reply, "win") == kFightLost) m_loseCoin += json::asInt(reply, "fightCoin");
     if (json::has(reply, "areaRec"))

@@ -16,6 +16,7 @@ constexpr Placement kEnduBar = at(275, 85).z(1);
 constexpr Placement kFoodBar = at(275, 40).z(1);
 constexpr Size kBarSize{156, 30};
 constexpr float kIconScale = 0.8f;
+constexpr char kLastResortAvatar[] = "ship_pingheng.png";
 
 }  // namespace
 
@@ -45,6 +46,12 @@ void FoodAndEnduWidget::update() {
     if (!m_ship) return;
     if (m_ship->m_avatar) setAvatar(json::asString(*m_ship->m_avatar->m_config, "iconPath"));
     m_nameText->setText(m_ship->queryStr("name"));
+}
+
+void FoodAndEnduWidget::setAvatar(const std::string& picture) {
+    engine::SpriteFrame* frame = utils::getSpriteFrame(picture);
+    if (!frame) frame = engine::SpriteFrameCache::instance().find(kLastResortAvatar);
+    if (frame) m_avatarImage->setDisplayFrame(frame);
 }
 
 void FoodAndEnduWidget::setShip(Ship* ship) {

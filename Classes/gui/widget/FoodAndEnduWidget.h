@@ -18,7 +18,8 @@ public:
     using Image::update;
 
     void setShip(Ship* ship);
-    void setAvatar(const std::string& picture) { m_avatarImage->setPicture(picture); }
+    /// A picture that is missing shows the error picture or, failing that too, a plain brig.
+    void setAvatar(const std::string& picture);
     /// These two hold until the dock's amount next changes.
     void setFood(int most, int amount);
     void setEndu(int most, int amount);

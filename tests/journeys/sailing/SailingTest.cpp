@@ -1,81 +1,36 @@
+#include <map>
+
 #include "Classes/entity/Dock/Dock.h"
-#include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/scene/sailing/DepotForm.h"
 #include "Classes/gui/scene/sailing/FightEscapeForm.h"
 #include "Classes/gui/scene/sailing/GetTreasureForm.h"
 #include "Classes/gui/scene/sailing/PassSeaForm.h"
-#include "Classes/gui/scene/sailing/SailForm.h"
-#include "Classes/gui/scene/sailing/SeaPointGrid.h"
-#include "Classes/gui/scene/sailing/SeaScene.h"
-#include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/gui/widget/FoodAndEnduWidget.h"
 #include "engine/io/KeyValueStore.h"
 #include "server/model/Ledger.h"
-#include "server/model/Voyage.h"
-#include "server/model/Wallet.h"
-#include "tests/journeys/shell/BlankScreenJourney.h"
+#include "tests/journeys/sailing/SailingJourney.h"
 
 namespace {
-
-class SailingJourney : public BlankScreenJourney {
-protected:
-    void SetUp() override {}
-
-    /// Resumes a voyage in Gull Bay whose chart has only these events.
-    void setSail(std::initializer_list<server::Member> events, int supplies = 150) {
-        editRole(As::Veteran, [&](server::Command& command) {
-            server::Voyage(command).enter("haiyu01");
-            command.state()["voyage"]["events"] = server::object(events);
-            command.state()["voyage"]["buried"] = "";
-            server::Wallet(command).set(server::Currency::Food, supplies);
-            server::Wallet(command).set(server::Currency::Endurance, supplies);
-        });
-        openMap();
-        tapArea("Gull Bay");
-        settle();
-    }
-
-    void openMap() {
-        login(As::Veteran);
-        AlertDialogManager::instance()->clear();
-        desktop().pushRoot(engine::create<SeaScene>(""));
-    }
-
-    void tapArea(const std::string& name) { tap(ofClass<CheckPoint>().showing(text(name))); }
-    static Sail& voyage() { return *thePlayer().m_sail; }
-    static SeaArea& area() { return *voyage().getSeaArea(voyage().m_oceanID); }
-    Vec2 placeOf(const std::string& id) {
-        return form<SailForm>().getSeaPointWgt(area().getPoint(id))->worldBox().centre();
-    }
-    void turnHelm() { tap(picture("quest_hangxinganniu.png")); }
-
-    void sailTo(const std::string& id) {
-        tap(placeOf(id));
-        turnHelm();
-    }
-
-    void awaitStop() {
-        waitUntil(
-            "the ship stops", [] { return !area().m_moving; }, 120);
-        settle();
-    }
-};
 
 TEST_F(SailingJourney, TheMapRefusesALockedSeaAndAsksAboutTheCompass) {
     openMap();
     wait(0.5);
     shot("map");
+    const std::size_t sent = requests().size();
     tapArea("Crown Deep");
-    expectMessage("checkpoint22");
-    EXPECT_TRUE(requests("startNavigation").empty());
+    EXPECT_TRUE(drive::readsAs(expectMessage("checkpoint22").text, "Clear Frozen Sound to reach Crown Deep"));
+    EXPECT_EQ(requests().size(), sent);
+    wait(0.3);
+    shot("locked-sea");
 
     tapArea("Whirlpool Strait");
     expectMessage("ocean35");
     confirm();
     wait(4);
     shot("voyage");
+    EXPECT_EQ(lastRequest("startNavigation").params.at("compass"), "1");
     EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("LP"), 2);
     EXPECT_EQ(area().m_treasurePoints.size(), 2u);
 }
@@ -117,6 +72,10 @@ TEST_F(SailingJourney, TheHelmStartsNoSecondLoopDuringAnEvent) {
 
 TEST_F(SailingJourney, LootIsSettledAndKept) {
     setSail({{"402", 15}, {"403", 11}, {"404", 3}, {"405", 9}, {"406", 10}, {"407", 4}});
+    std::map<std::string, int> owned;
+    for (const Json::Value& goods : json::at(tables().oceanPos(), "haiyu01", "goods")) {
+        owned[goods.asString()] = thePlayer().m_kitbag->getGoodsItemCount(goods.asString());
+    }
     for (const char* point : {"402", "403", "404", "405", "406", "407"}) {
         sailTo(point);
         wait(2);
@@ -124,21 +83,26 @@ TEST_F(SailingJourney, LootIsSettledAndKept) {
         awaitStop();
     }
     expect(picture("ocean_buffdi2.png"));
-    const std::string found = voyage().m_sailItems.at(0)->config["resID"].asString();
-    const int owned = thePlayer().m_kitbag->getGoodsItemCount(found);
+    const SailItem& found = *voyage().m_sailItems.at(0);
+    const std::string resID = found.config["resID"].asString();
+    const int kept = owned.at(resID) + found.count;
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount(resID), kept);
 
     sailTo("010");
     expect(picture("quest_jieshu.png"), 60);
     settle();
     shot("settlement");
     EXPECT_EQ(ofClass("SailGetItem").find().size(), 2u);
+    const Rect treasureBadge = expect(picture("showroom_bao.png")).node->worldBox();
+    const Rect qualityBadge = expect(picture("all_D.png").within(ofClass("SailGetItem"))).node->worldBox();
+    EXPECT_FALSE(treasureBadge.intersects(qualityBadge));
     tap(picture("quest_jieshu.png"));
     expectMessage("ocean11");
     expectGone(ofClass<SailForm>());
 
     quit();
     login(As::Veteran);
-    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount(found), owned);
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount(resID), kept);
     EXPECT_EQ(voyage().m_oceanID, "");
 }
 

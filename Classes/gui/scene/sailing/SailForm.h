@@ -71,6 +71,7 @@ private:
     // SailFormSteps.cpp
     void onForwardBtnClick();
     void checkState();
+    void onBattleResultClosed();
     void markTaskRaiders();
     void endVoyage();
     void forward();
@@ -144,7 +145,11 @@ private:
 
     Json::Value m_stepReply;
     float m_stepDelay = sail_speed::kNormal;
-    bool m_stepUnderWay = false;  ///< From a step's reply to the end of its event.
+    bool m_stepUnderWay = false;  ///< From a step's request to the end of its event.
+    /// A fight of this voyage is under way, and the closing of its result goes on with the voyage. Other
+    /// screens close with the same event, such as a completed treasure set, after which the voyage has gone
+    /// on by itself.
+    bool m_awaitingBattle = false;
     bool m_replyPending = false;  ///< The reply's event waits for the ship to arrive.
     bool m_eventDone = false;
 };

@@ -135,6 +135,7 @@ void SailForm::startFight(const char* animation) {
 }
 
 void SailForm::fightMonster() {
+    m_awaitingBattle = true;
     desktop().pushRoot(engine::create<SeaBattleScene>(battleOf(eventType())));
     fireEvent(GBE_SEA_BATTLE_START, m_stepReply);
 }

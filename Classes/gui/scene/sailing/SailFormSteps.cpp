@@ -1,4 +1,6 @@
 // The loop that sails the route, and the buttons that act on the voyage.
+#include <utility>
+
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/gui/Screen.h"
@@ -60,6 +62,10 @@ void SailForm::checkState() {
     }
 }
 
+void SailForm::onBattleResultClosed() {
+    if (std::exchange(m_awaitingBattle, false)) checkState();
+}
+
 void SailForm::markTaskRaiders() {
     const Json::Value& raiders = json::at(m_stepReply, "taskKeltra");
     if (SailPoint* point = m_seaArea->getPoint(json::asString(raiders, "key"))) {
@@ -82,6 +88,7 @@ void SailForm::forward() {
     }
     const bool hasRoute = m_seaArea->m_path.size() > 1;
     if (hasRoute) {
+        m_stepUnderWay = true;
         voyage().nextPoint(m_areaId);
     } else if (!m_seaArea->m_moving && m_panel->runningActionCount() == 0) {
         gui::showTipID("ocean29");

@@ -6,7 +6,10 @@
 namespace {
 
 constexpr Size kIconSize{90, 90};
-constexpr Placement kTreasureBadge = at(21, 89).z(100);
+/// The quality badge takes the top left corner, so the treasure badge stands in the top right one.
+constexpr float kTreasureBadgeInset = 21;
+constexpr float kTreasureBadgeY = 89;
+constexpr int kTreasureBadgeZ = 100;
 constexpr float kFrameInset = 3;
 constexpr float kLabelY = -15;
 constexpr int kLabelFontSize = 20;
@@ -31,7 +34,10 @@ SailGetItem::SailGetItem(gui::Root* root, const SailItem& loot)
 bool SailGetItem::init() {
     if (!Image::init()) return false;
     addImage(this, m_iconName, centreOf(this))->stretchTo(kIconSize);
-    if (m_isTreasure) addImage(this, "showroom_bao.png", kTreasureBadge);
+    if (m_isTreasure) {
+        addImage(this, "showroom_bao.png",
+                 at(getWidth() - kTreasureBadgeInset, kTreasureBadgeY).z(kTreasureBadgeZ));
+    }
     if (!m_quality.empty()) {
         addImage(this, json::asString(tables().quality(), m_quality, "path1"),
                  at(kFrameInset, getHeight() - kFrameInset).anchor(kTopLeft));

@@ -1,0 +1,274 @@
+// Journeys into and out of a voyage, and through what can go wrong on one.
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/Warehouse.h"
+#include "Classes/gui/form/TreasureCompleteForm.h"
+#include "Classes/gui/scene/sailing/SailSettleForm.h"
+#include "Classes/gui/widget/FoodAndEnduWidget.h"
+#include "Classes/gui/widget/ShipEnduBar.h"
+#include "Classes/gui/widget/ShipFoodBar.h"
+#include "engine/scene/SpriteFrame.h"
+#include "server/model/Fleet.h"
+#include "server/model/Ledger.h"
+#include "tests/journeys/sailing/SailingJourney.h"
+
+namespace {
+
+constexpr Vec2 kEmptyCorner{20, 320};
+
+TEST_F(SailingJourney, ANearlyFullBagIsQuestionedBeforeSettingSail) {
+    const struct {
+        int freeCells;
+        bool asked;
+        bool sails;  ///< What the player answers, if asked.
+    } kCases[] = {{2, false, true}, {1, true, false}, {0, true, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.freeCells << " free cells");
+        editRole(As::Veteran, [&](server::Command& command) { leaveFreeCells(command, c.freeCells); });
+        openMap();
+        ASSERT_EQ(thePlayer().m_warehouse->getFreeCellCount(), c.freeCells);
+
+        tapArea("Gull Bay");
+        if (c.asked) {
+            EXPECT_EQ(expectMessage("ocean28").type, MT_YESNO);
+            shot("bag-nearly-full");
+            c.sails ? confirm() : cancel();
+        }
+        settle();
+        EXPECT_EQ(timesShown("ocean28"), c.asked ? 1 : 0);
+        EXPECT_EQ(requests("startNavigation").size(), c.sails ? 1u : 0u);
+        EXPECT_EQ(sees(ofClass<SailForm>()), c.sails);
+        quit();
+    }
+}
+
+TEST_F(SailingJourney, ACompassIsOfferedOnlyWhereItCanFindBuriedTreasure) {
+    const auto setSailFrom = [this](const std::string& name, bool asked, bool useCompass) {
+        SCOPED_TRACE(name);
+        const std::ptrdiff_t offers = timesShown("ocean35");
+        tapArea(name);
+        if (asked) {
+            expectMessage("ocean35");
+            shot("compass-offered");
+            useCompass ? confirm() : cancel();
+        }
+        form<SailForm>();
+        settle();
+        EXPECT_EQ(timesShown("ocean35"), offers + (asked ? 1 : 0));
+        EXPECT_EQ(lastRequest("startNavigation").params.at("compass"), useCompass ? "1" : "0");
+    };
+    const auto goToTown = [this] {
+        tap(picture("quest_huigang.png"));
+        expect(ofClass("HomeForm"));
+        reopenMap();
+    };
+
+    openMap();
+    setSailFrom("Gull Bay", /*asked=*/false, false);
+    goToTown();
+    setSailFrom("Whirlpool Strait", /*asked=*/true, /*useCompass=*/false);
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("LP"), 3);
+    // The treasure that raiders guard is charted.
+    ASSERT_FALSE(area().m_treasurePoints.empty());
+    goToTown();
+    setSailFrom("Whirlpool Strait", /*asked=*/false, false);
+    quit();
+
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Bag bag(command);
+        if (const auto compasses = bag.find("LP")) bag.take(compasses->id(), compasses->count);
+    });
+    openMap();
+    ASSERT_EQ(thePlayer().m_kitbag->getGoodsItemCount("LP"), 0);
+    setSailFrom("Whirlpool Strait", /*asked=*/false, false);
+}
+
+TEST_F(SailingJourney, TheMapOpensFromHomeAndItsReturnButtonGoesBack) {
+    login(As::Veteran);
+    tap(picture("all_chuhai.png"));
+    expect(ofClass("SeaForm"));
+    tap(picture("quest_huicheng.png"));
+    expect(ofClass("HomeForm"));
+    EXPECT_FALSE(sees(ofClass("SeaForm")));
+    EXPECT_TRUE(requests("startNavigation").empty());
+}
+
+TEST_F(SailingJourney, TheTownButtonLeavesTheVoyageOpenAndTheHarbourResumesIt) {
+    setSail({{"403", 4}});
+    sailTo("403");
+    awaitStop();
+    tap(picture("quest_huigang.png"));
+    expect(ofClass("HomeForm"));
+    shot("home-during-voyage");
+    EXPECT_TRUE(requests("navigationBack").empty());
+    EXPECT_EQ(roleState()["voyage"]["nowPoint"], "403");
+
+    const Dock& dock = thePlayer().currentDock();
+    const int food = dock.food();
+    const int endurance = dock.endurance();
+    tap(picture("all_chuhai.png"));
+    form<SailForm>();
+    settle();
+    shot("voyage-resumed");
+    EXPECT_EQ(lastRequest("startNavigation").params.at("oceanID"), "haiyu01");
+    EXPECT_EQ(ship().grid()->point()->m_id, "403");
+    EXPECT_EQ(route(), std::vector<std::string>{"403"});
+    for (const char* passed : {"401", "402", "403"}) EXPECT_TRUE(area().getPoint(passed)->m_passed) << passed;
+    EXPECT_FALSE(area().getPoint("404")->m_passed);
+    EXPECT_EQ(expect<ShipFoodBar>().getValue(), food);
+    EXPECT_EQ(expect<ShipEnduBar>().getValue(), endurance);
+
+    sailTo("405");
+    awaitStop();
+    EXPECT_EQ(roleState()["voyage"]["nowPoint"], "405");
+    EXPECT_EQ(ship().grid()->point()->m_id, "405");
+}
+
+TEST_F(SailingJourney, ACrateForAFullBagGoesOverboardAndTheVoyageWaits) {
+    editRole(As::Veteran, [](server::Command& command) {
+        // Crates hold what the ocean yields, which a stack in the bag would take in.
+        const Json::Value& goods = command.tables().record("ocean_picture", "haiyu01")["goods"];
+        server::Bag bag(command);
+        for (const server::Item& item : bag.items()) {
+            if (server::contains(goods, item.resId())) bag.remove(item.pos);
+        }
+        leaveFreeCells(command, 0);
+    });
+    charter({{"402", 15}});
+    openMap();
+    tapArea("Gull Bay");
+    expectMessage("ocean28");
+    confirm();
+    form<SailForm>();
+    settle();
+
+    sailTo("403");
+    expectMessageText(tr("item390"), 30);
+    wait(0.5);
+    shot("crate-overboard");
+    wait(3);
+    EXPECT_EQ(requests("navigation").size(), 1u);
+    EXPECT_TRUE(voyage().m_sailItems.empty());
+
+    confirm();
+    awaitStop();
+    EXPECT_EQ(requests("navigation").size(), 2u);
+    EXPECT_EQ(ship().grid()->point()->m_id, "403");
+}
+
+TEST_F(SailingJourney, AFightLostAtSeaCostsSilverAndTheVoyageGoesOnToItsEnd) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Ledger::lasting(command)["bestOcean"].append("haiyu05");
+        // A bare ship, which no ghost ship lets pass.
+        server::Ship ship = *server::Fleet(command).inUse();
+        ship.level = 1;
+        for (const char* part : {"mounts", "cabins"}) command.state()["ships"][ship.id()].removeMember(part);
+    });
+    charter({{"007", 7}}, 150, "haiyu05");
+    editRole(As::Veteran, [](server::Command& command) { server::Voyage(command).moveTo("006"); });
+    openMap();
+    tapArea("Crown Deep");
+    expectMessage("ocean35");
+    cancel();
+    form<SailForm>();
+    settle();
+
+    drag({placeOf("007"), placeOf("008"), placeOf("009"), placeOf("010")});
+    turnHelm();
+    expect(ofClass("OctopusLoseForm"), 200);
+    wait(0.5);
+    shot("fight-lost");
+    const Json::Value fight = lastRequest("navigation").reply;
+    EXPECT_EQ(fight["win"], 2);
+    tap(kEmptyCorner);
+
+    expect(picture("quest_jieshu.png"), 60);
+    settle();
+    shot("settlement-after-loss");
+    EXPECT_EQ(requests("navigation").size(), 4u);
+    EXPECT_EQ(voyage().m_loseCoin, fight["fightCoin"].asInt());
+    const std::string loss = gui::getMessageString(tr("sea25"), tag1(voyage().m_loseCoin));
+    EXPECT_TRUE(sees(text(loss).within(ofClass<SailSettleForm>())));
+}
+
+TEST_F(SailingJourney, AStepWhoseRequestFailsIsRetriedAndSailedOnce) {
+    setSail({});
+    const struct {
+        Fault fault;
+        std::vector<std::string> legs;
+    } kCases[] = {{Fault::LoseReply, {"402", "403", "404"}}, {Fault::Drop, {"405", "406", "407"}}};
+    int steps = 0;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(c.fault));
+        const std::size_t sent = requests("navigation").size();
+        tap(placeOf(c.legs.back()));
+        ASSERT_EQ(route().size(), c.legs.size() + 1);
+        tamper({.command = "navigation"});
+        tamper({.command = "navigation", .fault = c.fault});
+        turnHelm();
+
+        const gui::GBEventMessageBoxArg retry = expectMessage("internet01", 30);
+        EXPECT_EQ(retry.type, MT_YESNO);
+        shot("step-failed");
+        EXPECT_EQ(ship().grid()->point()->m_id, c.legs[0]);
+        confirm();
+        awaitStop();
+        steps += static_cast<int>(c.legs.size());
+
+        std::vector<drive::Request> legs = requests("navigation");
+        legs.erase(legs.begin(), legs.begin() + static_cast<std::ptrdiff_t>(sent));
+        ASSERT_EQ(legs.size(), c.legs.size() + 1);
+        EXPECT_EQ(legs[2].url, legs[1].url);
+        EXPECT_EQ(legs[2].params.at("point"), c.legs[1]);
+        EXPECT_EQ(roleState()["voyage"]["nowPoint"], c.legs.back());
+        EXPECT_EQ(ship().grid()->point()->m_id, c.legs.back());
+        EXPECT_EQ(route(), std::vector<std::string>{c.legs.back()});
+        EXPECT_EQ(thePlayer().currentDock().food() + thePlayer().currentDock().endurance(), 300 - 10 * steps);
+    }
+}
+
+TEST_F(SailingJourney, ACompletedTreasureSetStartsNoSecondStep) {
+    editRole(As::Veteran, [](server::Command& command) {
+        for (Json::Value& set : server::Ledger::lasting(command)["treasureSet"]) {
+            if (set["resID"] != "ocean_1") continue;
+            set["complete"] = 0;
+            for (const char* piece : {"bw_1_1", "bw_1_2", "bw_1_3"}) {
+                set["treasure"][piece] = server::object({{"resID", piece}, {"count", 1}, {"trap", 0}});
+            }
+        }
+    });
+    setSail({{"402", 11}});
+    sailTo("404");
+    expect<TreasureCompleteForm>(30);
+    tap(kEmptyCorner);
+    wait(0.2);
+    shot("treasure-set-complete");
+
+    waitUntil("the ship reaches the next cell",
+              [this] { return route().front() == "403" && !ship().isMoving(); });
+    const std::size_t sent = requests("navigation").size();
+    tap(kEmptyCorner);
+    expectGone(ofClass<TreasureCompleteForm>());
+    EXPECT_EQ(requests("navigation").size(), sent);
+
+    awaitStop();
+    EXPECT_EQ(requests("navigation").size(), 3u);
+    EXPECT_EQ(ship().grid()->point()->m_id, "404");
+}
+
+TEST_F(SailingJourney, AShipWhosePictureIsMissingShowsAPlainBrig) {
+    BlankScreenJourney::SetUp();
+    auto* panel = add<FoodAndEnduWidget>(m_ground, at(200, 556), thePlayer().m_dock->m_usingShip);
+    expectProblem("nowhere.png");
+    panel->setAvatar("nowhere.png");
+    EXPECT_TRUE(sees(picture("all_error.png").within(panel)));
+
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    const engine::Ptr<engine::SpriteFrame> error = frames.find("all_error.png");
+    frames.remove("all_error.png");
+    panel->setAvatar("nowhere.png");
+    frames.add("all_error.png", error.get());
+    EXPECT_TRUE(sees(picture("ship_pingheng.png").within(panel)));
+}
+
+}  // namespace
