@@ -97,6 +97,7 @@ TEST_F(SailingJourney, TheTownButtonLeavesTheVoyageOpenAndTheHarbourResumesIt) {
     setSail({{"403", 4}});
     sailTo("403");
     awaitStop();
+    wait(3);
     tap(picture("quest_huigang.png"));
     expect(ofClass("HomeForm"));
     shot("home-during-voyage");
@@ -241,11 +242,10 @@ TEST_F(SailingJourney, ACompletedTreasureSetStartsNoSecondStep) {
     sailTo("404");
     expect<TreasureCompleteForm>(30);
     tap(kEmptyCorner);
-    wait(0.2);
-    shot("treasure-set-complete");
 
     waitUntil("the ship reaches the next cell",
               [this] { return route().front() == "403" && !ship().isMoving(); });
+    shot("treasure-set-complete");
     const std::size_t sent = requests("navigation").size();
     tap(kEmptyCorner);
     expectGone(ofClass<TreasureCompleteForm>());
