@@ -199,7 +199,11 @@ TEST_F(SailingJourney, TheDepotAndTheEventBoardsOpenAndClose) {
     createInst<FightEscapeForm>(m_ground->getRoot())->bindEvtConfirm(this, [&] { ++answers; });
     createInst<GetTreasureForm>(m_ground->getRoot())->bindEvtConfirm(this, [&] { ++answers; });
     createInst<PassSeaForm>(m_ground->getRoot())->setStageName("Gull Bay");
-    for (int board = 0; board < 3; ++board) confirm();
+    for (const char* board : {"fight-escape", "treasure-board", "sea-passed"}) {
+        wait(0.5);
+        shot(board);
+        confirm();
+    }
     EXPECT_EQ(answers, 2);
     EXPECT_TRUE(takesTouches());
     panel->removeFromParent();
