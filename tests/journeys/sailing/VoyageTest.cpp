@@ -20,7 +20,7 @@ TEST_F(SailingJourney, ANearlyFullBagIsQuestionedBeforeSettingSail) {
     const struct {
         int freeCells;
         bool asked;
-        bool sails;  ///< What the player answers, if asked.
+        bool sails;  ///< Also the player's answer, when asked.
     } kCases[] = {{2, false, true}, {1, true, false}, {0, true, true}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.freeCells << " free cells");
