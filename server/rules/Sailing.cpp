@@ -1,6 +1,7 @@
 // Voyages: setting out, sailing one point with whatever happens there, and coming home. Loot is handed over
 // as it is found.
 #include <algorithm>
+#include <utility>
 
 #include "server/Rules.h"
 #include "server/battle/Boarding.h"
@@ -8,8 +9,10 @@
 #include "server/model/Captain.h"
 #include "server/model/Deeds.h"
 #include "server/model/Fleet.h"
+#include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 #include "server/model/Supplies.h"
+#include "server/model/Tasks.h"
 #include "server/model/Treasures.h"
 #include "server/model/Voyage.h"
 
@@ -22,6 +25,39 @@ constexpr int kStepCost = 10;
 constexpr int kPlainStepExp = 2;
 constexpr int kFightWon = 1;
 constexpr int kFightLost = 2;
+
+/// The key of the tutorial's voyage that the role is due to sail in this ocean (sail_lesson); empty for none.
+std::string dueLesson(Command& command, const std::string& oceanId) {
+    const Json::Value& settings = Ledger::lasting(command)["clientSet"];
+    const auto isSet = [&settings](const Json::Value& name) {
+        return name.isString() && settings[name.asString()] == "1";
+    };
+    const Tasks tasks(command);
+    const Json::Value& lessons = command.tables().table("sail_lesson");
+    for (const std::string& key : lessons.getMemberNames()) {
+        const Json::Value& lesson = lessons[key];
+        const std::string task = lesson["task"].asString();
+        if (lesson["ocean"] == oceanId && tasks.holds(task) && !tasks.isComplete(task) &&
+            (lesson["needs"].isNull() || isSet(lesson["needs"])) && !isSet(lesson["lacks"]))
+            return key;
+    }
+    return {};
+}
+
+/// In place of a new chart's chance events, the lesson's: only they and the islands are left.
+void chartLesson(Command& command, const std::string& key) {
+    const Json::Value& lesson = command.tables().record("sail_lesson", key);
+    Json::Value& voyage = command.state()["voyage"];
+    Json::Value& events = voyage["events"];
+    for (const std::string& point : events.getMemberNames()) {
+        if (events[point] != SAIL_EVENT_ISLAND) events.removeMember(point);
+    }
+    for (const std::string& point : lesson["events"].getMemberNames()) events[point] = lesson["events"][point];
+    voyage["buried"] = "";
+    voyage["foes"] = lesson["foes"];
+    voyage["lesson"] = key;
+    if (lesson.isMember("home")) voyage["home"] = lesson["home"];
+}
 
 /// One step of a voyage, from its cost to its reply.
 class Step {
@@ -72,7 +108,9 @@ void Step::sailTo(const std::string& point) {
     m_voyage.total("earnMoney") += wallet.balance(Currency::Gold) - gold;
     if (eventId == SAIL_EVENT_TELEPORT) passGate();
 
-    const bool arrived = m_voyage.ocean()["end"] == m_voyage.shipPoint();
+    // A lesson's voyage may be over before the end of the ocean.
+    const Json::Value& home = std::as_const(m_command.state())["voyage"]["home"];
+    const bool arrived = (home.isString() ? home : m_voyage.ocean()["end"]) == m_voyage.shipPoint();
     merge(m_reply,
           object(
               {{"buffLst", m_voyage.buffList()}, {"taskKeltra", m_voyage.taskRaiders()}, {"back", arrived}}));
@@ -177,11 +215,14 @@ bool Step::fight(int type) {
     if (type == SAIL_EVENT_BOSS) return fightRole(m_command, nearestRival(), /*trapPercent=*/0, boost);
 
     const bool isMonster = type == SAIL_EVENT_MONSTER;
-    const std::string foe = m_voyage.ocean()[isMonster ? "monster" : "raider"].asString();
+    const Json::Value& lessonFoe = std::as_const(m_command.state())["voyage"]["foes"][m_voyage.shipPoint()];
+    const std::string foe =
+        lessonFoe.isString() ? lessonFoe.asString() : m_voyage.ocean()[isMonster ? "monster" : "raider"].asString();
     const bool won =
         isMonster ? fightAtSea(m_command, flagship(m_command, boost), seaMonster(m_command.tables(), foe))
                   : fightRaiders(m_command, foe, /*level=*/0, boost);
-    if (won) reportDeed(m_command, Deed::SinkSeaMonster, foe);
+    const Json::Value& kin = m_command.tables().record("sail_monster", foe)["kin"];
+    if (won) reportDeed(m_command, Deed::SinkSeaMonster, kin.isString() ? kin.asString() : foe);
     return won;
 }
 
@@ -228,9 +269,13 @@ void startNavigation(Command& command) {
     Voyage voyage(command);
     require(voyage.hasReached(oceanId), "the ocean has not been reached");
     require(Fleet(command).inUse().has_value(), "no ship is in use");
-    if (voyage.oceanId() != oceanId) {
+    // A lesson is sailed on its own chart, even where another voyage was left in that ocean.
+    const std::string lesson = dueLesson(command, oceanId);
+    const bool isCharted = lesson.empty() || std::as_const(command.state())["voyage"]["lesson"] == lesson;
+    if (voyage.oceanId() != oceanId || !isCharted) {
         voyage.end();
         voyage.enter(oceanId);
+        if (!lesson.empty()) chartLesson(command, lesson);
     }
 
     Json::Value& reply = command.reply();
