@@ -52,6 +52,9 @@ protected:
         tap(picture("all_chuhai.png").within(ofClass<NewbieForm>()));
         tap(ofClass<CheckPoint>().showing(text(sea)).within(ofClass<NewbieForm>()));
         EXPECT_EQ(lastRequest("startNavigation").params, (ParamMap{{"oceanID", ocean}, {"compass", "0"}}));
+        form<SailForm>();
+        // The grid comes together before a lesson begins.
+        wait(1);
     }
 
     /// Reads a section of a dialogue to its end.
@@ -65,12 +68,36 @@ protected:
     }
 
     /// Only the course's cells are lifted, and the hand runs along it.
-    void expectRouteLesson(const std::vector<std::string>& course) {
+    void expectRouteLesson(const std::vector<std::string>& course, const std::string& shotName) {
+        expect(picture("quest_hand.png").within(ofClass<NewbieForm>()));
         std::vector<std::string> lifted;
         for (const Sight& sight : ofClass<SeaPointGrid>().within(ofClass<NewbieForm>()).find())
             lifted.push_back(dynamic_cast<SeaPointGrid*>(sight.node)->point()->m_id);
         EXPECT_THAT(lifted, testing::UnorderedElementsAreArray(course));
-        expect(picture("quest_hand.png").within(ofClass<NewbieForm>()));
+        shot(shotName);
+    }
+
+    /// Draws the course and turns the helm, as the hand shows.
+    void sailLeg(const std::vector<std::string>& course, const std::string& shotName) {
+        const int lesson = tutorial::step();
+        drawRoute(course);
+        EXPECT_EQ(route(), course);
+        EXPECT_EQ(tutorial::step(), lesson + 1);
+        expect(picture("quest_hangxinganniu.png").within(ofClass<NewbieForm>()));
+        shot(shotName);
+        turnHelm();
+        EXPECT_EQ(tutorial::step(), lesson + 2);
+        EXPECT_FALSE(sees(picture("quest_hand.png")));
+    }
+
+    /// The voyage is left as it stands: the server has ended it, so nothing more is asked of it.
+    void expectHomeWithoutSettlement() {
+        expectMessage("ocean58");
+        expect<HomeForm>();
+        EXPECT_EQ(desktop().roots().size(), 1u);
+        EXPECT_TRUE(requests("navigationBack").empty());
+        EXPECT_EQ(roleState()["voyage"], Json::Value(Json::objectValue));
+        shot("home-again");
     }
 
     void drawRoute(const std::vector<std::string>& cells) {
@@ -82,9 +109,12 @@ protected:
     void turnHelm() { tap(picture("quest_hangxinganniu.png").within(ofClass<NewbieForm>())); }
 
     /// Watches the fight at sea, and a boarding if there is one, up to the first dialogue or the voyage again.
-    void fightAtSea() {
-        expect(ofClass("SeaBattleForm"), 30);
-        for (int second = 0; second < 200 && dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()); ++second) {
+    void fightAtSea(const std::string& shotName) {
+        const auto atBattle = [] { return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr; };
+        waitUntil("a battle", atBattle, 30);
+        wait(3);
+        shot(shotName);
+        for (int second = 0; second < 200 && atBattle(); ++second) {
             wait(1);
             if (sees(ofClass<DialogForm>())) return;
             const Vec2 emptyCorner{20, 320};
@@ -92,46 +122,102 @@ protected:
         }
         settle();
     }
-
-    void dumpScreen(const char* what) { std::cout << what << "\n" << dump() << "\n"; }
 };
 
-TEST_F(SailTutorial, TheMaidenVoyage) {
+TEST_F(SailTutorial, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
     takeUp("quest_yd_01", 0, 6);
     setSailFrom("Gull Bay", "haiyu01");
     read("quest_yd_01", 3);
+    expectRouteLesson({"401", "402", "303", "203"}, "first-route");
     EXPECT_EQ(tutorial::step(), 10);
-    expectRouteLesson({"401", "402", "303", "203"});
-    shot("first-route");
-
     drawRoute({"401", "402", "403"});
     EXPECT_EQ(route(), (std::vector<std::string>{"401", "402"})) << "a cell off the course is not taken";
-    EXPECT_EQ(tutorial::step(), 10);
-    drawRoute({"401", "402", "303", "203"});
-    EXPECT_EQ(tutorial::step(), 11);
-    shot("first-helm");
-    turnHelm();
-    EXPECT_EQ(tutorial::step(), 12);
+    EXPECT_EQ(tutorial::step(), 10) << "a wrong route teaches nothing";
+    sailLeg({"401", "402", "303", "203"}, "first-helm");
 
     read("quest_yd_01", 4, 30);
     EXPECT_EQ(area().m_path.front()->m_id, "203");
-    fightAtSea();
-    read("quest_yd_01", 5, 30);
-    fightAtSea();
-    expectRouteLesson({"203", "204", "105"});
+    EXPECT_EQ(tutorial::step(), 14) << "the fight has begun";
+    fightAtSea("maiden-raiders");
+    read("quest_yd_01", 5);
+    fightAtSea("maiden-won");
+
+    expectRouteLesson({"203", "204", "105"}, "second-route");
     EXPECT_EQ(tutorial::step(), 16);
-    shot("second-route");
-    drawRoute({"203", "204", "105"});
-    turnHelm();
-    EXPECT_EQ(tutorial::step(), 18);
-    fightAtSea();
+    sailLeg({"203", "204", "105"}, "second-helm");
+    fightAtSea("maiden-hideout");
     read("quest_yd_01", 6, 30);
-    expectMessage("ocean58");
-    expectGone(ofClass<SailForm>());
-    EXPECT_EQ(desktop().roots().size(), 1u);
-    EXPECT_TRUE(requests("navigationBack").empty());
-    EXPECT_EQ(tutorial::step(), 20);
-    dumpScreen("after");
+    expectHomeWithoutSettlement();
+}
+
+TEST_F(SailTutorial, APaybackIsLostAtSeaAndFoughtOnDeck) {
+    takeUp("quest_yd_11", 0, 227);
+    setSailFrom("Gull Bay", "haiyu01");
+    expectRouteLesson({"401", "402", "303"}, "payback-route");
+    EXPECT_EQ(tutorial::step(), 231);
+    sailLeg({"401", "402", "303"}, "payback-helm");
+    fightAtSea("payback-passing");
+    EXPECT_EQ(tutorial::step(), 246) << "the raiders were beaten in passing";
+
+    expectRouteLesson({"303", "203", "204", "105"}, "payback-lair");
+    sailLeg({"303", "203", "204", "105"}, "payback-lair-helm");
+    read("quest_yd_11", 1, 30);
+    fightAtSea("payback-flagship");
+    read("quest_yd_11", 2);
+    EXPECT_EQ(tutorial::step(), 251);
+    fightAtSea("payback-boarded");
+    expectHomeWithoutSettlement();
+}
+
+TEST_F(SailTutorial, AnArmedShipSinksTheRaidersAndCrossesTheBay) {
+    takeUp("quest_yd_11", 0, 252, /*armed=*/true);
+    setSailFrom("Gull Bay", "haiyu01");
+    EXPECT_FALSE(sees(ofClass<DialogForm>()));
+    expectRouteLesson({"401", "402", "303", "203", "204", "105"}, "armed-route");
+    EXPECT_EQ(tutorial::step(), 255);
+    sailLeg({"401", "402", "303", "203", "204", "105"}, "armed-helm");
+    read("quest_yd_12", 3, 30);
+    fightAtSea("armed-flagship");
+    read("quest_yd_12", 4);
+    fightAtSea("armed-sunk");
+    read("quest_yd_12", 5);
+    EXPECT_TRUE(roleState()["tasks"].isMember("quest_yd_11"));
+    EXPECT_EQ(roleState()["tasks"]["quest_yd_11"], 1) << "the raiders are sunk";
+
+    const std::vector<std::string> across = {"105", "106", "007", "008", "009", "010"};
+    expectRouteLesson(across, "armed-crossing");
+    EXPECT_EQ(tutorial::step(), 262);
+    sailLeg(across, "armed-crossing-helm");
+    expect(picture("quest_hand.png").within(ofClass<NewbieForm>()), 60);
+    EXPECT_EQ(tutorial::step(), 265);
+    shot("armed-settlement");
+    tap(picture("quest_jieshu.png"));
+    expectMessage("ocean11");
+    expect<HomeForm>();
+    EXPECT_EQ(requests("navigationBack").size(), 1u);
+}
+
+TEST_F(SailTutorial, SunkenRichesAreWonFromTheirGuards) {
+    takeUp("quest_lv_01", 0, 323);
+    setSailFrom("Whirlpool Strait", "haiyu02");
+    read("quest_lv_01", 1);
+    expectRouteLesson({"401", "402", "303", "203"}, "riches-route");
+    EXPECT_EQ(tutorial::step(), 328);
+    sailLeg({"401", "402", "303", "203"}, "riches-helm");
+    read("quest_lv_01", 2, 30);
+    fightAtSea("riches-guards");
+    EXPECT_EQ(tutorial::step(), 334);
+    read("quest_lv_01", 3);
+    expectHomeWithoutSettlement();
+}
+
+TEST_F(SailTutorial, AHalfSailedMaidenVoyageGoesOnToTheHideout) {
+    takeUp("quest_yd_01", 1, 6);
+    setSailFrom("Gull Bay", "haiyu01");
+    EXPECT_FALSE(sees(ofClass<DialogForm>()));
+    EXPECT_EQ(tutorial::step(), 16);
+    const std::vector<std::string> course = {"401", "402", "303", "203", "204", "105"};
+    expectRouteLesson(course, "half-route");
 }
 
 }  // namespace
