@@ -8,8 +8,10 @@
 #include "Classes/gui/scene/Home/HomeForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/scene/sailing/SeaScene.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "server/model/Ledger.h"
+#include "server/model/Voyage.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/Journey.h"
 
@@ -218,6 +220,53 @@ TEST_F(SailTutorial, AHalfSailedMaidenVoyageGoesOnToTheHideout) {
     EXPECT_EQ(tutorial::step(), 16);
     const std::vector<std::string> course = {"401", "402", "303", "203", "204", "105"};
     expectRouteLesson(course, "half-route");
+}
+
+TEST_F(SailTutorial, AnArmedShipAwayFromTheStartGoesOnAcrossTheBay) {
+    editRole(As::Beginner, [](server::Command& command) {
+        server::Voyage voyage(command);
+        voyage.enter("haiyu01");
+        voyage.moveTo("204");
+        Json::Value& state = command.state()["voyage"];
+        state["events"] = server::object({{"304", SAIL_EVENT_ISLAND}});
+        state["lesson"] = "armed";
+    });
+    takeUp("quest_yd_11", 0, 252, /*armed=*/true);
+    // The voyage under way is resumed from the harbour, without the sea chart.
+    tap(picture("all_chuhai.png").within(ofClass<NewbieForm>()));
+    form<SailForm>();
+    wait(1);
+    EXPECT_EQ(area().m_path.front()->m_id, "204");
+    read("quest_yd_12", 5);
+    expectRouteLesson({"204", "105", "106", "007", "008", "009", "010"}, "resumed-crossing");
+    EXPECT_EQ(tutorial::step(), 262);
+}
+
+TEST_F(SailTutorial, RaidersMetOutsideALessonAreFoughtAsUsual) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Voyage(command).enter("haiyu01");
+        Json::Value& events = command.state()["voyage"]["events"];
+        for (const std::string& point : events.getMemberNames()) {
+            if (events[point] != SAIL_EVENT_ISLAND) events.removeMember(point);
+        }
+        events["402"] = SAIL_EVENT_KELTRA;
+        command.state()["voyage"]["buried"] = "";
+    });
+    login(As::Veteran);
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(243);
+    desktop().pushRoot(engine::create<SeaScene>(""));
+    tap(ofClass<CheckPoint>().showing(text("Gull Bay")));
+    form<SailForm>();
+    wait(1);
+    tap(placeOf("402"));
+    tap(picture("quest_hangxinganniu.png"));
+    waitUntil("a battle", [] { return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr; });
+    EXPECT_EQ(tutorial::step(), 244);
+    EXPECT_FALSE(sees(ofClass<DialogForm>()));
+    fightAtSea("untaught-raid");
+    expectRouteLesson({"402", "303", "203", "204", "105"}, "untaught-raid-after");
+    EXPECT_EQ(tutorial::step(), 246);
 }
 
 }  // namespace
