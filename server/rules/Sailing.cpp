@@ -52,7 +52,8 @@ void chartLesson(Command& command, const std::string& key) {
     for (const std::string& point : events.getMemberNames()) {
         if (events[point] != SAIL_EVENT_ISLAND) events.removeMember(point);
     }
-    for (const std::string& point : lesson["events"].getMemberNames()) events[point] = lesson["events"][point];
+    for (const std::string& point : lesson["events"].getMemberNames())
+        events[point] = lesson["events"][point];
     voyage["buried"] = "";
     voyage["foes"] = lesson["foes"];
     voyage["lesson"] = key;
@@ -216,8 +217,9 @@ bool Step::fight(int type) {
 
     const bool isMonster = type == SAIL_EVENT_MONSTER;
     const Json::Value& lessonFoe = std::as_const(m_command.state())["voyage"]["foes"][m_voyage.shipPoint()];
-    const std::string foe =
-        lessonFoe.isString() ? lessonFoe.asString() : m_voyage.ocean()[isMonster ? "monster" : "raider"].asString();
+    const std::string foe = lessonFoe.isString()
+                                ? lessonFoe.asString()
+                                : m_voyage.ocean()[isMonster ? "monster" : "raider"].asString();
     const bool won =
         isMonster ? fightAtSea(m_command, flagship(m_command, boost), seaMonster(m_command.tables(), foe))
                   : fightRaiders(m_command, foe, /*level=*/0, boost);

@@ -110,9 +110,12 @@ protected:
 
     void turnHelm() { tap(picture("quest_hangxinganniu.png").within(ofClass<NewbieForm>())); }
 
-    /// Watches the fight at sea, and a boarding if there is one, up to the first dialogue or the voyage again.
+    /// Watches the fight at sea, and a boarding if there is one, up to the first dialogue or the voyage
+    /// again.
     void fightAtSea(const std::string& shotName) {
-        const auto atBattle = [] { return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr; };
+        const auto atBattle = [] {
+            return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr;
+        };
         waitUntil("a battle", atBattle, 30);
         wait(3);
         shot(shotName);
@@ -261,7 +264,8 @@ TEST_F(SailTutorial, RaidersMetOutsideALessonAreFoughtAsUsual) {
     wait(1);
     tap(placeOf("402"));
     tap(picture("quest_hangxinganniu.png"));
-    waitUntil("a battle", [] { return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr; });
+    waitUntil("a battle",
+              [] { return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr; });
     EXPECT_EQ(tutorial::step(), 244);
     EXPECT_FALSE(sees(ofClass<DialogForm>()));
     fightAtSea("untaught-raid");
