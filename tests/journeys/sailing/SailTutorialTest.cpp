@@ -163,6 +163,7 @@ TEST_F(SailTutorial, APaybackIsLostAtSeaAndFoughtOnDeck) {
     sailLeg({"401", "402", "303"}, "payback-helm");
     fightAtSea("payback-passing");
     EXPECT_EQ(tutorial::step(), 246) << "the raiders were beaten in passing";
+    EXPECT_EQ(roleState()["tasks"]["quest_yd_11"], 0) << "but not those of the task";
 
     expectRouteLesson({"303", "203", "204", "105"}, "payback-lair");
     sailLeg({"303", "203", "204", "105"}, "payback-lair-helm");
