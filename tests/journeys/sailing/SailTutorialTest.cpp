@@ -20,15 +20,19 @@ namespace {
 using drive::Sight;
 using SailTutorialJourney = Journey;
 
+/// Farther than the tutorial's hand moves in a frame.
+constexpr float kHandStep = 10;
+
 class SailTutorial : public SailTutorialJourney {
 protected:
     /// A beginner who holds the task at that progress, and whose harbour has saved that tutorial step.
-    void takeUp(const char* task, int progress, int savedStep, bool armed = false) {
+    void takeUp(const char* task, int progress, int savedStep, bool armed = false,
+                std::initializer_list<const char*> oceans = {"haiyu01"}) {
         editRole(As::Beginner, [&](server::Command& command) {
             command.state()["tasks"][task] = progress;
             Json::Value& lasting = server::Ledger::lasting(command)["bestOcean"];
             lasting = Json::arrayValue;
-            for (const char* ocean : {"haiyu01", "haiyu02"}) lasting.append(ocean);
+            for (const char* ocean : oceans) lasting.append(ocean);
             Json::Value& settings = server::Ledger::lasting(command)["clientSet"];
             settings["newbieStep"] = std::to_string(savedStep);
             settings["guidTask12"] = armed ? "1" : "0";
@@ -52,6 +56,9 @@ protected:
     /// Taps the harbour's pointed button, then the pointed sea.
     void setSailFrom(const std::string& sea, const std::string& ocean) {
         tap(picture("all_chuhai.png").within(ofClass<NewbieForm>()));
+        expect(ofClass<CheckPoint>().showing(text(sea)).within(ofClass<NewbieForm>()));
+        wait(0.5);
+        shot(ocean + "-map");
         tap(ofClass<CheckPoint>().showing(text(sea)).within(ofClass<NewbieForm>()));
         EXPECT_EQ(lastRequest("startNavigation").params, (ParamMap{{"oceanID", ocean}, {"compass", "0"}}));
         form<SailForm>();
@@ -77,6 +84,26 @@ protected:
             lifted.push_back(dynamic_cast<SeaPointGrid*>(sight.node)->point()->m_id);
         EXPECT_THAT(lifted, testing::UnorderedElementsAreArray(course));
         shot(shotName);
+        expectHandRunsTo(course.back());
+    }
+
+    /// The hand points from the ship along the course, and comes back to do it again.
+    void expectHandRunsTo(const std::string& end) {
+        const auto& hand = dynamic_cast<const gui::Widget&>(
+            *expect(picture("quest_hand.png").within(ofClass<NewbieForm>())).node);
+        const auto fingertip = [&hand] { return hand.getParent()->convertToWorldSpace(hand.getPosition()); };
+        const Vec2 rest = fingertip();
+        const Vec2 goal = placeOf(end);
+        bool reached = false;
+        bool cameBack = false;
+        for (int frame = 0; frame < 5 * 60 && !cameBack; ++frame) {
+            step();
+            // It goes back as it arrives, so it is seen a frame's move away.
+            reached = reached || fingertip().distanceTo(goal) < kHandStep;
+            cameBack = reached && fingertip().distanceTo(rest) < 1;
+        }
+        EXPECT_TRUE(reached) << "the hand never reached " << end;
+        EXPECT_TRUE(cameBack);
     }
 
     /// Draws the course and turns the helm, as the hand shows.
@@ -204,7 +231,7 @@ TEST_F(SailTutorial, AnArmedShipSinksTheRaidersAndCrossesTheBay) {
 }
 
 TEST_F(SailTutorial, SunkenRichesAreWonFromTheirGuards) {
-    takeUp("quest_lv_01", 0, 323);
+    takeUp("quest_lv_01", 0, 323, /*armed=*/true, {"haiyu01", "haiyu02"});
     setSailFrom("Whirlpool Strait", "haiyu02");
     read("quest_lv_01", 1);
     expectRouteLesson({"401", "402", "303", "203"}, "riches-route");
