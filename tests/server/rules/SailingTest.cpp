@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "protocol/SailCodes.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
+#include "server/model/Ledger.h"
 #include "server/model/Supplies.h"
 #include "server/model/Voyage.h"
 #include "tests/server/Caller.h"
@@ -381,6 +383,60 @@ TEST_F(SailingTest, SuppliesAtSeaCostWhatWasShownAndAreCountedForTheDay) {
     EXPECT_EQ(balance(Currency::Food), 0);
     EXPECT_EQ(login()["foodSupTimes"], allowance);
 }
+
+/// A tutorial's voyage, and how its last fight ends.
+struct Lesson {
+    const char* task;
+    bool armed;
+    const char* ocean;
+    std::map<std::string, int> events;
+    const char* lastFight;
+    int won;
+    bool isOver;
+};
+
+void PrintTo(const Lesson& lesson, std::ostream* out) {
+    *out << lesson.task << (lesson.armed ? "_armed" : "");
+}
+
+class SailingLessonTest : public SailingTest, public testing::WithParamInterface<Lesson> {};
+
+TEST_P(SailingLessonTest, ALessonSailsItsOwnChartAndFightsAsItTells) {
+    const Lesson& lesson = GetParam();
+    playBeginner();
+    ASSERT_EQ(ack(setSail(kFirstOcean)), ACK_OK) << "a voyage left in the ocean is charted anew";
+    apply([&](Command& command) {
+        command.state()["tasks"][lesson.task] = 0;
+        Json::Value& lasting = Ledger::lasting(command)["bestOcean"];
+        if (!contains(lasting, lesson.ocean)) lasting.append(lesson.ocean);
+        Ledger::lasting(command)["clientSet"]["guidTask12"] = lesson.armed ? "1" : "0";
+    });
+
+    ASSERT_EQ(ack(setSail(lesson.ocean)), ACK_OK);
+    std::map<std::string, int> events;
+    const Json::Value chart = voyage()["events"];
+    for (const std::string& point : chart.getMemberNames()) {
+        if (chart[point] != SAIL_EVENT_ISLAND) events[point] = chart[point].asInt();
+    }
+    EXPECT_EQ(events, lesson.events);
+
+    // The last fight, from the point before it.
+    stock(kStock, kStock);
+    editVoyage([](Json::Value& voyage) { voyage["nowPoint"] = "204"; });
+    const Json::Value reply = sailTo(lesson.lastFight, lesson.ocean);
+    EXPECT_EQ(reply["win"], lesson.won);
+    EXPECT_EQ(reply["back"], lesson.isOver);
+    EXPECT_EQ(login()["lastOcean"], lesson.isOver ? "" : lesson.ocean);
+}
+
+const Lesson kLessons[] = {
+    {"quest_yd_01", false, "haiyu01", {{"203", 8}, {"105", 8}}, "105", 1, true},
+    {"quest_yd_11", false, "haiyu01", {{"303", 8}, {"105", 8}}, "105", 2, true},
+    {"quest_yd_11", true, "haiyu01", {{"105", 8}}, "105", 1, false},
+    {"quest_lv_01", false, "haiyu02", {{"203", 20}}, "203", 1, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, SailingLessonTest, testing::ValuesIn(kLessons), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace server
