@@ -1,6 +1,5 @@
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Dock/SeaArea.h"
-#include "Classes/entity/TaskList.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/DialogForm.h"
@@ -12,18 +11,29 @@
 #include "Classes/gui/widget/CheckPoint.h"
 #include "server/model/Ledger.h"
 #include "server/model/Voyage.h"
-#include "server/model/Wallet.h"
 #include "tests/journeys/Journey.h"
 
 namespace {
 
 using drive::Sight;
-using SailTutorialJourney = Journey;
 
 /// Farther than the tutorial's hand moves in a frame.
 constexpr float kHandStep = 10;
 
-class SailTutorial : public SailTutorialJourney {
+bool isAtBattle() {
+    return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr;
+}
+
+/// What a chart keeps when a test puts its own events on it.
+void keepOnlyIslands(server::Command& command) {
+    Json::Value& events = command.state()["voyage"]["events"];
+    for (const std::string& point : events.getMemberNames()) {
+        if (events[point] != SAIL_EVENT_ISLAND) events.removeMember(point);
+    }
+    command.state()["voyage"]["buried"] = "";
+}
+
+class SailTutorialJourney : public Journey {
 protected:
     /// A beginner who holds the task at that progress, and whose harbour has saved that tutorial step.
     void takeUp(const char* task, int progress, int savedStep, bool armed = false,
@@ -140,13 +150,10 @@ protected:
     /// Watches the fight at sea, and a boarding if there is one, up to the first dialogue or the voyage
     /// again.
     void fightAtSea(const std::string& shotName) {
-        const auto atBattle = [] {
-            return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr;
-        };
-        waitUntil("a battle", atBattle, 30);
+        waitUntil("a battle", isAtBattle, 30);
         wait(3);
         shot(shotName);
-        for (int second = 0; second < 200 && atBattle(); ++second) {
+        for (int second = 0; second < 200 && isAtBattle(); ++second) {
             wait(1);
             if (sees(ofClass<DialogForm>())) return;
             const Vec2 emptyCorner{20, 320};
@@ -156,7 +163,7 @@ protected:
     }
 };
 
-TEST_F(SailTutorial, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
+TEST_F(SailTutorialJourney, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
     takeUp("quest_yd_01", 0, 6);
     setSailFrom("Gull Bay", "haiyu01");
     read("quest_yd_01", 3);
@@ -182,7 +189,7 @@ TEST_F(SailTutorial, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
     expectHomeWithoutSettlement();
 }
 
-TEST_F(SailTutorial, APaybackIsLostAtSeaAndFoughtOnDeck) {
+TEST_F(SailTutorialJourney, APaybackIsLostAtSeaAndFoughtOnDeck) {
     takeUp("quest_yd_11", 0, 227);
     setSailFrom("Gull Bay", "haiyu01");
     expectRouteLesson({"401", "402", "303"}, "payback-route");
@@ -202,7 +209,7 @@ TEST_F(SailTutorial, APaybackIsLostAtSeaAndFoughtOnDeck) {
     expectHomeWithoutSettlement();
 }
 
-TEST_F(SailTutorial, AnArmedShipSinksTheRaidersAndCrossesTheBay) {
+TEST_F(SailTutorialJourney, AnArmedShipSinksTheRaidersAndCrossesTheBay) {
     takeUp("quest_yd_11", 0, 252, /*armed=*/true);
     setSailFrom("Gull Bay", "haiyu01");
     EXPECT_FALSE(sees(ofClass<DialogForm>()));
@@ -214,7 +221,6 @@ TEST_F(SailTutorial, AnArmedShipSinksTheRaidersAndCrossesTheBay) {
     read("quest_yd_12", 4);
     fightAtSea("armed-sunk");
     read("quest_yd_12", 5);
-    EXPECT_TRUE(roleState()["tasks"].isMember("quest_yd_11"));
     EXPECT_EQ(roleState()["tasks"]["quest_yd_11"], 1) << "the raiders are sunk";
 
     const std::vector<std::string> across = {"105", "106", "007", "008", "009", "010"};
@@ -230,7 +236,7 @@ TEST_F(SailTutorial, AnArmedShipSinksTheRaidersAndCrossesTheBay) {
     EXPECT_EQ(requests("navigationBack").size(), 1u);
 }
 
-TEST_F(SailTutorial, SunkenRichesAreWonFromTheirGuards) {
+TEST_F(SailTutorialJourney, SunkenRichesAreWonFromTheirGuards) {
     takeUp("quest_lv_01", 0, 323, /*armed=*/true, {"haiyu01", "haiyu02"});
     setSailFrom("Whirlpool Strait", "haiyu02");
     read("quest_lv_01", 1);
@@ -244,7 +250,7 @@ TEST_F(SailTutorial, SunkenRichesAreWonFromTheirGuards) {
     expectHomeWithoutSettlement();
 }
 
-TEST_F(SailTutorial, AHalfSailedMaidenVoyageGoesOnToTheHideout) {
+TEST_F(SailTutorialJourney, AHalfSailedMaidenVoyageGoesOnToTheHideout) {
     takeUp("quest_yd_01", 1, 6);
     setSailFrom("Gull Bay", "haiyu01");
     EXPECT_FALSE(sees(ofClass<DialogForm>()));
@@ -253,14 +259,13 @@ TEST_F(SailTutorial, AHalfSailedMaidenVoyageGoesOnToTheHideout) {
     expectRouteLesson(course, "half-route");
 }
 
-TEST_F(SailTutorial, AnArmedShipAwayFromTheStartGoesOnAcrossTheBay) {
+TEST_F(SailTutorialJourney, AnArmedShipAwayFromTheStartGoesOnAcrossTheBay) {
     editRole(As::Beginner, [](server::Command& command) {
         server::Voyage voyage(command);
         voyage.enter("haiyu01");
         voyage.moveTo("204");
-        Json::Value& state = command.state()["voyage"];
-        state["events"] = server::object({{"304", SAIL_EVENT_ISLAND}});
-        state["lesson"] = "armed";
+        keepOnlyIslands(command);
+        command.state()["voyage"]["lesson"] = "armed";
     });
     takeUp("quest_yd_11", 0, 252, /*armed=*/true);
     // The voyage under way is resumed from the harbour, without the sea chart.
@@ -273,15 +278,11 @@ TEST_F(SailTutorial, AnArmedShipAwayFromTheStartGoesOnAcrossTheBay) {
     EXPECT_EQ(tutorial::step(), 262);
 }
 
-TEST_F(SailTutorial, RaidersMetOutsideALessonAreFoughtAsUsual) {
+TEST_F(SailTutorialJourney, RaidersMetOutsideALessonAreFoughtAsUsual) {
     editRole(As::Veteran, [](server::Command& command) {
         server::Voyage(command).enter("haiyu01");
-        Json::Value& events = command.state()["voyage"]["events"];
-        for (const std::string& point : events.getMemberNames()) {
-            if (events[point] != SAIL_EVENT_ISLAND) events.removeMember(point);
-        }
-        events["402"] = SAIL_EVENT_KELTRA;
-        command.state()["voyage"]["buried"] = "";
+        keepOnlyIslands(command);
+        command.state()["voyage"]["events"]["402"] = SAIL_EVENT_KELTRA;
     });
     login(As::Veteran);
     thePlayer().m_isNewbie = true;
@@ -292,8 +293,7 @@ TEST_F(SailTutorial, RaidersMetOutsideALessonAreFoughtAsUsual) {
     wait(1);
     tap(placeOf("402"));
     tap(picture("quest_hangxinganniu.png"));
-    waitUntil("a battle",
-              [] { return dynamic_cast<SeaBattleScene*>(desktop().getCurrentRoot()) != nullptr; });
+    waitUntil("a battle", isAtBattle);
     EXPECT_EQ(tutorial::step(), 244);
     EXPECT_FALSE(sees(ofClass<DialogForm>()));
     fightAtSea("untaught-raid");
