@@ -179,6 +179,7 @@ TEST_F(SailTutorialJourney, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
     EXPECT_EQ(tutorial::step(), 14) << "the fight has begun";
     fightAtSea("maiden-raiders");
     read("quest_yd_01", 5);
+    EXPECT_EQ(roleState()["tasks"]["quest_yd_01"], 1) << "one leg of the way";
     fightAtSea("maiden-won");
 
     expectRouteLesson({"203", "204", "105"}, "second-route");
@@ -186,6 +187,7 @@ TEST_F(SailTutorialJourney, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
     sailLeg({"203", "204", "105"}, "second-helm");
     fightAtSea("maiden-hideout");
     read("quest_yd_01", 6, 30);
+    EXPECT_EQ(roleState()["tasks"]["quest_yd_01"], 2);
     expectHomeWithoutSettlement();
 }
 
