@@ -129,6 +129,13 @@ protected:
         EXPECT_FALSE(sees(picture("quest_hand.png")));
     }
 
+    /// The lesson's last words, which come in place of the settlement.
+    void readFarewell(const std::string& id, int section) {
+        expect<DialogForm>(30);
+        EXPECT_FALSE(sees(ofClass("SailSettleForm")));
+        read(id, section);
+    }
+
     /// The voyage is left as it stands: the server has ended it, so nothing more is asked of it.
     void expectHomeWithoutSettlement() {
         expectMessage("ocean58");
@@ -186,7 +193,7 @@ TEST_F(SailTutorialJourney, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
     EXPECT_EQ(tutorial::step(), 16);
     sailLeg({"203", "204", "105"}, "second-helm");
     fightAtSea("maiden-hideout");
-    read("quest_yd_01", 6, 30);
+    readFarewell("quest_yd_01", 6);
     EXPECT_EQ(roleState()["tasks"]["quest_yd_01"], 2);
     expectHomeWithoutSettlement();
 }
@@ -248,7 +255,7 @@ TEST_F(SailTutorialJourney, SunkenRichesAreWonFromTheirGuards) {
     read("quest_lv_01", 2, 30);
     fightAtSea("riches-guards");
     EXPECT_EQ(tutorial::step(), 334);
-    read("quest_lv_01", 3);
+    readFarewell("quest_lv_01", 3);
     expectHomeWithoutSettlement();
 }
 
