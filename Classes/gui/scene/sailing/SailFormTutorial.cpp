@@ -55,6 +55,8 @@ constexpr int kStepArmedSecondLeg = 260;
 constexpr char kStartPoint[] = "401";
 
 constexpr int kOverlayZ = 10;
+/// The hand that traces a route, which its loop puts back at its rest point.
+constexpr int kRouteHandTag = 110;
 enum LiftedZ { kCellZ = 1, kEventZ = 2, kTopZ = 3 };
 /// In window widths.
 constexpr float kHandRise = 0.1f;
@@ -163,7 +165,7 @@ void SailForm::teachRoute(const std::string& targetId) {
 }
 
 void SailForm::traceRoute(NewbieForm& overlay) {
-    Widget* hand = overlay.addFinger(m_ship->grid()->boundingBoxToScene(), POINT_TOP);
+    Widget* hand = overlay.addFinger(m_ship->grid()->boundingBoxToScene(), POINT_TOP, kRouteHandTag);
     const Vec2 rest = whole(hand->getPosition() + Vec2{0, kHandRise * winSize().width});
 
     std::vector<engine::IntervalAction*> moves;
