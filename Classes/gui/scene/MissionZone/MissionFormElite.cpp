@@ -1,9 +1,9 @@
 // The mission list on the elite stage, whose missions are won once and then need a paid refresh.
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/form/FightEventForm.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/Stages.h"
-#include "Classes/gui/scene/sailing/FightEventForm.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // An event board that can be answered by fighting or by escaping. Only the fight has a button.
 #pragma once
 
-#include "Classes/gui/scene/sailing/EventForm.h"
+#include "Classes/gui/form/EventForm.h"
 
 class FightEscapeForm : public EventForm {
 public:

@@ -1,7 +1,7 @@
 // The event board for a treasure that has been found.
 #pragma once
 
-#include "Classes/gui/scene/sailing/FightEventForm.h"
+#include "Classes/gui/form/FightEventForm.h"
 
 class GetTreasureForm : public FightEventForm {
 public:

@@ -1,4 +1,4 @@
-#include "Classes/gui/scene/sailing/FightEventForm.h"
+#include "Classes/gui/form/FightEventForm.h"
 
 bool FightEventForm::init() {
     if (!EventForm::init()) return false;

@@ -1,4 +1,4 @@
-#include "Classes/gui/scene/sailing/EventForm.h"
+#include "Classes/gui/form/EventForm.h"
 
 #include "Classes/gui/Screen.h"
 

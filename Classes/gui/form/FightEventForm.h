@@ -1,7 +1,7 @@
 // An event board with a confirm button. It queues itself: `createInst<FightEventForm>(root)->setTip(text)`.
 #pragma once
 
-#include "Classes/gui/scene/sailing/EventForm.h"
+#include "Classes/gui/form/EventForm.h"
 
 class FightEventForm : public EventForm {
 public:
