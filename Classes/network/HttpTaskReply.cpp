@@ -14,9 +14,18 @@
 namespace net {
 namespace {
 
+constexpr char kUnreadableReply[] = "Server returns error datas!";
+
+/// The server may have carried out the request, so what the screens show can no longer be trusted: in the
+/// game the box sends the player back to the start screen, as the server's own errors do.
 void showUnreadableReplyBox() {
     HttpProxy::closeDialogs();
-    gui::showMessageBox("Server returns error datas!");
+    if (Keltra::instance()->getCurrentStatus() == GBS_LOGO) {
+        gui::showMessageBox(kUnreadableReply);
+    } else {
+        gui::showMessageBox(kUnreadableReply, AlertHandler(HttpProxy::instance(), HttpTask::onConfirmClick),
+                            MT_YES, false);
+    }
 }
 
 }  // namespace

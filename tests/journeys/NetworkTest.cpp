@@ -135,6 +135,23 @@ TEST_F(NetworkJourney, AnUnreadableReplyShowsOneBoxAndCallsNobody) {
     EXPECT_THAT(exchange(), ElementsAre("reply", "ok"));
 }
 
+TEST_F(NetworkJourney, AnUnreadableReplyInTheGameLeadsBackToTheStartScreen) {
+    // The server has counted, but the game never learns of it: playing on, it would show a stale count.
+    tamper({.command = "testCount", .fault = Fault::CutShort});
+    EXPECT_THAT(exchange(), IsEmpty());
+    EXPECT_EQ(roleState()["count"], 1);
+    const gui::GBEventMessageBoxArg box = expectMessageText("Server returns error datas!", 0);
+    EXPECT_FALSE(box.closeOnClick) << "Only the player's answer closes it.";
+    box.handler(MBCLICK_YES);
+    EXPECT_EQ(status(), GBS_LOGO);
+    EXPECT_EQ(currentPlayer(), nullptr);
+
+    answerNext("testCount", "null");
+    exchange();
+    EXPECT_FALSE(expectMessageText("Server returns error datas!", 0).handler)
+        << "On the start screen the box only closes.";
+}
+
 TEST_F(NetworkJourney, ARetrySendsTheSameUrlAndIsAppliedOnce) {
     tamper({.command = "testCount", .fault = Fault::LoseReply});
     EXPECT_THAT(exchange(), ElementsAre("failed"));

@@ -1,3 +1,4 @@
+#include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
@@ -142,9 +143,11 @@ TEST_F(MissionsJourney, ASweepWaitsForALateReplyButNotForAnUnreadableOne) {
 
     tamper({.command = "sweep", .fault = Fault::CutShort, .delay = 3});
     tap(picture("quest_kaishisaodang.png"));
-    confirm();
+    expectMessageText("Server returns error datas!");
     expect(picture("quest_kaishisaodang.png"));
-    settle();
+    // The server may have swept all the same, so the box leads back to the start screen.
+    confirm();
+    waitUntil("the start screen", [] { return Keltra::instance()->getCurrentStatus() == GBS_LOGO; });
 }
 
 TEST_F(MissionsJourney, AnEliteMissionIsWonOnceUntilItIsRefreshed) {
