@@ -67,6 +67,13 @@ void Driver::skipLoading() {
 }
 
 void Driver::login(As who) {
+    beginLogin(who);
+    waitUntil("the game login", [] { return isIn(GBS_IN_GAME) || isIn(GBS_ROLE); });
+    settle();
+}
+
+void Driver::beginLogin(As who) {
+    m_lastLogin = who;
     if (who == As::Beginner) ensureRole(who);
     launch();
     LogoMgr* account = LogoMgr::instance();
@@ -79,8 +86,6 @@ void Driver::login(As who) {
 
     account->getServerList()->currentId = realmOf(who);
     account->serverLogin();
-    waitUntil("the game login", [] { return isIn(GBS_IN_GAME) || isIn(GBS_ROLE); });
-    settle();
 }
 
 void Driver::pushBlankScreen() {

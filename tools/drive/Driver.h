@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     /// Logs in as the start screen's buttons would, skipping the loading screen unless the game has been
     /// started.
     void login(As who);
+    /// The same, but returns once the login has been sent: it may yet fail.
+    void beginLogin(As who);
+    /// Whom the last login was for.
+    std::optional<As> lastLogin() const { return m_lastLogin; }
     /// Puts an empty screen on top, to open a form on.
     void pushBlankScreen();
     /// Shuts the game down and reports the last problems. It can be launched again, on the same server and
@@ -181,6 +186,7 @@ private:
     void awaitReplies();
 
     DriverOptions m_options;
+    std::optional<As> m_lastLogin;
     std::unique_ptr<Stage> m_stage;
     std::unique_ptr<Session> m_session;
 };

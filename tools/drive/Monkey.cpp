@@ -1,13 +1,25 @@
 #include "tools/drive/Monkey.h"
 
+#include <unistd.h>
+
+#include <csignal>
 #include <deque>
 
 #include "Classes/Keltra.h"
 #include "Classes/platform/GameEntry.h"
 #include "engine/scene/Director.h"
+#include "protocol/Codes.h"
 #include "server/Random.h"
 #include "tarsex/tarsex_gui/common/Widget.h"
+#include "tarsex/tarsex_gui/forms/AlertDialog.h"
 #include "tools/drive/Driver.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define KELTRA_SANITIZED 1
+#include <sanitizer/common_interface_defs.h>
+#endif
+#endif
 
 namespace drive {
 namespace {
@@ -16,29 +28,92 @@ constexpr std::size_t kStepsRemembered = 12;
 /// Longer than the longest battle.
 constexpr int kStepsWithoutChange = 1000;
 constexpr int kFaultPercent = 10;
+/// Requests that a step sends at most, on average, so that faults last the whole run.
+constexpr int kRequestsPerStep = 4;
+/// With one request in ten failing, so many failed logins in a row mean that the game cannot log in at all.
+constexpr int kLoginAttempts = 20;
+/// The faults have dice of their own, so that a shorter run of one seed plays the same steps.
+constexpr std::uint32_t kFateSeedOffset = 7919;
+
+/// What a crash prints. It is written out in full after each step, because nothing may be built once the
+/// process is dying.
+char g_crashNote[8192];
+std::size_t g_crashNoteLength = 0;
+
+extern "C" void printCrashNote() {
+    if (write(STDERR_FILENO, g_crashNote, g_crashNoteLength) < 0) return;
+}
+
+#ifndef KELTRA_SANITIZED
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+extern "C" void onFatalSignal(int signal) {
+    printCrashNote();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+#endif
+
+/// Makes a crash print the seed and the last steps; a sanitizer report comes first.
+class CrashNote {
+public:
+    CrashNote() {
+#ifdef KELTRA_SANITIZED
+        __sanitizer_set_death_callback(printCrashNote);
+#else
+        for (const int signal : kFatalSignals) std::signal(signal, onFatalSignal);
+#endif
+    }
+    CrashNote(const CrashNote&) = delete;
+    CrashNote& operator=(const CrashNote&) = delete;
+    ~CrashNote() {
+#ifdef KELTRA_SANITIZED
+        __sanitizer_set_death_callback(nullptr);
+#else
+        for (const int signal : kFatalSignals) std::signal(signal, SIG_DFL);
+#endif
+        g_crashNoteLength = 0;
+    }
+
+    void keep(const std::string& note) {
+        g_crashNoteLength = note.copy(g_crashNote, sizeof g_crashNote);
+    }
+};
+
+/// The states in which the monkey plays; in the others it logs in again.
+bool isPlaying(GBStatusID status) {
+    return status == GBS_IN_GAME || status == GBS_ROLE || status == GBS_STORY;
+}
+
+/// A box that wants an answer: a player gives it one before anything else.
+bool isDialogOnTop() {
+    const std::vector<gui::Form*> forms = visibleForms();
+    return !forms.empty() && dynamic_cast<const AlertDialog*>(forms.front());
+}
 
 class Monkey {
 public:
     Monkey(Driver& driver, const MonkeyOptions& options)
-        : m_driver(driver), m_options(options), m_dice(options.seed) {}
+        : m_driver(driver),
+          m_options(options),
+          m_who(driver.lastLogin().value_or(As::Veteran)),
+          m_dice(options.seed),
+          m_fateDice(options.seed + kFateSeedOffset) {}
 
     void play() {
         if (m_options.faults) prepareFaults();
-        for (int step = 1; step <= m_options.steps; ++step) {
+        for (m_step = 1; m_step <= m_options.steps; ++m_step) {
             try {
                 takeStep();
             } catch (const Failure& failure) {
-                std::string report = "seed " + std::to_string(m_options.seed) + ", step " +
-                                     std::to_string(step) + ": " + failure.what();
-                for (const std::string& earlier : m_lastSteps) report += "\n  " + earlier;
-                throw Failure(report);
+                throw Failure(report(failure.what()) + describeLastRequests());
             }
         }
     }
 
 private:
     void takeStep() {
-        if (Keltra::instance()->getCurrentStatus() != GBS_IN_GAME) {
+        if (!isPlaying(Keltra::instance()->getCurrentStatus()) && !isDialogOnTop()) {
             note("log in again");
             logInAgain();
         } else if (Driver::sees(textKey("item310"))) {
@@ -96,42 +171,84 @@ private:
         if (m_unchanged == kStepsWithoutChange) throw Failure("no input changes the screen any more");
     }
 
-    /// A game that lost its connection on the way in is started anew, as a player would.
+    /// Back on the start screen, the player logs in again, as the game would have them. Without faults that
+    /// must work at once.
     void logInAgain() {
-        m_driver.wait(2);
-        m_driver.quit();
-        m_driver.login(As::Veteran);
-        if (m_options.faults) prepareFaults();
+        if (!m_options.faults) return m_driver.login(m_who);
+        if (++m_loginAttempts > kLoginAttempts) throw Failure("the game cannot log in again");
+        m_driver.beginLogin(m_who);
+        m_driver.settle();
+        if (isPlaying(Keltra::instance()->getCurrentStatus())) m_loginAttempts = 0;
     }
 
-    /// Decides the fate of every request that this run of the game can make.
+    /// Decides the fate of the requests that this run can make, in the order in which they will be sent.
     void prepareFaults() {
-        for (int request = 0; request < m_options.steps; ++request) {
+        m_firstTampered = m_driver.requests().size();
+        for (int request = 0; request < kRequestsPerStep * m_options.steps; ++request) {
             Tampering fate;
-            if (m_dice.percent(kFaultPercent)) {
+            std::string name;
+            if (m_fateDice.percent(kFaultPercent)) {
+                const int code = m_fateDice.pick<int>({protocol::ACK_WRONG_ROLE, protocol::ACK_NOT_ALLOWED,
+                                                       protocol::ACK_BAD_SESSION, protocol::ACK_RETRY});
                 Json::Value refusal;
-                refusal["ackMsgFlag"] = m_dice.pick<int>({7, 12, 13});
-                fate = m_dice.pick<Tampering>({{.fault = Fault::Drop},
-                                               {.fault = Fault::LoseReply},
-                                               {.fault = Fault::CutShort},
-                                               {.delay = 3},
-                                               {.reply = refusal}});
+                refusal["ackMsgFlag"] = code;
+                const std::size_t kind = m_fateDice.between(0, 4);
+                fate = std::vector<Tampering>{{.fault = Fault::Drop},
+                                              {.fault = Fault::LoseReply},
+                                              {.fault = Fault::CutShort},
+                                              {.delay = 3},
+                                              {.reply = refusal}}[kind];
+                name = std::vector<std::string>{"dropped", "reply lost", "cut short", "delayed",
+                                                "refused with code " + std::to_string(code)}[kind];
             }
             m_driver.tamper(std::move(fate));
+            m_fates.push_back(name);
         }
+    }
+
+    /// The last requests, and what became of them.
+    std::string describeLastRequests() const {
+        const std::vector<Request> sent = m_driver.requests();
+        std::string lines;
+        for (std::size_t i = sent.size() > kStepsRemembered ? sent.size() - kStepsRemembered : 0;
+             i < sent.size(); ++i) {
+            const std::size_t turn = i - std::min(i, m_firstTampered);
+            const std::string fate = i >= m_firstTampered && turn < m_fates.size() ? m_fates[turn] : "";
+            lines += "\n  sent " + sent[i].command + (fate.empty() ? "" : " (" + fate + ")") +
+                     (sent[i].reply.isNull() ? ", no reply" : "");
+        }
+        return lines;
     }
 
     void note(const std::string& step) {
         m_lastSteps.push_back(step + "  (" + describeForms() + ")");
         if (m_lastSteps.size() > kStepsRemembered) m_lastSteps.pop_front();
+        m_crashNote.keep("keltra-drive: the game crashed; " + report("") + "\n");
+    }
+
+    std::string report(const std::string& problem) const {
+        std::string lines = "seed " + std::to_string(m_options.seed) + ", step " + std::to_string(m_step) +
+                            (m_options.faults ? " with faults" : "") + ": " +
+                            (problem.empty() ? "the last steps were" : problem);
+        for (const std::string& earlier : m_lastSteps) lines += "\n  " + earlier;
+        return lines;
     }
 
     Driver& m_driver;
     MonkeyOptions m_options;
+    As m_who;
     server::Random m_dice;
+    server::Random m_fateDice;
+    CrashNote m_crashNote;
+    int m_step = 0;
     std::deque<std::string> m_lastSteps;
     std::string m_state;
     int m_unchanged = 0;
+    int m_loginAttempts = 0;
+    /// Of each request in turn, if it is to meet a fault.
+    std::vector<std::string> m_fates;
+    /// The first request that meets them: those of the login before the monkey's start do not.
+    std::size_t m_firstTampered = 0;
 };
 
 }  // namespace

@@ -10,11 +10,12 @@ class Driver;
 struct MonkeyOptions {
     int steps = 0;
     std::uint32_t seed = 1;
-    /// One request in ten is dropped, delayed, refused or cut short.
+    /// One request in ten is dropped, delayed, refused or cut short, logins too.
     bool faults = false;
 };
 
-/// Plays on from a login. A `Failure` names the seed and the last steps.
+/// Plays on from the last login, and logs in as the same player again whenever the game returns to the start
+/// screen. A `Failure` names the seed and the last steps, and so does a crash.
 void playAtRandom(Driver& driver, const MonkeyOptions& options);
 
 }  // namespace drive
