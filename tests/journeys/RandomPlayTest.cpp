@@ -3,16 +3,22 @@
 
 namespace {
 
-class RandomPlayJourney : public Journey, public testing::WithParamInterface<bool> {};
+struct Run {
+    As who;
+    bool faults;
+};
+
+class RandomPlayJourney : public Journey, public testing::WithParamInterface<Run> {};
 
 TEST_P(RandomPlayJourney, FindsNoProblem) {
-    login(As::Veteran);
-    // After an unreadable reply the game plays on, and offers a task's reward that the server has paid.
-    if (GetParam()) tolerateProblem("refused 'completeTask'");
-    const drive::MonkeyOptions options{.steps = 400, .faults = GetParam()};
+    login(GetParam().who);
+    const drive::MonkeyOptions options{.steps = 400, .faults = GetParam().faults};
     EXPECT_NO_THROW(drive::playAtRandom(*this, options));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomPlayJourney, testing::Bool());
+// The ready role, by itself and on a faulty line, and a newcomer who creates a role on a faulty line.
+INSTANTIATE_TEST_SUITE_P(, RandomPlayJourney,
+                         testing::Values(Run{As::Veteran, false}, Run{As::Veteran, true},
+                                         Run{As::Newcomer, true}));
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <deque>
 
 #include "Classes/Keltra.h"
+#include "Classes/login/LogoMgr.h"
 #include "Classes/platform/GameEntry.h"
 #include "engine/scene/Director.h"
 #include "protocol/Codes.h"
 #include "server/Random.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/common/Root.h"
 #include "tarsex/tarsex_gui/common/Widget.h"
 #include "tarsex/tarsex_gui/forms/AlertDialog.h"
 #include "tools/drive/Driver.h"
@@ -34,6 +37,7 @@ constexpr int kRequestsPerStep = 4;
 constexpr int kLoginAttempts = 20;
 /// The faults have dice of their own, so that a shorter run of one seed plays the same steps.
 constexpr std::uint32_t kFateSeedOffset = 7919;
+constexpr char kStartButton[] = "login_kaishiyouxi.png";
 
 /// What a crash prints. It is written out in full after each step, because nothing may be built once the
 /// process is dying.
@@ -100,7 +104,7 @@ public:
           m_dice(options.seed),
           m_fateDice(options.seed + kFateSeedOffset) {}
 
-    void play() {
+    MonkeyTour play() {
         if (m_options.faults) prepareFaults();
         for (m_step = 1; m_step <= m_options.steps; ++m_step) {
             try {
@@ -109,6 +113,7 @@ public:
                 throw Failure(report(failure.what()) + describeLastRequests());
             }
         }
+        return m_tour;
     }
 
 private:
@@ -167,6 +172,10 @@ private:
 
     void checkForDeadEnd() {
         const std::string state = describeForms();
+        if (const gui::Root* screen = gui::Desktop::currentRoot()) m_tour.seen.insert(className(*screen));
+        if (const std::vector<gui::Form*> forms = visibleForms(); !forms.empty()) {
+            m_tour.seen.insert(className(*forms.front()));
+        }
         m_unchanged = state == std::exchange(m_state, state) ? m_unchanged + 1 : 0;
         if (m_unchanged == kStepsWithoutChange) throw Failure("no input changes the screen any more");
     }
@@ -176,7 +185,13 @@ private:
     void logInAgain() {
         if (!m_options.faults) return m_driver.login(m_who);
         if (++m_loginAttempts > kLoginAttempts) throw Failure("the game cannot log in again");
-        m_driver.beginLogin(m_who);
+        if (LogoMgr::instance()->isPlatformLoggedIn() || !Driver::sees(picture(kStartButton))) {
+            m_driver.beginLogin(m_who);
+        } else {
+            // An error of the session signs the player out of the platform, and the start button signs
+            // them in again first.
+            m_driver.tap(picture(kStartButton));
+        }
         m_driver.settle();
         if (isPlaying(Keltra::instance()->getCurrentStatus())) m_loginAttempts = 0;
     }
@@ -245,6 +260,7 @@ private:
     std::string m_state;
     int m_unchanged = 0;
     int m_loginAttempts = 0;
+    MonkeyTour m_tour;
     /// Of each request in turn, if it is to meet a fault.
     std::vector<std::string> m_fates;
     /// The first request that meets them: those of the login before the monkey's start do not.
@@ -253,8 +269,8 @@ private:
 
 }  // namespace
 
-void playAtRandom(Driver& driver, const MonkeyOptions& options) {
-    Monkey(driver, options).play();
+MonkeyTour playAtRandom(Driver& driver, const MonkeyOptions& options) {
+    return Monkey(driver, options).play();
 }
 
 }  // namespace drive

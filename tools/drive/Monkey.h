@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace drive {
 
@@ -14,8 +16,14 @@ struct MonkeyOptions {
     bool faults = false;
 };
 
+/// What a run that found no problem went through.
+struct MonkeyTour {
+    /// The classes of the screens and forms that were on top after a step.
+    std::set<std::string> seen;
+};
+
 /// Plays on from the last login, and logs in as the same player again whenever the game returns to the start
 /// screen. A `Failure` names the seed and the last steps, and so does a crash.
-void playAtRandom(Driver& driver, const MonkeyOptions& options);
+MonkeyTour playAtRandom(Driver& driver, const MonkeyOptions& options);
 
 }  // namespace drive

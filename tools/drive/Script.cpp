@@ -105,7 +105,11 @@ void monkey(const Line& line) {
     std::string mode;
     words >> steps >> mode;
     check(steps > 0 && (mode.empty() || mode == "faults"));
-    playAtRandom(line.driver, {.steps = steps, .seed = line.driver.seed(), .faults = !mode.empty()});
+    const MonkeyTour tour =
+        playAtRandom(line.driver, {.steps = steps, .seed = line.driver.seed(), .faults = !mode.empty()});
+    line.output << "played " << steps << " steps and saw " << tour.seen.size() << " screens and forms:";
+    for (const std::string& name : tour.seen) line.output << ' ' << name;
+    line.output << std::endl;
 }
 
 struct ScriptCommand {
