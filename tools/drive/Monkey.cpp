@@ -95,6 +95,11 @@ bool isDialogOnTop() {
     return !forms.empty() && dynamic_cast<const AlertDialog*>(forms.front());
 }
 
+/// Asks whether to leave the game; the monkey always stays.
+Target quitBox() {
+    return ofClass<AlertDialog>().showing(textKey("item310"));
+}
+
 class Monkey {
 public:
     Monkey(Driver& driver, const MonkeyOptions& options)
@@ -121,9 +126,11 @@ private:
         if (!isPlaying(Keltra::instance()->getCurrentStatus()) && !isDialogOnTop()) {
             note("log in again");
             logInAgain();
-        } else if (Driver::sees(textKey("item310"))) {
+        } else if (Driver::sees(quitBox())) {
             note("do not quit");
-            m_driver.tap(picture("all_quxiao.png"));
+            // A late reply can change the scene, and the box goes with it.
+            m_driver.settle();
+            if (Driver::sees(quitBox())) m_driver.tap(picture("all_quxiao.png").within(quitBox()));
         } else {
             act();
         }
