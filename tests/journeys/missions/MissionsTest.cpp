@@ -7,6 +7,7 @@
 #include "Classes/gui/scene/MissionZone/Stages.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "Classes/gui/widget/SpinBox.h"
 #include "server/model/Bag.h"
 #include "server/model/Formation.h"
 #include "tests/journeys/missions/WorldJourney.h"
@@ -129,6 +130,23 @@ TEST_F(MissionsJourney, SweepsAndComesBackFromARefusal) {
     thePlayer().setPowerA(5);
     tap(picture("quest_kaishisaodang.png"));
     EXPECT_EQ(lastRequest("sweep").params.at("totalTimes"), "1");
+}
+
+TEST_F(MissionsJourney, ASweepRepeatedAfterTheFormGaveUpLeavesNoMoreSweepsThanPower) {
+    openWorld(As::Veteran);
+    openStage("Frostfang");
+    tap(picture("quest_saodang.png").within(row("The Frozen Fleet")));
+    answerNext("sweep", R"({"ackMsgFlag": 13})");
+    tap(picture("quest_kaishisaodang.png"));
+    expectMessage("internet01");
+    expect(picture("quest_kaishisaodang.png"));  // the form gives up and offers a new start
+    tap(picture("all_queding.png"));             // the repeated request spends power after all
+
+    tap(picture("quest_max.png"));
+    const int most = expect<gui::SpinBox>().m_value;
+    EXPECT_EQ(most, thePlayer().getPower() / 5);
+    tap(picture("quest_kaishisaodang.png"));  // a refusal would fail the journey
+    EXPECT_EQ(lastRequest("sweep").params.at("totalTimes"), std::to_string(most));
 }
 
 TEST_F(MissionsJourney, ASweepWaitsForALateReplyButNotForAnUnreadableOne) {

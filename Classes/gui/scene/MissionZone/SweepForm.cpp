@@ -65,6 +65,7 @@ bool SweepForm::init() {
     listen(GBE_SWEEP_CANCELLED, &SweepForm::showStartSweepUI);
     listen(GBE_NETWORK_FAILED, [this] { dispose(); });
     listen(GBE_SUPPLY_ADDED, &SweepForm::onSupplySucc);
+    listen(GBE_POWER_CHANGED, &SweepForm::onSupplySucc);
 
     setTitleImg("quest_saodangbiaoti.png");
     m_powerBar = add<gui::PowerBar>(m_board, beside(m_titleImg, 250, 0));
@@ -116,7 +117,13 @@ void SweepForm::showCost() {
 }
 
 void SweepForm::onSupplySucc() {
-    if (m_timesBox) m_timesBox->m_maxValue = mostSweeps();
+    if (!m_timesBox) return;
+    m_timesBox->m_maxValue = mostSweeps();
+    // A sweep repeated after the form had given up on it spends power under the start face.
+    if (m_timesBox->m_value > m_timesBox->m_maxValue) {
+        m_timesBox->m_value = m_timesBox->m_maxValue;
+        m_timesBox->resetNum();
+    }
 }
 
 void SweepForm::onSweepBtnClicked() {
