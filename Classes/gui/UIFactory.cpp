@@ -101,6 +101,12 @@ void UIFactory::unLockScreen() {
     if (gui::Form* form = std::exchange(m_lockForm, nullptr)) desktop().deleteForm(form);
 }
 
+void UIFactory::relockScreen() {
+    if (m_lockCount == 0) return;
+    unLockScreen();
+    lockScreen();
+}
+
 gui::Form* UIFactory::createLockForm() const {
     switch (m_lockType) {
         case LOCKSCREEN_LOADING: return openForm<ScreenLoadingForm>();

@@ -42,6 +42,10 @@ public:
     /// Every request calls these two. The screen is locked from the first lock to the last unlock.
     void lockScreen();
     void unLockScreen();
+    /// Puts the lock of the requests under way back on top as a loading one, for a form that opened above it
+    /// and would hide the wait. Without a request under way there is nothing to cover, and nothing would take
+    /// a new lock down again.
+    void relockScreen();
     /// The lock for the next request. A sender that wants another one sets it just before sending.
     int m_lockType = LOCKSCREEN_LOADING;
 

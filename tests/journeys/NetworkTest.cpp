@@ -2,6 +2,7 @@
 #include "Classes/GBEvent.h"
 #include "Classes/Keltra.h"
 #include "Classes/entity/EntityMgr.h"
+#include "Classes/gui/Screen.h"
 #include "Classes/login/LogoMgr.h"
 #include "Classes/network/HttpProxy.h"
 #include "Classes/network/RequestQueue.h"
@@ -187,6 +188,25 @@ TEST_F(NetworkJourney, TheLockCoversASlowRequestAndTheBoxRetriesAFailedOne) {
     tap(picture("all_queding.png"));
     EXPECT_THAT(heard(), ElementsAre("failed", "reply", "ok"));
     EXPECT_FALSE(sees(messageId("internet01")));
+    EXPECT_FALSE(sees(ofClass("ScreenLoadingForm")));
+}
+
+TEST_F(NetworkJourney, TheLockIsRaisedAgainOnlyWhileARequestIsUnderWay) {
+    pushBlankScreen();
+    gui::Desktop::currentRoot()->createForm<gui::Form>();
+    ui().relockScreen();
+    EXPECT_FALSE(sees(ofClass("ScreenLoadingForm")));
+
+    ui().m_lockType = LOCKSCREEN_TRANSPARENT;
+    tamper({.command = "testCount", .delay = 2});
+    m_sender.send();
+    wait(0.5);
+    EXPECT_TRUE(sees(ofClass("ScreenLockForm")));
+    ui().relockScreen();
+    EXPECT_TRUE(sees(ofClass("ScreenLoadingForm")));
+    EXPECT_FALSE(sees(ofClass("ScreenLockForm")));
+    wait(2);
+    EXPECT_THAT(heard(), ElementsAre("reply", "ok"));
     EXPECT_FALSE(sees(ofClass("ScreenLoadingForm")));
 }
 

@@ -54,8 +54,7 @@ void ReadyForm::onFirstAnimaEnd() {
 // The request's lock screen lies under this form. A new one goes on top, where the player sees it.
 void ReadyForm::runSecondAnima() {
     if (m_isRequestReturned) return;
-    ui().unLockScreen();
-    ui().lockScreen();
+    ui().relockScreen();
 }
 
 void ReadyForm::setCanRunCallBack() {

@@ -179,9 +179,7 @@ void SweepForm::onLoadingEnd() {
     if (m_reply) return showSweepEndUI();
 
     // The request's invisible lock becomes a loading one, which the reply then releases.
-    ui().unLockScreen();
-    ui().m_lockType = LOCKSCREEN_LOADING;
-    ui().lockScreen();
+    ui().relockScreen();
 }
 
 void SweepForm::onSweepSuccess(const Json::Value& reply) {

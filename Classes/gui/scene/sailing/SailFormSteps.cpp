@@ -128,8 +128,7 @@ void SailForm::onStepEnd() {
     if (m_replyPending) return eventFlow();
 
     // The ship has arrived before the reply, so the player is shown the wait.
-    ui().unLockScreen();
-    ui().lockScreen();
+    ui().relockScreen();
 }
 
 void SailForm::eventFlow() {
