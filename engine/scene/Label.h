@@ -17,6 +17,7 @@ public:
     void setFont(const std::string& font, int fontSize);
 
     void draw() override;
+    bool hides(Rect /*worldBox*/) const override { return false; }
 
 private:
     void render();

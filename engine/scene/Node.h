@@ -128,6 +128,9 @@ public:
     virtual void visit();
     // Draws the node itself, in its own space, through Renderer::instance().
     virtual void draw() {}
+    // Whether draw() would now replace every pixel of `worldBox`, so that whatever was drawn there before
+    // cannot be seen. Says nothing of whether the parents let the node be drawn.
+    virtual bool hides(Rect /*worldBox*/) const { return false; }
 
     // Actions
 

@@ -59,9 +59,23 @@ void Sprite::setShader(Shader* shader) {
 void Sprite::draw() {
     if (getOpacity() == 0 || m_rect.size.empty()) return;
     Renderer& renderer = Renderer::instance();
+    renderer.drawQuad(quadOf(drawnBox(renderer.transform())), material());
+}
+
+bool Sprite::hides(Rect worldBox) const {
+    if (!isVisible() || getOpacity() < 255 || getGrid() || m_rect.size.empty()) return false;
+    if (!m_texture || !m_texture->isOpaque() || m_shader || m_blend != BlendFunc{}) return false;
+    const Transform toWorld = nodeToWorldTransform();
+    if (toWorld.b != 0 || toWorld.c != 0) return false;
+    const Rect drawn = toWorld.apply(drawnBox(toWorld));
+    return drawn.minX() <= worldBox.minX() && drawn.maxX() >= worldBox.maxX() &&
+           drawn.minY() <= worldBox.minY() && drawn.maxY() >= worldBox.maxY();
+}
+
+Rect Sprite::drawnBox(const Transform& toWorld) const {
     Rect box = pictureBox();
-    box.origin += pixelSnap(renderer.transform(), box.origin);
-    renderer.drawQuad(quadOf(box), material());
+    box.origin += pixelSnap(toWorld, box.origin);
+    return box;
 }
 
 Rect Sprite::pictureBox() const {

@@ -44,9 +44,14 @@ public:
     Shader* getShader() const { return m_shader; }
 
     void draw() override;
+    // When the picture is upright, opaque throughout and drawn at full opacity with the standard shader and
+    // blending.
+    bool hides(Rect worldBox) const override;
 
 private:
     Rect pictureBox() const;
+    // Where draw() puts the picture, in the node's space.
+    Rect drawnBox(const Transform& toWorld) const;
     Quad quadOf(Rect box) const;
     Material material() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_utils/Log.h"
 
@@ -165,6 +166,26 @@ void Root::appendFormTree(Form* form, std::vector<Form*>& tree) const {
     std::erase(form->m_childForms, nullptr);
     std::ranges::stable_sort(form->m_childForms, {}, [](Form* child) { return child->getZOrder(); });
     for (Form* child : form->m_childForms) appendFormTree(child, tree);
+}
+
+// Drawing
+
+// Full-window screens are stacked on others often, and drawing what they cover would cost as much as drawing
+// them.
+void Root::drawContent() {
+    std::size_t first = getChildren().size();
+    while (first > 0 && !hidesWindow(getChildren()[first - 1].get())) --first;
+    if (first == 0) return Layer::drawContent();
+    // By index, since drawing may add children.
+    for (std::size_t next = first - 1; next < getChildren().size(); ++next) getChildren()[next]->visit();
+}
+
+bool Root::hidesWindow(const Node* child) {
+    const auto* form = dynamic_cast<const Form*>(child);
+    if (!form || !form->isVisible() || form->getGrid()) return false;
+    const engine::Rect window{{}, engine::winSize()};
+    return std::ranges::any_of(form->getChildren(),
+                               [window](const engine::Ptr<Node>& part) { return part->hides(window); });
 }
 
 // Pausing

@@ -96,6 +96,9 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
 
 protected:
+    // Leaves out what lies under a form whose backdrop hides the whole window.
+    void drawContent() override;
+
     // For touches that no widget wants. Setting `swallow` claims the touch.
     virtual void onTouchBegan(engine::Touch* /*touch*/, bool& /*swallow*/) {}
     virtual void onTouchMoved(engine::Touch* /*touch*/) {}
@@ -109,6 +112,7 @@ private:
     void appendFormTree(Form* form, std::vector<Form*>& tree) const;
     Form* topVisibleForm() const;
     bool isCurrent() const;
+    static bool hidesWindow(const Node* child);
     void setWidgetsPaused(bool paused);
 
     static inline int m_iCountDown = 0;

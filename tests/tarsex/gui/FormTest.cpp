@@ -190,4 +190,45 @@ TEST_F(FormTest, PausingHoldsTheTopFormsActions) {
     EXPECT_LT(planet->getPosition().distanceTo({5, 0}), 0.3f);
 }
 
+// Counts how often it is drawn.
+class DrawCounter : public Widget {
+public:
+    using Widget::Widget;
+    void draw() override { ++draws; }
+    int draws = 0;
+};
+
+TEST_F(FormTest, AFormUnderAnOpaqueBackdropOfTheWholeWindowIsNotDrawn) {
+    addFrame("backdrop.png", 960, 640);
+    addFrame("glass.png", 960, 640, {255, 255, 255, 254});
+    auto* below = createInst<DrawCounter>(m_root);
+    m_form->addChild(below);
+    auto* top = m_root->createForm<Form>();
+    Image* backdrop = addImage(top, "backdrop.png", at(480, 320));
+    const auto drawsBelow = [below] {
+        const int before = below->draws;
+        screenshot();
+        return below->draws - before;
+    };
+    EXPECT_EQ(drawsBelow(), 1) << "before its picture is first drawn, the backdrop is not known to be opaque";
+    EXPECT_EQ(drawsBelow(), 0);
+
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> uncovering = {
+        {"a translucent picture", [&](bool on) { backdrop->setPicture(on ? "glass.png" : "backdrop.png"); }},
+        {"opacity", [&](bool on) { backdrop->setOpacity(on ? 254 : 255); }},
+        {"a gap at the edge", [&](bool on) { backdrop->setPositionX(on ? 481 : 480); }},
+        {"a turn", [&](bool on) { backdrop->setRotation(on ? 1 : 0); }},
+        {"additive blending",
+         [&](bool on) { backdrop->setBlendFunc(on ? engine::kBlendAdditive : engine::BlendFunc{}); }},
+        {"a hidden backdrop", [&](bool on) { backdrop->setVisible(!on); }},
+        {"a hidden form", [&](bool on) { top->setVisible(!on); }},
+    };
+    for (const auto& [change, apply] : uncovering) {
+        apply(true);
+        EXPECT_EQ(drawsBelow(), 1) << change;
+        apply(false);
+        EXPECT_EQ(drawsBelow(), 0) << change;
+    }
+}
+
 }  // namespace
