@@ -10,6 +10,10 @@ constexpr int kRounds = 9;
 constexpr int kWarmUps = 5;
 constexpr int kSamples = 41;
 
+using Clock = std::chrono::steady_clock;
+
+Clock::duration untimedSoFar{};
+
 double median(std::vector<double> values) {
     const auto middle = values.begin() + std::ssize(values) / 2;
     std::ranges::nth_element(values, middle);
@@ -20,11 +24,7 @@ double typicalSeconds(const Side& side) {
     const Work work = side();
     for (int i = 0; i < kWarmUps; ++i) work();
     std::vector<double> samples;
-    for (int i = 0; i < kSamples; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        samples.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    for (int i = 0; i < kSamples; ++i) samples.push_back(secondsOf(work));
     return median(std::move(samples));
 }
 
@@ -35,8 +35,21 @@ std::vector<Comparison>& comparisons() {
     return all;
 }
 
+void untimed(const std::function<void()>& part) {
+    const auto start = Clock::now();
+    part();
+    untimedSoFar += Clock::now() - start;
+}
+
+double secondsOf(const Work& work) {
+    const auto untimedBefore = untimedSoFar;
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start - (untimedSoFar - untimedBefore)).count();
+}
+
 // The sides take turns, so that whatever else the machine is doing weighs on both alike.
-double measureRatio(const Comparison& comparison) {
+double timeRatio(const Comparison& comparison) {
     std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
         const double ours = typicalSeconds(comparison.ours);

@@ -43,7 +43,15 @@ void startSeaBattle(Driver& driver) {
     driver.wait(5);
 }
 
+void setSailInGullBay(Driver& driver) {
+    driver.tap(drive::picture("all_chuhai.png"));
+    driver.tap(drive::ofClass("CheckPoint").showing(drive::text("Gull Bay")));
+    driver.expect(drive::ofClass("SailForm"));
+    driver.wait(2);
+}
+
 const Registration kHome({"home_frame", 2.0, framesOf(lingerInHarbour), handWrittenFrame});
+const Registration kVoyage({"voyage_frame", 2.0, framesOf(setSailInGullBay), handWrittenFrame});
 const Registration kBattle({"battle_frame", 2.0, framesOf(startSeaBattle), handWrittenFrame});
 
 }  // namespace

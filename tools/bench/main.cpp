@@ -6,13 +6,14 @@
 #include <cstdio>
 
 #include "tools/bench/Comparison.h"
+#include "tools/bench/PeakMemory.h"
 
 namespace {
 
 void printRatios(const std::string& only) {
     for (const bench::Comparison& comparison : bench::comparisons()) {
         if (comparison.name.find(only) == std::string::npos) continue;
-        std::printf("%s %.3f %g\n", comparison.name.c_str(), bench::measureRatio(comparison),
+        std::printf("%s %.3f %g\n", comparison.name.c_str(), comparison.measure(comparison),
                     comparison.bound);
         std::fflush(stdout);
     }
@@ -21,14 +22,15 @@ void printRatios(const std::string& only) {
 void addTiming(const std::string& name, const bench::Side& side) {
     const auto run = [side](benchmark::State& state) {
         const bench::Work work = side();
-        for ([[maybe_unused]] auto iteration : state) work();
+        for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(bench::secondsOf(work));
     };
-    benchmark::RegisterBenchmark(name.c_str(), run)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name.c_str(), run)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 void printTimings(const std::string& only) {
     for (const bench::Comparison& comparison : bench::comparisons()) {
-        if (comparison.name.find(only) == std::string::npos) continue;
+        if (comparison.name.find(only) == std::string::npos || comparison.measure != bench::timeRatio)
+            continue;
         addTiming(comparison.name + "/ours", comparison.ours);
         addTiming(comparison.name + "/yardstick", comparison.yardstick);
     }
@@ -41,10 +43,14 @@ int main(int argc, char** argv) {
     CLI::App app{"Times the engine and the game against yardsticks."};
     bool ratios = false;
     std::string only;
+    std::string peakOf;
     app.add_flag("--ratios", ratios, "Print 'name value bound' for each figure instead of both sides' times");
     app.add_option("--only", only, "Measure the figures whose name contains this");
+    // The child process of a memory figure, which runs one side by itself.
+    app.add_option("--peak-of", peakOf)->group("");
     CLI11_PARSE(app, argc, argv);
 
+    if (!peakOf.empty()) return bench::printPeakOfSide(peakOf);
     int programNameOnly = 1;
     benchmark::Initialize(&programNameOnly, argv);
     ratios ? printRatios(only) : printTimings(only);

@@ -1,0 +1,79 @@
+// peak_memory: the most memory that a play over the main screens holds, against a process that only draws
+// the reference frame.
+#include <GLES2/gl2.h>
+
+#include <memory>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
+#include "tools/bench/Comparison.h"
+#include "tools/bench/ReferenceFrame.h"
+#include "tools/drive/Driver.h"
+
+namespace bench {
+namespace {
+
+using drive::Driver, drive::picture, drive::ofClass, drive::text;
+
+constexpr int kFramesOnEachScreen = 30;
+
+// As the window would show it, so that the pictures of the screen reach the graphics card.
+void look(Driver& driver) {
+    driver.settle();
+    for (int frame = 0; frame < kFramesOnEachScreen; ++frame) {
+        engine::Clock::advance(1.0 / 60);
+        engine::Director::instance().runFrame();
+    }
+    glFinish();
+}
+
+void close(Driver& driver, const std::string& form) {
+    driver.tap(picture("all_guanbianniu.png").within(ofClass(form)));
+    driver.expectGone(ofClass(form));
+}
+
+// The harbour, the world map, a sea's missions, the team, the sea map, a voyage and a sea battle.
+Work playThrough() {
+    const auto driver = std::make_shared<Driver>();
+    driver->login(drive::As::Veteran);
+    look(*driver);
+
+    driver->tap(picture("main_guanqia.png"));
+    driver->expect(ofClass("WorldForm"));
+    look(*driver);
+    driver->tap(ofClass("CheckPoint").showing(text("Gull Cay")));
+    driver->expect(ofClass("MissionForm"));
+    look(*driver);
+    driver->tap(picture("all_duiwuguanli.png"));
+    driver->expect(ofClass("TeamForm"));
+    look(*driver);
+    close(*driver, "TeamForm");
+    close(*driver, "MissionForm");
+    driver->tap(picture("quest_huicheng.png"));
+    driver->expect(ofClass("HomeForm"));
+
+    driver->tap(picture("all_chuhai.png"));
+    driver->expect(ofClass("SeaForm"));
+    look(*driver);
+    driver->tap(ofClass("CheckPoint").showing(text("Gull Bay")));
+    driver->expect(ofClass("SailForm"));
+    look(*driver);
+    driver->tap(picture("quest_huigang.png"));
+    driver->expect(ofClass("HomeForm"));
+
+    driver->drag({{800, 485}, {400, 485}});
+    driver->tap(picture("main_jjc.png"));
+    driver->tap(picture("pk_tiaozhan.png"));
+    driver->expect(ofClass("SeaBattleForm"));
+    look(*driver);
+    return [driver] {
+        engine::Clock::advance(1.0 / 60);
+        engine::Director::instance().runFrame();
+        glFinish();
+    };
+}
+
+const Registration kPeak({"peak_memory", 2.5, playThrough, handWrittenFrame, peakMemoryRatio});
+
+}  // namespace
+}  // namespace bench
