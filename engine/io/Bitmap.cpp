@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +20,12 @@ using Surface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kPixelBytes = sizeof(Pixel);
 static_assert(kPixelBytes == 4);
+
+// Decoding and uploading a sheet takes tens of megabytes for a moment. Once a block that large has been
+// freed, glibc serves the next ones from its heap, which then keeps its highest size for good; with a fixed
+// threshold they go back to the system as they are freed.
+constexpr int kLargeBlock = 1 << 20;
+[[maybe_unused]] const int g_largeBlocksApart = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 
 std::uint8_t scaleBy(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
@@ -47,11 +54,13 @@ Bitmap Bitmap::fromRaw(const void* rgba, int width, int height) {
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
-    return fromRaw(rgba->pixels, rgba->w, rgba->h);  // rows of four-byte pixels are never padded
+    Surface picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // A sheet can take tens of megabytes, so no more than two copies of it exist at a time.
+    if (picture &&
+        (picture->format->format != SDL_PIXELFORMAT_RGBA32 || picture->pitch != picture->w * kPixelBytes))
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!picture) return std::nullopt;
+    return fromRaw(picture->pixels, picture->w, picture->h);  // rows of four-byte pixels are never padded
 }
 
 std::optional<Bitmap> Bitmap::load(std::string_view path) {

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Animation.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ void Director::switchScenes() {
         m_input.setEnabled(false);
     }
     // What goes is destroyed before the next scene enters, so that its destructors cannot undo that.
+    m_sceneGone = m_sceneGone || previous || !retired.empty();
     dismiss(std::move(previous));
     for (Ptr<Scene>& scene : retired) scene.reset();
     if (next) next->enter();
@@ -88,6 +90,7 @@ void Director::dismiss(Ptr<Scene> scene) {
 void Director::finishTransition() {
     m_input.setEnabled(true);
     m_fadingPicture.reset();
+    m_sceneGone = m_sceneGone || m_leaving;
     dismiss(std::exchange(m_leaving, nullptr));
 }
 
@@ -128,6 +131,8 @@ void Director::advance(float seconds, float animationSeconds) {
     AutoreleasePool::drain();
     switchScenes();
     AutoreleasePool::drain();
+    // A screen that has gone takes along the pictures that nothing else shows.
+    if (std::exchange(m_sceneGone, false)) TextureCache::instance().removeUnused();
 }
 
 void Director::draw() {

@@ -83,7 +83,8 @@ private:
     std::vector<Ptr<Scene>> m_stack;
     std::vector<Ptr<Scene>> m_retired;
     Ptr<Scene> m_running;
-    Ptr<Scene> m_leaving;  // the scene that a transition starts from
+    Ptr<Scene> m_leaving;      // the scene that a transition starts from
+    bool m_sceneGone = false;  // so the textures that only it held can go too
     Ptr<Node> m_overlay;
 
     Transition m_nextTransition;

@@ -17,14 +17,17 @@ using drive::Driver, drive::picture, drive::ofClass, drive::text;
 
 constexpr int kFramesOnEachScreen = 30;
 
+// Finished as the window's swap would finish it; what the graphics driver holds for frames in flight counts.
+void drawFrame() {
+    engine::Clock::advance(1.0 / 60);
+    engine::Director::instance().runFrame();
+    glFinish();
+}
+
 // As the window would show it, so that the pictures of the screen reach the graphics card.
 void look(Driver& driver) {
     driver.settle();
-    for (int frame = 0; frame < kFramesOnEachScreen; ++frame) {
-        engine::Clock::advance(1.0 / 60);
-        engine::Director::instance().runFrame();
-    }
-    glFinish();
+    for (int frame = 0; frame < kFramesOnEachScreen; ++frame) drawFrame();
 }
 
 void close(Driver& driver, const std::string& form) {
@@ -66,11 +69,7 @@ Work playThrough() {
     driver->tap(picture("pk_tiaozhan.png"));
     driver->expect(ofClass("SeaBattleForm"));
     look(*driver);
-    return [driver] {
-        engine::Clock::advance(1.0 / 60);
-        engine::Director::instance().runFrame();
-        glFinish();
-    };
+    return [driver] { drawFrame(); };
 }
 
 const Registration kPeak({"peak_memory", 2.5, playThrough, handWrittenFrame, peakMemoryRatio});

@@ -51,6 +51,9 @@ SailForm::SailForm(gui::Root* root, std::string areaId)
 
 SailForm::~SailForm() {
     if (--livingForms > 0) return;
+    if (AnimationLoader* loader = AnimationLoader::existingInstance()) {
+        for (const char* file : kAnimationFiles) loader->freeAnimations(file);
+    }
     if (TipManager* tips = TipManager::existingInstance()) tips->m_waitForAlerts = true;
     if (Player* player = currentPlayer()) player->m_sail->m_onSea = false;
 }
