@@ -1,4 +1,6 @@
 #include "engine/action/Action.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -188,6 +190,29 @@ TEST_F(SceneTree, APushedOverSceneRestsAndAPoppedOneDiesInTheNextFrame) {
 
     director().popScene();
     EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(SceneTree, APoppedSceneTakesAlongThePicturesThatNothingElseShows) {
+    const std::string shared = writeFile("shared.png", ""), own = writeFile("own.png", "");
+    for (const std::string& path : {shared, own}) Bitmap(4, 4, {255, 0, 0, 255}).savePng(path);
+    const auto show = [](Scene* scene, const std::string& path) {
+        auto* sprite = create<Sprite>();
+        sprite->setImageFile(path);
+        scene->addChild(sprite);
+        return sprite;
+    };
+    const Sprite* below = show(runScene(), shared);
+    auto* above = create<Scene>();
+    show(above, shared);
+    show(above, own);
+    director().pushScene(above);
+    step();
+    const int shown = Texture::liveCount();
+
+    director().popScene();
+    step();
+    EXPECT_EQ(Texture::liveCount(), shown - 1);
+    EXPECT_EQ(TextureCache::instance().addImage(shared), below->getTexture());
 }
 
 }  // namespace
