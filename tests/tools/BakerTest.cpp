@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/io/PropertyList.h"
 #include "engine/scene/ParticleRecipe.h"
@@ -219,6 +220,28 @@ particles datas/fx/dust.plist count=7 life=2~.5 gravity=0,-9 color=blue fill)");
     EXPECT_EQ(dust.maxParticles, 7);
     EXPECT_EQ(dust.life.variance, 0.5f);
     EXPECT_EQ(dust.gravity.y, -9);
+}
+
+TEST_F(BakerTest, KeepsEachAnimationWholeOnPagesOfModestSize) {
+    source("a/a.art", R"(animations datas/fx/fx.xml
+anim small 10x10 frames=2 delay=.1 fill
+anim big 400x400 frames=4 delay=.1 fill
+anim bigger 400x400 frames=5 delay=.1 fill color=blue)");
+    ASSERT_TRUE(bake()) << log();
+
+    const engine::Value first = engine::loadPropertyList(baked("fx/fx_frames.plist"));
+    std::map<std::string, int> pageOf;
+    int page = 0;
+    for (const engine::Value& plist : {first, engine::loadPropertyList(baked("fx/fx_frames_page2.plist"))}) {
+        for (const auto& [name, entry] : plist["frames"].asDictionary()) pageOf[name] = page;
+        ++page;
+    }
+    EXPECT_EQ(first["metadata"]["pages"].asArray().size(), 1u);
+    EXPECT_EQ(pageOf.size(), 11u);
+    EXPECT_EQ(pageOf["small_f1.png"], pageOf["big_f0.png"]);
+    EXPECT_EQ(pageOf["big_f0.png"], pageOf["big_f3.png"]);
+    EXPECT_NE(pageOf["big_f3.png"], pageOf["bigger_f0.png"]);
+    EXPECT_EQ(pageOf["bigger_f0.png"], pageOf["bigger_f4.png"]);
 }
 
 TEST_F(BakerTest, MakesALoopExactlyAsLongAsItsScore) {

@@ -42,7 +42,8 @@ std::string fileName(const std::string& path) {
 
 /// The first page names the others, so that loading it loads the whole sheet.
 void planSheet(const std::string& path, const Sheet& sheet, const Studio& studio, OutputFolder& output) {
-    const std::vector<Page> pages = packPages(sheet.frames);
+    const std::vector<Page> pages =
+        sheet.animationFile.empty() ? packPages(sheet.frames) : packPages(sheet.frames, sheet.animations);
     if (pages.size() > 1 && path == kPieceSheet) throw std::runtime_error("the pieces do not fit one page");
 
     std::vector<std::string> furtherPages;

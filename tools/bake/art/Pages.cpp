@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "tools/bake/art/Plist.h"
 
@@ -11,6 +13,8 @@ namespace bake {
 namespace {
 
 constexpr int kLargestPage = 4096;
+// Animation pages are decoded when one of their frames is first drawn; this keeps that quick.
+constexpr long kAnimationPageArea = 1024 * 1024;
 // Each frame is surrounded by a copy of its edge, so that scaling never blends a neighbour in.
 constexpr int kMargin = 1;
 
@@ -54,6 +58,33 @@ Page takePage(std::vector<Frame>& frames) {
     return page;
 }
 
+long areaOf(const std::vector<Frame>& frames) {
+    long area = 0;
+    for (const Frame& frame : frames) area += long{frame.size.width} * frame.size.height;
+    return area;
+}
+
+/// Each animation's frames, in the order of the animations, then the frames that none of them shows.
+std::vector<std::vector<Frame>> framesByAnimation(std::vector<Frame> frames,
+                                                  const std::vector<Animation>& animations) {
+    std::vector<std::vector<Frame>> groups;
+    for (const Animation& animation : animations) {
+        std::vector<Frame>& group = groups.emplace_back();
+        for (const std::string& name : animation.frames) {
+            const auto found = std::ranges::find(frames, name, &Frame::name);
+            if (found == frames.end()) continue;
+            group.push_back(std::move(*found));
+            frames.erase(found);
+        }
+    }
+    groups.push_back(std::move(frames));
+    return groups;
+}
+
+void packOnto(std::vector<Page>& pages, std::vector<Frame> frames) {
+    while (!frames.empty()) pages.push_back(takePage(frames));
+}
+
 std::string braced(int first, int second) {
     return "{" + std::to_string(first) + "," + std::to_string(second) + "}";
 }
@@ -94,7 +125,19 @@ Bitmap Page::compose(const std::function<Bitmap(const Picture&)>& draw) const {
 
 std::vector<Page> packPages(std::vector<Frame> frames) {
     std::vector<Page> pages;
-    while (!frames.empty()) pages.push_back(takePage(frames));
+    packOnto(pages, std::move(frames));
+    return pages;
+}
+
+std::vector<Page> packPages(std::vector<Frame> frames, const std::vector<Animation>& animations) {
+    std::vector<Page> pages;
+    std::vector<Frame> batch;
+    for (std::vector<Frame>& group : framesByAnimation(std::move(frames), animations)) {
+        if (!batch.empty() && areaOf(batch) + areaOf(group) > kAnimationPageArea)
+            packOnto(pages, std::exchange(batch, {}));
+        std::ranges::move(group, std::back_inserter(batch));
+    }
+    packOnto(pages, std::move(batch));
     return pages;
 }
 

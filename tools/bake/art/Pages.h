@@ -1,4 +1,5 @@
-// Packs the frames of a sheet into one texture, or into several when one cannot hold them.
+// Packs the frames of a sheet into one texture, or into several when one cannot hold them or when the sheet
+// holds animations.
 #pragma once
 
 #include <functional>
@@ -24,5 +25,8 @@ struct Page {
 };
 
 std::vector<Page> packPages(std::vector<Frame> frames);
+/// Keeps each animation on one page, and gives the pages no more than about a mebipixel each unless one
+/// animation alone needs more, so that showing an animation decodes little besides its own frames.
+std::vector<Page> packPages(std::vector<Frame> frames, const std::vector<Animation>& animations);
 
 }  // namespace bake
