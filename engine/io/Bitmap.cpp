@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,12 +19,6 @@ using Surface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kPixelBytes = sizeof(Pixel);
 static_assert(kPixelBytes == 4);
-
-// Decoding and uploading a sheet takes tens of megabytes for a moment. Once a block that large has been
-// freed, glibc serves the next ones from its heap, which then keeps its highest size for good; with a fixed
-// threshold they go back to the system as they are freed.
-constexpr int kLargeBlock = 1 << 20;
-[[maybe_unused]] const int g_largeBlocksApart = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 
 std::uint8_t scaleBy(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);

@@ -6,6 +6,8 @@
 #include <array>
 #include <fstream>
 #include <span>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/io/Files.h"
 
@@ -13,6 +15,7 @@ namespace engine {
 namespace {
 
 int g_liveTextures = 0;
+std::uint64_t g_draws = 0;
 
 // The size of a PNG file that begins and ends as one should. It lets decoding wait for the first draw, which
 // most sheets never see in one sitting.
@@ -88,6 +91,7 @@ Vec2 Texture::uvOf(Vec2 pixel) const {
 }
 
 unsigned Texture::glName() {
+    m_lastDrawn = ++g_draws;
     if (!m_handle) upload();
     return m_handle.name();
 }
@@ -125,7 +129,18 @@ Texture* TextureCache::addImage(const std::string& path) {
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::vector<Texture*> unused;
+    for (const auto& [path, texture] : m_textures) {
+        if (texture->referenceCount() == 1) unused.push_back(texture);
+    }
+    std::ranges::sort(unused, std::ranges::greater(), &Texture::lastDrawn);
+    std::size_t kept = 0;
+    const auto firstDropped = std::ranges::find_if(unused, [&kept, this](const Texture* texture) {
+        kept += texture->byteSize();
+        return texture->lastDrawn() == 0 || kept > m_spareBytes;
+    });
+    const std::unordered_set<const Texture*> dropped(firstDropped, unused.end());
+    std::erase_if(m_textures, [&dropped](const auto& entry) { return dropped.contains(entry.second.get()); });
 }
 
 }  // namespace engine

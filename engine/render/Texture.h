@@ -1,6 +1,7 @@
 // A picture on the graphics card, and the cache of those that come from files.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -34,6 +35,10 @@ public:
 
     // The OpenGL name, after uploading if need be. May change which texture is bound.
     unsigned glName();
+    // Rises with each draw of any texture; 0 for one never drawn.
+    std::uint64_t lastDrawn() const { return m_lastDrawn; }
+    // What its pixels take in memory or on the card once drawn.
+    std::size_t byteSize() const { return static_cast<std::size_t>(m_width) * m_height * sizeof(Pixel); }
 
 private:
     Texture(int width, int height);
@@ -45,21 +50,27 @@ private:
     std::string m_path;
     bool m_isTarget = false;
     bool m_opaque = false;
+    std::uint64_t m_lastDrawn = 0;
     GpuHandle m_handle{GpuHandle::Kind::Texture};
 };
 
 class TextureCache {
 public:
+    static constexpr std::size_t kDefaultSpareBytes = 48 << 20;
+
     static TextureCache& instance();
 
     // The texture of an image file; null, after a logged error, when it is missing or no image.
     Texture* addImage(const std::string& path);
-    // Drops the textures that nobody else holds.
+    // Drops the textures that nobody else holds, but keeps the most recently drawn of them while they take no
+    // more than the spare bytes in all, so that a screen opened again soon need not decode its pictures anew.
     void removeUnused();
+    void setSpareBytes(std::size_t bytes) { m_spareBytes = bytes; }
     void clear() { m_textures.clear(); }
 
 private:
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
+    std::size_t m_spareBytes = kDefaultSpareBytes;
 };
 
 }  // namespace engine

@@ -117,6 +117,27 @@ TEST_F(Drawing, ConsecutiveSpritesOfOneTextureTakeOneCall) {
     EXPECT_EQ(Renderer::instance().drawCallCount() - before, 2);
 }
 
+TEST_F(Drawing, PicturesLetGoAreKeptMostRecentlyDrawnFirstWithinTheSpareBytes) {
+    std::vector<std::string> paths;
+    for (const char* name : {"old.png", "newer.png", "newest.png", "never.png"}) {
+        paths.push_back(writeFile(name, ""));
+        quarters(4).savePng(paths.back());
+    }
+    window();
+    TextureCache& cache = TextureCache::instance();
+    for (int i = 0; i < 3; ++i) cache.addImage(paths[i])->glName();
+    cache.addImage(paths[3]);
+    const int before = Texture::liveCount();
+
+    cache.setSpareBytes(2 * cache.addImage(paths[0])->byteSize());
+    cache.removeUnused();
+    cache.setSpareBytes(TextureCache::kDefaultSpareBytes);
+    EXPECT_EQ(Texture::liveCount(), before - 2);
+    EXPECT_EQ(cache.addImage(paths[0])->lastDrawn(), 0u);
+    EXPECT_GT(cache.addImage(paths[1])->lastDrawn(), 0u);
+    EXPECT_GT(cache.addImage(paths[2])->lastDrawn(), cache.addImage(paths[1])->lastDrawn());
+}
+
 TEST_F(Drawing, StencilAndScissorClipsNest) {
     struct Window : Node {
         void visit() override {
