@@ -4,67 +4,22 @@
 #include <cstdio>
 #include <memory>
 
-#include "Classes/entity/Dock/Sail.h"
-#include "Classes/gui/Screen.h"
-#include "Classes/gui/form/DialogForm.h"
-#include "Classes/gui/scene/Home/HomeScene.h"
-#include "Classes/gui/scene/MissionZone/WorldScene.h"
-#include "Classes/gui/scene/sailing/SeaScene.h"
-#include "Classes/gui/scene/teamlist/TeamScene.h"
 #include "engine/app/Window.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tools/bench/Comparison.h"
 #include "tools/bench/ReferenceFrame.h"
-#include "tools/drive/Driver.h"
+#include "tools/drive/Openings.h"
 
 namespace bench {
 namespace {
 
 using drive::Driver;
+using drive::Opening;
+using drive::OpeningStage;
 
 constexpr int kTriesEach = 5;
-
-struct Opening {
-    const char* name;
-    void (*open)();
-};
-
-void pushScreen(gui::Root* screen) {
-    desktop().pushRoot(screen);
-}
-
-// Whatever the ready role can open from the harbour, each as the game opens it.
-constexpr Opening kOpenings[] = {
-    {"HomeScene", [] { pushScreen(engine::create<HomeScene>()); }},
-    {"WorldScene", [] { pushScreen(engine::create<WorldScene>()); }},
-    {"SeaScene", [] { pushScreen(engine::create<SeaScene>("")); }},
-    {"TeamScene", [] { pushScreen(engine::create<TeamScene>()); }},
-    {"SailForm",
-     [] {
-         const std::string ocean = thePlayer().m_sail->m_oceanID;
-         pushScreen(engine::create<SeaScene>(ocean));
-         ui().showSailForm(ocean);
-     }},
-    {"FriendBoxForm", [] { ui().showFriendBoxFrom(); }},
-    {"DialogForm", [] { DialogForm::play(gui::Desktop::currentRoot(), "tishi_1"); }},
-    {"NewFunctionForm", [] { ui().showNewOceanForm(""); }},
-    {"UpLevelForm", [] { ui().showPlayerUpLevelForm(); }},
-    {"UpVIPForm", [] { ui().showUpVipForm(); }},
-    {"BuyForm", [] { ui().showBuyForm(10, 100); }},
-    {"ChargeConfirmForm", [] { ui().showChargeConfirmForm(); }},
-    {"ServerForm", [] { ui().showServerList(); }},
-    {"ArenaFightForm", [] { ui().showArenaFightForm(); }},
-    {"ArenaRankForm", [] { ui().showArenaRankForm(); }},
-    {"TournamentRankForm", [] { ui().createTournamentRankForm(); }},
-    {"WorldForm", [] { ui().showWorldForm(); }},
-    {"MissionForm", [] { ui().showMissionForm(3, 0); }},
-    {"SweepForm", [] { ui().showSweepForm("stage01_1"); }},
-    {"TaskListForm", [] { ui().showTaskListForm(); }},
-    {"RewardTaskForm", [] { ui().createRewardTaskForm(); }},
-    {"TeamForm", [] { ui().showTeamForm(); }},
-    {"FormationForm", [] { ui().showFormationForm(); }},
-    {"SeaForm", [] { ui().showSeaForm(""); }},
-};
 
 void drawFrame() {
     engine::Clock::advance(1.0 / 60);
@@ -72,41 +27,42 @@ void drawFrame() {
     glFinish();
 }
 
-// Opens, draws the first frame and, untimed, lets the replies come and closes again.
-Work openingOf(const std::shared_ptr<Driver>& driver, const Opening& opening) {
-    return [driver, &opening] {
-        const gui::Root* screen = gui::Desktop::currentRoot();
-        opening.open();
-        drawFrame();
-        untimed([&driver, screen] {
-            driver->settle();
-            if (gui::Desktop::currentRoot() == screen) {
-                gui::Desktop::currentRoot()->deleteToForm();
-            } else {
-                desktop().popRoot();
-            }
-            driver->step();
-            driver->step();
-        });
-    };
-}
+/// The ready role in its harbour, with a blank screen over it set for one opening. The stage goes before the
+/// driver, whose game it works on.
+struct Setting {
+    std::shared_ptr<Driver> driver;
+    std::shared_ptr<OpeningStage> stage;
+};
 
-// The ready role, back in its harbour from a voyage that it can resume, and a blank screen to open forms on.
-std::shared_ptr<Driver> readyToOpen() {
+Setting settingFor(const Opening& opening) {
     // The yardstick's window has taken the graphics context; another size makes the driver open a new one.
     engine::Window::sharedHeadless({1, 1});
     const auto driver = std::make_shared<Driver>();
     driver->login(drive::As::Veteran);
-    driver->tap(drive::picture("all_chuhai.png"));
-    driver->tap(drive::ofClass("CheckPoint").showing(drive::text("Gull Bay")));
-    driver->tap(drive::picture("quest_huigang.png"));
     driver->expect(drive::ofClass("HomeForm"));
-    desktop().pushRoot(engine::create<gui::Root>());
-    driver->step();
-    gui::Desktop::currentRoot()->createForm<gui::Form>();
+    driver->wait(1);
+    const auto stage = std::make_shared<OpeningStage>(*driver);
+    stage->setUp();
+    if (opening.prepare) opening.prepare(*stage);
     driver->settle();
     if (!glGetString(GL_VERSION)) throw std::runtime_error("the frames would not be drawn");
-    return driver;
+    return {driver, stage};
+}
+
+// Opens, draws the first frame and, untimed, lets the replies come and closes again.
+Work openingOf(const Opening& opening) {
+    return [setting = settingFor(opening), &opening] {
+        const gui::Root* screen = gui::Desktop::currentRoot();
+        opening.open(*setting.stage);
+        drawFrame();
+        untimed([&] {
+            setting.driver->settle();
+            setting.driver->wait(1);
+            setting.stage->close(opening, screen);
+            setting.driver->step();
+            setting.driver->step();
+        });
+    };
 }
 
 double typicalSeconds(const Work& opening) {
@@ -117,13 +73,13 @@ double typicalSeconds(const Work& opening) {
     return tries[tries.size() / 2];
 }
 
-// The slowest of all, found once.
-const Opening& slowestOpening(const std::shared_ptr<Driver>& driver) {
-    static const Opening* slowest = [&driver] {
+// The slowest of all that the game opens, found once.
+const Opening& slowestOpening() {
+    static const Opening* slowest = [] {
         const Opening* found = nullptr;
         double longest = 0;
-        for (const Opening& opening : kOpenings) {
-            const double seconds = typicalSeconds(openingOf(driver, opening));
+        for (const Opening& opening : drive::allOpenings()) {
+            const double seconds = typicalSeconds(openingOf(opening));
             if (seconds > longest) found = &opening, longest = seconds;
         }
         std::fprintf(stderr, "slowest_form_open: %s, %.1f ms\n", found->name, longest * 1000);
@@ -133,8 +89,7 @@ const Opening& slowestOpening(const std::shared_ptr<Driver>& driver) {
 }
 
 Work slowestFormOpen() {
-    const std::shared_ptr<Driver> driver = readyToOpen();
-    return openingOf(driver, slowestOpening(driver));
+    return openingOf(slowestOpening());
 }
 
 const Registration kSlowest({"slowest_form_open", 10, slowestFormOpen, handWrittenFrame});

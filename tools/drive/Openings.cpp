@@ -1,0 +1,257 @@
+#include "tools/drive/Openings.h"
+
+#include "Classes/entity/BattleInfo.h"
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/entity/TreasureList.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/ChargeForm.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/ReadyForm.h"
+#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
+#include "Classes/gui/scene/Home/HomeScene.h"
+#include "Classes/gui/scene/Loading/LoadingForm.h"
+#include "Classes/gui/scene/Loading/ReloadingForm.h"
+#include "Classes/gui/scene/Login/LoginForm.h"
+#include "Classes/gui/scene/Login/RegisterForm.h"
+#include "Classes/gui/scene/Logo/LogoForm.h"
+#include "Classes/gui/scene/MissionZone/PassStageForm.h"
+#include "Classes/gui/scene/MissionZone/WorldScene.h"
+#include "Classes/gui/scene/MissionZone/battle/BattleScene.h"
+#include "Classes/gui/scene/NewbieAnimate/NewbieAnimateForm1.h"
+#include "Classes/gui/scene/SelectRole/SelectRoleForm.h"
+#include "Classes/gui/scene/Server/ServerForm.h"
+#include "Classes/gui/scene/Tale/TalePages.h"
+#include "Classes/gui/scene/sailing/DepotForm.h"
+#include "Classes/gui/scene/sailing/FightEscapeForm.h"
+#include "Classes/gui/scene/sailing/GetTreasureForm.h"
+#include "Classes/gui/scene/sailing/PassSeaForm.h"
+#include "Classes/gui/scene/sailing/SailAnimaForm.h"
+#include "Classes/gui/scene/sailing/SeaScene.h"
+#include "Classes/gui/scene/teamlist/TeamScene.h"
+#include "server/battle/LandBattle.h"
+#include "server/battle/LineUp.h"
+#include "server/battle/SeaBattle.h"
+#include "tarsex/tarsex_gui/Build.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
+#include "tarsex/tarsex_gui/common/Root.h"
+
+namespace drive {
+
+void OpeningStage::setUp() {
+    driver.pushBlankScreen();
+    ground = openForm<gui::Form>();
+    target = addButton(ground, "all_queding.png", at(480, 100));
+}
+
+void OpeningStage::close(const Opening& opening, const gui::Root* screen) {
+    if (opening.close) return opening.close(*this);
+    if (gui::Desktop::currentRoot() != screen) return desktop().popRoot();
+    if (screen->forms().size() <= 1) throw Failure(std::string(opening.name) + " opened no form");
+    if (Driver::sees(picture("all_guanbianniu.png"))) {
+        driver.tap(picture("all_guanbianniu.png"));
+        driver.wait(1.5);
+    }
+    if (screen->forms().size() > 1) gui::Desktop::currentRoot()->deleteToForm();
+}
+
+void OpeningStage::leaveBy(const std::string& exitPicture) {
+    driver.tap(picture(exitPicture));
+    driver.wait(1);
+}
+
+std::unique_ptr<BattleInfo> OpeningStage::copyOfRecord() const {
+    auto copy = std::make_unique<BattleInfo>();
+    copy->initValues(reply);
+    return copy;
+}
+
+namespace {
+
+template <class Scene, class... Args>
+void push(Args&&... args) {
+    desktop().pushRoot(engine::create<Scene>(std::forward<Args>(args)...));
+}
+
+/// The replies of a land battle and of a fight at sea, as the server writes them.
+void fightOnLand(OpeningStage& stage) {
+    stage.driver.editRole(As::Veteran, [&](server::Command& command) {
+        server::fightOnLand(command, server::crewLineUp(command),
+                            server::monsterLineUp(command.tables(), {"monster_bear", "monster_wolf"}, 36));
+        stage.reply = command.reply();
+    });
+    stage.reply["friendImg"] = 3;
+    stage.reply["friendName"] = "Marisol";
+    stage.reply["supportValue"] = "12%";
+    stage.record = stage.copyOfRecord();
+}
+
+void fightAtSea(OpeningStage& stage) {
+    stage.driver.editRole(As::Veteran, [&](server::Command& command) {
+        server::fightAtSea(command, server::flagship(command),
+                           server::seaMonster(command.tables(), "sea_shayu", 40));
+        stage.reply = command.reply();
+    });
+    stage.reply["fightCoin"] = 240;
+    stage.reply["earnExp"] = 35;
+    stage.reply["trID"] = "bw_2_3";
+}
+
+template <int seconds>
+void waitFor(OpeningStage& stage) {
+    stage.driver.wait(seconds);
+}
+
+/// Sets sail in Gull Bay, upon which the harbour below opens the voyage's screen.
+void startVoyage(OpeningStage&) {
+    thePlayer().m_sail->startNavigation("haiyu01", 0);
+}
+
+void enterVoyage(OpeningStage& stage) {
+    startVoyage(stage);
+    stage.driver.settle();
+    desktop().popRoot();
+    stage.driver.step();
+}
+
+void loadSeaEvents(OpeningStage&) {
+    animations().loadAnimations(SailAnimaForm::kEventAnimations);
+}
+
+}  // namespace
+
+const std::vector<Opening>& allOpenings() {
+    static const std::vector<Opening> openings = {
+        // Start-up
+        {"LoadingScene", [](auto&) { push<LoadingScene>(); }},
+        {"ReloadingScene", [](auto&) { push<ReLoadimgScene>(); }},
+        {"ReloadingForm", [](auto&) { ui().createLoadingFrom(); }},
+        {"LogoScene", [](auto&) { push<LogoScene>(); }},
+        {"LoginScene", [](auto&) { push<LoginScene>(); }},
+        {"RegisterScene", [](auto&) { push<RegisterScene>(); }},
+        {"ServerScene", [](auto&) { push<ServerScene>(); }},
+        {"ServerForm", [](auto&) { ui().showServerList(); }},
+        {"SelectRoleScene", [](auto&) { push<SelectRoleScene>(); }},
+        {"TaleScene", [](auto&) { push<TaleScene>(); }},
+        {"Tale2Scene", [](auto&) { push<Tale2Scene>(); }},
+        {"Tale3Scene", [](auto&) { push<Tale3Scene>(); }},
+        {"Tale4Scene", [](auto&) { push<Tale4Scene>(); }},
+        {"Tale5Scene", [](auto&) { push<Tale5Scene>(); }},
+
+        // The harbour and what opens over any screen
+        {"HomeScene", [](auto&) { push<HomeScene>(); }},
+        {"FriendBoxForm", [](auto&) { ui().showFriendBoxFrom(); }},
+        {"NewFunctionForm", [](auto&) { ui().showNewFunctionForm(""); }},
+        {"NewOceanForm", [](auto&) { ui().showNewOceanForm(""); }},
+        {"UpLevelForm", [](auto&) { ui().showPlayerUpLevelForm(); }},
+        {"UpVIPForm", [](auto&) { ui().showUpVipForm(); }},
+        {"BuyForm", [](auto&) { ui().showBuyForm(10, 100); }},
+        {"ChargeConfirmForm", [](auto&) { ui().showChargeConfirmForm(); }},
+        {"ChargeForm", [](auto&) { openForm<gui::ChargeForm>(); }},
+        {"MessageTips", [](auto&) { ui().createMessageTips(); }},
+        {"TreasureCompleteForm",
+         [](auto&) {
+             Json::Value reward;
+             reward["trMoney"] = 50;
+             ui().showTreasureCompleteForm(thePlayer().m_treasureList->m_treasures.at(0)->queryStr("resID"),
+                                           reward);
+         }},
+        {"NewbieAnimateForm1",
+         [](OpeningStage& stage) {
+             stage.ground->getRoot()->createForm<NewbieAnimateForm1>("shipeq_cannon_01.png", Vec2{480, 100},
+                                                                     NewbieAnimateForm1::CLOSE_IN_PLACE);
+         },
+         nullptr, waitFor<3>},
+        {"DialogForm", [](auto&) { DialogForm::play(gui::Desktop::currentRoot(), "tishi_1"); }},
+        {"TutorialOverlay", [](OpeningStage& stage) { stage.guide.point(stage.target, POINT_LEFT); }},
+        {"MessageBox", [](auto&) { gui::showMessageBox("Land ho!"); }},
+        {"QuestionBox", [](auto&) { gui::showMessageBox("Land ho?", AlertHandler(), MT_YESNO); }},
+        {"RechargeBox", [](auto&) { ui().offerRecharge("shop03"); }},
+        {"Toast", [](auto&) { gui::showToast("Fair winds", 1); }},
+        {"Tip", [](auto&) { gui::showTip("Fair winds"); }, nullptr, waitFor<4>},
+        {"LockScreen", [](auto&) { ui().lockScreen(); }, nullptr, [](auto&) { ui().unLockScreen(); }},
+        {"TransparentLock",
+         [](auto&) {
+             ui().m_lockType = LOCKSCREEN_TRANSPARENT;
+             ui().lockScreen();
+         },
+         nullptr, [](auto&) { ui().unLockScreen(); }},
+
+        // Missions and tasks
+        {"WorldScene", [](auto&) { push<WorldScene>(); }, nullptr,
+         [](OpeningStage& stage) { stage.leaveBy("quest_huicheng.png"); }},
+        {"WorldForm", [](auto&) { ui().showWorldForm(); }},
+        {"MissionForm", [](auto&) { ui().showMissionForm(3, 0); }},
+        {"SweepForm", [](auto&) { ui().showSweepForm("stage01_1"); }},
+        {"PassStageForm", [](OpeningStage& stage) { createInst<PassStageForm>(stage.ground->getRoot()); }},
+        {"TaskListForm", [](auto&) { ui().showTaskListForm(); }},
+        {"RewardTaskForm", [](auto&) { ui().createRewardTaskForm(); }},
+
+        // The team
+        {"TeamScene", [](auto&) { push<TeamScene>(); }},
+        {"TeamForm", [](auto&) { ui().showTeamForm(); }},
+        {"FormationForm", [](auto&) { ui().showFormationForm(); }},
+
+        // The arena
+        {"ArenaFightForm", [](auto&) { ui().showArenaFightForm(); }},
+        {"ArenaRankForm", [](auto&) { ui().showArenaRankForm(); }},
+        {"TournamentRankForm", [](auto&) { ui().createTournamentRankForm(); }},
+
+        // The sea
+        {"SeaScene", [](auto&) { push<SeaScene>(""); }, nullptr,
+         [](OpeningStage& stage) { stage.leaveBy("quest_huicheng.png"); }},
+        {"SeaForm", [](auto&) { ui().showSeaForm(""); }},
+        {"Voyage", startVoyage, nullptr, [](OpeningStage& stage) { stage.leaveBy("quest_huigang.png"); }},
+        {"SailForm", [](auto&) { ui().showSailForm("haiyu01"); }, enterVoyage},
+        {"SailSettleForm", [](auto&) { ui().showSailSettleForm(); }, enterVoyage},
+        {"DepotForm", [](auto&) { layOut<DepotForm::CentredLayer>(openForm<DepotForm>()); }},
+        {"SailAnimaForm",
+         [](OpeningStage& stage) {
+             createInst<SailAnimaForm>(stage.ground->getRoot(), 1, "event_mouse", nullptr);
+         },
+         loadSeaEvents},
+        {"ShortageWarning",
+         [](OpeningStage& stage) {
+             createInst<SailAnimaForm>(stage.ground->getRoot(), 1, "event_baodong", nullptr);
+         },
+         loadSeaEvents},
+        {"FightEventForm",
+         [](OpeningStage& stage) {
+             createInst<FightEventForm>(stage.ground->getRoot())->setTip("Raiders!");
+         }},
+        {"FightEscapeForm",
+         [](OpeningStage& stage) { createInst<FightEscapeForm>(stage.ground->getRoot()); }},
+        {"GetTreasureForm",
+         [](OpeningStage& stage) { createInst<GetTreasureForm>(stage.ground->getRoot()); }},
+        {"PassSeaForm",
+         [](OpeningStage& stage) {
+             createInst<PassSeaForm>(stage.ground->getRoot())->setStageName("Gull Bay");
+         }},
+
+        // Land battles
+        {"BattleScene",
+         [](OpeningStage& stage) { push<BattleScene>(stage.copyOfRecord(), BATTLE_TYPE_MISSION); },
+         fightOnLand},
+        {"ReadyForm", [](OpeningStage& stage) { openForm<ReadyForm>(stage.ground, [] {}); }},
+        {"SupportForm", [](OpeningStage& stage) { ui().showSupportForm(stage.record.get(), nullptr); },
+         fightOnLand},
+        {"WinForm", [](OpeningStage& stage) { ui().showWinForm(stage.record.get()); }, fightOnLand},
+        {"LoseForm", [](OpeningStage& stage) { ui().showLoseForm(stage.record.get()); }, fightOnLand},
+        {"RewardForm", [](OpeningStage& stage) { ui().showRewardForm(stage.reply); }, fightOnLand},
+
+        // Sea battles
+        {"SeaBattleScene",
+         [](OpeningStage& stage) { SeaBattleScene::play(BATTLE_TYPE_SEA_MONSTER, stage.reply); }, fightAtSea},
+        {"PVEWinForm", [](OpeningStage& stage) { ui().showSeaPVEWinForm(stage.reply); }, fightAtSea},
+        {"PVPWinForm", [](OpeningStage& stage) { ui().showSeaPVPWinForm(stage.reply); }, fightAtSea},
+        {"KeltraWinForm", [](OpeningStage& stage) { ui().showKeltraWinForm(stage.reply); }, fightAtSea},
+        {"RobWinForm", [](OpeningStage& stage) { ui().showRobWinForm(stage.reply); }, fightAtSea},
+        {"OctopusLoseForm", [](OpeningStage& stage) { ui().showOctopusLoseForm(stage.reply); }, fightAtSea},
+        {"SeaPVPLoseForm", [](OpeningStage& stage) { ui().showSeaPVPLoseForm(stage.reply); }, fightAtSea},
+        {"KeltraLoseForm", [](OpeningStage& stage) { ui().showKeltraLoseForm(stage.reply); }, fightAtSea},
+        {"RobLoseForm", [](OpeningStage& stage) { ui().showRobLoseForm(stage.reply); }, fightAtSea},
+    };
+    return openings;
+}
+
+}  // namespace drive
