@@ -10,7 +10,7 @@ const testing::TestInfo& currentTest() {
 }
 
 drive::DriverOptions failingOnProblems(drive::DriverOptions options) {
-    options.onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; };
+    if (!options.onProblem) options.onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; };
     return options;
 }
 

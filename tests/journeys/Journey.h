@@ -18,8 +18,8 @@ using protocol::ParamMap;
 /// Name the suite after the feature: `using PubJourney = Journey;` saves its shots to shots/pub/ in the build
 /// folder.
 ///
-/// Each problem (see Problems.h) fails the test, which goes on; a step that cannot be taken ends it. A test
-/// that has failed prints its last screen and saves it as a shot.
+/// Each problem (see Problems.h) fails the test, which goes on, unless the options handle problems otherwise;
+/// a step that cannot be taken ends it. A test that has failed prints its last screen and saves it as a shot.
 class Journey : public testing::Test, public drive::Driver {
 protected:
     explicit Journey(drive::DriverOptions options = {});

@@ -1,3 +1,5 @@
+#include "Classes/gui/Screen.h"
+#include "tarsex/tarsex_gui/common/Root.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Monkey.h"
 
@@ -8,12 +10,33 @@ struct Run {
     bool faults;
 };
 
-class RandomPlayJourney : public Journey, public testing::WithParamInterface<Run> {};
+// The first problem ends the run, so that the failure tells the seed and the steps that led to it.
+class MonkeyJourney : public Journey {
+protected:
+    MonkeyJourney()
+        : Journey({.onProblem = [](const std::string& problem) { throw drive::Failure(problem); }}) {}
+};
+
+class RandomPlayJourney : public MonkeyJourney, public testing::WithParamInterface<Run> {};
 
 TEST_P(RandomPlayJourney, FindsNoProblem) {
     login(GetParam().who);
     const drive::MonkeyOptions options{.steps = 400, .faults = GetParam().faults};
     EXPECT_NO_THROW(drive::playAtRandom(*this, options));
+}
+
+TEST_F(MonkeyJourney, StopsAtAScreenThatNoInputChanges) {
+    login(As::Veteran);
+    desktop().pushRoot(engine::create<gui::Root>());
+    step();
+    gui::Desktop::currentRoot()->createForm<gui::Form>();
+    try {
+        drive::playAtRandom(*this, {.steps = 400});
+        ADD_FAILURE() << "the monkey played on";
+    } catch (const drive::Failure& failure) {
+        EXPECT_THAT(failure.what(), testing::StartsWith("seed 1, step "));
+        EXPECT_THAT(failure.what(), testing::HasSubstr("no input changes the screen any more"));
+    }
 }
 
 // The ready role, by itself and on a faulty line, and a newcomer who creates a role on a faulty line.

@@ -146,10 +146,14 @@ void Driver::skipTime(double seconds) {
 
 std::vector<Request> Driver::requests(const std::string& command) const {
     std::vector<Request> sent;
-    std::ranges::copy_if(
-        session().wire().requests(), std::back_inserter(sent),
-        [&command](const Request& request) { return command.empty() || request.command == command; });
+    std::ranges::copy_if(sentRequests(), std::back_inserter(sent), [&command](const Request& request) {
+        return command.empty() || request.command == command;
+    });
     return sent;
+}
+
+const std::deque<Request>& Driver::sentRequests() const {
+    return session().wire().requests();
 }
 
 Request Driver::lastRequest(const std::string& command) const {

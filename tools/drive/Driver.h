@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -144,6 +145,8 @@ public:
 
     /// Oldest first: all of them, or those of one command.
     std::vector<Request> requests(const std::string& command = {}) const;
+    /// All of them, without a copy.
+    const std::deque<Request>& sentRequests() const;
     Request lastRequest(const std::string& command) const;
     void tamper(Tampering tampering);
     /// Answers the next such command with this JSON text, without asking the server.

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <deque>
+#include <unordered_set>
 
 #include "Classes/Keltra.h"
 #include "Classes/login/LogoMgr.h"
@@ -28,8 +29,13 @@ namespace drive {
 namespace {
 
 constexpr std::size_t kStepsRemembered = 12;
-/// Longer than the longest battle.
-constexpr int kStepsWithoutChange = 1000;
+/// A screen is stuck when all the inputs of so many steps have led to no more than a few states of the form
+/// that takes touches: a lock that comes and goes over it counts as one of them. A battle changes its figures
+/// as it goes.
+constexpr int kStepsWatched = 300;
+constexpr std::size_t kFewStates = 3;
+/// Looking at the whole screen takes a while, so the states are those of every tenth step.
+constexpr int kStepsPerLook = 10;
 constexpr int kFaultPercent = 10;
 /// Requests that a step sends at most, on average, so that faults last the whole run.
 constexpr int kRequestsPerStep = 4;
@@ -177,14 +183,27 @@ private:
         return point;
     }
 
+    /// What the top form shows: its pictures and texts, but not where they are, since they may float.
+    static std::string describeTop() {
+        std::string top = describeForms();
+        for (const Sight& sight : look()) {
+            if (sight.formsAbove == 0) top += "\n" + sight.picture + " " + sight.text;
+        }
+        return top;
+    }
+
     void checkForDeadEnd() {
-        const std::string state = describeForms();
         if (const gui::Root* screen = gui::Desktop::currentRoot()) m_tour.seen.insert(className(*screen));
         if (const std::vector<gui::Form*> forms = visibleForms(); !forms.empty()) {
             m_tour.seen.insert(className(*forms.front()));
         }
-        m_unchanged = state == std::exchange(m_state, state) ? m_unchanged + 1 : 0;
-        if (m_unchanged == kStepsWithoutChange) throw Failure("no input changes the screen any more");
+        // The back key asks whether to leave, and the monkey stays: that is no change.
+        if (m_step % kStepsPerLook != 0 || Driver::sees(quitBox())) return;
+        m_recentStates.push_back(std::hash<std::string>()(describeTop()));
+        if (m_recentStates.size() < kStepsWatched / kStepsPerLook) return;
+        if (std::unordered_set(m_recentStates.begin(), m_recentStates.end()).size() <= kFewStates)
+            throw Failure("no input changes the screen any more");
+        m_recentStates.pop_front();
     }
 
     /// Back on the start screen, the player logs in again, as the game would have them. Without faults that
@@ -205,7 +224,7 @@ private:
 
     /// Decides the fate of the requests that this run can make, in the order in which they will be sent.
     void prepareFaults() {
-        m_firstTampered = m_driver.requests().size();
+        m_firstTampered = m_driver.sentRequests().size();
         for (int request = 0; request < kRequestsPerStep * m_options.steps; ++request) {
             Tampering fate;
             std::string name;
@@ -230,10 +249,9 @@ private:
 
     /// The last requests, and what became of them.
     std::string describeLastRequests() const {
-        const std::vector<Request> sent = m_driver.requests();
+        const std::deque<Request>& sent = m_driver.sentRequests();
         std::string lines;
-        for (std::size_t i = sent.size() > kStepsRemembered ? sent.size() - kStepsRemembered : 0;
-             i < sent.size(); ++i) {
+        for (std::size_t i = sent.size() - std::min(sent.size(), kStepsRemembered); i < sent.size(); ++i) {
             const std::size_t turn = i - std::min(i, m_firstTampered);
             const std::string fate = i >= m_firstTampered && turn < m_fates.size() ? m_fates[turn] : "";
             lines += "\n  sent " + sent[i].command + (fate.empty() ? "" : " (" + fate + ")") +
@@ -245,7 +263,11 @@ private:
     void note(const std::string& step) {
         m_lastSteps.push_back(step + "  (" + describeForms() + ")");
         if (m_lastSteps.size() > kStepsRemembered) m_lastSteps.pop_front();
-        m_crashNote.keep("keltra-drive: the game crashed; " + report("") + "\n");
+        keepCrashNote();
+    }
+
+    void keepCrashNote() {
+        m_crashNote.keep("keltra-drive: the game crashed; " + report("") + describeLastRequests() + "\n");
     }
 
     std::string report(const std::string& problem) const {
@@ -264,8 +286,7 @@ private:
     CrashNote m_crashNote;
     int m_step = 0;
     std::deque<std::string> m_lastSteps;
-    std::string m_state;
-    int m_unchanged = 0;
+    std::deque<std::size_t> m_recentStates;
     int m_loginAttempts = 0;
     MonkeyTour m_tour;
     /// Of each request in turn, if it is to meet a fault.
