@@ -35,7 +35,25 @@ void close(Driver& driver, const std::string& form) {
     driver.expectGone(ofClass(form));
 }
 
-// The harbour, the world map, a sea's missions, the team, the sea map, a voyage and a sea battle.
+// Taps through a mission's story, battle and results until its list is back.
+void fightMission(Driver& driver, const std::string& mission) {
+    constexpr int kMostTaps = 200;
+    driver.tap(text(mission));
+    driver.expect(ofClass("BattleForm"));
+    look(driver);
+    for (int tap = 0; tap < kMostTaps && Driver::sees(ofClass("BattleForm")); ++tap) {
+        driver.wait(1);
+        if (Driver::sees(picture("all_queding.png"))) {
+            driver.tap(picture("all_queding.png"));
+        } else {
+            driver.tap(engine::Vec2{20, 320});
+        }
+    }
+    driver.expect(ofClass("MissionForm"));
+}
+
+// The harbour, the world map, a sea's missions, the team, a land battle, the sea map, a voyage and a sea
+// battle.
 Work playThrough() {
     const auto driver = std::make_shared<Driver>();
     driver->login(drive::As::Veteran);
@@ -51,6 +69,7 @@ Work playThrough() {
     driver->expect(ofClass("TeamForm"));
     look(*driver);
     close(*driver, "TeamForm");
+    fightMission(*driver, "Washed Ashore");
     close(*driver, "MissionForm");
     driver->tap(picture("quest_huicheng.png"));
     driver->expect(ofClass("HomeForm"));
