@@ -59,6 +59,10 @@ Texture::Texture(Bitmap bitmap) : Texture(bitmap.width(), bitmap.height()) {
     m_bitmap = std::move(bitmap);
 }
 
+Texture::Texture(std::function<Bitmap()> remake) : Texture(remake()) {
+    m_remake = std::move(remake);
+}
+
 Texture::~Texture() {
     --g_liveTextures;
 }
@@ -108,11 +112,13 @@ void Texture::upload() {
     if (m_isTarget) return send(m_width, m_height, nullptr);
 
     if (m_bitmap.empty() && !m_path.empty()) m_bitmap = Bitmap::load(m_path).value_or(Bitmap());
+    if (m_bitmap.empty() && m_remake) m_bitmap = m_remake();
     if (m_bitmap.empty()) m_bitmap = Bitmap(1, 1);
     m_opaque = hasNoTransparency(m_bitmap);
     if (!m_opaque) m_bitmap.premultiply();
     send(m_bitmap.width(), m_bitmap.height(), m_bitmap.pixels());
-    if (!m_path.empty()) m_bitmap = {};  // the file is still there should the context be lost
+    // The file or the function is still there should the context be lost.
+    if (!m_path.empty() || m_remake) m_bitmap = {};
 }
 
 TextureCache& TextureCache::instance() {
@@ -126,6 +132,13 @@ Texture* TextureCache::addImage(const std::string& path) {
     Ptr<Texture> texture = Texture::load(path);
     if (texture) m_textures.emplace(key, texture);
     return texture;
+}
+
+Texture* TextureCache::addMade(const std::string& key, const std::function<Bitmap()>& make) {
+    if (const auto found = m_textures.find(key); found != m_textures.end()) return found->second;
+    auto texture = engine::make<Texture>(make);
+    if (texture->getSize() == Size{}) return nullptr;
+    return m_textures.emplace(key, std::move(texture)).first->second;
 }
 
 void TextureCache::removeUnused() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -12,11 +13,14 @@
 
 namespace engine {
 
-// Pixels are uploaded when first drawn, and again after the graphics context was lost, from the bitmap or
-// the file that the texture was made of. So making one needs no context, and nothing needs registering.
+// Pixels are uploaded when first drawn, and again after the graphics context was lost, from the bitmap, the
+// file or the function that the texture was made of. So making one needs no context, and nothing needs
+// registering.
 class Texture : public Object {
 public:
     explicit Texture(Bitmap bitmap);
+    // Pixels that `remake` gives again should the context be lost, so that they need not be kept meanwhile.
+    explicit Texture(std::function<Bitmap()> remake);
     // Null, after a logged error, when the file is missing or no image.
     static Ptr<Texture> load(const std::string& path);
     // Blank, for a RenderTexture to draw into.
@@ -48,6 +52,7 @@ private:
     int m_height;
     Bitmap m_bitmap;
     std::string m_path;
+    std::function<Bitmap()> m_remake;
     bool m_isTarget = false;
     bool m_opaque = false;
     std::uint64_t m_lastDrawn = 0;
@@ -62,6 +67,10 @@ public:
 
     // The texture of an image file; null, after a logged error, when it is missing or no image.
     Texture* addImage(const std::string& path);
+    // A picture that the program makes, made once for all who ask by the same key while it is cached, and
+    // again by `make` after the context was lost; null when it gives an empty bitmap. Keys of file paths are
+    // absolute, so a key that is none cannot clash.
+    Texture* addMade(const std::string& key, const std::function<Bitmap()>& make);
     // Drops the textures that nobody else holds, but keeps the most recently drawn of them while they take no
     // more than the spare bytes in all, so that a screen opened again soon need not decode its pictures anew.
     void removeUnused();

@@ -138,6 +138,25 @@ TEST_F(Drawing, PicturesLetGoAreKeptMostRecentlyDrawnFirstWithinTheSpareBytes) {
     EXPECT_GT(cache.addImage(paths[2])->lastDrawn(), cache.addImage(paths[1])->lastDrawn());
 }
 
+TEST_F(Drawing, MadePicturesAreSharedByKeyAndMadeAgainAfterTheContextWasLost) {
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return quarters(40);
+    };
+    TextureCache& cache = TextureCache::instance();
+    Texture* texture = cache.addMade("quarters", make);
+    EXPECT_EQ(cache.addMade("quarters", make), texture);
+    EXPECT_EQ(cache.addMade("nothing", [] { return Bitmap(); }), nullptr);
+    place(create<Sprite>(create<SpriteFrame>(texture)));
+
+    for (int context = 0; context < 2; ++context) {
+        expectPixels({{{5, 35}, kRed}, {{35, 5}, kYellow}});
+        window().recreateContext();
+    }
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(Drawing, StencilAndScissorClipsNest) {
     struct Window : Node {
         void visit() override {

@@ -18,4 +18,9 @@ void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap) {
         engine::make<engine::SpriteFrame>(engine::make<engine::Texture>(std::move(bitmap))));
 }
 
+void showMadeOn(engine::Sprite& sprite, const std::string& key, const std::function<engine::Bitmap()>& make) {
+    engine::Texture* texture = engine::TextureCache::instance().addMade(key, make);
+    sprite.setDisplayFrame(texture ? engine::make<engine::SpriteFrame>(texture) : nullptr);
+}
+
 }  // namespace gui

@@ -1,6 +1,7 @@
 // What a control is told to show when it is constructed: a sprite frame or an image file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Sprite.h"
@@ -27,5 +28,8 @@ private:
 
 // Shows pixels made at run time, or nothing for an empty bitmap. The frame may be handed on to other sprites.
 void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap);
+// The same for pixels that depend only on `key`: those made for another sprite are shown while they are
+// cached.
+void showMadeOn(engine::Sprite& sprite, const std::string& key, const std::function<engine::Bitmap()>& make);
 
 }  // namespace gui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 #include "tarsex/tarsex_utils/ImageCache.h"
 #include "tarsex/tarsex_utils/TarsexUtils.h"
@@ -170,6 +171,13 @@ Bitmap spliceOne(const std::string& piece, const engine::Rect& area) {
     tile(canvas, loadPiece(piece), {0, 0, canvas.width(), canvas.height()}, toGap(area.origin.x),
          toGap(area.origin.y));
     return canvas;
+}
+
+std::string splicedKey(const std::string& pieces, const engine::Rect& area) {
+    std::ostringstream key;
+    key << "spliced " << pieces << ' ' << area.origin.x << ',' << area.origin.y << ' ' << area.size.width
+        << 'x' << area.size.height;
+    return key.str();
 }
 
 }  // namespace gui

@@ -53,4 +53,7 @@ engine::Bitmap spliceThree(const std::string& left, const std::string& middle, c
 // Repeats the piece over the area's size; the area's origin is the gap between the copies.
 engine::Bitmap spliceOne(const std::string& piece, const engine::Rect& area);
 
+/// What a spliced picture is cached by: its pieces and extent, which alone decide its pixels.
+std::string splicedKey(const std::string& pieces, const engine::Rect& area);
+
 }  // namespace gui

@@ -14,7 +14,8 @@ bool SpliceImageWith1::init() {
 
 void SpliceImageWith1::update() {
     m_area.size = resolveAutoSize(m_area.size, m_piece);
-    showBitmapOn(*this, spliceOne(m_piece, m_area));
+    showMadeOn(*this, splicedKey(m_piece, m_area),
+               [piece = m_piece, area = m_area] { return spliceOne(piece, area); });
 }
 
 void SpliceImageWith1::setNewRect(engine::Rect area) {

@@ -22,7 +22,10 @@ bool SpliceImageWith3::init() {
 
 void SpliceImageWith3::update() {
     m_size = resolveAutoSize(m_size, m_left);
-    showBitmapOn(*this, spliceThree(m_left, m_middle, m_right, m_size));
+    showMadeOn(*this, splicedKey(m_left + "|" + m_middle + "|" + m_right, {{}, m_size}),
+               [left = m_left, middle = m_middle, right = m_right, size = m_size] {
+                   return spliceThree(left, middle, right, size);
+               });
 }
 
 void SpliceImageWith3::setNewSize(engine::Size size) {

@@ -5,7 +5,9 @@
 namespace gui {
 
 void SpliceImageWith9::update() {
-    showBitmapOn(*this, spliceNine(m_baseName, m_pieceType, m_size));
+    showMadeOn(
+        *this, splicedKey(m_baseName + " " + std::to_string(m_pieceType), {{}, m_size}),
+        [base = m_baseName, type = m_pieceType, size = m_size] { return spliceNine(base, type, size); });
 }
 
 }  // namespace gui

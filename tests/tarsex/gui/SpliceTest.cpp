@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/Texture.h"
 #include "tests/tarsex/gui/GuiTest.h"
 
 using namespace gui;
@@ -90,7 +91,17 @@ TEST_F(SpliceTest, ResizingUsesThePiecesThatExistAndMakesRoomForThem) {
     EXPECT_EQ(panel->setSizeAndType("p_"), kCornerEdgeAndCentre);
 }
 
-TEST_F(SpliceTest, AFrameOutlivesItsWidgetAndGoesWithItsLastUser) {
+TEST_F(SpliceTest, EqualSplicesShareOnePicture) {
+    const auto textureOf = [this](Size size) {
+        return createInst<SpliceImageWith3>(m_root, "p_zuoshang.png", "p_zhong.png", size)
+            ->getDisplayFrame()
+            ->getTexture();
+    };
+    EXPECT_EQ(textureOf({5, 2}), textureOf({5, 2}));
+    EXPECT_NE(textureOf({5, 2}), textureOf({7, 2}));
+}
+
+TEST_F(SpliceTest, AFrameOutlivesItsWidgetAndIsLetGoAfterItsLastUser) {
     const int textures = engine::Texture::liveCount();
     auto* strip = createInst<SpliceImageWith3>(m_root, "p_zuoshang.png", "p_zhong.png", Size(5, 2));
     auto* bar = add<Image>(m_form, {}, strip->getDisplayFrame());
@@ -102,6 +113,11 @@ TEST_F(SpliceTest, AFrameOutlivesItsWidgetAndGoesWithItsLastUser) {
 
     bar->removeFromParent();
     engine::SpriteFrameCache::instance().clear();
+    // Without spare bytes, the cache keeps no picture that nobody shows.
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    cache.setSpareBytes(0);
+    cache.removeUnused();
+    cache.setSpareBytes(engine::TextureCache::kDefaultSpareBytes);
     EXPECT_LE(engine::Texture::liveCount(), textures);
 }
 
