@@ -59,7 +59,7 @@ Texture::Texture(Bitmap bitmap) : Texture(bitmap.width(), bitmap.height()) {
     m_bitmap = std::move(bitmap);
 }
 
-Texture::Texture(std::function<Bitmap()> remake) : Texture(remake()) {
+Texture::Texture(Bitmap bitmap, std::function<Bitmap()> remake) : Texture(std::move(bitmap)) {
     m_remake = std::move(remake);
 }
 
@@ -136,9 +136,9 @@ Texture* TextureCache::addImage(const std::string& path) {
 
 Texture* TextureCache::addMade(const std::string& key, const std::function<Bitmap()>& make) {
     if (const auto found = m_textures.find(key); found != m_textures.end()) return found->second;
-    auto texture = engine::make<Texture>(make);
-    if (texture->getSize() == Size{}) return nullptr;
-    return m_textures.emplace(key, std::move(texture)).first->second;
+    Bitmap bitmap = make();
+    if (bitmap.empty()) return nullptr;
+    return m_textures.emplace(key, engine::make<Texture>(std::move(bitmap), make)).first->second;
 }
 
 void TextureCache::removeUnused() {

@@ -1,4 +1,4 @@
-// A picture on the graphics card, and the cache of those that come from files.
+// A picture on the graphics card, and the cache of those that come from files or that the program makes.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ class Texture : public Object {
 public:
     explicit Texture(Bitmap bitmap);
     // Pixels that `remake` gives again should the context be lost, so that they need not be kept meanwhile.
-    explicit Texture(std::function<Bitmap()> remake);
+    Texture(Bitmap bitmap, std::function<Bitmap()> remake);
     // Null, after a logged error, when the file is missing or no image.
     static Ptr<Texture> load(const std::string& path);
     // Blank, for a RenderTexture to draw into.

@@ -192,7 +192,7 @@ TEST_F(SceneTree, APushedOverSceneRestsAndAPoppedOneDiesInTheNextFrame) {
     EXPECT_TRUE(director().hasEnded());
 }
 
-TEST_F(SceneTree, APoppedSceneTakesAlongThePicturesThatNothingElseShows) {
+TEST_F(SceneTree, APoppedSceneTakesAlongTheUndrawnPicturesThatNothingElseShows) {
     const std::string shared = writeFile("shared.png", ""), own = writeFile("own.png", "");
     for (const std::string& path : {shared, own}) Bitmap(4, 4, {255, 0, 0, 255}).savePng(path);
     const auto show = [](Scene* scene, const std::string& path) {

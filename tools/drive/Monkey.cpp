@@ -30,8 +30,7 @@ namespace {
 
 constexpr std::size_t kStepsRemembered = 12;
 /// A screen is stuck when all the inputs of so many steps have led to no more than a few states of the form
-/// that takes touches: a lock that comes and goes over it counts as one of them. A battle changes its figures
-/// as it goes.
+/// that takes touches: a lock that comes and goes over it counts as one of them.
 constexpr int kStepsWatched = 300;
 constexpr std::size_t kFewStates = 3;
 /// Looking at the whole screen takes a while, so the states are those of every tenth step.
@@ -142,6 +141,7 @@ private:
         }
         checkForDeadEnd();
         m_driver.wait(m_dice.fraction() * m_dice.fraction() * 0.6);
+        keepCrashNote();  // with the requests of this step
     }
 
     void act() {
@@ -183,9 +183,11 @@ private:
         return point;
     }
 
-    /// What the top form shows: its pictures and texts, but not where they are, since they may float.
+    /// What the top form shows: its pictures and texts, but not where they are, since they may float. A
+    /// battle puts its fighters and their hits on the screen itself, outside any form, so the number of nodes
+    /// counts as well.
     static std::string describeTop() {
-        std::string top = describeForms();
+        std::string top = describeForms() + " " + std::to_string(engine::Node::liveCount());
         for (const Sight& sight : look()) {
             if (sight.formsAbove == 0) top += "\n" + sight.picture + " " + sight.text;
         }

@@ -174,9 +174,11 @@ Bitmap spliceOne(const std::string& piece, const engine::Rect& area) {
 }
 
 std::string splicedKey(const std::string& pieces, const engine::Rect& area) {
+    // In the whole pixels that the splicing cuts the extents to.
+    const auto extent = [](float length) { return isPossible(length) ? static_cast<int>(length) : -1; };
     std::ostringstream key;
-    key << "spliced " << pieces << ' ' << area.origin.x << ',' << area.origin.y << ' ' << area.size.width
-        << 'x' << area.size.height;
+    key << "spliced " << pieces << ' ' << toGap(area.origin.x) << ',' << toGap(area.origin.y) << ' '
+        << extent(area.size.width) << 'x' << extent(area.size.height);
     return key.str();
 }
 
