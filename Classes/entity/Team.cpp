@@ -57,6 +57,14 @@ bool TeamSorter::operator()(const Teammate& a, const Teammate& b) const {
     return std::pair(a.queryInt(key1), a.queryInt(key2)) > std::pair(b.queryInt(key1), b.queryInt(key2));
 }
 
+bool TeammateSort::operator()(const Teammate* a, const Teammate* b) const {
+    const bool aRanked = a->queryInt("ranks") != 0;
+    const bool bRanked = b->queryInt("ranks") != 0;
+    if (aRanked != bRanked) return aRanked;
+    return std::pair(a->queryInt("level"), a->queryInt("exp")) >
+           std::pair(b->queryInt("level"), b->queryInt("exp"));
+}
+
 Team::Team(const Json::Value& partnerList, int rank1MaxCount, const Json::Value& tList)
     : m_rank1MaxCount(rank1MaxCount),
       m_teammates(records::build<Teammate>(partnerList)),

@@ -16,6 +16,13 @@ struct TeamSorter {
     bool operator()(const Teammate& a, const Teammate& b) const;
 };
 
+/// The order in which screens list teammates: those in the team before those outside it, then by level and
+/// experience, highest first. Equal teammates have no order of their own, so sort with a stable sort where
+/// that matters.
+struct TeammateSort {
+    bool operator()(const Teammate* a, const Teammate* b) const;
+};
+
 class Team : public BaseObject {
 public:
     /// `tList` maps the ids of the teammates in training to their seconds left.

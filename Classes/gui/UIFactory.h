@@ -146,6 +146,9 @@ public:
 
     // Player information
     PlayerInfoForm* showPlayerInfoForm();
+    /// Another player's card from the "getFriendInfo" reply that `GBE_ACTOR_INFO` or `GBE_FRIEND_DETAILS`
+    /// carries: the handler of each form that asks for one calls this.
+    PlayerInfoForm* showActorInfo(const Json::Value& details);
 
     // Smithy
     ConsolidateForm* showConsolidateForm();

@@ -25,6 +25,7 @@ AccelForm* UIFactory::showAccelForm(const std::string&) { return unavailable("Ac
 
 // Player information
 PlayerInfoForm* UIFactory::showPlayerInfoForm() { return unavailable("PlayerInfoForm"); }
+PlayerInfoForm* UIFactory::showActorInfo(const Json::Value&) { return unavailable("PlayerInfoForm"); }
 
 // Smithy
 ConsolidateForm* UIFactory::showConsolidateForm() { return unavailable("ConsolidateForm"); }

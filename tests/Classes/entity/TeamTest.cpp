@@ -1,5 +1,7 @@
 #include "Classes/entity/Team.h"
 
+#include <algorithm>
+
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/EquipItem.h"
@@ -67,6 +69,10 @@ TEST_F(TeamTest, CountsAndSortsTheCrew) {
     team().teamSort();
     EXPECT_EQ(column(team().m_teammates, "pID"), "cy bo ann");
     EXPECT_EQ(column(team().teammates(), "pID"), "bo ann");
+
+    std::vector<Teammate*> listed{&ann(), team().getTeamateByID("cy"), &bo()};
+    std::sort(listed.begin(), listed.end(), TeammateSort{});
+    EXPECT_EQ(column(listed, "pID"), "bo ann cy") << "those in the team first, however high the others";
 
     team().removeTeammate("cy");
     team().removeTeammate("cy");

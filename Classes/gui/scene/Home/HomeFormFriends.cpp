@@ -267,8 +267,8 @@ void HomeForm::onExitBtnClicked() {
     thePlayer().sendOpenInteractModel();
 }
 
-void HomeForm::onDetFriendInfo(const Json::Value&) {
-    ui().showPlayerInfoForm();
+void HomeForm::onDetFriendInfo(const Json::Value& reply) {
+    ui().showActorInfo(reply);
 }
 
 // Raiders

@@ -58,8 +58,8 @@ void ArenaBaseForm::onAddFightTime() {
     showFightsLeft();
 }
 
-void ArenaBaseForm::onActorInfo(const GBEventArg&) {
-    ui().showPlayerInfoForm();
+void ArenaBaseForm::onActorInfo(const GBEventArg& arg) {
+    ui().showActorInfo(arg.json());
 }
 
 void ArenaBaseForm::onToggleBtnClick(BaseObject*, const vek::EventArg& arg) {
