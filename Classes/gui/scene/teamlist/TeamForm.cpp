@@ -4,7 +4,7 @@
 
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/teamlist/TeammateLook.h"
+#include "Classes/gui/widget/TeammateLook.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tarsex/tarsex_gui/controls/TextImage.h"
 

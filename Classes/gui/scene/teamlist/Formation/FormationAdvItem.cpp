@@ -2,7 +2,7 @@
 
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/teamlist/TeammateLook.h"
+#include "Classes/gui/widget/TeammateLook.h"
 #include "tarsex/tarsex_gui/controls/ProgressBar.h"
 #include "tarsex/tarsex_gui/controls/StaticText.h"
 

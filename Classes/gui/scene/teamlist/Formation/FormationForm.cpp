@@ -7,7 +7,7 @@
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationAdvItem.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
-#include "Classes/gui/scene/teamlist/TeammateLook.h"
+#include "Classes/gui/widget/TeammateLook.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Classes/entity/Records.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/teamlist/TeammateLook.h"
+#include "Classes/gui/widget/TeammateLook.h"
 #include "tarsex/serializers/JsonAccess.h"
 
 namespace {

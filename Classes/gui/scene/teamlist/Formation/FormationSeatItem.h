@@ -1,7 +1,7 @@
 // One of the formation's nine seats: locked, open and empty, or taken by a teammate.
 #pragma once
 
-#include "Classes/gui/scene/teamlist/Formation/FormationItem.h"
+#include "Classes/gui/widget/FormationItem.h"
 
 class FontText;
 

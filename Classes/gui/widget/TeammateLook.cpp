@@ -1,4 +1,4 @@
-#include "Classes/gui/scene/teamlist/TeammateLook.h"
+#include "Classes/gui/widget/TeammateLook.h"
 
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"

@@ -1,7 +1,7 @@
 // A card that shows a teammate's portrait and quality, and can be dragged.
 #pragma once
 
-#include "Classes/gui/scene/teamlist/Formation/DragButton.h"
+#include "Classes/gui/widget/DragButton.h"
 
 class FormationItem : public DragButton {
 public:

@@ -1,8 +1,8 @@
-#include "Classes/gui/scene/teamlist/Formation/FormationItem.h"
+#include "Classes/gui/widget/FormationItem.h"
 
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/teamlist/TeammateLook.h"
+#include "Classes/gui/widget/TeammateLook.h"
 
 FormationItem::FormationItem(gui::Root* root) : DragButton(root, "all_landi.png", "all_xuanzhong.png") {}
 

@@ -1,4 +1,4 @@
-#include "Classes/gui/scene/teamlist/Formation/DragButton.h"
+#include "Classes/gui/widget/DragButton.h"
 
 #include <cmath>
 
