@@ -67,11 +67,13 @@ Placement rightOf(const engine::Node* sibling, float gap);
 bool requireGold(int price);
 bool requireGold(int price, const std::string& messageID);
 
-/// The common steps of an opener: makes the form on the current screen and puts it on top.
+/// The common steps of an opener: makes the form on the current screen and puts it on top. A form whose
+/// init() fails is not put anywhere, and the opener gets null.
 template <class Form, class... Args>
 Form* openForm(Args&&... args) {
     gui::Root* root = gui::Desktop::currentRoot();
-    return root ? root->createForm<Form>(std::forward<Args>(args)...) : nullptr;
+    Form* form = root ? gui::createInst<Form>(root, std::forward<Args>(args)...) : nullptr;
+    return form ? root->addForm(form) : nullptr;
 }
 
 /// Has a layout adapter place the form's widgets: `layOut<NoteFormLayer>(openForm<NoteForm>())`.

@@ -13,12 +13,6 @@ HeroesForm* UIFactory::showHeroesForm() { return unavailable("HeroesForm"); }
 PubAdventurerInfoForm* UIFactory::showPubAdventurerInfoForm(int) { return unavailable("PubAdventurerInfoForm"); }
 PubAdventurerInfoForm* UIFactory::showAdventurerInfoForm(Teammate*) { return unavailable("PubAdventurerInfoForm"); }
 
-// Skills
-AdvancedSkillsForm* UIFactory::showAdvancedSkillsForm(int, bool) { return unavailable("AdvancedSkillsForm"); }
-
-// Cultivation
-TrainForm* UIFactory::showTrainForm(const std::string&) { return unavailable("TrainForm"); }
-
 // Training ground
 TrainingForm* UIFactory::showTrainingForm() { return unavailable("TrainingForm"); }
 AccelForm* UIFactory::showAccelForm(const std::string&) { return unavailable("AccelForm"); }

@@ -2,6 +2,7 @@
 
 #include "Classes/entity/BattleInfo.h"
 #include "Classes/entity/Dock/Sail.h"
+#include "Classes/entity/Team.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
@@ -191,6 +192,9 @@ const std::vector<Opening>& allOpenings() {
         {"TeamScene", [](auto&) { push<TeamScene>(); }},
         {"TeamForm", [](auto&) { ui().showTeamForm(); }},
         {"FormationForm", [](auto&) { ui().showFormationForm(); }},
+        {"AdvancedSkillsForm", [](auto&) { ui().showAdvancedSkillsForm(-1, true); }},
+        {"TrainForm",
+         [](auto&) { ui().showTrainForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
 
         // The arena
         {"ArenaFightForm", [](auto&) { ui().showArenaFightForm(); }},

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Size kExpBarSize{132, 30};
+constexpr float kBarHeight = 30;
 constexpr int kExpBarInset = 3;
 constexpr int kSmallestFontSize = 12;
 
@@ -26,10 +26,14 @@ std::string teamCountText() {
     return std::to_string(team.m_inTeamCount) + "/" + std::to_string(team.m_rank1MaxCount);
 }
 
-gui::ProgressBar* addExpBar(gui::Widget* parent, const Placement& placement) {
-    auto* trough = gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", kExpBarSize);
-    auto* bar =
-        add<gui::ProgressBar>(parent, placement, trough, "all_zitiaolashen.png", "all_zitiaoyuanjiao.png");
+gui::ProgressBar* addExpBar(gui::Widget* parent, const Placement& placement, float width) {
+    return addBar(parent, placement, width, "all_zitiao");
+}
+
+gui::ProgressBar* addBar(gui::Widget* parent, const Placement& placement, float width,
+                         const std::string& fill) {
+    auto* trough = gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", {width, kBarHeight});
+    auto* bar = add<gui::ProgressBar>(parent, placement, trough, fill + "lashen.png", fill + "yuanjiao.png");
     bar->setTopInterval(kExpBarInset);
     return bar;
 }

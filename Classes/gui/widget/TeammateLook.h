@@ -24,7 +24,11 @@ std::string qualityLook(const Teammate& teammate, const char* column);
 /// "5/8": how many are in the team, and how many it holds.
 std::string teamCountText();
 
-gui::ProgressBar* addExpBar(gui::Widget* parent, const gui::Placement& placement);
+/// A bar on the shared trough of experience bars, which are 30 high.
+gui::ProgressBar* addExpBar(gui::Widget* parent, const gui::Placement& placement, float width = 132);
+/// Such a bar with another fill: "all_lvtiao" is green.
+gui::ProgressBar* addBar(gui::Widget* parent, const gui::Placement& placement, float width,
+                         const std::string& fill);
 void showExp(gui::ProgressBar* bar, const Teammate& teammate);
 
 /// Shows `text` at `size`, or as much smaller as it takes to stay within `width`.

@@ -1,0 +1,18 @@
+// A portrait of the skills form's teammate strip: the formation's teammate card with the name under it, in
+// the colour of the teammate's quality.
+#pragma once
+
+#include "Classes/gui/widget/FormationItem.h"
+
+class FontText;
+
+class AdventurerItem : public FormationItem {
+public:
+    using FormationItem::FormationItem;
+
+    bool init() override;
+    void setAdvImg(const std::string& id) override;
+
+private:
+    FontText* m_nameText = nullptr;
+};
