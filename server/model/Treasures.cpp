@@ -5,12 +5,38 @@
 
 namespace server {
 
+std::string Treasures::setOf(const Tables& tables, const std::string& pieceId) {
+    const Json::Value& table = tables.table("treasure");
+    for (const std::string& setId : table.getMemberNames()) {
+        if (table[setId]["extra"].isMember(pieceId)) return setId;
+    }
+    return "";
+}
+
 Json::Value& Treasures::held(const std::string& setId) {
     Json::Value& sets = Ledger::lasting(m_command)["treasureSet"];
     for (Json::Value& set : sets) {
         if (set["resID"] == setId) return set;
     }
     return sets.append(object({{"resID", setId}, {"complete", 0}}));
+}
+
+const Json::Value* Treasures::piece(const std::string& setId, const std::string& pieceId) const {
+    for (const Json::Value& set : Ledger::lasting(m_command)["treasureSet"]) {
+        if (set["resID"] == setId)
+            return set["treasure"].find(pieceId.data(), pieceId.data() + pieceId.size());
+    }
+    return nullptr;
+}
+
+int Treasures::count(const std::string& setId, const std::string& pieceId) const {
+    const Json::Value* found = piece(setId, pieceId);
+    return found ? (*found)["count"].asInt() : 0;
+}
+
+Json::Value* Treasures::traps(const std::string& setId, const std::string& pieceId) {
+    if (!piece(setId, pieceId)) return nullptr;
+    return &held(setId)["treasure"][pieceId]["trap"];
 }
 
 void Treasures::addPiece(const std::string& setId, const std::string& pieceId) {
@@ -25,6 +51,13 @@ void Treasures::addPiece(const std::string& setId, const std::string& pieceId) {
         reward(config);
     }
     merge(m_command.reply(), object({{"tsBean", set}, {"trID", pieceId}}));
+}
+
+bool Treasures::takePiece(const std::string& setId, const std::string& pieceId) {
+    if (count(setId, pieceId) <= 0) return false;
+    Json::Value& held = this->held(setId)["treasure"][pieceId]["count"];
+    held = held.asInt() - 1;
+    return true;
 }
 
 void Treasures::reward(const Json::Value& set) {

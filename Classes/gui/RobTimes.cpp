@@ -1,0 +1,30 @@
+#include "Classes/gui/RobTimes.h"
+
+#include "Classes/MessageBox.h"
+#include "Classes/entity/Player.h"
+#include "Classes/entity/TreasureList.h"
+#include "Classes/gui/Screen.h"
+
+namespace robtimes {
+
+bool buy(int count) {
+    if (thePlayer().queryInt("money") >= kPrice * count) {
+        thePlayer().buyRobTime(count);
+        return true;
+    }
+    gui::showMessageBoxID("team18", AlertHandler::onYes(&ui(), [] { gui::showMessageBox(tr("item320")); }),
+                          MT_YESNO);
+    return false;
+}
+
+void offerOne(engine::Callback<> onSent, const std::string& priceStyle) {
+    if (thePlayer().currentTreasureList().canBuyRobTime() <= 0) return gui::showTipID("showroom10");
+    gui::showMessageBoxID("showroom07", tag1(kPrice, priceStyle),
+                          AlertHandler::onYes(&ui(),
+                                              [onSent] {
+                                                  if (buy(1)) onSent();
+                                              }),
+                          MT_YESNO);
+}
+
+}  // namespace robtimes
