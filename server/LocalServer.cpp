@@ -1,4 +1,5 @@
 #include "server/LocalServer.h"
+#include "server/rules/Vip.h"
 
 #include <chrono>
 #include <iostream>
@@ -30,6 +31,7 @@ ServerOptions withDefaults(ServerOptions options) {
     if (!options.seed) options.seed = std::random_device()();
     if (!options.onFault)
         options.onFault = [](const std::string& fault) { std::cerr << "server: " << fault << '\n'; };
+    allowWalletTopUps(options.walletTopUps);
     return options;
 }
 

@@ -29,6 +29,8 @@ struct ServerOptions {
     std::optional<std::uint64_t> seed{};
     /// Told when a rule or the database fails; prints to standard error when empty.
     std::function<void(const std::string&)> onFault{};
+    /// Lets the client's test top-up set wallets, for tests.
+    bool walletTopUps = false;
 };
 
 class LocalServer {

@@ -153,7 +153,8 @@ void Warehouse::purchaseShipEquip(const std::string& goodsID, const std::string&
 
 void Warehouse::purchaseSECallBack(bool ok, const Json::Value& reply) {
     if (ok) {
-        if (refused(reply, "kitbagFull", "shop10")) return;
+        // An offer that has gone meanwhile is refused as the other purchases are.
+        if (refused(reply, "fail", "recharge7") || refused(reply, "kitbagFull", "shop10")) return;
         gui::showTipID("shop08");
         const auto offer = m_shipEquipShop.find(json::asString(reply, "shopItemID"));
         if (offer != m_shipEquipShop.end()) offer->second->m_sold = true;

@@ -76,16 +76,8 @@ SystemSetMent* UIFactory::showSystemannouncement() { return unavailable("SystemS
 // Settings
 SystemSetForm* UIFactory::showSystemSetForm() { return unavailable("SystemSetForm"); }
 
-// Shops
-ShopForm* UIFactory::showShopForm(SHOP_TYPE) { return unavailable("ShopForm"); }
-ShipEquipShopForm* UIFactory::showShipEquipShopForm() { return unavailable("ShipEquipShopForm"); }
 
 // VIP and recharge
-PutVIPForm* UIFactory::showChargeForm() { return unavailable("PutVIPForm"); }
-VIPFristFrom* UIFactory::showVIPFristForm() { return unavailable("VIPFristFrom"); }
 RechargeForm* UIFactory::showRechargeForm() { return unavailable("RechargeForm"); }
-PowerVIPForm* UIFactory::showPowerVIPForm() { return unavailable("PowerVIPForm"); }
-GiftsVIPForm* UIFactory::showGiftsVIPForm() { return unavailable("GiftsVIPForm"); }
-GiftsPreviewVIPForm* UIFactory::showGiftsPreviewVIPForm(const Json::Value&) { return unavailable("GiftsPreviewVIPForm"); }
 
 // clang-format on

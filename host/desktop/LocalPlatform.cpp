@@ -4,7 +4,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/System.h"
 #include "engine/scene/Director.h"
+#include "server/LocalServer.h"
 #include "server/Secrets.h"
+#include "server/rules/Vip.h"
 
 namespace {
 
@@ -39,8 +41,18 @@ void LocalPlatform::openMemberCenter() {
                                ".\nTo play as somebody else, start the game with --account NAME.");
 }
 
-void LocalPlatform::pay(float, const std::string&) {
-    engine::showMessageBox("Recharge", "There is no shop on this machine to take a payment.");
+/// The amount is in yuan and the text is the id of the role that pays.
+void LocalPlatform::pay(float amount, const std::string& text) {
+    const int yuan = static_cast<int>(amount);
+    if (!m_server || yuan <= 0) {
+        engine::showMessageBox("Recharge", "There is no shop on this machine to take a payment.");
+        return;
+    }
+    try {
+        m_server->editRole(text, [yuan](server::Command& command) { server::creditRecharge(command, yuan); });
+    } catch (const std::runtime_error& error) {
+        engine::showMessageBox("Recharge", std::string("The payment failed: ") + error.what());
+    }
 }
 
 void LocalPlatform::logout() {

@@ -1,10 +1,15 @@
-// Stands in for the distribution platform, which a desktop does not have: one local account, and no shop.
+// Stands in for the distribution platform, which a desktop does not have: one local account, and payments
+// that the local server credits at once.
 #pragma once
 
 #include <string>
 
 #include "Classes/platform/Platform.h"
 #include "engine/base/Trackable.h"
+
+namespace server {
+class LocalServer;
+}
 
 class LocalPlatform : public Platform, public engine::Trackable {
 public:
@@ -23,7 +28,11 @@ public:
     /// Hands the account to the game, as the dialog does when the player has signed in.
     void signIn() const;
 
+    /// Payments are credited to the roles of this server. Without one there is nobody to pay.
+    void takePaymentsFor(server::LocalServer* server) { m_server = server; }
+
 private:
     std::string m_account;
     std::string m_token;
+    server::LocalServer* m_server = nullptr;
 };

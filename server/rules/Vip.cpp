@@ -1,14 +1,25 @@
 // The VIP record: the way to the next levels, the recharge packages and the gift bags on offer.
+#include "server/rules/Vip.h"
+
+#include <algorithm>
+
 #include "server/Rules.h"
 #include "server/model/Ledger.h"
+#include "server/model/Wallet.h"
 
 namespace server {
 namespace {
 
 constexpr char kFirstRechargeBag[] = "LB_first";
 constexpr std::string_view kVipBagPrefix = "LB_vip";
-/// The "isFirst" of a role that has opened the first-recharge bag.
+/// The "isFirst" of a role that has recharged once, and of one that has opened the first-recharge bag.
+constexpr int kFirstRewardWaiting = 1;
 constexpr int kFirstRewardCollected = 2;
+/// Gold for a yuan that no package names.
+constexpr int kGoldPerYuan = 10;
+constexpr int kLargestWallet = 100'000'000;
+
+bool walletTopUps = false;
 
 enum RewardType { kItem = 0, kSilver = 1, kGold = 2 };
 
@@ -27,18 +38,23 @@ Json::Value contentsOf(const Tables& tables, const std::string& bagId) {
 }
 
 /// The level that the recharges have reached, and the gold that each level above it still needs.
-void sendProgress(Command& command) {
+void progressInto(Command& command, Json::Value& into) {
     const int recharged = Ledger::lasting(command).number("rechargedGold");
     const int levelCount = static_cast<int>(command.tables().table("vip_power").size());
-    Json::Value& needs = command.reply()["nextNeed"] = Json::arrayValue;
+    Json::Value& needs = into["nextNeed"] = Json::arrayValue;
+    into["actualLevel"] = 0;
     for (int level = 0; level < levelCount; ++level) {
         const int missing = command.tables().record("vip_power", level)["pay"].asInt() - recharged;
         if (missing > 0) {
             needs.append(missing);
         } else {
-            command.reply()["actualLevel"] = level;
+            into["actualLevel"] = level;
         }
     }
+}
+
+void sendProgress(Command& command) {
+    progressInto(command, command.reply());
 }
 
 Json::Value bagsOnOffer(Command& command) {
@@ -71,7 +87,59 @@ void vipInfo(Command& command) {
     }
 }
 
-const Commands kCommands{{"vipInfo", vipInfo}};
+int goldFor(const Tables& tables, int yuan) {
+    for (const Json::Value& package : tables.table("recharge")) {
+        if (package["RMB"].asInt() == yuan) return package["original"].asInt();
+    }
+    return yuan * kGoldPerYuan;
+}
+
+/// The client's test top-up sets the wallet to what it asks, so it is only answered where that is wanted.
+void setWallet(Command& command) {
+    if (!walletTopUps) refuse(protocol::ACK_NOT_ALLOWED, "wallet top-ups are switched off");
+    Wallet wallet(command);
+    wallet.set(Currency::Silver, command.params().integer("coin", 0, kLargestWallet));
+    wallet.set(Currency::Gold, command.params().integer("money", 0, kLargestWallet));
+    wallet.set(Currency::Prestige, command.params().integer("prestige", 0, kLargestWallet));
+    wallet.sendAll();
+}
+
+const Commands kCommands{{"vipInfo", vipInfo}, {"setWallet", setWallet}};
 
 }  // namespace
+
+void creditRecharge(Command& command, int yuan) {
+    require(yuan > 0, "a payment is of one yuan or more");
+    const int gold = goldFor(command.tables(), yuan);
+    Ledger lasting = Ledger::lasting(command);
+    Wallet(command).grant(Currency::Gold, gold);
+    lasting.number("rechargedGold") += gold;
+    lasting.number("cumulatePayMoney") += gold;
+
+    Field<int> isFirst = lasting.number("isFirst");
+    if (isFirst != kFirstRewardCollected) {
+        isFirst = kFirstRewardWaiting;
+        Field<int>(command.state()["firstRechargeGold"]) += gold;
+    }
+
+    Json::Value bean = object({{"rechargeMoney", gold}});
+    progressInto(command, bean);
+    Field<int> level = lasting.number("vipLevel");
+    bean["lastVipLevel"] = level.get();
+    // A trial level stays until it ends; the level bought comes after it.
+    Json::Value& trial = command.state()["vipTrial"];
+    const int reached = bean["actualLevel"].asInt();
+    if (trial.isObject()) {
+        trial["ownLevel"] = std::max(trial["ownLevel"].asInt(), reached);
+    } else {
+        level = std::max(level.get(), reached);
+    }
+    bean["vipLevel"] = level.get();
+    command.push(SVREVT_RECHARGE, object({{"bean", bean}}));
+}
+
+void allowWalletTopUps(bool allowed) {
+    walletTopUps = allowed;
+}
+
 }  // namespace server

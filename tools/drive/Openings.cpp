@@ -254,6 +254,15 @@ const std::vector<Opening>& allOpenings() {
         {"SeaPVPLoseForm", [](OpeningStage& stage) { ui().showSeaPVPLoseForm(stage.reply); }, fightAtSea},
         {"KeltraLoseForm", [](OpeningStage& stage) { ui().showKeltraLoseForm(stage.reply); }, fightAtSea},
         {"RobLoseForm", [](OpeningStage& stage) { ui().showRobLoseForm(stage.reply); }, fightAtSea},
+
+        // VIP, recharge and the shops
+        {"PutVIPForm", [](auto&) { ui().showChargeForm(); }},
+        {"VIPFristFrom", [](auto&) { ui().showVIPFristForm(); }},
+        {"PowerVIPForm", [](auto&) { ui().showPowerVIPForm(); }},
+        {"GiftsVIPForm", [](auto&) { ui().showGiftsVIPForm(); }},
+        {"GiftsPreviewVIPForm", [](auto&) { ui().showGiftsPreviewVIPForm(json::at(tables().gifts(), "LB_first")); }},
+        {"ShopForm", [](auto&) { ui().showShopForm(SHOP_TYPE_WEAPON); }},
+        {"ShipEquipShopForm", [](auto&) { ui().showShipEquipShopForm(); }},
     };
     return openings;
 }

@@ -1,0 +1,79 @@
+// The item shop: a panel that slides down with five category tabs, a paged grid of goods and ship looks,
+// the sold items that can be bought back, and the information box of the chosen cell.
+#pragma once
+
+#include <vector>
+
+#include "Classes/GlobalData.h"
+#include "Classes/gui/FormDeclarations.h"
+#include "Classes/gui/LayoutAdapter.h"
+#include "Classes/gui/scene/shop/ShopSelection.h"
+#include "tarsex/tarsex_gui/forms/Form.h"
+
+class ClassificBar;
+class GBEventArg;
+class IteminfoBox;
+struct UIEventClassificArg;
+
+namespace gui {
+class Button;
+class GoldAndSilverBar;
+class Image;
+class PageView;
+}  // namespace gui
+
+class ShopForm : public gui::Form {
+public:
+    static constexpr int kColumns = 6;
+    static constexpr int kRows = 4;
+    static constexpr int kPageSize = kColumns * kRows;
+    static constexpr engine::Size kGridSize{768, 560};
+
+    struct Parts {
+        gui::Image* panel;
+        gui::Image* titleImage;
+        gui::GoldAndSilverBar* moneyBar;
+        gui::Button* exitButton;
+        ClassificBar* tabBar;
+        gui::PageView* pageView;
+    };
+    using Layer = LayoutAdapter<Parts>;
+
+    using Form::Form;
+
+    bool init() override;
+    virtual void layout(Layer& layer) { layer.fit(m_parts); }
+
+    /// Fills the shop's cells and shows a tab.
+    void refreshShopView(SHOP_TYPE type);
+    void classify(int tab);
+    void downAction();
+
+    const std::vector<engine::Ptr<Hangar>>& cells() const { return m_cells; }
+    IteminfoBox* infoBox() const { return m_infoBox; }
+
+private:
+    void classifyType(const GlobalData::TypeSet& types);
+    void showRepoList();
+    void showCells(bool pageMarks);
+    Hangar* makeCell(int index);
+
+    void upAction();
+    void Exit();
+    void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
+    void onClassificBtnClicked(BaseObject* sender, const UIEventClassificArg& arg);
+    void onItemstackMoved();
+    void onHangarClicked(BaseObject* sender, const vek::EventArg& arg);
+    void onBuyBtnClicked();
+    void onBuy10BtnClicked();
+    void BuyItemCB(const GBEventArg& arg);
+    void RepoItemCB(const GBEventArg& arg);
+
+    Parts m_parts{};
+    /// Every cell in index order: the bought-back ones first, then the shop's, then the fillers of pages.
+    std::vector<engine::Ptr<Hangar>> m_cells;
+    std::vector<Hangar*> m_shownCells;
+    IteminfoBox* m_infoBox = nullptr;
+    ShopSelection m_selection;
+    int m_cellCount = 0;
+};

@@ -1,0 +1,47 @@
+#include "Classes/gui/scene/vip/GiftsVIPForm.h"
+
+#include "Classes/entity/VIPInfo.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/vip/GiftsVIPItem.h"
+#include "Classes/gui/scene/vip/MessButton.h"
+#include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
+
+namespace {
+
+constexpr int kEmptyFontSize = 32;
+
+}  // namespace
+
+bool GiftsVIPForm::init() {
+    if (!WoodForm::init()) return false;
+    buildPage("pay_libaobiaoti.png");
+    addCornerButton("pay_lijichongzhi.png", turnAfterSlide([] { ui().showChargeForm(); }));
+    m_emptyText = addText(m_board, tr("item429"), {"white_3", kEmptyFontSize}, centreOf(m_board));
+    update();
+    listen(GBE_ITEM_PURCHASED, &GiftsVIPForm::onBuyItemCB);
+    return true;
+}
+
+void GiftsVIPForm::update() {
+    const Json::Value& bags = json::at(thePlayer().m_vipInfo->m_json, "gbList");
+    m_list->removeAllItem();
+    for (const Json::Value& bag : bags) {
+        auto* row = createInst<GiftsVIPItem>(getRoot());
+        // Bound after the row's own handler, so that it runs once the row has decided.
+        row->buyButton()->bindEvtClick(this, [this, row] { onBuyBtnClicked(*row); });
+        m_list->addItem(row);
+        row->setItem(bag);
+    }
+    m_emptyText->setVisible(bags.empty());
+}
+
+void GiftsVIPForm::onBuyBtnClicked(const GiftsVIPItem& row) {
+    if (row.sentPurchase()) m_curGiftbagID = row.buyButton()->m_message;
+}
+
+void GiftsVIPForm::onBuyItemCB(const GBEventArg& arg) {
+    if (!arg.as<bool>() || m_curGiftbagID.empty()) return;
+    gui::showTipID("recharge2");
+    thePlayer().m_vipInfo->removeGifts(std::exchange(m_curGiftbagID, {}));
+    update();
+}

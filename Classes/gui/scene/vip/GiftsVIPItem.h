@@ -1,0 +1,39 @@
+// A row of the VIP gift bags: the bag, the VIP level that it needs, its regular and its special price, and
+// the button that buys it.
+#pragma once
+
+#include <json/value.h>
+
+#include "tarsex/tarsex_gui/common/Widget.h"
+
+class FontText;
+class ItemVIPItem;
+class MessButton;
+class VIPImage;
+
+class GiftsVIPItem : public gui::Widget {
+public:
+    static constexpr engine::Size kSize{906, 174};
+
+    using Widget::Widget;
+
+    bool init() override;
+    /// Shows an entry of "gbList".
+    void setItem(const Json::Value& entry);
+
+    MessButton* buyButton() const { return m_buyBtn; }
+    /// Whether the last press of the buy button sent the purchase.
+    bool sentPurchase() const { return m_sentPurchase; }
+
+private:
+    void onBuyBtnClicked();
+    void onItemBtnClicked();
+
+    MessButton* m_buyBtn = nullptr;
+    ItemVIPItem* m_itemBtn = nullptr;
+    VIPImage* m_vipImg = nullptr;
+    FontText* m_regularText = nullptr;
+    FontText* m_priceText = nullptr;
+    Json::Value m_giftInfo;
+    bool m_sentPurchase = false;
+};

@@ -1,0 +1,28 @@
+// A row in the manner of the recharge list that shows the first-recharge reward: its contents before the
+// first recharge, and the button that collects it afterwards.
+#pragma once
+
+#include "tarsex/tarsex_gui/common/Widget.h"
+
+class MessButton;
+
+class PutVIPFristItem : public gui::Widget {
+public:
+    static constexpr engine::Size kSize{906, 220};
+
+    using Widget::Widget;
+
+    bool init() override;
+
+    /// Null unless the reward waits to be collected.
+    MessButton* collectButton() const { return m_getBtn; }
+
+private:
+    void buildPreview();
+    void buildCollect();
+    void onItemBtnClicked();
+    void onGetBtnClicked();
+
+    gui::Widget* m_bgImg = nullptr;
+    MessButton* m_getBtn = nullptr;
+};

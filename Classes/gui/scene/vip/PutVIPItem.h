@@ -1,0 +1,37 @@
+// A row of the recharge list: a package's price and gold, the bonus of a first recharge, and the button that
+// pays for it through the platform.
+#pragma once
+
+#include <json/value.h>
+
+#include "tarsex/tarsex_gui/common/Widget.h"
+
+class FontText;
+
+namespace gui {
+class Button;
+class Image;
+}  // namespace gui
+
+class PutVIPItem : public gui::Widget {
+public:
+    static constexpr engine::Size kSize{906, 174};
+
+    using Widget::Widget;
+
+    bool init() override;
+    /// Shows an entry of "pfList".
+    void setItem(const Json::Value& entry);
+
+private:
+    void onPutBtnClicked();
+    void onPlatformPay();
+
+    gui::Widget* m_bgImg = nullptr;
+    gui::Button* m_putBtn = nullptr;
+    FontText* m_amountText = nullptr;
+    gui::Image* m_coinImg = nullptr;
+    FontText* m_goldText = nullptr;
+    gui::Image* m_bonusTag = nullptr;
+    Json::Value m_entry;
+};

@@ -1,0 +1,211 @@
+#include "Classes/entity/VIPInfo.h"
+#include "Classes/entity/Warehouse.h"
+#include "Classes/gui/form/UpVIPForm.h"
+#include "Classes/gui/scene/vip/GiftsPreviewVIPForm.h"
+#include "Classes/gui/scene/vip/GiftsVIPForm.h"
+#include "Classes/gui/scene/vip/GiftsVIPItem.h"
+#include "Classes/gui/scene/vip/PowerVIPForm.h"
+#include "Classes/gui/scene/vip/PowerVIPItem.h"
+#include "Classes/gui/scene/vip/PutVIPFristItem.h"
+#include "Classes/gui/scene/vip/PutVIPForm.h"
+#include "Classes/gui/scene/vip/PutVIPItem.h"
+#include "Classes/gui/scene/vip/VIPFristFrom.h"
+#include "Classes/network/HttpProxy.h"
+#include "server/model/Ledger.h"
+#include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+namespace {
+
+class VipJourney : public BlankScreenJourney {
+protected:
+    static VIPInfo& vip() { return *thePlayer().m_vipInfo; }
+
+    /// Everything that a widget and those below it write, each followed by a blank.
+    static std::string textsOf(const gui::Widget& widget) {
+        std::string texts = widget.shownText().empty() ? "" : widget.shownText() + " ";
+        for (const auto& child : widget.childWidgets()) {
+            if (child->clsName() != "Image" || !child->childWidgets().empty()) texts += textsOf(*child);
+        }
+        return texts;
+    }
+
+    /// The rows of the open page's list, also those scrolled out of sight.
+    template <class Row>
+    std::vector<Row*> rows() {
+        std::vector<Row*> found;
+        for (const auto& row : expect<gui::ScrollTreeView>().findParents()) {
+            if (auto* mine = dynamic_cast<Row*>(row.get())) found.push_back(mine);
+        }
+        return found;
+    }
+
+    /// The ready role has recharged to VIP 5; this one has never paid.
+    void playNewPayer() {
+        quit();
+        editRole(As::Veteran, [](server::Command& command) {
+            server::Ledger lasting = server::Ledger::lasting(command);
+            lasting["isFirst"] = 0;
+            lasting["vipLevel"] = 0;
+            lasting["rechargedGold"] = 0;
+        });
+        login(As::Veteran);
+        AlertDialogManager::instance()->clear();
+        pushScreen();
+    }
+};
+
+TEST_F(VipJourney, TheRechargeListAsksForTheRecordOnceAndPaysThroughThePlatform) {
+    ui().showChargeForm();
+    form<PutVIPForm>();
+    settle();
+    EXPECT_EQ(requests("vipInfo").size(), 1u);
+    EXPECT_EQ(rows<PutVIPItem>().size(), json::at(vip().m_json, "pfList").size());
+    EXPECT_FALSE(sees(picture("pay_fanbei.png")));  // the ready role has recharged before
+    expect(text("Pay 30 yuan for"));
+    shot("recharge");
+
+    tap(picture("pay_chongzhi.png").nth(1));
+    EXPECT_TRUE(platformCalls().empty() || platformCalls().back().rfind("pay", 0) != 0);
+    wait(0.3);
+    ASSERT_FALSE(platformCalls().empty());
+    EXPECT_EQ(platformCalls().back(), "pay 30 " + net::HttpProxy::instance()->getRoleID());
+    EXPECT_EQ(std::ranges::count_if(platformCalls(), [](const std::string& call) { return call.starts_with("pay"); }),
+              1);
+
+    // The payment is credited by the server and arrives with the next reply.
+    ui().showChargeForm();
+    settle();
+    EXPECT_EQ(requests("vipInfo").size(), 1u);
+}
+
+TEST_F(VipJourney, APaymentRaisesTheLevelWithItsPopUpAndDoublesTheFirstRechargeReward) {
+    playNewPayer();
+    ui().showChargeForm();
+    form<PutVIPForm>();
+    settle();
+    EXPECT_EQ(rows<PutVIPItem>().size(), 6u);
+    expect(picture("pay_fanbei.png"));
+    expect(picture("pay_lingzeng.png"));
+    shot("first-recharge-marks");
+
+    tap(picture("pay_chongzhi.png").nth(2));  // 68 yuan, 680 gold
+    wait(0.3);
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<PutVIPForm>());
+    thePlayer().m_warehouse->purchase("JJ", 1);  // any reply brings the credit with it
+    expect<UpVIPForm>();
+    EXPECT_EQ(vip().level(), 2);
+    EXPECT_EQ(vip().queryInt("isFirst"), FIRST_RECHARGE_REWARD_WAITING);
+    shot("vip-level-up");
+}
+
+TEST_F(VipJourney, TheFirstRechargeWindowLeadsToTheListAndLaterCollectsTheReward) {
+    playNewPayer();
+    ui().showVIPFristForm();
+    form<VIPFristFrom>();
+    settle();
+    shot("first-recharge-before");
+    tap(picture("pay_lijichongzhi.png"));
+    form<PutVIPForm>();
+    EXPECT_FALSE(sees(ofClass<VIPFristFrom>()));
+    EXPECT_TRUE(requests("shopping").empty());
+}
+
+TEST_F(VipJourney, TheFirstRechargeRewardIsCollectedOnceAndThenGone) {
+    ui().showVIPFristForm();  // the ready role has recharged and not collected
+    form<VIPFristFrom>();
+    settle();
+    shot("first-recharge-collect");
+    tap(picture("pay_lingqu.png"));
+    expectMessage("recharge4");
+    EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "LB_first");
+    expectGone(ofClass<VIPFristFrom>());
+    EXPECT_EQ(vip().queryInt("isFirst"), FIRST_RECHARGE_COLLECTED);
+
+    // A purchase elsewhere no longer reaches a window that did not send it.
+    ui().showVIPFristForm();
+    form<VIPFristFrom>();
+    thePlayer().m_warehouse->purchase("JJ", 1);
+    wait(1);
+    EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "JJ");
+    EXPECT_TRUE(sees(ofClass<VIPFristFrom>()));
+}
+
+TEST_F(VipJourney, PrivilegesShowACardALevelAndLeadToTheBundles) {
+    ui().showChargeForm();
+    form<PutVIPForm>();
+    settle();
+    tap(picture("pay_tequan.png"));
+    form<PowerVIPForm>();
+    settle();
+    const auto cards = rows<PowerVIPItem>();
+    ASSERT_EQ(cards.size(), tables().vipMess().size());
+    EXPECT_EQ(cards.front()->level(), 1);
+    expect(textKey("item405"));
+    EXPECT_THAT(textsOf(*cards[5]), testing::HasSubstr("VIP 6 Recharge 5000 gold more"));  // from VIP 5
+    shot("privileges");
+
+    tap(picture("pay_libaoanniu.png"));
+    form<GiftsVIPForm>();
+    settle();
+    EXPECT_FALSE(sees(ofClass<PowerVIPForm>()));
+    shot("bundles");
+}
+
+TEST_F(VipJourney, BundlesAreBoughtFromTheirLevelAndPreviewedFromTheirIcon) {
+    ui().showChargeForm();
+    form<PutVIPForm>();
+    settle();
+    tap(picture("pay_libaoanniu.png"));
+    form<GiftsVIPForm>();
+    settle();
+    const size_t bags = rows<GiftsVIPItem>().size();
+    ASSERT_GE(bags, 2u);
+
+    tap(picture("libao_4.png").nth(1));
+    form<GiftsPreviewVIPForm>();
+    expect(textKey("item89"));
+    shot("preview");
+    tap(engine::Vec2{40, 600});
+    expectGone(ofClass<GiftsPreviewVIPForm>());
+    EXPECT_TRUE(sees(ofClass<GiftsVIPForm>()));
+
+    tap(picture("pay_goumai.png").nth(0));
+    expectMessage("recharge2");
+    EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "LB_vip1");
+    EXPECT_EQ(rows<GiftsVIPItem>().size(), bags - 1);
+
+    // VIP 7's bundle, now the third, is too high for VIP 5.
+    const size_t sent = requests("shopping").size();
+    tap(picture("pay_goumai.png").nth(2));
+    expectMessage("recharge7");
+    EXPECT_EQ(requests("shopping").size(), sent);
+
+    // Another purchase takes no bundle off the list.
+    thePlayer().m_warehouse->purchase("JJ", 1);
+    wait(1);
+    EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "JJ");
+    EXPECT_EQ(rows<GiftsVIPItem>().size(), bags - 1);
+    shot("bundle-bought");
+
+    tap(picture("pay_lijichongzhi.png"));
+    form<PutVIPForm>();
+    EXPECT_FALSE(sees(ofClass<GiftsVIPForm>()));
+}
+
+TEST_F(VipJourney, TheFirstRechargeRowShowsTheRewardAndCollectsIt) {
+    ui().showChargeForm();  // loads the record
+    form<PutVIPForm>().dispose();
+    auto* row = createInst<PutVIPFristItem>(m_ground->getRoot());
+    m_ground->addChild(row, 5);
+    row->setPosition({20, 200});
+    settle();
+    shot("first-recharge-row");
+    ASSERT_NE(row->collectButton(), nullptr);
+    tap(picture("pay_lingqu.png"));
+    wait(1);
+    EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "LB_first");
+}
+
+}  // namespace
