@@ -296,11 +296,31 @@ void repurchase(Command& command) {
     command.reply()["pos"] = pos;
 }
 
+/// The ready role trades at the third level, and has the prestige for some of its offers and not others.
+constexpr int kReadyTradeLevel = 3;
+constexpr int kReadyPrestige = 700;
+constexpr const char* kReadyOffers[] = {"shipeq_head_03", "shipeq_cannon_04", "shipeq_armor_02", "shipeq_sail_03"};
+
+void readyMerchant(Command& command) {
+    Ledger::lasting(command)["shopTradeLevel"] = kReadyTradeLevel;
+    Json::Value& shop = merchant(command);
+    shop["volume"] = tradeVolumeMax(kReadyTradeLevel) / 2;
+    Json::Value& offers = shop["offers"] = Json::arrayValue;
+    for (const char* resId : kReadyOffers) {
+        Field<int> serial(shop["serial"]);
+        serial += 1;
+        offers.append(object({{"shopItemID", "se" + std::to_string(serial.get())}, {"resID", resId}, {"sold", false}}));
+    }
+    shop["refreshAt"] = Json::Int64{command.nowSeconds() + kMerchantRefreshSeconds};
+    Wallet(command).set(Currency::Prestige, kReadyPrestige);
+}
+
 const Commands kCommands{{"shopping", shopping},
                          {"shipShopInfo", shipShopInfo},
                          {"buyFashion", buyFashion},
                          {"repurchase", repurchase}};
 const Hook kRememberSold{Moment::BeforeCommand, rememberSold};
+const Hook kReadyMerchant{Moment::RoleMadeReady, readyMerchant};
 // The client's list of sold items starts empty at every login.
 const Hook kForgetSold{Moment::Login, forgetSold};
 

@@ -199,7 +199,7 @@ TEST_F(VipJourney, TheFirstRechargeRowShowsTheRewardAndCollectsIt) {
     form<PutVIPForm>().dispose();
     auto* row = createInst<PutVIPFristItem>(m_ground->getRoot());
     m_ground->addChild(row, 5);
-    row->setPosition({20, 200});
+    row->setPosition({480, 320});
     settle();
     shot("first-recharge-row");
     ASSERT_NE(row->collectButton(), nullptr);

@@ -86,7 +86,7 @@ void Hangar::unLockAction() {
 }
 
 int Hangar::getItemType() const {
-    return m_item ? json::asInt(m_item->m_json, "type", 0) : NO_ITEM_TYPE;
+    return m_item ? json::asInt(m_item->m_json, "type") : NO_ITEM_TYPE;
 }
 
 void Hangar::refresh() {
@@ -104,7 +104,7 @@ void Hangar::refresh() {
             setPicture(kOpenFrame);
             if (!m_item) break;
             m_iconImage->setPicture(json::asString(*m_item->m_config, "iconPath"));
-            const auto type = static_cast<ITEM_TYPE>(json::asInt(m_item->m_json, "type", 0));
+            const auto type = static_cast<ITEM_TYPE>(json::asInt(m_item->m_json, "type"));
             m_cornerMark->setVisible(type == ITEM_TYPE_GOODS_6);
             if (type == ITEM_TYPE_SHIP_AVATAR) {
                 m_iconImage->scale(kAvatarIconScale);

@@ -29,7 +29,7 @@ const Json::Value& config(const Item& item) {
 }
 
 int configInt(const Item& item, const char* key) {
-    return json::asInt(config(item), key, 0);
+    return json::asInt(config(item), key);
 }
 
 std::string configStr(const Item& item, const char* key) {
@@ -198,8 +198,8 @@ void IteminfoBox::displayGoodsStyle(Item& item) {
     }
 
     const std::string levelSuffix = tr("item212");
-    const std::string qualityLevel = std::to_string(json::asInt(qualityOf(item), "level", 0)) + levelSuffix;
-    switch (json::asInt(item.m_json, "type", 0)) {
+    const std::string qualityLevel = std::to_string(json::asInt(qualityOf(item), "level")) + levelSuffix;
+    switch (json::asInt(item.m_json, "type")) {
         case ITEM_TYPE_GOODS_5:
             setRow(0, tr("item51"), std::to_string(configInt(item, "level")) + levelSuffix);
             m_useText->setText(configStr(item, "use"));
@@ -315,7 +315,7 @@ void IteminfoBox::displayShipEquipStyle(Item& item) {
     } else {
         setPrice(configInt(item, "prestige"));
         m_attrValues[0]->setKey(thePlayer().queryInt("level") < level ? "red_1" : "white_1");
-        setRow(1, tr("ship18"), ShipEquipBase::getEquipTypeStr(json::asInt(item.m_json, "type", 0)));
+        setRow(1, tr("ship18"), ShipEquipBase::getEquipTypeStr(json::asInt(item.m_json, "type")));
     }
     fillShipAttributes(item);
     m_descText->setText(configStr(item, "des"));
@@ -332,7 +332,7 @@ void IteminfoBox::refreshShipHeadInfo(Item& item) {
     const int level = configInt(item, "level");
     setRow(0, tr("item41"), std::to_string(level) + tr("item212"));
     m_attrValues[0]->setKey(thePlayer().queryInt("level") < level ? "red_1" : "white_1");
-    setRow(1, tr("ship18"), ShipEquipBase::getEquipTypeStr(json::asInt(item.m_json, "type", 0)));
+    setRow(1, tr("ship18"), ShipEquipBase::getEquipTypeStr(json::asInt(item.m_json, "type")));
 
     char rate[16];
     std::snprintf(rate, sizeof rate, "%.1f", kHeadSkillRate);

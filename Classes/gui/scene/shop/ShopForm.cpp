@@ -117,7 +117,7 @@ void ShopForm::classifyType(const GlobalData::TypeSet& types) {
         Hangar* cell = m_cells[i];
         const Item* item = cell->item();
         if (types.contains(static_cast<ITEM_TYPE>(cell->getItemType())) && item &&
-            json::asInt(*item->m_config, "level", 0) <= level) {
+            json::asInt(*item->m_config, "level") <= level) {
             m_shownCells.push_back(cell);
         }
     }

@@ -40,7 +40,7 @@ bool GiftsPreviewVIPItem::init() {
 void GiftsPreviewVIPItem::setItem(const Json::Value& entry) {
     m_entry = entry;
     const std::string key = keyOf(entry);
-    const std::string count = "X" + std::to_string(json::asInt(entry, "count", 0));
+    const std::string count = "X" + std::to_string(json::asInt(entry, "count"));
     if (const Json::Value& item = json::at(tables().item(), key); !key.empty() && !item.isNull()) {
         m_icon->setPicture(json::asString(item, "iconPath"));
         m_nameText->setText(json::asString(item, "name"));
