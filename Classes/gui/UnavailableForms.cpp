@@ -76,8 +76,4 @@ SystemSetMent* UIFactory::showSystemannouncement() { return unavailable("SystemS
 // Settings
 SystemSetForm* UIFactory::showSystemSetForm() { return unavailable("SystemSetForm"); }
 
-
-// VIP and recharge
-RechargeForm* UIFactory::showRechargeForm() { return unavailable("RechargeForm"); }
-
 // clang-format on

@@ -263,6 +263,7 @@ const std::vector<Opening>& allOpenings() {
         {"GiftsPreviewVIPForm", [](auto&) { ui().showGiftsPreviewVIPForm(json::at(tables().gifts(), "LB_first")); }},
         {"ShopForm", [](auto&) { ui().showShopForm(SHOP_TYPE_WEAPON); }},
         {"ShipEquipShopForm", [](auto&) { ui().showShipEquipShopForm(); }},
+        {"RechargeForm", [](auto&) { ui().showRechargeForm(); }},
     };
     return openings;
 }

@@ -9,6 +9,7 @@
 #include "Classes/gui/scene/vip/PutVIPFristItem.h"
 #include "Classes/gui/scene/vip/PutVIPForm.h"
 #include "Classes/gui/scene/vip/PutVIPItem.h"
+#include "Classes/gui/scene/vip/RechargeForm.h"
 #include "Classes/gui/scene/vip/VIPFristFrom.h"
 #include "Classes/network/HttpProxy.h"
 #include "server/model/Ledger.h"
@@ -122,6 +123,11 @@ TEST_F(VipJourney, TheFirstRechargeRewardIsCollectedOnceAndThenGone) {
     EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "LB_first");
     expectGone(ofClass<VIPFristFrom>());
     EXPECT_EQ(vip().queryInt("isFirst"), FIRST_RECHARGE_COLLECTED);
+    quit();
+    login(As::Veteran);
+    EXPECT_EQ(vip().queryInt("isFirst"), FIRST_RECHARGE_COLLECTED);
+    AlertDialogManager::instance()->clear();
+    pushScreen();
 
     // A purchase elsewhere no longer reaches a window that did not send it.
     ui().showVIPFristForm();
@@ -192,6 +198,14 @@ TEST_F(VipJourney, BundlesAreBoughtFromTheirLevelAndPreviewedFromTheirIcon) {
     tap(picture("pay_lijichongzhi.png"));
     form<PutVIPForm>();
     EXPECT_FALSE(sees(ofClass<GiftsVIPForm>()));
+
+    // What was bought stays bought.
+    quit();
+    login(As::Veteran);
+    ui().showChargeForm();
+    form<PutVIPForm>();
+    for (const Json::Value& bag : json::at(vip().m_json, "gbList")) EXPECT_NE(json::asString(bag, "giftbagID"), "LB_vip1");
+    EXPECT_EQ(json::size(vip().m_json, "gbList"), static_cast<int>(bags) - 1);
 }
 
 TEST_F(VipJourney, TheFirstRechargeRowShowsTheRewardAndCollectsIt) {
@@ -206,6 +220,45 @@ TEST_F(VipJourney, TheFirstRechargeRowShowsTheRewardAndCollectsIt) {
     tap(picture("pay_lingqu.png"));
     wait(1);
     EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "LB_first");
+}
+
+}  // namespace
+
+namespace {
+
+using ChannelJourney = VipJourney;
+
+TEST_F(ChannelJourney, TheChannelsOpenTheirPagesAndConfirmingSendsNothing) {
+    ui().showRechargeForm();
+    RechargeForm& form = this->form<RechargeForm>();
+    settle();
+    expect(textKey("testType1"));
+    EXPECT_FALSE(sees(ofClass<RechargValue>()));
+    shot("channel-card");
+
+    tap(picture("pay_shouji.png"));
+    EXPECT_TRUE(form.isPhoneOpen());
+    EXPECT_EQ(all<RechargValue>().size(), 3u);
+    EXPECT_TRUE(all<RechargValue>().front()->isHighlighted());
+    expect(textKey("testType4"));
+    tap(textKey("testType12"));
+    expect(textKey("testType16"));
+    EXPECT_TRUE(all<RechargValue>().back()->isHighlighted());
+    shot("channel-carrier");
+
+    tap(picture("pay_online.png"));
+    expect(textKey("testType6"));
+    EXPECT_TRUE(form.isPhoneOpen());
+    EXPECT_TRUE(all<RechargValue>().front()->isHighlighted());
+    const size_t sent = sentRequests().size();
+    tap(picture("all_queding.png"));
+    settle();
+    EXPECT_EQ(sentRequests().size(), sent);
+    EXPECT_TRUE(sees(ofClass<RechargeForm>()));
+
+    tap(picture("pay_shouji.png"));
+    EXPECT_FALSE(form.isPhoneOpen());
+    EXPECT_FALSE(sees(ofClass<RechargValue>()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Classes/gui/scene/vip/GiftsVIPForm.h"
 #include "Classes/gui/scene/vip/PowerVIPForm.h"
 #include "Classes/gui/scene/vip/PutVIPForm.h"
+#include "Classes/gui/scene/vip/RechargeForm.h"
 #include "Classes/gui/scene/vip/VIPFristFrom.h"
 
 PutVIPForm* UIFactory::showChargeForm() {
@@ -36,4 +37,8 @@ GiftsPreviewVIPForm* UIFactory::showGiftsPreviewVIPForm(const Json::Value& gifts
     GiftsPreviewVIPForm* form = openForm<GiftsPreviewVIPForm>();
     if (form) form->update(gifts);
     return form;
+}
+
+RechargeForm* UIFactory::showRechargeForm() {
+    return openForm<RechargeForm>();
 }
