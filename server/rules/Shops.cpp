@@ -299,7 +299,8 @@ void repurchase(Command& command) {
 /// The ready role trades at the third level, and has the prestige for some of its offers and not others.
 constexpr int kReadyTradeLevel = 3;
 constexpr int kReadyPrestige = 700;
-constexpr const char* kReadyOffers[] = {"shipeq_head_03", "shipeq_cannon_04", "shipeq_armor_02", "shipeq_sail_03"};
+constexpr const char* kReadyOffers[] = {"shipeq_head_03", "shipeq_cannon_04", "shipeq_armor_02",
+                                        "shipeq_sail_03"};
 
 void readyMerchant(Command& command) {
     Ledger::lasting(command)["shopTradeLevel"] = kReadyTradeLevel;
@@ -309,7 +310,8 @@ void readyMerchant(Command& command) {
     for (const char* resId : kReadyOffers) {
         Field<int> serial(shop["serial"]);
         serial += 1;
-        offers.append(object({{"shopItemID", "se" + std::to_string(serial.get())}, {"resID", resId}, {"sold", false}}));
+        offers.append(
+            object({{"shopItemID", "se" + std::to_string(serial.get())}, {"resID", resId}, {"sold", false}}));
     }
     shop["refreshAt"] = Json::Int64{command.nowSeconds() + kMerchantRefreshSeconds};
     Wallet(command).set(Currency::Prestige, kReadyPrestige);

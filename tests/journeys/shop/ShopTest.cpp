@@ -121,7 +121,8 @@ TEST_F(ShopJourney, TheMerchantsOffersAreExchangedForPrestigeAndRefreshedFreeThe
     EXPECT_EQ(lastRequest("shopping").params.count("shopItemID"), 1u);
 
     // The countdown runs on the frames.
-    const std::string before = expect(ofClass<FontText>().within(ofClass<ShipEquipShopForm>()).showing(text("01:59:59"))).text;
+    const std::string before =
+        expect(ofClass<FontText>().within(ofClass<ShipEquipShopForm>()).showing(text("01:59:59"))).text;
     EXPECT_EQ(before, "01:59:59");
 
     tap(picture("all_mianfei.png"));

@@ -6,8 +6,8 @@
 #include "Classes/gui/scene/vip/GiftsVIPItem.h"
 #include "Classes/gui/scene/vip/PowerVIPForm.h"
 #include "Classes/gui/scene/vip/PowerVIPItem.h"
-#include "Classes/gui/scene/vip/PutVIPFristItem.h"
 #include "Classes/gui/scene/vip/PutVIPForm.h"
+#include "Classes/gui/scene/vip/PutVIPFristItem.h"
 #include "Classes/gui/scene/vip/PutVIPItem.h"
 #include "Classes/gui/scene/vip/RechargeForm.h"
 #include "Classes/gui/scene/vip/VIPFristFrom.h"
@@ -71,7 +71,8 @@ TEST_F(VipJourney, TheRechargeListAsksForTheRecordOnceAndPaysThroughThePlatform)
     wait(0.3);
     ASSERT_FALSE(platformCalls().empty());
     EXPECT_EQ(platformCalls().back(), "pay 30 " + net::HttpProxy::instance()->getRoleID());
-    EXPECT_EQ(std::ranges::count_if(platformCalls(), [](const std::string& call) { return call.starts_with("pay"); }),
+    EXPECT_EQ(std::ranges::count_if(platformCalls(),
+                                    [](const std::string& call) { return call.starts_with("pay"); }),
               1);
 
     // The payment is credited by the server and arrives with the next reply.
@@ -204,7 +205,8 @@ TEST_F(VipJourney, BundlesAreBoughtFromTheirLevelAndPreviewedFromTheirIcon) {
     login(As::Veteran);
     ui().showChargeForm();
     form<PutVIPForm>();
-    for (const Json::Value& bag : json::at(vip().m_json, "gbList")) EXPECT_NE(json::asString(bag, "giftbagID"), "LB_vip1");
+    for (const Json::Value& bag : json::at(vip().m_json, "gbList"))
+        EXPECT_NE(json::asString(bag, "giftbagID"), "LB_vip1");
     EXPECT_EQ(json::size(vip().m_json, "gbList"), static_cast<int>(bags) - 1);
 }
 

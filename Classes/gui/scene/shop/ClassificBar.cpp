@@ -63,7 +63,8 @@ bool ClassificBar::init() {
     setContentSize(kSize);
     const int count = static_cast<int>(m_labels.size());
     for (int i = 0; i < count; ++i) {
-        const float y = static_cast<float>(2 * (count - i) - 1) * kSize.height / static_cast<float>(2 * count);
+        const float y =
+            static_cast<float>(2 * (count - i) - 1) * kSize.height / static_cast<float>(2 * count);
         auto* tab = add<ClassificBtn>(this, at(kSize.width / 2, y).z(1), m_labels[i]);
         tab->m_index = i;
         tab->bindEvtClick(this, &ClassificBar::onClassficBtnClicked);

@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/shop/Hangar.h"
 
+#include <algorithm>
+
 #include "Classes/GlobalData.h"
 #include "Classes/entity/Item.h"
 #include "Classes/gui/Screen.h"
@@ -12,6 +14,7 @@ constexpr char kClosedFrame[] = "inventory_weikaiqikonggedi.png";
 constexpr int kCountTag = 1;
 constexpr int kBadgeTag = 2;
 constexpr float kAvatarIconScale = 0.55f;
+constexpr float kAvatarFitShare = 0.9f;
 constexpr float kLeftIconScale = 1.2f;
 constexpr float kCornerMarkScale = 1.2f;
 constexpr int kCountFontSize = 24;
@@ -23,15 +26,17 @@ constexpr char kAvatarVipBadge[] = "pay_3.png";
 
 }  // namespace
 
-Hangar::Hangar(gui::Root* root, int index) : Clickable(root, utils::getPicture(kClosedFrame)), m_index(index) {
+Hangar::Hangar(gui::Root* root, int index)
+    : Clickable(root, utils::getPicture(kClosedFrame)), m_index(index) {
     clickTarget = true;
 }
 
 bool Hangar::init() {
     if (!Image::init()) return false;
     m_iconImage = addImage(this, "showroom_wenhao.png", centreOf(this).z(2).hidden());
-    m_cornerMark = addImage(this, "inventory_renwu.png",
-                            at(this, 0.078f, 0.078f).anchor(kBottomLeft).z(3).scaled(kCornerMarkScale).hidden());
+    m_cornerMark =
+        addImage(this, "inventory_renwu.png",
+                 at(this, 0.078f, 0.078f).anchor(kBottomLeft).z(3).scaled(kCornerMarkScale).hidden());
     m_selectFrame = addImage(this, "inventory_xuanzhongkuang.png", centreOf(this).z(5).hidden());
     m_lockImage = addImage(this, "inventory_lock.png", centreOf(this).z(6));
     return true;
@@ -81,8 +86,8 @@ void Hangar::unLock() {
 
 void Hangar::unLockAction() {
     m_selectFrame->setVisible(true);
-    m_selectFrame->runAction(act::sequence(act::blink(kUnlockSeconds, kUnlockBlinks), act::fadeOut(kUnlockSeconds),
-                                           act::call(this, &Hangar::unLock)));
+    m_selectFrame->runAction(act::sequence(act::blink(kUnlockSeconds, kUnlockBlinks),
+                                           act::fadeOut(kUnlockSeconds), act::call(this, &Hangar::unLock)));
 }
 
 int Hangar::getItemType() const {
@@ -107,14 +112,20 @@ void Hangar::refresh() {
             const auto type = static_cast<ITEM_TYPE>(json::asInt(m_item->m_json, "type"));
             m_cornerMark->setVisible(type == ITEM_TYPE_GOODS_6);
             if (type == ITEM_TYPE_SHIP_AVATAR) {
-                m_iconImage->scale(kAvatarIconScale);
-                addImage(this, kAvatarVipBadge, at(size.width * 0.05f, size.height * 0.95f).anchor(kTopLeft).z(7))
+                // Ship pictures drawn larger than a cell are brought down to fit into it.
+                const Size icon = m_iconImage->getContentSize();
+                const float fit =
+                    kAvatarFitShare * std::min(size.width, size.height) / std::max(icon.width, icon.height);
+                m_iconImage->scale(std::min(kAvatarIconScale, fit));
+                addImage(this, kAvatarVipBadge,
+                         at(size.width * 0.05f, size.height * 0.95f).anchor(kTopLeft).z(7))
                     ->setTag(kBadgeTag);
             } else if (type == ITEM_TYPE_STUNT_REEL || type == ITEM_TYPE_STUNT_REEL_2) {
                 addImage(this, json::asString(*m_item->m_config, "leftIcon"),
                          at(10, size.height - 10).anchor(kTopLeft).z(7).scaled(kLeftIconScale))
                     ->setTag(kBadgeTag);
-            } else if (GlobalData::isShipEquip(type) && type != ITEM_TYPE_SHIP_EQUIP_5 && type != ITEM_TYPE_FIGUREHEAD) {
+            } else if (GlobalData::isShipEquip(type) && type != ITEM_TYPE_SHIP_EQUIP_5 &&
+                       type != ITEM_TYPE_FIGUREHEAD) {
                 addImage(this, json::asString(*m_item->m_config, "upType"),
                          at(size.width * 0.08f, size.height * 0.08f).anchor(kBottomLeft).z(8))
                     ->setTag(kBadgeTag);
@@ -124,7 +135,8 @@ void Hangar::refresh() {
         }
         case HANGARSTATE_EXCHANGED:
             setPicture(kClosedFrame);
-            addImage(this, "inventory_yiduihuan.png", at(kExchangedBadgePlace).anchor(kTopLeft).z(3))->setTag(kCountTag);
+            addImage(this, "inventory_yiduihuan.png", at(kExchangedBadgePlace).anchor(kTopLeft).z(3))
+                ->setTag(kCountTag);
             break;
     }
 }

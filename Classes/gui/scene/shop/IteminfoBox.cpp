@@ -57,7 +57,8 @@ bool IteminfoBox::init() {
     m_boxHeight = getContentSize().height;
     const float w = m_boxWidth;
     const float h = m_boxHeight;
-    m_nameText = addText(this, "0", {"white_1", kNameFontSize}, at(w * 0.05f, h * 0.85f).anchor(kBottomLeft).z(1));
+    m_nameText =
+        addText(this, "0", {"white_1", kNameFontSize}, at(w * 0.05f, h * 0.85f).anchor(kBottomLeft).z(1));
     m_priceText = addText(this, "0", {"yellow_1", kFontSize}, at(w * 0.83f, h * 0.9f).anchor(kRight).z(2));
     m_currencyIcon = addImage(this, kSilver, at(w * 0.9f, h * 0.9f).z(2));
     for (int i = 0; i < kRows; ++i) {
@@ -286,8 +287,9 @@ void IteminfoBox::fillShipAttributes(const Item& item) {
     if (const auto* ship = dynamic_cast<const ShipEquipBase*>(&item)) {
         for (const ShipEquipBase::EquipValue& value : ship->m_values) {
             if (value.value == 0) continue;
-            const std::string shown = value.type <= kLastWholeAttribute ? std::to_string(value.value)
-                                                                        : formatAttributeInPercent(value.value);
+            const std::string shown = value.type <= kLastWholeAttribute
+                                          ? std::to_string(value.value)
+                                          : formatAttributeInPercent(value.value);
             setRow(row, ShipEquipBase::getEquipAttrStr(value.type), "+" + shown);
             m_attrNames[row]->setKey("green_1");
             m_attrValues[row]->setKey("green_1");

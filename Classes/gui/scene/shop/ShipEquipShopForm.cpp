@@ -48,7 +48,8 @@ bool ShipEquipShopForm::init() {
     if (!Form::init()) return false;
     auto* panel = m_parts.panel = addPanel(this, "all_di0_", kAllPieces, kPanelSize, unplaced().z(1));
     add<gui::Chain>(panel, at(kChainInset, kPanelSize.height - 2).anchor(kBottomLeft).z(1), kChainLength);
-    add<gui::Chain>(panel, at(kPanelSize.width - kChainInset, kPanelSize.height - 2).anchor(kBottomRight).z(2),
+    add<gui::Chain>(panel,
+                    at(kPanelSize.width - kChainInset, kPanelSize.height - 2).anchor(kBottomRight).z(2),
                     kChainLength);
     m_parts.exitButton =
         addButton(panel, "all_guanbianniu.png", unplaced().z(3), this, &ShipEquipShopForm::onExitBtnClicked);
@@ -105,8 +106,9 @@ void ShipEquipShopForm::entry() {
 void ShipEquipShopForm::upAction() {
     m_sliding = true;
     const float rise = kPanelSize.height * windowScaleY() + kRestBelowTop;
-    m_parts.panel->runAction(act::sequence(act::easeIn(act::moveBy(kSlideOutSeconds, {0, rise}), kSlideOutRate),
-                                           act::call(this, &ShipEquipShopForm::Exit)));
+    m_parts.panel->runAction(
+        act::sequence(act::easeIn(act::moveBy(kSlideOutSeconds, {0, rise}), kSlideOutRate),
+                      act::call(this, &ShipEquipShopForm::Exit)));
 }
 
 void ShipEquipShopForm::Exit() {
@@ -187,7 +189,9 @@ void ShipEquipShopForm::onHangarClicked(BaseObject* sender, const vek::EventArg&
     infoAppear(*m_parts.infoBox, false);
     if (m_selection.tap(*cell)) {
         switch (cell->state()) {
-            case HANGARSTATE_ITEM: openInfoBox(*m_parts.infoBox, *cell, *m_parts.panel, *m_parts.pageView); break;
+            case HANGARSTATE_ITEM:
+                openInfoBox(*m_parts.infoBox, *cell, *m_parts.panel, *m_parts.pageView);
+                break;
             case HANGARSTATE_LOCKED: gui::showTipID("shop14"); break;
             default: break;
         }

@@ -40,7 +40,8 @@ bool ShopForm::init() {
     m_parts.exitButton =
         addButton(panel, "all_guanbianniu.png", unplaced().z(5), this, &ShopForm::onExitBtnClicked);
     m_parts.tabBar = add<ClassificBar>(panel, unplaced().z(6), kTabLabels);
-    for (ClassificBtn* tab : m_parts.tabBar->buttons()) tab->bindEvtClick(this, &ShopForm::onClassificBtnClicked);
+    for (ClassificBtn* tab : m_parts.tabBar->buttons())
+        tab->bindEvtClick(this, &ShopForm::onClassificBtnClicked);
     m_parts.pageView = add<gui::PageView>(panel, unplaced().z(7), "all_huadong1_1.png", kColumns, kRows,
                                           kGridSize.width, kGridSize.height, 0, 0);
     m_parts.pageView->bindEvtChangePage(this, &ShopForm::onItemstackMoved);
@@ -189,7 +190,8 @@ void ShopForm::onBuyBtnClicked() {
     }
     Dock& dock = thePlayer().currentDock();
     if (!dock.canBuyAvatar()) return gui::showTipID("ship37", tag1(kAvatarVipLevel));
-    if (requireGold(json::asInt(*item->m_config, "price"), "shop03")) dock.buyAvatar(static_cast<ShipAvatar*>(item));
+    if (requireGold(json::asInt(*item->m_config, "price"), "shop03"))
+        dock.buyAvatar(static_cast<ShipAvatar*>(item));
 }
 
 void ShopForm::onBuy10BtnClicked() {

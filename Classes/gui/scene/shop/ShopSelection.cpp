@@ -32,7 +32,9 @@ void openInfoBox(IteminfoBox& box, Hangar& cell, const engine::Node& panel, cons
     const Vec2 world = cell.getParent()->convertToWorldSpace(cell.getPosition());
     const Vec2 point = panel.convertToNodeSpace(world);
     const Vec2 middle = pageView.getPosition();
-    box.setAnchorPoint({static_cast<float>(compare(point.x, middle.x)), static_cast<float>(compare(point.y, middle.y))});
-    box.setPosition({static_cast<float>(static_cast<int>(point.x)), static_cast<float>(static_cast<int>(point.y))});
+    box.setAnchorPoint(
+        {static_cast<float>(compare(point.x, middle.x)), static_cast<float>(compare(point.y, middle.y))});
+    box.setPosition(
+        {static_cast<float>(static_cast<int>(point.x)), static_cast<float>(static_cast<int>(point.y))});
     if (Item* item = cell.item()) box.setIteminfo(item, cell.getItemType());
 }

@@ -14,7 +14,8 @@ public:
 
     /// Undoes the choice.
     void clear();
-    /// Takes a tap on a cell, before the cell toggles its own mark. False when the tap undoes the cell's choice.
+    /// Takes a tap on a cell, before the cell toggles its own mark. False when the tap undoes the cell's
+    /// choice.
     bool tap(Hangar& cell);
 
 private:

@@ -55,10 +55,13 @@ void TradeVolumeBar::refresh(bool redraw) {
     const int remainder = m_value % unit;
     if (remainder == 0) return;
     const float start = static_cast<float>(fullSegments) * (segmentWidth - 1);
-    auto* cap = addImage(m_frame, "all_tiao_zuo.png", at(start + kPartialCapX, frame.height / 2).exact().z(1));
+    auto* cap =
+        addImage(m_frame, "all_tiao_zuo.png", at(start + kPartialCapX, frame.height / 2).exact().z(1));
     const float bodyWidth = static_cast<float>(remainder) * (innerWidth / static_cast<float>(unit));
     addTiled(m_frame, "all_tiao_zhong.png", {bodyWidth, kSegmentHeight},
-             at(start + kPartialBodyX + cap->getContentSize().width + bodyWidth / 2, frame.height / 2).exact().z(1));
+             at(start + kPartialBodyX + cap->getContentSize().width + bodyWidth / 2, frame.height / 2)
+                 .exact()
+                 .z(1));
 }
 
 }  // namespace gui

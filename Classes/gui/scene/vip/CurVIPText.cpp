@@ -56,9 +56,10 @@ void CurVIPText::update() {
         const std::time_t ends = static_cast<std::time_t>(limit);
         std::tm local{};
         localtime_r(&ends, &local);
-        m_limitText->setText(gui::getMessageString(tr("vip19"), {{"*tag1*", {std::to_string(local.tm_mon + 1), "green_1"}},
-                                                                 {"*tag2*", {std::to_string(local.tm_mday), "green_1"}},
-                                                                 {"*tag3*", {std::to_string(local.tm_hour), "green_1"}}}));
+        m_limitText->setText(
+            gui::getMessageString(tr("vip19"), {{"*tag1*", {std::to_string(local.tm_mon + 1), "green_1"}},
+                                                {"*tag2*", {std::to_string(local.tm_mday), "green_1"}},
+                                                {"*tag3*", {std::to_string(local.tm_hour), "green_1"}}}));
     }
 
     if (level == kTopLevel) {

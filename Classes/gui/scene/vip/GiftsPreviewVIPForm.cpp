@@ -20,7 +20,8 @@ bool GiftsPreviewVIPForm::init() {
     auto* frame = addPanel(this, "all_di6_", kAllPieces, kFrameSize, centreOf(this).z(1));
     frame->scale(windowScaleY());
     addPanel(frame, "all_di7_", kHollowPieces, kInnerSize, centreOf(frame));
-    addImage(frame, "pay_yulan.png", at(kFrameSize.width / 2, kFrameSize.height - kTitleBelowTop).anchor(kTop));
+    addImage(frame, "pay_yulan.png",
+             at(kFrameSize.width / 2, kFrameSize.height - kTitleBelowTop).anchor(kTop));
     m_list = add<gui::ScrollTreeView>(frame, at(frame, 0.5f, kListHeight), kListSize);
     return true;
 }

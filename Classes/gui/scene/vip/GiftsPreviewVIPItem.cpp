@@ -30,8 +30,8 @@ bool GiftsPreviewVIPItem::init() {
     m_icon = addImage(slot, "weapon_qs_jifa.png", centreOf(slot));
     auto* frame = addPanel(this, "all_kuang_", kAllPieces, kNameFrameSize,
                            at(slotSize.width + kGap, slotSize.height / 2).anchor(kLeft));
-    m_nameText = addText(frame, "", "white_1",
-                         at(kTextInset, kNameFrameSize.height - kLineFromEdge).anchor(kLeft));
+    m_nameText =
+        addText(frame, "", "white_1", at(kTextInset, kNameFrameSize.height - kLineFromEdge).anchor(kLeft));
     m_countText = addText(frame, "", "white_3", at(kTextInset, kLineFromEdge).anchor(kLeft));
     setContentSize({slotSize.width + kNameFrameSize.width + kGap, slotSize.height});
     return true;

@@ -43,7 +43,8 @@ bool GiftsVIPItem::init() {
         addText(strip, tr("vip09"), {"white_4", kPriceFontSize}, at(strip, 0.05f, 0.5f).anchor(kLeft));
     auto* regularCoin = addImage(regularLabel, "all_xiaojinbi.png", after(regularLabel));
     m_regularText = addText(regularCoin, "", {"white_4", kPriceFontSize}, after(regularCoin));
-    addImage(regularLabel, "pay_hongxian.png", at(0, regularLabel->getContentSize().height / 2).anchor(kLeft));
+    addImage(regularLabel, "pay_hongxian.png",
+             at(0, regularLabel->getContentSize().height / 2).anchor(kLeft));
     auto* special = addImage(strip, "pay_tejia.png", at(strip, 0.5f, 0.5f).anchor(kLeft));
     auto* priceCoin = addImage(special, "all_xiaojinbi.png", after(special));
     m_priceText = addText(priceCoin, "0000", {"green_3", kPriceFontSize}, after(priceCoin));
@@ -67,7 +68,8 @@ void GiftsVIPItem::setItem(const Json::Value& entry) {
 
 void GiftsVIPItem::onBuyBtnClicked() {
     m_sentPurchase = false;
-    if (json::asInt(m_giftInfo, "vipLevel") > thePlayer().m_vipInfo->level()) return gui::showTipID("recharge7");
+    if (json::asInt(m_giftInfo, "vipLevel") > thePlayer().m_vipInfo->level())
+        return gui::showTipID("recharge7");
     Warehouse& warehouse = *thePlayer().m_warehouse;
     if (warehouse.getFreeCellCount() < 1) return gui::showTipID("recharge3");
     // The warehouse sends nothing when the gold is short, and says so itself.

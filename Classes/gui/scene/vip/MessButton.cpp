@@ -2,4 +2,5 @@
 
 #include "tarsex/tarsex_utils/TarsexUtils.h"
 
-MessButton::MessButton(gui::Root* root, const std::string& picture) : Button(root, utils::getPicture(picture)) {}
+MessButton::MessButton(gui::Root* root, const std::string& picture)
+    : Button(root, utils::getPicture(picture)) {}

@@ -64,8 +64,9 @@ void PowerVIPItem::setItem(int level) {
     const Json::Value& privileges = json::at(tables().vipMess(), name, "func");
     const float top = m_panel->getContentSize().height - kFirstLineBelowTop;
     for (Json::ArrayIndex i = 0; i < privileges.size(); ++i) {
-        auto* star = addImage(m_panel, "team_xingxing.png",
-                              at(kColumnX[i % 2], top - kLinePitch * static_cast<float>(i / 2)).anchor(kLeft));
+        auto* star =
+            addImage(m_panel, "team_xingxing.png",
+                     at(kColumnX[i % 2], top - kLinePitch * static_cast<float>(i / 2)).anchor(kLeft));
         addText(star, json::asString(privileges[i]), "white_4", after(star, kStarGap));
     }
 }

@@ -41,7 +41,8 @@ void PutVIPFristItem::buildPreview() {
     const Json::Value& rewards = json::at(vip().m_json, "firstReward");
     for (Json::ArrayIndex i = 0; i < rewards.size(); ++i) {
         const Json::Value& reward = rewards[i];
-        auto* cell = add<ItemVIPItem>(m_bgImg, at(kFirstCellX + kCellPitch * static_cast<float>(i), kSize.height * 0.45f));
+        auto* cell = add<ItemVIPItem>(
+            m_bgImg, at(kFirstCellX + kCellPitch * static_cast<float>(i), kSize.height * 0.45f));
         cell->clickTarget = false;
         switch (json::asInt(reward, "type")) {
             case GIFT_SILVER: cell->setItem("coin"); break;

@@ -32,7 +32,8 @@ bool PutVIPItem::init() {
     m_goldText = addText(m_coinImg, "", {"yellow_1", 28}, unplaced().anchor(kLeft));
     auto* bonusBg = addPanel(m_bgImg, "all_di21_", kStripPieces, kBonusStripSize, at(m_bgImg, 0.5f, 0.33f));
     m_bonusTag = addImage(bonusBg, "pay_qita.png", at(bonusBg, 0.05f, 0.5f).anchor(kLeft));
-    m_putBtn = addButton(m_bgImg, "pay_chongzhi.png", at(m_bgImg, 0.88f, 0.5f), this, &PutVIPItem::onPutBtnClicked);
+    m_putBtn =
+        addButton(m_bgImg, "pay_chongzhi.png", at(m_bgImg, 0.88f, 0.5f), this, &PutVIPItem::onPutBtnClicked);
     return true;
 }
 
@@ -41,16 +42,21 @@ void PutVIPItem::setItem(const Json::Value& entry) {
     m_amountText->setText(tr("vip14") + std::to_string(json::asInt(entry, "RMB")) + tr("vip18"));
     const std::string gold = std::to_string(json::asInt(entry, "original"));
     m_goldText->setText(gold);
-    place(m_coinImg, at(m_amountText->getContentSize().width + kTextGap, m_amountText->getContentSize().height / 2));
-    place(m_goldText, at(m_coinImg->getContentSize().width + kTextGap, m_coinImg->getContentSize().height / 2));
+    place(m_coinImg,
+          at(m_amountText->getContentSize().width + kTextGap, m_amountText->getContentSize().height / 2));
+    place(m_goldText,
+          at(m_coinImg->getContentSize().width + kTextGap, m_coinImg->getContentSize().height / 2));
     if (thePlayer().m_vipInfo->queryInt("isFirst", 0) != FIRST_RECHARGE_NONE) return;
 
     // Before the first recharge every package pays its gold twice.
     m_bonusTag->setPicture("pay_lingzeng.png");
     auto* firstCoin = addImage(m_bonusTag, "all_xiaojinbi.png", rightOf(m_bonusTag, kTextGap));
-    place(firstCoin, at(m_bonusTag->getContentSize().width + kTextGap, m_bonusTag->getContentSize().height / 2).anchor(kLeft));
+    place(firstCoin,
+          at(m_bonusTag->getContentSize().width + kTextGap, m_bonusTag->getContentSize().height / 2)
+              .anchor(kLeft));
     addText(firstCoin, gold, {"green_3", 28},
-            at(firstCoin->getContentSize().width + kTextGap, firstCoin->getContentSize().height / 2).anchor(kLeft));
+            at(firstCoin->getContentSize().width + kTextGap, firstCoin->getContentSize().height / 2)
+                .anchor(kLeft));
     addImage(m_bgImg, "pay_fanbei.png", at(0, m_bgImg->getContentSize().height).anchor(kTopLeft));
 }
 
@@ -62,4 +68,8 @@ void PutVIPItem::onPlatformPay() {
     const auto amount = static_cast<float>(json::asInt(m_entry, "RMB"));
     const std::string account = net::HttpProxy::instance()->getRoleID();
     onKestroPlatformPay(amount, account);
+}
+
+void PutVIPItem::onPutMessageBox(MBCLICK_TYPE button) {
+    if (button == MBCLICK_YES) thePlayer().m_vipInfo->sendRecharge(0, json::asString(m_entry, "pfID"));
 }

@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include "Classes/MessageBox.h"
 #include "tarsex/tarsex_gui/common/Widget.h"
 
 class FontText;
@@ -22,6 +23,10 @@ public:
     bool init() override;
     /// Shows an entry of "pfList".
     void setItem(const Json::Value& entry);
+
+    /// Recharges the package by its platform id on YES. No box of the list leads here: its button pays
+    /// through the platform.
+    void onPutMessageBox(MBCLICK_TYPE button);
 
 private:
     void onPutBtnClicked();

@@ -33,7 +33,8 @@ bool RechargeItem::init() {
     if (!Button::init()) return false;
     const Size size = getContentSize();
     m_arrowImg = addImage(this, "quest_zhankaijiantou.png", unplaced());
-    m_arrowImg->setPosition({size.width - m_arrowImg->getContentSize().width / 2 - kArrowInset, size.height / 2});
+    m_arrowImg->setPosition(
+        {size.width - m_arrowImg->getContentSize().width / 2 - kArrowInset, size.height / 2});
     m_arrowImg->setRotation(kClosedArrow);
     return true;
 }
@@ -50,7 +51,8 @@ RechargValue::RechargValue(gui::Root* root) : Button(root, utils::getPicture(kCa
 
 bool RechargValue::init() {
     if (!Button::init()) return false;
-    m_valueLabel = addText(this, "", "white_3", at(kLabelX, getContentSize().height / 2).anchor(kLeft).exact());
+    m_valueLabel =
+        addText(this, "", "white_3", at(kLabelX, getContentSize().height / 2).anchor(kLeft).exact());
     return true;
 }
 
@@ -69,7 +71,8 @@ void RechargValue::setClick(bool highlighted) {
 bool RechargeForm::init() {
     if (!WoodForm::init()) return false;
     setTitleImg("pay_zhifubiaoti.png");
-    auto* back = addPanel(m_board, "all_di1_", kPieces, kBackSize, at(m_board->getContentSize().width / 2, kBackY));
+    auto* back =
+        addPanel(m_board, "all_di1_", kPieces, kBackSize, at(m_board->getContentSize().width / 2, kBackY));
     auto* channels = addPanel(back, "all_di10_", kPieces, kChannelBackSize,
                               at(kBackSize.width * 0.14f - 3, kBackSize.height / 2));
     m_rechargePanel =
@@ -106,7 +109,8 @@ bool& RechargeForm::openFlag(int channel) {
 
 void RechargeForm::initChildClick() {
     for (const auto& parent : m_channelTree->findParents()) {
-        for (const auto& child : m_channelTree->findChilds(parent.get())) static_cast<RechargValue*>(child.get())->setClick(false);
+        for (const auto& child : m_channelTree->findChilds(parent.get()))
+            static_cast<RechargValue*>(child.get())->setClick(false);
     }
 }
 

@@ -12,10 +12,12 @@ constexpr int kInputFontSize = 20;
 constexpr Size kDottedLine{600, 0};
 constexpr float kDotGap = 10;
 
-constexpr RechargePanel::Page kCardPage{"testType1", "recharge3", {"recharge6", "recharge3"}, {"testType2", "recharge4"}};
+constexpr RechargePanel::Page kCardPage{
+    "testType1", "recharge3", {"recharge6", "recharge3"}, {"testType2", "recharge4"}};
 constexpr RechargePanel::Page kFirstCarrierPage{
     "testType4", "recharge3", {"testType5", "recharge3"}, {"testType15", "recharge4"}};
-constexpr RechargePanel::Page kOnlinePage{"testType6", "testType9", {"testType7", "recharge9"}, {"testType8", "recharge4"}};
+constexpr RechargePanel::Page kOnlinePage{
+    "testType6", "testType9", {"testType7", "recharge9"}, {"testType8", "recharge4"}};
 constexpr RechargePanel::Page kSecondCarrierPage{
     "testType13", "recharge3", {"testType14", "recharge3"}, {"testType15", "recharge4"}};
 constexpr RechargePanel::Page kThirdCarrierPage{
@@ -79,14 +81,16 @@ void RechargePanel::setCarrier3() {
 void RechargePanel::build(const Page& page) {
     Widget* bg = m_pageBg;
     const auto label = [&](const std::string& key, float heightFraction) {
-        addText(bg, tr(key), {"brown_1", kLabelFontSize}, at(bg, 0.1f, heightFraction).anchor(kBottomLeft).exact());
+        addText(bg, tr(key), {"brown_1", kLabelFontSize},
+                at(bg, 0.1f, heightFraction).anchor(kBottomLeft).exact());
     };
     const auto dottedLine = [&](float heightFraction) {
         add<gui::SpliceImageWith1>(bg, at(bg, 0.5f, heightFraction).exact(), "all_shengluexian.png",
                                    Rect{kDotGap, 0, kDottedLine.width, gui::kAutoSize});
     };
     addImage(bg, "login_tishi.png", at(bg, 0.05f, 0.85f).anchor(kBottomLeft));
-    addText(bg, tr(page.titleKey), {"yellow_3", kTitleFontSize}, at(bg, 0.12f, 0.858f).anchor(kBottomLeft).exact());
+    addText(bg, tr(page.titleKey), {"yellow_3", kTitleFontSize},
+            at(bg, 0.12f, 0.858f).anchor(kBottomLeft).exact());
     dottedLine(0.84f);
     label("recharge1", 0.75f);
     label("recharge2", 0.68f);

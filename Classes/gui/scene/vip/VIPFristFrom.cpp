@@ -22,11 +22,14 @@ bool VIPFristFrom::init() {
     if (!Form::init()) return false;
     setOpacity(kBackdropOpacity);
     m_panelImg = addImage(this, "pay_shouchong.png", onScreenY(0, 0, ALIGN_CENTER));
-    addButton(m_panelImg, "login_cha.png", at(m_panelImg, 0.95f, 0.88f), this, &VIPFristFrom::onExitBtnClicked);
+    addButton(m_panelImg, "login_cha.png", at(m_panelImg, 0.95f, 0.88f), this,
+              &VIPFristFrom::onExitBtnClicked);
     m_rechargeBtn = addButton(m_panelImg, "pay_lijichongzhi.png", at(m_panelImg, 0.755f, 0.12f));
 
     switch (thePlayer().m_vipInfo->queryInt("isFirst", 0)) {
-        case FIRST_RECHARGE_NONE: m_rechargeBtn->bindEvtClick(this, &VIPFristFrom::onRechargeBtnClicked); break;
+        case FIRST_RECHARGE_NONE:
+            m_rechargeBtn->bindEvtClick(this, &VIPFristFrom::onRechargeBtnClicked);
+            break;
         case FIRST_RECHARGE_REWARD_WAITING:
             m_rechargeBtn->setDisplayFrame(utils::getPicture("pay_lingqu.png"));
             m_rechargeBtn->bindEvtClick(this, &VIPFristFrom::onGetAward);
@@ -46,10 +49,9 @@ void VIPFristFrom::addGlow() {
     glow->setPosition({0, 0});
     const Vec2 up{0, panel.height * kGlowHeight};
     const Vec2 across{panel.width * kGlowWidth, 0};
-    glow->runAction(act::repeatForever(act::sequence(act::moveBy(kGlowUpSeconds, up),
-                                                     act::moveBy(kGlowAcrossSeconds, across),
-                                                     act::moveBy(kGlowUpSeconds, -up),
-                                                     act::moveBy(kGlowAcrossSeconds, -across))));
+    glow->runAction(act::repeatForever(
+        act::sequence(act::moveBy(kGlowUpSeconds, up), act::moveBy(kGlowAcrossSeconds, across),
+                      act::moveBy(kGlowUpSeconds, -up), act::moveBy(kGlowAcrossSeconds, -across))));
 }
 
 void VIPFristFrom::onExitBtnClicked(BaseObject*, const vek::EventArg& arg) {
