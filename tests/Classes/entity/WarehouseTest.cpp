@@ -72,7 +72,8 @@ TEST_F(WarehouseTest, OnlyAPaidRefreshNeedsGoldAndItsBoxLeadsToTheRechargePage) 
     click(MBCLICK_NO);
     EXPECT_THAT(takeWarnings(), IsEmpty());
     click(MBCLICK_YES);
-    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("PutVIPForm")));
+    // The recharge page asks for the VIP record before it opens.
+    EXPECT_THAT(pendingRequests(), testing::Contains(HasSubstr("vipInfo")));
 }
 
 TEST_F(WarehouseTest, BuyingSellingAndBuyingBack) {
