@@ -6,6 +6,7 @@
 #include "Classes/gui/scene/shop/IteminfoBox.h"
 #include "Classes/gui/scene/shop/ShipEquipShopForm.h"
 #include "Classes/gui/scene/shop/ShopForm.h"
+#include "server/model/Wallet.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -138,6 +139,13 @@ TEST_F(ShopJourney, TheMerchantsOffersAreExchangedForPrestigeAndRefreshedFreeThe
 }
 
 TEST_F(ShopJourney, TheMerchantsLessonPointsAtTheFirstOfferItsExchangeAndTheWayOut) {
+    quit();
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Wallet(command).set(server::Currency::Prestige,
+                                    5000);  // for the figurehead of the first window
+    });
+    login(As::Veteran);
+    pushScreen();
     thePlayer().m_isNewbie = true;
     tutorial::setStep(178);
     ui().showShipEquipShopForm();
@@ -146,9 +154,38 @@ TEST_F(ShopJourney, TheMerchantsLessonPointsAtTheFirstOfferItsExchangeAndTheWayO
     expect(ofClass("NewbieForm"));
     EXPECT_EQ(tutorial::step(), 179);
     shot("merchant-lesson");
+    // Whatever is tapped counts as the first offer.
     tap(ofClass<Hangar>().nth(0));
     EXPECT_EQ(tutorial::step(), 180);
+    expect(ofClass<IteminfoBox>());
+    tap(picture("inventory_duihuan.png"));
+    expectMessage("shop08");
+    EXPECT_EQ(tutorial::step(), 181);
+    expect(textKey("newbie1"));
+    EXPECT_EQ(lastRequest("clientSet").params.at("value"), "181");
+    shot("merchant-lesson-end");
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<ShipEquipShopForm>());
+    EXPECT_EQ(tutorial::step(), 182);
     (void)shop;
+}
+
+TEST_F(ShopJourney, ShipLooksNeedAVipLevelAndGoodsTheirSilver) {
+    quit();
+    login(As::Beginner);
+    pushScreen();
+    openShop(SHOP_TYPE_APPEARANCE);
+    tap(ofClass<Hangar>().nth(0));
+    tap(picture("all_goumai.png"));
+    expectMessage("ship37");
+    EXPECT_TRUE(requests("buyFashion").empty());
+
+    thePlayer().setCoin(0);
+    tap(picture("inventory_wuqi.png"));
+    tap(ofClass<Hangar>().nth(0));
+    tap(picture("all_goumai.png"));
+    expectMessage("shop02");
+    EXPECT_TRUE(requests("shopping").empty());
 }
 
 }  // namespace
