@@ -54,7 +54,6 @@ WorldChatForm* UIFactory::showWorldChatFrom() { return unavailable("WorldChatFor
 // Treasure
 ShowRoomForm* UIFactory::showShowRoomForm(const std::string&) { return unavailable("ShowRoomForm"); }
 TreasureInformationForm* UIFactory::showTreasureInformationForm(const std::string&) { return unavailable("TreasureInformationForm"); }
-RobForm* UIFactory::showRobForm(const std::string&) { return unavailable("RobForm"); }
 ReportForm* UIFactory::createReportForm() { return unavailable("ReportForm"); }
 
 // Activities

@@ -42,11 +42,10 @@ void findTreasure(Command& command) {
     for (Role* role : command.realm().roles()) {
         if (role->id == command.role().id) continue;
         Command theirs = command.as(*role);
-        const int count = Treasures(theirs).count(piece.setId, piece.id);
-        if (count <= 0) continue;
+        if (Treasures(theirs).count(piece.setId, piece.id) <= 0) continue;
         Json::Value card = Captain(theirs).card();
         card["rName"] = card["name"];
-        card["sCount"] = count;
+        card["sCount"] = static_cast<int>(Fleet(theirs).all().size());
         list.append(card);
     }
 }

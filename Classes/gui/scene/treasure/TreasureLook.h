@@ -1,0 +1,30 @@
+// What the treasure screens read of a piece or a set: the table's entry and the holder's record, both from
+// the treasure list in view, which is the visited friend's during a visit and the player's own otherwise.
+#pragma once
+
+#include <json/forwards.h>
+
+#include <string>
+
+class Treasure;
+class TreasureList;
+
+namespace treasure {
+
+TreasureList& listInView();
+
+/// Null values for what the treasure table lacks.
+const Json::Value& setEntry(const std::string& setId);
+const Json::Value& pieceEntry(const std::string& pieceId);
+
+/// The record of the piece's set in the list in view, or null.
+Treasure* recordOf(const std::string& pieceId);
+
+/// Whether the holder has one of the piece or has completed its set: then the piece shows its own icon and
+/// its description.
+bool isKnown(const std::string& pieceId);
+
+/// The picture of the piece's own icon, or `placeholder` while the piece is not known.
+std::string iconOf(const std::string& pieceId, const std::string& placeholder);
+
+}  // namespace treasure
