@@ -52,8 +52,6 @@ ChatForm* UIFactory::showChatFrom() { return unavailable("ChatForm"); }
 WorldChatForm* UIFactory::showWorldChatFrom() { return unavailable("WorldChatForm"); }
 
 // Treasure
-ShowRoomForm* UIFactory::showShowRoomForm(const std::string&) { return unavailable("ShowRoomForm"); }
-TreasureInformationForm* UIFactory::showTreasureInformationForm(const std::string&) { return unavailable("TreasureInformationForm"); }
 ReportForm* UIFactory::createReportForm() { return unavailable("ReportForm"); }
 
 // Activities

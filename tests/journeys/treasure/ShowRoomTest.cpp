@@ -1,0 +1,107 @@
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/TreasureList.h"
+#include "Classes/gui/scene/treasure/ImageBtn.h"
+#include "Classes/gui/scene/treasure/PreyItem.h"
+#include "Classes/gui/scene/treasure/RobForm.h"
+#include "Classes/gui/scene/treasure/ShowRoomForm.h"
+#include "Classes/gui/scene/treasure/TrapNumItm.h"
+#include "Classes/gui/scene/treasure/TreasureInformationForm.h"
+#include "Classes/gui/scene/treasure/TreasureItm.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+namespace {
+
+class ShowRoomJourney : public HomeJourney {
+protected:
+    void enter() {
+        arrive(As::Veteran);
+        tap(picture("main_chenlie.png"));
+        form<ShowRoomForm>();
+        settle();
+    }
+
+    /// The cell of a piece, by its id.
+    static drive::Target cell(const std::string& pieceId) {
+        return drive::where("the cell of " + pieceId, [pieceId](const drive::Sight& sight) {
+            const auto* cell = dynamic_cast<const TreasureItm*>(sight.node);
+            return cell && cell->treasureId() == pieceId;
+        });
+    }
+
+    static drive::Target series(const std::string& setId) {
+        return drive::where("the button of " + setId, [setId](const drive::Sight& sight) {
+            const auto* button = dynamic_cast<const ImageBtn*>(sight.node);
+            return button && button->listId() == setId;
+        });
+    }
+};
+
+TEST_F(ShowRoomJourney, TheSetsHeldArePagedThroughWithTheirPiecesAndRewards) {
+    enter();
+    EXPECT_EQ(form<ShowRoomForm>().seriesId(), "ocean_1");
+    expect(text("Beachcomber's Hoard"));
+    expect(textKey("item387"));  // completed already: a tenth of the silver
+    expect(text("500"));
+    expect(text(std::to_string(thePlayer().currentTreasureList().getCompleteCount())));
+    shot("completed-set");
+
+    tap(series("ocean_4"));
+    expect(text("Frozen Orchestra"));
+    expect(textKey("item386"));
+    expect(text("80000"));
+    for (const char* piece : {"bw_4_1", "bw_4_2", "bw_4_3", "bw_4_4", "bw_4_5"}) expect(cell(piece));
+    shot("five-pieces");
+
+    tap(series("ocean_2"));
+    expect(text("Navigator's Kit"));
+    EXPECT_FALSE(sees(cell("bw_4_4")));
+    EXPECT_FALSE(sees(cell("z")));
+    shot("three-pieces");
+
+    tap(picture("showroom_hecheng.png"));
+    expectMessageText(tr("item320"));
+}
+
+TEST_F(ShowRoomJourney, APieceShowsItsCardAndTakesTraps) {
+    enter();
+    tap(series("ocean_2"));
+    tap(cell("bw_2_1"));
+    form<TreasureInformationForm>();
+    settle();
+    expect(text("Brass Spyglass"));
+    expect(text("It shows tomorrow's weather."));
+    shot("details");
+
+    const int traps = thePlayer().m_kitbag->getGoodsItemCount("XJ");
+    tap(picture("showroom_xianjing.png"));
+    expectMessage("showroom01");
+    confirm();
+    EXPECT_EQ(lastRequest("setTrap").params, (ParamMap{{"treasureID", "bw_2_1"}}));
+    expectMessage("showroom02");
+    EXPECT_EQ(thePlayer().currentTreasureList().getTreasure("bw_2_1")->getTrapCount("bw_2_1"), 2);
+    expect(text("2").within(ofClass<TrapNumItm>()));
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("XJ"), traps - 1);
+
+    tap(picture("all_guanbianniu.png").within(ofClass<TreasureInformationForm>()));
+    expectGone(ofClass<TreasureInformationForm>());
+    tap(cell("bw_2_3"));  // not found yet
+    expect(textKey("showroom1"));
+    shot("unknown-piece");
+    tap(picture("showroom_duobao.png"));
+    form<RobForm>();
+    expectGone(ofClass<TreasureInformationForm>());
+    expect(ofClass<PreyItem>());
+    EXPECT_EQ(lastRequest("findTreasure").params, (ParamMap{{"treasureID", "bw_2_3"}}));
+}
+
+TEST_F(ShowRoomJourney, OutToSeaSailsToWhereThePieceIsFound) {
+    enter();
+    tap(cell("bw_1_2"));
+    form<TreasureInformationForm>();
+    settle();
+    tap(picture("showroom_chuhai.png"));
+    expectGone(ofClass<TreasureInformationForm>());
+    waitUntil("the sea map is up", [] { return !sees(ofClass<ShowRoomForm>()); });
+}
+
+}  // namespace
