@@ -56,10 +56,7 @@ ReportForm* UIFactory::createReportForm() { return unavailable("ReportForm"); }
 
 // Activities
 ActionForm* UIFactory::showActionForm() { return unavailable("ActionForm"); }
-ActionInfoForm* UIFactory::onRequestDevAction(const Json::Value&) { return unavailable("ActionInfoForm"); }
 DevInfoForm* UIFactory::showDevInfoFrom() { return unavailable("DevInfoForm"); }
-void UIFactory::showActionInfoForm() { unavailable("ActionInfoForm"); }
-void UIFactory::showThiefInfoForm() { unavailable("ActionInfoForm"); }
 
 // Daily rewards and announcements
 DayRewardForm* UIFactory::showDayRewardForm() { return unavailable("DayRewardForm"); }

@@ -1,0 +1,110 @@
+#include "Classes/entity/Activities.h"
+#include "Classes/gui/scene/MissionZone/battle/BattleForm.h"
+#include "Classes/gui/scene/activity/ActionInfoForm.h"
+#include "server/model/Wallet.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+namespace {
+
+class ActivityJourney : public HomeJourney {
+protected:
+    void openDemonLord() {
+        arrive(As::Veteran);
+        tap(picture("main_mowang.png"));
+        form<ActionInfoForm>();
+        settle();
+    }
+
+    static Activities& activities() { return *thePlayer().m_activities; }
+    static std::string left(int count) { return std::to_string(count) + tr("login25"); }
+};
+
+TEST_F(ActivityJourney, TheDemonLordIsFoughtInHisWindowWithInspiredCrew) {
+    openDemonLord();  // the game starts at noon, as the first window opens
+    EXPECT_EQ(lastRequest("showDevils").params, ParamMap{});
+    expect(textKey("action4"));
+    expect(text(left(3)));
+    const Json::Value lord = lastRequest("showDevils").reply;
+    expect(text(lord["devLastHp"].asString()));
+    shot("countdown");
+    EXPECT_TRUE(sees(drive::where("the countdown to 12:30", [](const drive::Sight& sight) {
+        return sight.text.size() == 5 && sight.text.starts_with("29:");
+    })));
+
+    tap(picture("activity_guwu.png"));
+    EXPECT_EQ(lastRequest("dAddStr").params, ParamMap{});
+    expectMessage("demonlord1");
+    tap(picture("activity_goumai.png"));
+    expectMessage("demonlord3");
+    expect(text(left(4)));
+
+    tap(picture("activity_zhandou.png"));
+    EXPECT_EQ(lastRequest("dFight").params, ParamMap{});
+    form<BattleForm>();
+    EXPECT_EQ(lastRequest("dFight").reply["chDLastCount"], 3);
+}
+
+TEST_F(ActivityJourney, AWaitingRewardGlowsAndIsCollected) {
+    editRole(As::Veteran, [](server::Command& command) {
+        command.state()["activities"]["lordReward"] = server::object({{"coin", 1200}, {"money", 0}});
+    });
+    openDemonLord();
+    expect(picture("activity_lingqujiagnli.png"));
+    EXPECT_FALSE(sees(picture("activity_zhandou.png")));
+    shot("reward");
+    tap(picture("activity_lingqujiagnli.png"));
+    expectMessage("demonlord11");
+    EXPECT_EQ(lastRequest("getDReward").reply["earnCoin"], 1200);
+    expect(picture("activity_zhandou.png").within(ofClass<ActionInfoForm>()));
+}
+
+TEST_F(ActivityJourney, TheScreenClosesWhenTheWindowEnds) {
+    openDemonLord();
+    // The screen counts on the activity clock, which ticks by the second.
+    constexpr int kToTheEnd = 29 * 60 + 57;
+    skipTime(kToTheEnd);
+    activities().m_sysTime += kToTheEnd;
+    wait(4);
+    expectMessage("demonlord7");
+    expectGone(ofClass<ActionInfoForm>());
+
+    tap(picture("main_mowang.png"));
+    form<ActionInfoForm>();
+    settle();
+    expect(textKey("action15"));
+    expect(text("20:00-20:30"));
+    expect(text("100%"));
+    shot("over");
+}
+
+TEST_F(ActivityJourney, BanditsAreHuntedAndANewScreenReplacesTheOld) {
+    arrive(As::Veteran);
+    tap(picture("main_daozei.png"));
+    form<ActionInfoForm>();
+    settle();
+    EXPECT_TRUE(form<ActionInfoForm>().isThief());
+    expect(textKey("action16"));
+    expect(text("5"));
+    shot("bandits");
+
+    ui().showThiefInfoForm();  // a second reply opens one more screen, which replaces this one
+    waitUntil("the second reply", [this] { return requests("showRogue").size() == 2; });
+    wait(1);
+    EXPECT_EQ(all<ActionInfoForm>().size(), 1u);
+
+    tap(picture("activity_zhandou.png"));
+    EXPECT_EQ(lastRequest("arrestRogue").params, ParamMap{});
+    form<BattleForm>();
+}
+
+TEST_F(ActivityJourney, WithoutGoldTheRechargeIsOffered) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Wallet(command).drain(server::Currency::Gold, 1 << 30);
+    });
+    openDemonLord();
+    tap(picture("activity_goumai.png"));
+    expectMessage("shop03");
+    EXPECT_TRUE(requests("dAddChCount").empty());
+}
+
+}  // namespace
