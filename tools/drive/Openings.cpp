@@ -30,6 +30,7 @@
 #include "Classes/gui/scene/sailing/SailAnimaForm.h"
 #include "Classes/gui/scene/sailing/SeaScene.h"
 #include "Classes/gui/scene/teamlist/TeamScene.h"
+#include "server/Rules.h"
 #include "server/battle/LandBattle.h"
 #include "server/battle/LineUp.h"
 #include "server/battle/SeaBattle.h"
@@ -72,6 +73,14 @@ namespace {
 template <class Scene, class... Args>
 void push(Args&&... args) {
     desktop().pushRoot(engine::create<Scene>(std::forward<Args>(args)...));
+}
+
+/// The demon lord's screen as the server's reply opens it.
+void showDevils(OpeningStage& stage) {
+    stage.driver.editRole(As::Veteran, [&](server::Command& command) {
+        server::findRule("showDevils")(command);
+        stage.reply = command.reply();
+    });
 }
 
 /// The replies of a land battle and of a fight at sea, as the server writes them.
@@ -265,6 +274,14 @@ const std::vector<Opening>& allOpenings() {
         {"ShopForm", [](auto&) { ui().showShopForm(SHOP_TYPE_WEAPON); }},
         {"ShipEquipShopForm", [](auto&) { ui().showShipEquipShopForm(); }},
         {"RechargeForm", [](auto&) { ui().showRechargeForm(); }},
+
+        // Treasure
+        {"ShowRoomForm", [](auto&) { ui().showShowRoomForm(""); }},
+        {"TreasureInformationForm", [](auto&) { ui().showTreasureInformationForm("bw_2_1"); }},
+        {"RobForm", [](auto&) { ui().showRobForm("bw_2_1"); }},
+
+        // Activities
+        {"ActionInfoForm", [](OpeningStage& stage) { ui().onRequestDevAction(stage.reply); }, showDevils},
     };
     return openings;
 }
