@@ -3,12 +3,17 @@
 #include "Classes/gui/scene/treasure/PreyItem.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/TreasureItem.h"
+#include "Classes/gui/form/TreasureCompleteForm.h"
+#include "server/model/Bag.h"
 #include "server/model/Ledger.h"
+#include "server/model/Treasures.h"
 #include "server/model/Wallet.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
+
+constexpr double kLongestFight = 400;
 
 class TreasureJourney : public BlankScreenJourney {
 protected:
@@ -23,6 +28,26 @@ protected:
     }
 
     static int robTimes() { return thePlayer().queryInt("robTimes"); }
+
+    /// The card of the holder of the lowest level, whom the veteran beats.
+    PreyItem* weakestCard() {
+        PreyItem* weakest = nullptr;
+        int lowest = 1000;
+        for (PreyItem* card : form<RobForm>().cards()) {
+            const int level = treasures().getOtherRole(card->m_holderId)->queryInt("level");
+            if (level < lowest) lowest = level, weakest = card;
+        }
+        return weakest;
+    }
+
+    static void fillBag(server::Command& command) {
+        server::Bag bag(command);
+        // The game does not count the cell of a compose reel.
+        for (const server::Item& item : bag.items()) {
+            if (item.resId() == "hc_js_2") bag.remove(item.pos);
+        }
+        bag.add("jswq_01", bag.freeCells());
+    }
     static TreasureList& treasures() { return thePlayer().currentTreasureList(); }
 };
 
@@ -85,6 +110,45 @@ TEST_F(TreasureJourney, WithoutGoldARobTimeIsNotBought) {
     confirm();
     expectMessageText(tr("item320"));
     EXPECT_TRUE(requests("robSupply").empty());
+}
+
+TEST_F(TreasureJourney, ARobThatCompletesASetEndsWithTheSetsReward) {
+    openRobForm("bw_2_3");  // the veteran holds the other two pieces
+    expect(ofClass<PreyItem>());
+    tap(picture("showroom_duobao.png").within(weakestCard()));
+    expect(ofClass<TreasureCompleteForm>(), kLongestFight);
+    wait(3);
+    shot("set-complete");
+    EXPECT_EQ(treasures().getTreasureFromList("ocean_2")->queryInt("complete"), 1);
+}
+
+TEST_F(TreasureJourney, AFullBagAsksFirstAndRobsTheHolderChosenEvenAfterANewSearch) {
+    openRobForm("bw_2_3", fillBag);
+    expect(ofClass<PreyItem>());
+    const std::string holder = weakestCard()->m_holderId;
+    tap(picture("showroom_duobao.png").within(weakestCard()));
+    expectMessage("showroom11");
+    form<RobForm>().sendFind();  // the cards are made anew under the box
+    wait(1);
+    confirm();
+    EXPECT_EQ(lastRequest("robTreasure").params, (ParamMap{{"holderID", holder}, {"treasureID", "bw_2_3"}}));
+}
+
+TEST_F(TreasureJourney, APieceThatIsGoneIsNotFoughtFor) {
+    openRobForm("bw_3_1");
+    expect(ofClass<PreyItem>());
+    const std::string holder = form<RobForm>().cards().front()->m_holderId;
+    editRole(As::Veteran, [&](server::Command& command) {
+        server::Command theirs = command.as(command.realm().role(holder));
+        while (server::Treasures(theirs).takePiece("ocean_3", "bw_3_1")) {
+        }
+    });
+    const int before = robTimes();
+    tap(picture("showroom_duobao.png"));
+    expectMessage("showroom09");
+    EXPECT_EQ(robTimes(), before);
+    EXPECT_FALSE(sees(ofClass<SeaBattleForm>()));
+    EXPECT_EQ(lastRequest("findTreasure").params, (ParamMap{{"treasureID", "bw_3_1"}}));
 }
 
 }  // namespace
