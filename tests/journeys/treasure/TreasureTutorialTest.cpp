@@ -1,0 +1,69 @@
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/NewbieForm.h"
+#include "Classes/gui/scene/treasure/PreyItem.h"
+#include "Classes/gui/scene/treasure/RobForm.h"
+#include "Classes/gui/scene/treasure/ShowRoomForm.h"
+#include "Classes/gui/scene/treasure/TreasureInformationForm.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+namespace {
+
+class TreasureTutorialJourney : public HomeJourney {
+protected:
+    /// The lesson on treasure, which the veteran takes up where the harbour points at the show room.
+    void takeUp(int step) {
+        arrive(As::Veteran);
+        Player& player = thePlayer();
+        Json::Value tasks;
+        tasks.append(server::object({{"resID", "quest_lv_03"}, {"process", 0}, {"state", 0}}));
+        player.m_taskList = std::make_unique<TaskList>(tasks);
+        player.checkIsNewbie();
+        tutorial::setStep(step);
+    }
+};
+
+TEST_F(TreasureTutorialJourney, TheLessonLeadsFromTheShowRoomToARob) {
+    takeUp(352);
+    tap(picture("main_chenlie.png"));
+    form<ShowRoomForm>();
+    expect(ofClass<NewbieForm>());
+    EXPECT_EQ(tutorial::step(), 353);
+    shot("show-room");
+
+    tap(picture("all_mukuang.png"));  // the third cell, lifted above the overlay
+    form<TreasureInformationForm>();
+    EXPECT_EQ(tutorial::step(), 354);
+    settle();
+    expect(ofClass<NewbieForm>());
+    EXPECT_EQ(tutorial::step(), 355);
+    shot("details");
+
+    tap(picture("showroom_duobao.png"));
+    form<RobForm>();
+    EXPECT_EQ(tutorial::step(), 356);
+    expect(ofClass<PreyItem>());
+    settle();
+    expect(ofClass<NewbieForm>());
+    EXPECT_EQ(tutorial::step(), 357);
+    shot("rob");
+
+    const std::string first = form<RobForm>().cards().front()->m_holderId;
+    tap(picture("showroom_duobao.png"));
+    EXPECT_EQ(tutorial::step(), 358);
+    EXPECT_EQ(lastRequest("robTreasure").params.at("holderID"), first);
+}
+
+TEST_F(TreasureTutorialJourney, TheTreasureScreensCloseWhenTheLessonIsOver) {
+    takeUp(0);
+    ui().showShowRoomForm("");
+    ui().showRobForm("bw_2_1");
+    expect(ofClass<PreyItem>());
+    tutorial::setStep(361);
+    ui().showBuyForm(20, 40);
+    tap(picture("all_guanbianniu.png").within(ofClass("BuyForm")));
+    expectGone(ofClass<RobForm>());
+    expectGone(ofClass<ShowRoomForm>());
+}
+
+}  // namespace
