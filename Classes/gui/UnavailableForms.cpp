@@ -55,7 +55,6 @@ WorldChatForm* UIFactory::showWorldChatFrom() { return unavailable("WorldChatFor
 ReportForm* UIFactory::createReportForm() { return unavailable("ReportForm"); }
 
 // Activities
-ActionForm* UIFactory::showActionForm() { return unavailable("ActionForm"); }
 DevInfoForm* UIFactory::showDevInfoFrom() { return unavailable("DevInfoForm"); }
 
 // Daily rewards and announcements

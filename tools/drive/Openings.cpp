@@ -282,6 +282,7 @@ const std::vector<Opening>& allOpenings() {
 
         // Activities
         {"ActionInfoForm", [](OpeningStage& stage) { ui().onRequestDevAction(stage.reply); }, showDevils},
+        {"ActionForm", [](auto&) { ui().showActionForm(); }},
     };
     return openings;
 }

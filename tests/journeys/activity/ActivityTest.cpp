@@ -1,6 +1,8 @@
 #include "Classes/entity/Activities.h"
 #include "Classes/gui/scene/MissionZone/battle/BattleForm.h"
+#include "Classes/gui/scene/activity/ActionForm.h"
 #include "Classes/gui/scene/activity/ActionInfoForm.h"
+#include "Classes/gui/scene/activity/ActionItem.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/home/HomeJourney.h"
 
@@ -105,6 +107,49 @@ TEST_F(ActivityJourney, WithoutGoldTheRechargeIsOffered) {
     tap(picture("activity_goumai.png"));
     expectMessage("shop03");
     EXPECT_TRUE(requests("dAddChCount").empty());
+}
+
+TEST_F(ActivityJourney, TheListShowsTheDemonLordsWindowsAndLeadsToHisScreen) {
+    openDemonLord();  // which sets the activity clock
+    tap(picture("all_guanbianniu.png").within(ofClass<ActionInfoForm>()));
+    expectGone(ofClass<ActionInfoForm>());
+    ui().showActionForm();
+    settle();
+    const auto rows = all<ActionItem>();
+    ASSERT_EQ(rows.size(), tables().activities().size());
+    expect(textKey("action9"));  // noon: the first window is open
+    shot("list");
+
+    // Hours and minutes to the next window, by the activity clock: the row closes two minutes early.
+    struct Case {
+        int hour, minute;
+        const char* window;
+        std::string state;
+    };
+    const auto countdown = [](int hours, int minutes) {
+        return "Opens in " + std::to_string(hours) + " h " + std::to_string(minutes) + " min";
+    };
+    std::tm noon{};
+    const std::time_t clock = activities().m_sysTime;
+    localtime_r(&clock, &noon);
+    const std::time_t midnight = clock - noon.tm_hour * 3600 - noon.tm_min * 60 - noon.tm_sec;
+    for (const Case& c :
+         {Case{10, 15, "12:00-12:30", countdown(1, 44)}, Case{11, 59, "12:00-12:30", tr("action9")},
+          Case{12, 27, "12:00-12:30", tr("action9")}, Case{12, 28, "20:00-20:30", countdown(7, 31)},
+          Case{20, 28, "12:00-12:30", countdown(15, 31)}, Case{23, 30, "12:00-12:30", countdown(12, 29)}}) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        activities().m_sysTime = static_cast<int>(midnight + c.hour * 3600 + c.minute * 60);
+        rows.front()->updateTime();
+        step();
+        EXPECT_TRUE(sees(text(c.window).within(rows.front())));
+        EXPECT_TRUE(sees(text(c.state).within(rows.front())));
+    }
+    activities().m_sysTime = static_cast<int>(clock);
+    rows.front()->updateTime();
+
+    tap(picture("activity_kaishitiaozhan.png"));
+    form<ActionInfoForm>();
+    expectGone(ofClass<ActionForm>());
 }
 
 }  // namespace

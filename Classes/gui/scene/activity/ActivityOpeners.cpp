@@ -1,6 +1,7 @@
 // The openers of the timed fights' screens.
 #include "Classes/entity/Activities.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/activity/ActionForm.h"
 #include "Classes/gui/scene/activity/ActionInfoForm.h"
 
 namespace {
@@ -25,4 +26,8 @@ ActionInfoForm* UIFactory::onRequestDevAction(const Json::Value& reply) {
     s_current = form;
     if (form) form->setValue(reply);
     return form;
+}
+
+ActionForm* UIFactory::showActionForm() {
+    return openForm<ActionForm>();
 }
