@@ -81,10 +81,14 @@ TEST_F(ShowRoomJourney, APieceShowsItsCardAndTakesTraps) {
     EXPECT_EQ(thePlayer().currentTreasureList().getTreasure("bw_2_1")->getTrapCount("bw_2_1"), 2);
     expect(text("2").within(ofClass<TrapNumItm>()));
     EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("XJ"), traps - 1);
+    shot("trap-laid");
 
     tap(picture("all_guanbianniu.png").within(ofClass<TreasureInformationForm>()));
     expectGone(ofClass<TreasureInformationForm>());
     tap(cell("bw_2_3"));  // not found yet
+    form<TreasureInformationForm>();
+    settle();
+    wait(3);  // for the tip to go
     expect(textKey("showroom1"));
     shot("unknown-piece");
     tap(picture("showroom_duobao.png"));
@@ -102,6 +106,34 @@ TEST_F(ShowRoomJourney, OutToSeaSailsToWhereThePieceIsFound) {
     tap(picture("showroom_chuhai.png"));
     expectGone(ofClass<TreasureInformationForm>());
     waitUntil("the sea map is up", [] { return !sees(ofClass<ShowRoomForm>()); });
+}
+
+TEST_F(ShowRoomJourney, TrapsAndRobbedPiecesAreStillThereAfterLoggingInAgain) {
+    enter();
+    tap(series("ocean_2"));
+    tap(cell("bw_2_1"));
+    form<TreasureInformationForm>();
+    settle();
+    tap(picture("showroom_xianjing.png"));
+    confirm();
+    expectMessage("showroom02");
+    tap(picture("showroom_duobao.png"));
+    form<RobForm>();
+    expect(ofClass<PreyItem>());
+    tap(picture("showroom_duobao.png"));
+    waitUntil("the rob's reply", [this] {
+        return !requests("robTreasure").empty() && !lastRequest("robTreasure").reply.isNull();
+    });
+    const int robTimes = thePlayer().queryInt("robTimes");
+    const int pieces = thePlayer().currentTreasureList().getTreasure("bw_2_1")->getCount("bw_2_1");
+
+    quit();
+    arrive(As::Veteran);
+    EXPECT_EQ(thePlayer().queryInt("robTimes"), robTimes);
+    const Treasure* set = thePlayer().currentTreasureList().getTreasure("bw_2_1");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->getTrapCount("bw_2_1"), 2);
+    EXPECT_EQ(set->getCount("bw_2_1"), pieces);
 }
 
 }  // namespace
