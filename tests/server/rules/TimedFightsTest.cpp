@@ -4,13 +4,13 @@
 namespace server {
 namespace {
 
-class ActivitiesTest : public RulesTest {
+class TimedFightsTest : public RulesTest {
 protected:
     static bool refused(const Json::Value& reply) { return reply["ackMsgFlag"].asInt() != 0; }
     static constexpr int kMinute = 60;
 };
 
-TEST_F(ActivitiesTest, TheDemonLordIsWornDownInHisWindowAndPaysForTheDamage) {
+TEST_F(TimedFightsTest, TheDemonLordIsWornDownInHisWindowAndPaysForTheDamage) {
     playReadyRole();  // the clock stands at noon, when the first window opens
     const Json::Value lord = send("showDevils");
     EXPECT_EQ(lord["succ"], false);
@@ -37,7 +37,7 @@ TEST_F(ActivitiesTest, TheDemonLordIsWornDownInHisWindowAndPaysForTheDamage) {
     EXPECT_EQ(login()["devilsReward"], 0);
 }
 
-TEST_F(ActivitiesTest, AttemptsAndInspirationsAreCountedPerWindowAndBoughtWithGold) {
+TEST_F(TimedFightsTest, AttemptsAndInspirationsAreCountedPerWindowAndBoughtWithGold) {
     playReadyRole();
     const int gold = login()["money"].asInt();
     const Json::Value bought = send("dAddChCount");
@@ -62,7 +62,7 @@ TEST_F(ActivitiesTest, AttemptsAndInspirationsAreCountedPerWindowAndBoughtWithGo
     EXPECT_EQ(evening["addChDLastCount"], 3);
 }
 
-TEST_F(ActivitiesTest, OutsideTheWindowsTheChallengeIsOver) {
+TEST_F(TimedFightsTest, OutsideTheWindowsTheChallengeIsOver) {
     playReadyRole();
     wait(30 * kMinute);  // 12:30, when the first window has closed
     const Json::Value lord = send("showDevils");
@@ -73,7 +73,7 @@ TEST_F(ActivitiesTest, OutsideTheWindowsTheChallengeIsOver) {
     EXPECT_FALSE(fight.isMember("round"));
 }
 
-TEST_F(ActivitiesTest, BanditsAreArrestedForPrizesAsOftenAsTheDayAllows) {
+TEST_F(TimedFightsTest, BanditsAreArrestedForPrizesAsOftenAsTheDayAllows) {
     playReadyRole();
     const Json::Value hunt = send("showRogue");
     EXPECT_EQ(hunt["remainArrestCount"], 5);
