@@ -3,6 +3,7 @@
 #include "Classes/gui/scene/activity/ActionForm.h"
 #include "Classes/gui/scene/activity/ActionInfoForm.h"
 #include "Classes/gui/scene/activity/ActionItem.h"
+#include "server/model/Bag.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/home/HomeJourney.h"
 
@@ -97,6 +98,34 @@ TEST_F(ActivityJourney, BanditsAreHuntedAndANewScreenReplacesTheOld) {
     tap(picture("activity_zhandou.png"));
     EXPECT_EQ(lastRequest("arrestRogue").params, ParamMap{});
     form<BattleForm>();
+}
+
+TEST_F(ActivityJourney, ANearlyFullBagIsOnlyRiskedAfterAQuestion) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Bag bag(command);
+        // The game does not count the cell of a compose reel.
+        for (const server::Item& item : bag.items()) {
+            if (item.resId() == "hc_js_2") bag.remove(item.pos);
+        }
+        bag.add("jswq_01", bag.freeCells() - 2);
+    });
+    openDemonLord();
+    tap(picture("activity_zhandou.png"));
+    expectMessage("checkpoint02");
+    tap(picture("all_quxiao.png"));
+    EXPECT_TRUE(requests("dFight").empty());
+    tap(picture("activity_zhandou.png"));
+    confirm();
+    form<BattleForm>();
+    EXPECT_EQ(requests("dFight").size(), 1u);
+}
+
+TEST_F(ActivityJourney, AFightTooLateClosesTheScreen) {
+    openDemonLord();
+    answerNext("dFight", R"({"succ": 1})");
+    tap(picture("activity_zhandou.png"));
+    expectMessage("demonlord7");
+    expectGone(ofClass<ActionInfoForm>());
 }
 
 TEST_F(ActivityJourney, WithoutGoldTheRechargeIsOffered) {

@@ -69,6 +69,16 @@ TEST_F(TreasureJourney, TheHoldersOfAPieceAreFoundAndRobbedAtSea) {
     shot("sea-battle");
 }
 
+TEST_F(TreasureJourney, ASearchThatFindsNobodySaysSo) {
+    BlankScreenJourney::SetUp();
+    answerNext("findTreasure", R"({"roleList": []})");
+    ui().showRobForm("bw_3_1");
+    expect(messageId("showroom08"));
+    EXPECT_TRUE(form<RobForm>().cards().empty());
+    settle();
+    shot("nobody");
+}
+
 TEST_F(TreasureJourney, ThePiecesOfEverySetFillAPageEach) {
     openRobForm("bw_4_3");  // the third set held, of five pieces
     const auto buttons = form<gui::PageView>().itemsAs<TreasureItem>();
