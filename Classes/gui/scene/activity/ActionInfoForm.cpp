@@ -250,7 +250,7 @@ void ActionInfoForm::onInspireClicked() {
 }
 
 void ActionInfoForm::onActionInfo(BaseObject*, const vek::EventArg& arg) {
-    ui().showDevInfoFrom();
+    if (!ui().showDevInfoFrom()) return;  // while the game has no information page, the screen stays
     arg.handled = true;
     dispose();
 }
