@@ -8,13 +8,9 @@
 namespace robtimes {
 
 bool buy(int count) {
-    if (thePlayer().queryInt("money") >= kPrice * count) {
-        thePlayer().buyRobTime(count);
-        return true;
-    }
-    gui::showMessageBoxID("team18", AlertHandler::onYes(&ui(), [] { gui::showMessageBox(tr("item320")); }),
-                          MT_YESNO);
-    return false;
+    if (!requireGold(kPrice * count, "team18")) return false;
+    thePlayer().buyRobTime(count);
+    return true;
 }
 
 void offerOne(engine::Callback<> onSent, const std::string& priceStyle) {

@@ -21,7 +21,7 @@ namespace robtimes {
 inline constexpr int kPrice = 20;
 
 /// Sends the purchase of `count` rob times when the player has the gold for them all, and returns true.
-/// Otherwise asks "team18", whose YES tells "item320", and returns false.
+/// Otherwise offers to recharge with "team18", and returns false.
 bool buy(int count);
 
 /// For a rob with no rob time left: while the day allows more, asks "showroom07" with the price in

@@ -117,8 +117,7 @@ TEST_F(TreasureJourney, WithoutGoldARobTimeIsNotBought) {
     expectMessage("showroom07");
     confirm();
     expectMessage("team18");
-    confirm();
-    expectMessageText(tr("item320"));
+    expect(picture("all_chongzhi.png"));  // the box offers to recharge
     EXPECT_TRUE(requests("robSupply").empty());
 }
 

@@ -105,7 +105,7 @@ void ShowRoomForm::buildWidgets() {
                            at(kArrowInset, kSeriesBarSize.height / 2).rotated(180).hidden());
 
     m_parts.cellPanel = addPanel(m_board, "all_di6_", kAllPieces, kCellPanelSize);
-    m_parts.nameFrame = addImage(m_board, "all_mingchengkuang.png", unplaced().anchor(kLeft));
+    m_parts.nameFrame = addImage(m_board, "showroom_mingchengdi.png", unplaced().anchor(kLeft));
     m_nameText = addText(m_parts.nameFrame, "", "white_2",
                          at(kNameLeft, m_parts.nameFrame->getHeight() / 2).anchor(kLeft));
     for (gui::Image*& star : m_stars) {
