@@ -80,6 +80,20 @@ TEST_F(ActivityJourney, TheScreenClosesWhenTheWindowEnds) {
     shot("over");
 }
 
+TEST_F(ActivityJourney, AtTheNextWindowTheScreenAsksAgainAndGivesWayToTheNewOne) {
+    constexpr int kToTheEvening = 7 * 60 * 60 + 59 * 60 + 58;  // 19:59:58, two seconds before the window
+    skipTime(kToTheEvening);
+    openDemonLord();
+    expect(textKey("action15"));
+    activities().m_sysTime -= 2;
+    wait(4);
+    EXPECT_EQ(requests("showDevils").size(), 2u);
+    waitUntil("the new screen", [] { return all<ActionInfoForm>().size() == 1; });
+    wait(1);
+    EXPECT_EQ(all<ActionInfoForm>().size(), 1u);
+    expect(textKey("action4"));
+}
+
 TEST_F(ActivityJourney, BanditsAreHuntedAndANewScreenReplacesTheOld) {
     arrive(As::Veteran);
     tap(picture("main_daozei.png"));

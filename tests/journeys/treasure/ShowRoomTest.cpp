@@ -1,5 +1,7 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TreasureList.h"
+#include "Classes/gui/scene/Home/FrendBtn.h"
+#include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/treasure/ImageBtn.h"
 #include "Classes/gui/scene/treasure/PreyItem.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
@@ -96,6 +98,32 @@ TEST_F(ShowRoomJourney, APieceShowsItsCardAndTakesTraps) {
     expectGone(ofClass<TreasureInformationForm>());
     expect(ofClass<PreyItem>());
     EXPECT_EQ(lastRequest("findTreasure").params, (ParamMap{{"treasureID", "bw_2_3"}}));
+}
+
+TEST_F(ShowRoomJourney, DuringAVisitTheFriendsTreasuresAreShown) {
+    arrive(As::Veteran);
+    tap(picture("main_hudong.png"));
+    form<FriendBoxForm>();
+    wait(1.5);
+    tap(form<FriendBoxForm>().getChildren().back()->worldBox().centre());
+    expectGone(ofClass<FriendBoxForm>());
+    tap(ofClass<FrendBtn>().nth(0));
+    const auto& box = form<FriendBoxForm>();
+    wait(1.5);
+    tap(box.getChildren().back()->worldBox().centre());
+    expectGone(ofClass<FriendBoxForm>());
+    const TreasureList& theirs = thePlayer().currentTreasureList();
+    ASSERT_NE(&theirs, thePlayer().m_treasureList.get());
+    ASSERT_FALSE(theirs.m_treasures.empty());
+
+    tap(picture("main_chenlie.png"));
+    form<ShowRoomForm>();
+    settle();
+    EXPECT_EQ(form<ShowRoomForm>().seriesId(), theirs.m_treasures.front()->queryStr("resID"));
+    expect(text(std::to_string(theirs.getCompleteCount())).within(picture("all_smallcao.png")));
+    for (const auto& set : theirs.m_treasures) expect(series(set->queryStr("resID")));
+    wait(4);  // for the box's tips to go
+    shot("friends-treasures");
 }
 
 TEST_F(ShowRoomJourney, OutToSeaSailsToWhereThePieceIsFound) {
