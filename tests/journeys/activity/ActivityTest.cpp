@@ -142,6 +142,17 @@ TEST_F(ActivityJourney, AFightTooLateClosesTheScreen) {
     expectGone(ofClass<ActionInfoForm>());
 }
 
+TEST_F(ActivityJourney, TheBlowThatSlaysTheLordClosesHisScreenBehindTheBattle) {
+    openDemonLord();
+    const gui::Root* harbour = form<ActionInfoForm>().getRoot();
+    tamper({.command = "dFight", .edit = [](Json::Value& reply) { reply["devLastHp"] = 0; }});
+    tap(picture("activity_zhandou.png"));
+    form<BattleForm>();
+    EXPECT_TRUE(std::ranges::none_of(harbour->forms(), [](const auto& form) {
+        return dynamic_cast<const ActionInfoForm*>(&*form) != nullptr;
+    }));
+}
+
 TEST_F(ActivityJourney, WithoutGoldTheRechargeIsOffered) {
     editRole(As::Veteran, [](server::Command& command) {
         server::Wallet(command).drain(server::Currency::Gold, 1 << 30);
