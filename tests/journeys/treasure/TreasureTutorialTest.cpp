@@ -54,6 +54,25 @@ TEST_F(TreasureTutorialJourney, TheLessonLeadsFromTheShowRoomToARob) {
     EXPECT_EQ(lastRequest("robTreasure").params.at("holderID"), first);
 }
 
+TEST_F(TreasureTutorialJourney, TheRobButtonIsPointedAtOnlyOnceTheSearchHasAnswered) {
+    takeUp(0);
+    ui().showRobForm("bw_3_1");  // an earlier search, whose holders the list keeps
+    expect(ofClass<PreyItem>());
+    tap(picture("all_guanbianniu.png").within(ofClass<RobForm>()));
+    expectGone(ofClass<RobForm>());
+
+    tutorial::setStep(356);
+    tamper({.command = "findTreasure", .delay = 1.5});
+    ui().showRobForm("bw_2_1");
+    wait(0.5);  // the board is in, the reply is not
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+    EXPECT_EQ(tutorial::step(), 356);
+    expect(ofClass<NewbieForm>());
+    EXPECT_EQ(tutorial::step(), 357);
+    tap(picture("showroom_duobao.png"));
+    EXPECT_EQ(lastRequest("robTreasure").params.at("treasureID"), "bw_2_1");
+}
+
 TEST_F(TreasureTutorialJourney, TheTreasureScreensCloseWhenTheLessonIsOver) {
     takeUp(0);
     ui().showShowRoomForm("");
