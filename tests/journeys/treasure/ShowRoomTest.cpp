@@ -85,6 +85,13 @@ TEST_F(ShowRoomJourney, APieceShowsItsCardAndTakesTraps) {
     EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("XJ"), traps - 1);
     shot("trap-laid");
 
+    // Traps bought in the shop while the details are open are laid at once.
+    fireEvent(GBE_ITEM_PURCHASED, true);
+    expectMessage("shop01");
+    expectMessage("showroom02");
+    EXPECT_EQ(requests("setTrap").size(), 2u);
+    expect(text("3").within(ofClass<TrapNumItm>()));
+
     tap(picture("all_guanbianniu.png").within(ofClass<TreasureInformationForm>()));
     expectGone(ofClass<TreasureInformationForm>());
     tap(cell("bw_2_3"));  // not found yet
