@@ -18,6 +18,8 @@ public:
     void setLeaveTime(int seconds);
     /// Returns the seconds left and counts one off, so a countdown calls it once a second.
     int getLeaveTime() { return m_leaveTime--; }
+    /// The seconds left without counting: for prices and for checks before a request.
+    int peekLeaveTime() const { return m_leaveTime; }
 
     int m_leaveTime = -1;  ///< Seconds of training left; -1 when none was started.
 

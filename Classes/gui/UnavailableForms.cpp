@@ -13,14 +13,6 @@ HeroesForm* UIFactory::showHeroesForm() { return unavailable("HeroesForm"); }
 PubAdventurerInfoForm* UIFactory::showPubAdventurerInfoForm(int) { return unavailable("PubAdventurerInfoForm"); }
 PubAdventurerInfoForm* UIFactory::showAdventurerInfoForm(Teammate*) { return unavailable("PubAdventurerInfoForm"); }
 
-// Training ground
-TrainingForm* UIFactory::showTrainingForm() { return unavailable("TrainingForm"); }
-AccelForm* UIFactory::showAccelForm(const std::string&) { return unavailable("AccelForm"); }
-
-// Player information
-PlayerInfoForm* UIFactory::showPlayerInfoForm() { return unavailable("PlayerInfoForm"); }
-PlayerInfoForm* UIFactory::showActorInfo(const Json::Value&) { return unavailable("PlayerInfoForm"); }
-
 // Smithy
 ConsolidateForm* UIFactory::showConsolidateForm() { return unavailable("ConsolidateForm"); }
 ConsolidateForm* UIFactory::createConsolidateForm() { return unavailable("ConsolidateForm"); }
@@ -39,9 +31,6 @@ ShipBagForm* UIFactory::showShipBagForm(BAGTYPE, Ship*) { return unavailable("Sh
 
 // Ship equipment upgrade
 EquipUpgradeForm* UIFactory::showEquipUpgradeForm(Ship*, ShipEquip*) { return unavailable("EquipUpgradeForm"); }
-
-// Ship training
-ShipTrainingForm* UIFactory::showShipTrainingForm() { return unavailable("ShipTrainingForm"); }
 
 // Friends and chat
 FriendForm* UIFactory::showAddFriendFrom() { return unavailable("FriendForm"); }

@@ -163,9 +163,39 @@ void visitFriend(Command& command) {
                                    {"fKeltraLCount", Ledger::today(command)["keltraLCount"]}}));
 }
 
-/// The arena asks this about strangers too.
+/// The first normal mission that the role has not passed yet, or the last one when it has passed them all.
+std::string currentMission(Command& command) {
+    const Json::Value& passed = Ledger::lasting(command)["mission"];
+    std::string last;
+    for (const Json::Value& stage : command.tables().table("mission")) {
+        for (const Json::Value& mission : stage["missions"]) {
+            last = mission["resID"].asString();
+            if (!passed.isMember(last)) return last;
+        }
+    }
+    return last;
+}
+
+/// The arena asks this about strangers too. Beside the visit's view it has what the player card shows.
 void getFriendInfo(Command& command) {
-    describeHost(command, command.realm().role(command.params().text("friendID")));
+    Role& host = command.realm().role(command.params().text("friendID"));
+    describeHost(command, host);
+    Command theirs = command.as(host);
+    Json::Value team(Json::arrayValue);
+    for (const Teammate& each : Crew(theirs).all()) {
+        if (each.inTeam.get()) team.append(each.toJson());
+    }
+    Ledger lasting = Ledger::lasting(theirs);
+    const Json::Value& sets = lasting["treasureSet"];
+    const auto complete = std::ranges::count_if(sets, [](const Json::Value& set) { return set["complete"] != 0; });
+    merge(command.reply(), object({{"pList", team},
+                                   {"mission", currentMission(theirs)},
+                                   {"shipCount", static_cast<int>(Fleet(theirs).all().size())},
+                                   {"trCount", static_cast<int>(complete)},
+                                   {"winTimes", lasting["winTimes"]},
+                                   {"loseTimes", lasting["loseTimes"]},
+                                   {"friendCount", static_cast<int>(theirs.state()["friends"].size())},
+                                   {"friendMaxCount", lasting["friendMaxCount"]}}));
 }
 
 /// A seeded character returns the favour, so that a pool can be filled without other players.

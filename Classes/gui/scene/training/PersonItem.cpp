@@ -1,0 +1,97 @@
+#include "Classes/gui/scene/training/PersonItem.h"
+
+#include "Classes/entity/BattleArray.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/training/PersonBtn.h"
+#include "tarsex/serializers/JsonAccess.h"
+
+namespace {
+
+constexpr const char* kAnimationFile = "datas/picture/cartoon/training/training.xml";
+constexpr Vec2 kEffect{140, 155};
+constexpr float kStateAfterIcon = 60;
+
+/// The slots share the animation file: the last one to go frees it.
+int g_animationUsers = 0;
+
+Team& team() {
+    return thePlayer().currentTeam();
+}
+
+}  // namespace
+
+PersonItem::PersonItem(gui::Root* root) : TraineeCard(root) {
+    if (g_animationUsers++ == 0) animations().loadAnimations(kAnimationFile);
+}
+
+PersonItem::~PersonItem() {
+    if (--g_animationUsers == 0) animations().freeAnimations(kAnimationFile);
+}
+
+bool PersonItem::init() {
+    if (!TraineeCard::init()) return false;
+    m_pPortraitBtn = add<gui::PersonBtn>(this, unplaced().z(0), "npc_gun_1.png");
+    buildCard(this, 10);
+    m_pStateImg = addImage(this, "team_xiuxizhong.png", unplaced().z(3).hidden());
+    return true;
+}
+
+Teammate* PersonItem::teammate() const {
+    return team().getTeamateByID(m_id);
+}
+
+void PersonItem::setItem(const std::string& pID) {
+    m_id = pID;
+    m_pPortraitBtn->m_personID = pID;
+    if (Teammate* shown = teammate()) {
+        if (shown->queryInt("ranks") == 1) {
+            const bool fights = thePlayer().m_battleArray->isInFormation(pID);
+            m_pStateImg->setPicture(fights ? "team_chuzhan.png" : "team_xiuxizhong.png");
+            m_pStateImg->setVisible(true);
+        }
+        const std::string colour = json::asString(json::at(tables().quality(), shown->queryStr("quality")), "color");
+        showInfo(shown->queryStr("img"), shown->queryInt("level"), shown->queryStr("name"),
+                 Adventurer::getOccImgPath(shown->queryInt("occ"), true), shown->queryInt("exp"),
+                 shown->queryInt("maxExp"));
+        m_pLevelText->setKey(colour);
+        m_pNameText->setKey(colour);
+        showAttributes({shown->queryStr("hp"), shown->queryStr("str"), shown->queryStr("def"), shown->queryStr("fValue")},
+                       colour);
+        m_level = shown->queryInt("level");
+        m_exp = shown->queryInt("exp");
+        m_trainState = shown->m_inTraining ? 1 : 0;
+    }
+    initPos();
+    place(m_pStateImg, at(m_pIconImg->getPositionX() + kStateAfterIcon, m_pIconImg->getPositionY()));
+}
+
+void PersonItem::Callbacktexiao() {
+    auto* effect = add<gui::Widget>(this, at(kEffect).z(2));
+    if (engine::IntervalAction* sparkle = animations().getAnimate("training")) {
+        effect->runAction(act::sequence(sparkle, act::hide()));
+    }
+}
+
+Trainee* PersonItem::trainee() const {
+    return teammate();
+}
+
+bool PersonItem::isTraining() const {
+    const Teammate* shown = teammate();
+    return shown && shown->m_inTraining;
+}
+
+void PersonItem::catchUp() {
+    teammate()->setTrainingTime(team().m_trainingInfoTime);
+}
+
+void PersonItem::endTraining() {
+    team().reduceTrainingUseCount();
+    teammate()->setLeaveTime(0);
+    teammate()->m_inTraining = false;
+}
+
+void PersonItem::onUpSpeedBtnClicked() {
+    ui().showAccelForm(m_id);
+}

@@ -1,0 +1,28 @@
+// A teammate's card on the training ground, with the mark of whether it fights, and the sparkle of a
+// training that has just begun.
+#pragma once
+
+#include "Classes/gui/scene/training/TraineeCard.h"
+
+class Teammate;
+
+class PersonItem : public TraineeCard {
+public:
+    explicit PersonItem(gui::Root* root);
+    ~PersonItem() override;
+
+    bool init() override;
+    void setItem(const std::string& pID) override;
+    /// Plays the training effect once.
+    void Callbacktexiao();
+
+private:
+    Teammate* teammate() const;
+    Trainee* trainee() const override;
+    bool isTraining() const override;
+    void catchUp() override;
+    void endTraining() override;
+    void onUpSpeedBtnClicked() override;
+
+    gui::Image* m_pStateImg = nullptr;
+};

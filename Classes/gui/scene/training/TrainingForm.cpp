@@ -1,0 +1,141 @@
+#include "Classes/gui/scene/training/TrainingForm.h"
+
+#include "Classes/entity/Team.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/training/PersonItem.h"
+#include "Classes/gui/widget/GoldAndSilverBar.h"
+#include "engine/base/Clock.h"
+#include "tarsex/serializers/JsonAccess.h"
+
+namespace {
+
+const TrainingGround::Look kLook{
+    .title = "training_biaoti.png",
+    .slotLabelKey = "item90",
+    .pageBack = "datas/picture/ui/back_image/training/trainning_changjing.jpg",
+    .resultHeading = "training_jieguo.png",
+    .startPicture = "training_xunlian.png",
+    .buyStartPicture = "training_jbxl.png",
+    .plainNameKey = "training08",
+    .plainDesKey = "training07",
+    .modes = {"", "RZ1_1", "RZ1_2", "RZ1_3"},
+    .slotOffer = "training01",
+    .slotLimit = "training04",
+    .slotCharge = "training03",
+    .slotAdded = "training02",
+    .allBusyAtLimit = "training15",
+    .allBusyOffer = "training13",
+    .levelCapped = "training07",
+    .littleExp = "training14",
+    .speedUpTip = nullptr,
+    .startsAfterPurchase = false,
+    .startedEvent = GBE_TRAINING_STARTED,
+    .slotAddedEvent = GBE_TRAINING_SLOT_ADDED,
+    .speedUpEvent = GBE_TRAINING_SPEED_UP,
+    .refusedEvent = GBE_TRAINING_EXP_FAILED,
+    .infoEvent = GBE_TRAINING_INFO_UPDATED,
+};
+
+Team& team() {
+    return thePlayer().currentTeam();
+}
+
+}  // namespace
+
+TrainingForm::TrainingForm(gui::Root* root) : TrainingGround(root, kLook) {}
+
+void TrainingForm::onShipTrainingBtnClicked(BaseObject*, const vek::EventArg& arg) {
+    arg.handled = true;
+    switchTo([] { ui().showShipTrainingForm(); });
+}
+
+Teammate* TrainingForm::selectedTeammate() const {
+    return m_selectedID.empty() ? nullptr : team().getTeamateByID(m_selectedID);
+}
+
+gui::Widget* TrainingForm::makeMoneyBar() {
+    return add<gui::GoldAndSilverBar>(m_board);
+}
+
+std::vector<TraineeCard*> TrainingForm::makeCards() {
+    std::vector<TraineeCard*> slots;
+    for (const Teammate* teammate : team().teammates()) {
+        auto* slot = createInst<PersonItem>(getRoot());
+        slot->setItem(teammate->queryStr("pID"));
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
+int TrainingForm::traineeCount() const {
+    return team().m_inTeamCount;
+}
+
+JsonRecord* TrainingForm::selectedTrainee() const {
+    return selectedTeammate();
+}
+
+bool TrainingForm::canTrain() const {
+    return selectedTeammate()->isTrainAble();
+}
+
+int TrainingForm::coinCost() const {
+    return Team::getTrainingCoin(false);
+}
+
+int TrainingForm::expectedGain() const {
+    return selectedTeammate() ? Team::getTrainingExp(m_selectedID, selectedMode(), false) : 0;
+}
+
+int TrainingForm::levelCap() const {
+    return thePlayer().level();
+}
+
+int TrainingForm::expToCap(int level) const {
+    int need = 0;
+    for (int each = level; each <= levelCap(); ++each) {
+        need += json::asInt(tables().advUpgradeExp().get(std::to_string(each), {}), "exp");
+    }
+    return need;
+}
+
+void TrainingForm::sendTraining(float effect) {
+    selectedTeammate()->sendTraining(effect);
+}
+
+void TrainingForm::announceResult() {
+    if (m_pSelectedItem) static_cast<PersonItem*>(m_pSelectedItem)->Callbacktexiao();
+    team().m_trainingInfoTime = engine::Clock::wallSeconds();
+    const Teammate* trained = selectedTeammate();
+    if (!trained) return;
+    const std::string colour = json::asString(json::at(tables().quality(), trained->queryStr("quality")), "color");
+    FontStyleMap tags{{"*tag1*", {trained->queryStr("name"), colour}},
+                      {"*tag2*", {trained->queryStr("earnExp"), "green_1"}}};
+    if (trained->queryInt("lastLevel") == trained->queryInt("level")) return gui::showTipID("training11", tags);
+    tags["*tag3*"] = {trained->queryStr("level"), "red_2"};
+    gui::showTipID("training12", tags);
+}
+
+int& TrainingForm::slotsInUse() const {
+    return team().m_tUseCount;
+}
+
+int TrainingForm::slotsOwned() const {
+    return team().m_tMaxCount;
+}
+
+int TrainingForm::slotPrice() const {
+    return team().m_tNextMoney;
+}
+
+int TrainingForm::slotLimit() const {
+    return thePlayer().queryInt("tMaxLimitCount");
+}
+
+void TrainingForm::buySlot() {
+    team().sendAddTraining();
+}
+
+void TrainingForm::stampCountdowns() {
+    team().m_trainingInfoTime = engine::Clock::wallSeconds();
+}

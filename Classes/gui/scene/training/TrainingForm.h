@@ -1,0 +1,36 @@
+// The training ground: the teammates of the team train for 10 to 40 hours, earn the experience at once, and
+// keep a training slot until the time has run out or been cut short.
+#pragma once
+
+#include "Classes/gui/scene/training/TrainingGround.h"
+
+class Teammate;
+
+class TrainingForm : public TrainingGround {
+public:
+    explicit TrainingForm(gui::Root* root);
+
+    /// Closes the training ground and opens the sea trials.
+    void onShipTrainingBtnClicked(BaseObject* sender, const vek::EventArg& arg);
+
+private:
+    Teammate* selectedTeammate() const;
+
+    gui::Widget* makeMoneyBar() override;
+    std::vector<TraineeCard*> makeCards() override;
+    int traineeCount() const override;
+    JsonRecord* selectedTrainee() const override;
+    bool canTrain() const override;
+    int coinCost() const override;
+    int expectedGain() const override;
+    int levelCap() const override;
+    int expToCap(int level) const override;
+    void sendTraining(float effect) override;
+    void announceResult() override;
+    int& slotsInUse() const override;
+    int slotsOwned() const override;
+    int slotPrice() const override;
+    int slotLimit() const override;
+    void buySlot() override;
+    void stampCountdowns() override;
+};
