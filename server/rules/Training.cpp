@@ -48,8 +48,8 @@ Json::Value stackJson(const Item& stack) {
 }
 
 /// Pays for a training of `type`: its item if the bag holds one, or else the item's gold, and the silver of
-/// `costRow`. Puts the spent stack into the reply.
-void payForTraining(Command& command, const Trainee& trainee, int type, const Json::Value& costRow) {
+/// the player's row. Puts the spent stack into the reply.
+void payForTraining(Command& command, const Trainee& trainee, int type, const Json::Value& priceRow) {
     if (type != kBasicTraining) {
         const std::string itemId = trainee.itemPrefix + std::to_string(type);
         Bag bag(command);
@@ -59,7 +59,7 @@ void payForTraining(Command& command, const Trainee& trainee, int type, const Js
             Wallet(command).charge(Currency::Gold, command.tables().record("item_config", itemId)["money"].asInt());
         }
     }
-    Wallet(command).charge(Currency::Silver, costRow["coin"].asInt());
+    Wallet(command).charge(Currency::Silver, priceRow["coin"].asInt());
 }
 
 /// A trainee who still trains is not refused: the reply says so with "succ" 0 and its time left.
@@ -76,18 +76,20 @@ void requireRoomToGrow(const Json::Value& trainee, int levelCap) {
             "the level cap is reached");
 }
 
+/// The silver comes from the row of the player's level (a ship's: half of it), the experience from
+/// `expRow`.
 template <class Subject>
 void startTraining(Command& command, Subject subject, Training places, const Trainee& trainee,
-                   const Json::Value& costRow, int levelCap) {
+                   const Json::Value& priceRow, const Json::Value& expRow, int levelCap) {
     const int type = command.params().integer("type", kBasicTraining, kBestTraining);
     if (stillTrains(command, subject.trainingSecondsLeft())) return;
     require(places.hasFreePlace(), "every training place is taken");
     requireRoomToGrow(subject.toJson(), levelCap);
 
-    payForTraining(command, trainee, type, costRow);
+    payForTraining(command, trainee, type, priceRow);
     const int seconds = kHoursOfType[type] * kHour;
     subject.trainingEnds = command.nowSeconds() + seconds;
-    merge(command.reply(), subject.gainExp(costRow["exp" + std::to_string(type)].asInt()));
+    merge(command.reply(), subject.gainExp(expRow["exp" + std::to_string(type)].asInt()));
     merge(command.reply(), object({{"succ", 1}, {"lastTime", seconds}}));
     reportDeed(command, trainee.deed);
 }
@@ -95,14 +97,17 @@ void startTraining(Command& command, Subject subject, Training places, const Tra
 void train(Command& command) {
     Teammate teammate = Crew(command).get(command.params().text("pID"));
     require(teammate.inTeam.get(), "the teammate is not in the team");
-    const Json::Value& costs = command.tables().record(kTeammates.costTable, teammate.level.get());
-    startTraining(command, teammate, Training::ofCrew(command), kTeammates, costs, command.role().level());
+    const Tables& tables = command.tables();
+    const int level = command.role().level();
+    startTraining(command, teammate, Training::ofCrew(command), kTeammates, tables.record(kTeammates.costTable, level),
+                  tables.record(kTeammates.costTable, teammate.level.get()), level);
 }
 
 void trainShip(Command& command) {
     Ship ship = Fleet(command).get(command.params().text("sID"));
-    const Json::Value& costs = command.tables().record(kShips.costTable, command.role().level() / 2);
-    startTraining(command, ship, Training::ofFleet(command), kShips, costs, command.role().level() / 2);
+    const int halfLevel = command.role().level() / 2;
+    const Json::Value& costs = command.tables().record(kShips.costTable, halfLevel);
+    startTraining(command, ship, Training::ofFleet(command), kShips, costs, costs, halfLevel);
 }
 
 /// With an hourglass ("SL1" to "SL3") the hours of its "value" come off; with no item gold ends the training.
