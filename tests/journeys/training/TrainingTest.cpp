@@ -1,11 +1,13 @@
-#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/scene/training/AccelForm.h"
+#include "Classes/gui/scene/training/PersonBtn.h"
 #include "Classes/gui/scene/training/PersonItem.h"
-#include "Classes/gui/scene/training/ShipOwnItem.h"
 #include "Classes/gui/scene/training/ShipTrainingForm.h"
 #include "Classes/gui/scene/training/TrainingForm.h"
 #include "Classes/gui/scene/training/TrainingItem.h"
+#include "engine/base/Clock.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -13,19 +15,228 @@ namespace {
 class TrainingJourney : public BlankScreenJourney {
 protected:
     static Team& team() { return thePlayer().currentTeam(); }
-    static Dock& dock() { return thePlayer().currentDock(); }
+
+    TrainingForm& open() {
+        ui().showTrainingForm();
+        TrainingForm& ground = form<TrainingForm>();
+        settle();
+        return ground;
+    }
+
+    static std::vector<PersonItem*> slots() { return all<gui::PageView>().front()->itemsAs<PersonItem>(); }
+    static Teammate& teammateOf(const PersonItem* slot) { return *team().getTeamateByID(slot->id()); }
+
+    /// Swipes to the slot's page, then taps its portrait.
+    void choose(const PersonItem* slot) {
+        gui::PageView& pages = *all<gui::PageView>().front();
+        const std::vector<PersonItem*> shown = slots();
+        const int page = pages.getPageIdx(static_cast<int>(std::ranges::find(shown, slot) - shown.begin()));
+        while (pages.getCurPage() != page) {
+            dragBy(&pages, {pages.getCurPage() < page ? -400.0f : 400.0f, 0});
+            wait(0.5);
+        }
+        tap(slot->portrait());
+    }
+    /// The tip of a training that has started, with or without a new level.
+    void expectResult(const Teammate& pupil) {
+        expectMessage(pupil.queryInt("lastLevel") == pupil.queryInt("level") ? "training11" : "training12");
+    }
+    /// Whether the left and the right page arrow show.
+    static std::pair<bool, bool> arrows() {
+        std::pair<bool, bool> shown;
+        for (const gui::Image* image : all<gui::Image>()) {
+            if (image->pictureName() != "all_jiantou.png") continue;
+            (image->getRotation() != 0 ? shown.first : shown.second) = image->isVisible();
+        }
+        return shown;
+    }
+    gui::Widget& startButton() { return dynamic_cast<gui::Widget&>(*expect(picture("training_xunlian.png")).node); }
+    void chooseMode(int index) { tap(ofClass<TrainingItem>().nth(index)); }
+    void train() { tap(picture("training_xunlian.png")); }
+    std::string counter() const { return std::to_string(team().m_tUseCount) + "/" + std::to_string(team().m_tMaxCount); }
 };
 
-TEST_F(TrainingJourney, Looks) {
-    ui().showTrainingForm();
-    form<TrainingForm>();
-    settle();
+TEST_F(TrainingJourney, TraineesComeFirstAndAStartedTrainingReportsWhatItEarned) {
+    open();
+    const std::vector<PersonItem*> shown = slots();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_TRUE(teammateOf(shown[0]).m_inTraining);
+    for (int i = 2; i < std::ssize(shown); ++i) {
+        EXPECT_GE(shown[i - 1]->m_level, shown[i]->m_level);
+        EXPECT_FALSE(teammateOf(shown[i]).m_inTraining);
+    }
+    expect(text(counter()));
+    EXPECT_FALSE(startButton().isEnabled());  // the first one trains
     shot("ground");
-    tap(ofClass<TrainingItem>().nth(2));
-    shot("mode");
-    ui().showShipTrainingForm();
+
+    // The second stands at the player's level with a full bar.
+    choose(shown[1]);
+    train();
+    expectMessage("training07");
+    EXPECT_TRUE(requests("training").empty());
+
+    Teammate& pupil = teammateOf(shown[2]);
+    const int coin = thePlayer().queryInt("coin");
+    choose(shown[2]);
+    expect(text(std::to_string(Team::getTrainingExp(pupil.queryStr("pID"), "", false))));
+    train();
+    EXPECT_EQ(lastRequest("training").params, (ParamMap{{"pID", pupil.queryStr("pID")}, {"type", "0"}}));
+    expectResult(pupil);
+    EXPECT_TRUE(pupil.m_inTraining);
+    EXPECT_EQ(coin - thePlayer().queryInt("coin"), Team::getTrainingCoin(false));
+    expect(text("2/3"));
+    wait(0.5);
+    shot("started");
+    EXPECT_FALSE(startButton().isEnabled());
+
+    const std::string pID = pupil.queryStr("pID");
+    quit();
+    login(As::Veteran);
+    pushScreen();
+    open();
+    EXPECT_TRUE(team().getTeamateByID(pID)->m_inTraining);
+    expect(text("2/3"));
+}
+
+TEST_F(TrainingJourney, AModeUsesItsItemOrCostsItsGold) {
+    open();
+    const std::vector<PersonItem*> shown = slots();
+    choose(shown[2]);
+    chooseMode(3);  // "RZ1_3", of which the bag holds one
+    expect(text("Master Class"));
+    train();
+    EXPECT_EQ(lastRequest("training").params.at("type"), "3");
+    expectResult(teammateOf(shown[2]));
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("RZ1_3"), 0);
+
+    // None is left, so the next one is bought with the start.
+    choose(shown[3]);
+    expect(picture("training_jbxl.png"));
+    const int price = tables().item()["RZ1_3"]["money"].asInt();
+    expect(text(std::to_string(price)).within(picture("training_jbxl.png")));
+    shot("priced");
+    thePlayer().m_json["money"] = price - 1;
+    tap(picture("training_jbxl.png"));
+    expectMessage("training03");
+    EXPECT_EQ(requests("training").size(), 1u);
+}
+
+TEST_F(TrainingJourney, TooMuchExperienceIsOfferedAndSlotsAreBoughtUpToTheLimit) {
+    open();
+    PersonItem* slot = slots()[2];
+    Teammate& pupil = teammateOf(slot);
+    int need = 0;
+    for (int level = pupil.queryInt("level"); level <= thePlayer().level(); ++level)
+        need += tables().advUpgradeExp()[std::to_string(level)]["exp"].asInt();
+    pupil.m_json["exp"] = need - Team::getTrainingExp(pupil.queryStr("pID"), "", false);
+    choose(slot);
+    train();
+    expectMessage("training14");
+    cancel();
+    EXPECT_TRUE(requests("training").empty());
+    train();
+    confirm();
+    expectResult(pupil);
+
+    // Three slots, two busy.
+    choose(slots()[3]);
+    train();
+    expect(text("3/3"));
+    choose(slots()[4]);
+    train();
+    expectMessage("training13");
+    confirm();
+    expectMessage("training02");
+    expect(text("3/4"));
+    EXPECT_EQ(requests("training").size(), 2u);  // buying the slot does not start the training
+
+    tap(picture("all_jiahaoanniu.png"));
+    expectMessage("training01");
+    confirm();
+    expect(text("3/5"));
+    tap(picture("all_jiahaoanniu.png"));
+    expectMessage("training04");
+    EXPECT_EQ(requests("addTraining").size(), 2u);
+}
+
+TEST_F(TrainingJourney, AllBusyAtTheLimitIsSaid) {
+    open();
+    team().m_tMaxCount = team().m_tUseCount;
+    thePlayer().m_json["tMaxLimitCount"] = team().m_tMaxCount;
+    choose(slots()[2]);
+    train();
+    expectMessage("training15");
+}
+
+TEST_F(TrainingJourney, AnHourglassOrGoldCutsTheTrainingShort) {
+    open();
+    Teammate& trainee = teammateOf(slots()[0]);
+    const int before = trainee.peekLeaveTime();
+    tap(picture("training_jiasu.png"));
+    expect<AccelForm>();
     settle();
-    shot("ships");
+    shot("speed-up");
+
+    tap(picture("inventory_shiyong.png").nth(1));  // under the gold, the sand glass
+    EXPECT_EQ(lastRequest("trainingAccel").params.at("resID"), "SL1");
+    expectMessage("training09");
+    EXPECT_NEAR(trainee.peekLeaveTime(), before - 3600, 5);
+    EXPECT_TRUE(sees(ofClass<AccelForm>()));
+
+    const int gold = thePlayer().queryInt("money");
+    const int price = 2 * ((trainee.peekLeaveTime() + 359) / 360);
+    tap(picture("inventory_shiyong.png").nth(0));
+    const gui::GBEventMessageBoxArg box = expectMessage("training08");
+    EXPECT_NE(box.text.find(std::to_string(price)), std::string::npos);
+    confirm();
+    EXPECT_EQ(lastRequest("trainingAccel").params.at("resID"), "");
+    expectGone(ofClass<AccelForm>());
+    EXPECT_EQ(gold - thePlayer().queryInt("money"), price);
+    EXPECT_FALSE(trainee.m_inTraining);
+    expect(text("0/3"));
+    EXPECT_FALSE(sees(picture("training_jiasu.png")));
+}
+
+TEST_F(TrainingJourney, ACountdownThatRunsOutFreesTheSlot) {
+    Teammate* training = nullptr;
+    for (Teammate* teammate : team().teammates()) {
+        if (teammate->m_inTraining) training = teammate;
+    }
+    ASSERT_TRUE(training);
+    Teammate& trainee = *training;
+    trainee.setLeaveTime(3);
+    team().m_trainingInfoTime = engine::Clock::wallSeconds();
+    open();
+    expect(text("00:02"));
+    wait(3.5);
+    EXPECT_FALSE(trainee.m_inTraining);
+    expect(text("0/3"));
+    EXPECT_FALSE(sees(picture("training_jiasu.png")));
+    shot("finished");
+}
+
+TEST_F(TrainingJourney, SevenTeammatesPageWithTheirArrows) {
+    open();
+    gui::PageView& pages = *all<gui::PageView>().front();
+    ASSERT_GE(pages.itemNum(), 7);
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    for (int page = 1; page < 3; ++page) {
+        dragBy(&pages, {-400, 0});
+        wait(0.5);
+        EXPECT_EQ(pages.getCurPage(), page);
+        EXPECT_EQ(arrows(), std::pair(true, page < 2)) << page;
+    }
+    shot("last-page");
+    dragBy(&pages, {400, 0});
+    wait(0.5);
+    EXPECT_EQ(arrows(), std::pair(true, true));
+}
+
+TEST_F(TrainingJourney, TheSeaTrialsAreOneTapAway) {
+    TrainingForm& ground = open();
+    ground.onShipTrainingBtnClicked(nullptr, vek::EventArg{});
+    expect<ShipTrainingForm>();
+    expectGone(ofClass<TrainingForm>());
 }
 
 }  // namespace
