@@ -188,10 +188,12 @@ void PlayerInfoForm::update(Json::Value details) {
     const Json::Value& list = details["pList"];
     const int listed = list.isArray() ? static_cast<int>(list.size()) : 0;
     std::vector<PlayerOwnAdvItem*> cards;
-    for (int i = 0; i < kMostCards && (i < kLeastCards - 1 || i < listed); ++i) {
+    // Three to seven adventurers are followed by one empty place.
+    for (int i = 0; i < kMostCards; ++i) {
         auto* card = createInst<PlayerOwnAdvItem>(getRoot(), true);
         if (i < listed) card->update(list[i]);
         cards.push_back(card);
+        if (i >= kLeastCards - 1 && i >= listed) break;
     }
     gui::ScrollView* teamList = m_parts.teamList;
     teamList->setItems(cards);

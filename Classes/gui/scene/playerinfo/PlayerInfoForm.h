@@ -55,6 +55,7 @@ public:
     using Form::update;
 
     const std::vector<ShowPlayerInfoItem*>& rows() const { return m_parts.infoItems; }
+    gui::ScrollView* teamList() const { return m_parts.teamList; }
 
 private:
     void buildHead();
