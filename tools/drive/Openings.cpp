@@ -210,6 +210,19 @@ const std::vector<Opening>& allOpenings() {
         {"ArenaRankForm", [](auto&) { ui().showArenaRankForm(); }},
         {"TournamentRankForm", [](auto&) { ui().createTournamentRankForm(); }},
 
+        // Training and the player card
+        {"TrainingForm", [](auto&) { ui().showTrainingForm(); }},
+        {"AccelForm", [](auto&) { ui().showAccelForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
+        {"ShipTrainingForm", [](auto&) { ui().showShipTrainingForm(); }},
+        {"PlayerInfoForm", [](auto&) { ui().showPlayerInfoForm(); }},
+        {"ActorInfo",
+         [](auto&) {
+             Json::Value details;
+             details["name"] = "Barnaby";
+             details["imgID"] = 2;
+             ui().showActorInfo(details);
+         }},
+
         // The sea
         {"SeaScene", [](auto&) { push<SeaScene>(""); }, nullptr,
          [](OpeningStage& stage) { stage.leaveBy("quest_huicheng.png"); }},
