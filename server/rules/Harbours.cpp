@@ -187,7 +187,8 @@ void getFriendInfo(Command& command) {
     }
     Ledger lasting = Ledger::lasting(theirs);
     const Json::Value& sets = lasting["treasureSet"];
-    const auto complete = std::ranges::count_if(sets, [](const Json::Value& set) { return set["complete"] != 0; });
+    const auto complete =
+        std::ranges::count_if(sets, [](const Json::Value& set) { return set["complete"] != 0; });
     merge(command.reply(), object({{"pList", team},
                                    {"mission", currentMission(theirs)},
                                    {"shipCount", static_cast<int>(Fleet(theirs).all().size())},

@@ -56,7 +56,8 @@ void payForTraining(Command& command, const Trainee& trainee, int type, const Js
         if (bag.count(itemId) > 0) {
             command.reply()["useGoods"] = stackJson(bag.take(itemId));
         } else {
-            Wallet(command).charge(Currency::Gold, command.tables().record("item_config", itemId)["money"].asInt());
+            Wallet(command).charge(Currency::Gold,
+                                   command.tables().record("item_config", itemId)["money"].asInt());
         }
     }
     Wallet(command).charge(Currency::Silver, priceRow["coin"].asInt());
@@ -99,7 +100,8 @@ void train(Command& command) {
     require(teammate.inTeam.get(), "the teammate is not in the team");
     const Tables& tables = command.tables();
     const int level = command.role().level();
-    startTraining(command, teammate, Training::ofCrew(command), kTeammates, tables.record(kTeammates.costTable, level),
+    startTraining(command, teammate, Training::ofCrew(command), kTeammates,
+                  tables.record(kTeammates.costTable, level),
                   tables.record(kTeammates.costTable, teammate.level.get()), level);
 }
 

@@ -212,7 +212,8 @@ const std::vector<Opening>& allOpenings() {
 
         // Training and the player card
         {"TrainingForm", [](auto&) { ui().showTrainingForm(); }},
-        {"AccelForm", [](auto&) { ui().showAccelForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
+        {"AccelForm",
+         [](auto&) { ui().showAccelForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
         {"ShipTrainingForm", [](auto&) { ui().showShipTrainingForm(); }},
         {"PlayerInfoForm", [](auto&) { ui().showPlayerInfoForm(); }},
         {"ActorInfo",

@@ -21,7 +21,9 @@ protected:
         for (const ShowPlayerInfoItem* row : form<PlayerInfoForm>().rows()) values.push_back(row->value());
         return values;
     }
-    std::vector<PlayerOwnAdvItem*> cards() { return form<PlayerInfoForm>().teamList()->itemsAs<PlayerOwnAdvItem>(); }
+    std::vector<PlayerOwnAdvItem*> cards() {
+        return form<PlayerInfoForm>().teamList()->itemsAs<PlayerOwnAdvItem>();
+    }
     static bool badgeShown() { return sees(ofClass<VIPImage>().within(ofClass<PlayerInfoForm>())); }
     static Json::Value stranger(int adventurers) {
         Json::Value details;
@@ -55,14 +57,16 @@ TEST_F(PlayerInfoJourney, TheOwnCardShowsThePlayerAndTheFightingTeam) {
     ASSERT_EQ(values.size(), 8u);
     EXPECT_EQ(values[0], player.queryStr("rid"));
     EXPECT_EQ(values[3], std::to_string(player.currentDock().m_ships.size()));
-    EXPECT_EQ(values[6], std::to_string(player.m_friendCount) + "/" + std::to_string(player.m_friendMaxCount));
+    EXPECT_EQ(values[6],
+              std::to_string(player.m_friendCount) + "/" + std::to_string(player.m_friendMaxCount));
     EXPECT_TRUE(sees(text(player.queryStr("rName"))));
     EXPECT_TRUE(sees(textKey("item273")));
     EXPECT_TRUE(badgeShown());
 
     const std::vector<Teammate*> fighting = player.currentTeam().teammates();
     EXPECT_EQ(cards().size(), std::max<std::size_t>(fighting.size(), 4));
-    EXPECT_TRUE(std::ranges::is_sorted(fighting, std::greater(), [](Teammate* each) { return each->queryInt("level"); }));
+    EXPECT_TRUE(std::ranges::is_sorted(fighting, std::greater(),
+                                       [](Teammate* each) { return each->queryInt("level"); }));
     EXPECT_TRUE(sees(text(fighting.front()->queryStr("name"))));
 
     tap(picture("all_guanbianniu.png").within(ofClass<PlayerInfoForm>()));
@@ -76,7 +80,9 @@ TEST_F(PlayerInfoJourney, AnOpponentsCardComesFromTheArena) {
     expect<PlayerFightItem>();
     settle();
     const PlayerFightItem* opponent = all<PlayerFightItem>().front();
-    tap(picture("all_hedi.png").within(drive::Target(const_cast<PlayerFightItem*>(opponent))));  // its portrait lies in the middle
+    tap(picture("all_hedi.png")
+            .within(
+                drive::Target(const_cast<PlayerFightItem*>(opponent))));  // its portrait lies in the middle
     EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), opponent->roleId());
     form<PlayerInfoForm>();
     wait(1);
@@ -127,7 +133,8 @@ TEST_F(PlayerInfoJourney, AStrangersCardHidesWhatItDoesNotKnow) {
 
 TEST_F(PlayerInfoJourney, AFewAdventurersAreFollowedByEmptyPlaces) {
     arrive(As::Veteran);
-    for (const auto& [listed, shown] : std::vector<std::pair<int, std::size_t>>{{0, 4}, {3, 4}, {4, 5}, {7, 8}}) {
+    for (const auto& [listed, shown] :
+         std::vector<std::pair<int, std::size_t>>{{0, 4}, {3, 4}, {4, 5}, {7, 8}}) {
         PlayerInfoForm* card = ui().showActorInfo(stranger(listed));
         form<PlayerInfoForm>();
         EXPECT_EQ(cards().size(), shown) << listed;

@@ -107,7 +107,8 @@ TEST_F(TrainingShipJourney, ChecksComeInTheirOrder) {
     ship.m_json["level"] = thePlayer().level() / 2;
     ship.m_json["exp"] = 0;
     ship.m_json["maxExp"] = 1000000;
-    ship.m_json["exp"] = tables().shipUpgradeExp()[std::to_string(thePlayer().level() / 2)]["shipExp"].asInt();
+    ship.m_json["exp"] =
+        tables().shipUpgradeExp()[std::to_string(thePlayer().level() / 2)]["shipExp"].asInt();
     sail();
     expectMessage("sail14");
     cancel();

@@ -50,10 +50,14 @@ protected:
         }
         return shown;
     }
-    gui::Widget& startButton() { return dynamic_cast<gui::Widget&>(*expect(picture("training_xunlian.png")).node); }
+    gui::Widget& startButton() {
+        return dynamic_cast<gui::Widget&>(*expect(picture("training_xunlian.png")).node);
+    }
     void chooseMode(int index) { tap(ofClass<TrainingItem>().nth(index)); }
     void train() { tap(picture("training_xunlian.png")); }
-    std::string counter() const { return std::to_string(team().m_tUseCount) + "/" + std::to_string(team().m_tMaxCount); }
+    std::string counter() const {
+        return std::to_string(team().m_tUseCount) + "/" + std::to_string(team().m_tMaxCount);
+    }
 };
 
 TEST_F(TrainingJourney, TraineesComeFirstAndAStartedTrainingReportsWhatItEarned) {

@@ -26,10 +26,12 @@ protected:
     const std::string& freeTeammate() const { return m_team.at(2); }
 
     void trainFor(const std::string& pID, int seconds) {
-        apply([&](Command& command) { Crew(command).get(pID).trainingEnds = command.nowSeconds() + seconds; });
+        apply(
+            [&](Command& command) { Crew(command).get(pID).trainingEnds = command.nowSeconds() + seconds; });
     }
     void sailFor(const std::string& sID, int seconds) {
-        apply([&](Command& command) { Fleet(command).get(sID).trainingEnds = command.nowSeconds() + seconds; });
+        apply(
+            [&](Command& command) { Fleet(command).get(sID).trainingEnds = command.nowSeconds() + seconds; });
     }
     int balance(Currency currency) {
         int amount = 0;
@@ -195,9 +197,9 @@ TEST_F(TrainingRulesTest, TheCardOfAnotherPlayerHasWhatItShows) {
     std::string other;
     apply([&](Command& command) { other = command.realm().findRoleByName("Barnaby")->id; });
     const Json::Value card = send("getFriendInfo", {{"friendID", other}});
-    for (const char* member : {"name", "rid", "imgID", "level", "exp", "maxExp", "fValue", "onLine", "mission",
-                               "shipCount", "trCount", "winTimes", "loseTimes", "friendCount", "friendMaxCount",
-                               "rank"}) {
+    for (const char* member :
+         {"name", "rid", "imgID", "level", "exp", "maxExp", "fValue", "onLine", "mission", "shipCount",
+          "trCount", "winTimes", "loseTimes", "friendCount", "friendMaxCount", "rank"}) {
         EXPECT_TRUE(card.isMember(member)) << member;
     }
     ASSERT_GT(card["pList"].size(), 0u);

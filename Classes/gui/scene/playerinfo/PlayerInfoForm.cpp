@@ -73,21 +73,25 @@ bool PlayerInfoForm::init() {
     Form::init();
     auto* board = m_parts.board = addPanel(this, "all_di0_", kAllPieces, kBoardSize, unplaced().z(1));
     add<gui::Chain>(board, at(kChainInset, kBoardSize.height - 2).anchor(kBottomLeft).z(1), kChainLength);
-    add<gui::Chain>(board, at(kBoardSize.width - kChainInset, kBoardSize.height - 2).anchor(kBottomRight).z(1),
+    add<gui::Chain>(board,
+                    at(kBoardSize.width - kChainInset, kBoardSize.height - 2).anchor(kBottomRight).z(1),
                     kChainLength);
     m_parts.titleImg = addImage(board, "main_biaoti.png", unplaced().z(2));
-    m_parts.exitBtn = addButton(board, "all_guanbianniu.png", unplaced().z(2), this, [this](BaseObject*, const vek::EventArg& arg) {
-        arg.handled = true;
-        upAction();
-    });
+    m_parts.exitBtn = addButton(board, "all_guanbianniu.png", unplaced().z(2), this,
+                                [this](BaseObject*, const vek::EventArg& arg) {
+                                    arg.handled = true;
+                                    upAction();
+                                });
     m_parts.innerBoard = addPanel(board, "all_di2_", kCornerEdgeAndCentre, kInnerBoardSize, unplaced().z(3));
     buildHead();
     buildRows();
     m_parts.teamTitleImg = addImage(board, "main_toumu.png", unplaced().z(8));
     m_parts.uploadHeadBtn = addButton(board, "main_shangchuan.png", unplaced().z(7).hidden(), this,
                                       [] { gui::showMessageBox(tr("item320")); });
-    m_parts.teamBoard = addPanel(board, "all_di11_", gui::kLeftSideAndCentre, kTeamBoardSize, unplaced().z(7));
-    m_parts.teamList = add<gui::ScrollView>(board, unplaced().z(20), kTeamListSize.width, kTeamListSize.height, 1);
+    m_parts.teamBoard =
+        addPanel(board, "all_di11_", gui::kLeftSideAndCentre, kTeamBoardSize, unplaced().z(7));
+    m_parts.teamList =
+        add<gui::ScrollView>(board, unplaced().z(20), kTeamListSize.width, kTeamListSize.height, 1);
     m_parts.teamList->m_fGapY = 0;
     setPlayerPosition();
     return true;
@@ -97,17 +101,18 @@ void PlayerInfoForm::buildHead() {
     Player& player = thePlayer();
     gui::Widget* board = m_parts.board;
     m_parts.headFrame = addImage(board, "all_hedi.png", unplaced().z(4));
-    m_parts.headImg = addImage(m_parts.headFrame, Server::getRoleImg(player.queryInt("imgID")), unplaced().z(1));
+    m_parts.headImg =
+        addImage(m_parts.headFrame, Server::getRoleImg(player.queryInt("imgID")), unplaced().z(1));
     m_pVipImg = add<VIPImage>(m_parts.headImg, at(m_parts.headImg->getWidth(), 0).anchor(kBottomRight));
     m_pVipImg->showLevel(player.m_vipInfo->level());
     m_parts.nameText = addText(board, player.queryStr("rName"), {"yellow_2", kTextSize}, unplaced().z(5));
-    m_parts.levelText =
-        addText(board, std::to_string(player.level()) + tr("item212"), {"white_1", kTextSize}, unplaced().z(5));
+    m_parts.levelText = addText(board, std::to_string(player.level()) + tr("item212"), {"white_1", kTextSize},
+                                unplaced().z(5));
     m_parts.onlineText = addText(board, tr("item273"), {"green_1", kTextSize}, unplaced().z(5));
     m_parts.expLabel = addImage(board, "all_EXP.png", unplaced().z(5));
-    m_parts.expBar = add<gui::ProgressBar>(board, unplaced().z(5),
-                                           gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", kExpBarSize),
-                                           "all_zitiaolashen.png", "all_zitiaoyuanjiao.png");
+    m_parts.expBar = add<gui::ProgressBar>(
+        board, unplaced().z(5), gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", kExpBarSize),
+        "all_zitiaolashen.png", "all_zitiaoyuanjiao.png");
     m_parts.expBar->setTopInterval(3);
     m_parts.expBar->setMaxValue(player.queryInt("maxExp"));
     m_parts.expBar->setValue(player.queryInt("exp"));
@@ -129,8 +134,8 @@ void PlayerInfoForm::buildRows() {
     };
     m_parts.infoItems.clear();
     for (int row = 0; row < kRowCount; ++row) {
-        m_parts.infoItems.push_back(
-            add<ShowPlayerInfoItem>(m_parts.board, unplaced().z(6), "main_shuxingtiao.png", tr(kRowLabels[row]), values[row]));
+        m_parts.infoItems.push_back(add<ShowPlayerInfoItem>(
+            m_parts.board, unplaced().z(6), "main_shuxingtiao.png", tr(kRowLabels[row]), values[row]));
     }
 }
 
@@ -141,7 +146,8 @@ void PlayerInfoForm::setPlayerPosition() {
     };
     leftAt(m_parts.nameText, kTextLeft, height - kNameFromTop);
     leftAt(m_parts.levelText, kTextLeft, height - kLevelFromTop);
-    leftAt(m_parts.onlineText, kTextLeft + m_parts.levelText->getWidth() + kOnlineGap, height - kLevelFromTop);
+    leftAt(m_parts.onlineText, kTextLeft + m_parts.levelText->getWidth() + kOnlineGap,
+           height - kLevelFromTop);
     leftAt(m_parts.expLabel, kTextLeft, height - kExpFromTop);
     leftAt(m_parts.expBar, kBarLeft, height - kExpFromTop);
 }
@@ -149,12 +155,14 @@ void PlayerInfoForm::setPlayerPosition() {
 // Coming and going
 
 void PlayerInfoForm::downAction() {
-    m_parts.board->runAction(act::moveBy(kSlideSeconds, {0, -kBoardSize.height * windowScaleY() - kRestBelowTop}));
+    m_parts.board->runAction(
+        act::moveBy(kSlideSeconds, {0, -kBoardSize.height * windowScaleY() - kRestBelowTop}));
 }
 
 void PlayerInfoForm::upAction() {
     auto* rise = act::moveBy(kSlideSeconds, {0, kBoardSize.height * windowScaleY() + kRiseAbove});
-    m_parts.board->runAction(act::sequence(act::easeIn(rise, kSlideOutRate), act::call({this, &PlayerInfoForm::Exit})));
+    m_parts.board->runAction(
+        act::sequence(act::easeIn(rise, kSlideOutRate), act::call({this, &PlayerInfoForm::Exit})));
 }
 
 // The team

@@ -14,7 +14,8 @@ struct PlayerInfoFormLayer : PlayerInfoForm::Layer {
         hangFromTop(board);
         const Size size = board->getContentSize();
         place(titleImg, at(titleImg->getWidth() / 2 + 30, size.height - 16 - titleImg->getHeight() / 2));
-        place(exitBtn, at(size.width - 30 - exitBtn->getWidth() / 2, size.height - 7 - exitBtn->getHeight() / 2));
+        place(exitBtn,
+              at(size.width - 30 - exitBtn->getWidth() / 2, size.height - 7 - exitBtn->getHeight() / 2));
         place(innerBoard, at(size.width / 2, size.height - 305));
         place(headFrame, at(size.width - 647, size.height - 147));
         place(headImg, centreOf(headFrame));

@@ -48,8 +48,8 @@ void PlayerOwnAdvItem::update(const Json::Value& entry) {
             entry.get("occ", 0).asInt(), entry.get("subOcc", 0).asInt(), entry.get("fValue", 0).asInt());
 }
 
-void PlayerOwnAdvItem::setInfo(const std::string& icon, const std::string& name, int quality, int level, int occ,
-                               int subOcc, int fightValue) {
+void PlayerOwnAdvItem::setInfo(const std::string& icon, const std::string& name, int quality, int level,
+                               int occ, int subOcc, int fightValue) {
     m_pCellImg = addImage(this, "all_landi.png", kCell);
     addImage(m_pCellImg, icon, centreOf(m_pCellImg));
     addImage(m_pCellImg, Adventurer::getSmallerQualityImgPath(quality), kQualityFrame.scaled(kQualityScale));
@@ -62,7 +62,8 @@ void PlayerOwnAdvItem::setInfo(const std::string& icon, const std::string& name,
     place(nameText, at(levelText->getWidth() + kTextLeft + nameText->getWidth() / 2 + kNameGap, kTopLine));
     auto* occText = addText(this, tr("item253") + Adventurer::getOcc(occ), "white_1", unplaced().z(3));
     place(occText, at(occText->getWidth() / 2 + kTextLeft, kMiddleLine));
-    auto* subOccText = addText(this, tr("item254") + Adventurer::getSubOcc(subOcc), "white_1", unplaced().z(3));
+    auto* subOccText =
+        addText(this, tr("item254") + Adventurer::getSubOcc(subOcc), "white_1", unplaced().z(3));
     place(subOccText, at(subOccText->getWidth() / 2 + kSubOccLeft, kMiddleLine));
 
     auto* badge = addImage(this, "team_chuzhanzhong.png", kBadge);

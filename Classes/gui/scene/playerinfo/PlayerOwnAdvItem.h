@@ -34,8 +34,8 @@ public:
     int m_level = 0;
 
 private:
-    void setInfo(const std::string& icon, const std::string& name, int quality, int level, int occ, int subOcc,
-                 int fightValue);
+    void setInfo(const std::string& icon, const std::string& name, int quality, int level, int occ,
+                 int subOcc, int fightValue);
 
     bool m_showBack;
     gui::Image* m_pBackImg = nullptr;

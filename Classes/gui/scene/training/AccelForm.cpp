@@ -24,10 +24,12 @@ AccelForm::AccelForm(gui::Root* root, std::string teammateID)
 bool AccelForm::init() {
     if (!ChainWoodForm::init()) return false;
     setTitleImg("training_jiasuxuanze.png");
-    auto* panel = addPanel(m_board, "all_di1_", gui::kCornerEdgeAndCentre, kPanelSize, at(m_board, 0.5f, 0.46f));
+    auto* panel =
+        addPanel(m_board, "all_di1_", gui::kCornerEdgeAndCentre, kPanelSize, at(m_board, 0.5f, 0.46f));
     add<gui::GoldBar>(m_board, at(m_board, 0.5f, 0.94f));
     for (int i = 0; i < std::ssize(m_items); ++i) {
-        m_items[i] = add<AccelItem>(panel, at(kPanelSize.width / 2, kFirstRowY + i * AccelItem::kSize.height).anchor(gui::kBottom));
+        m_items[i] = add<AccelItem>(
+            panel, at(kPanelSize.width / 2, kFirstRowY + i * AccelItem::kSize.height).anchor(gui::kBottom));
     }
     for (int i = 0; i < std::ssize(kHourglasses); ++i) m_items[i]->setItem(kHourglasses[i], m_teammateID);
     m_items.back()->setMoney(m_teammateID);

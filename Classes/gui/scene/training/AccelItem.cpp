@@ -15,7 +15,8 @@ constexpr int kTextSize = 24;
 constexpr int kDescSize = 22;
 constexpr Placement kIconFrame = at(AccelItem::kSize.width * 0.12f, AccelItem::kSize.height * 0.5f);
 constexpr Placement kUseButton = at(AccelItem::kSize.width * 0.88f, AccelItem::kSize.height * 0.5f);
-constexpr Placement kName = at(AccelItem::kSize.width * 0.24f, AccelItem::kSize.height * 0.7f).anchor(gui::kLeft);
+constexpr Placement kName =
+    at(AccelItem::kSize.width * 0.24f, AccelItem::kSize.height * 0.7f).anchor(gui::kLeft);
 constexpr Placement kDescUnderName = at(0, -20).anchor(gui::kLeft);
 constexpr float kLabelGap = 5;
 constexpr float kCloseGap = 2;
@@ -46,7 +47,8 @@ Teammate* AccelItem::teammate() const {
 void AccelItem::configure(const std::string& pID, const std::string& openKey) {
     m_teammateID = pID;
     m_pOpenText->setText("(" + tr(openKey));
-    place(m_pOpenText, at(m_pNameText->getContentSize().width + kLabelGap, m_pNameText->getContentSize().height / 2));
+    place(m_pOpenText,
+          at(m_pNameText->getContentSize().width + kLabelGap, m_pNameText->getContentSize().height / 2));
 }
 
 void AccelItem::setItem(const std::string& itemID, const std::string& pID) {
@@ -69,9 +71,9 @@ void AccelItem::setMoney(const std::string& pID) {
     m_pNameText->setText(tr("item454"));
     m_pDescText->setText(tr("item455"));
     configure(pID, "item457");
-    m_pCoinImg = addImage(m_pOpenText, "all_xiaojinbi.png",
-                          at(m_pOpenText->getContentSize().width, m_pOpenText->getContentSize().height / 2)
-                              .anchor(gui::kLeft));
+    m_pCoinImg = addImage(
+        m_pOpenText, "all_xiaojinbi.png",
+        at(m_pOpenText->getContentSize().width, m_pOpenText->getContentSize().height / 2).anchor(gui::kLeft));
     addAmount(m_pCoinImg, kLabelGap);
     m_price = calMoney();
     showAmount(std::to_string(m_price), "yellow_1");
@@ -79,7 +81,8 @@ void AccelItem::setMoney(const std::string& pID) {
 
 void AccelItem::addAmount(gui::Widget* after, float gap) {
     const Size size = after->getContentSize();
-    m_pAmountText = addText(after, "", {"white_1", kTextSize}, at(size.width + gap, size.height / 2).anchor(gui::kLeft));
+    m_pAmountText =
+        addText(after, "", {"white_1", kTextSize}, at(size.width + gap, size.height / 2).anchor(gui::kLeft));
     m_pCloseText = addText(m_pAmountText, ")", {"white_1", kTextSize}, unplaced().anchor(gui::kLeft));
 }
 
@@ -121,8 +124,8 @@ void AccelItem::onBtnClicked() {
     if (m_accelType == kItem) return trained->sendTrainingAccel(m_itemID);
     m_price = calMoney();
     showAmount(std::to_string(m_price), "yellow_1");
-    gui::showMessageBoxID("training08", tag1(m_price, "green_2"), AlertHandler::onYes(this, &AccelItem::accelMB),
-                          MT_YESNO);
+    gui::showMessageBoxID("training08", tag1(m_price, "green_2"),
+                          AlertHandler::onYes(this, &AccelItem::accelMB), MT_YESNO);
 }
 
 void AccelItem::accelMB() {

@@ -50,13 +50,15 @@ void PersonItem::setItem(const std::string& pID) {
             m_pStateImg->setPicture(fights ? "team_chuzhan.png" : "team_xiuxizhong.png");
             m_pStateImg->setVisible(true);
         }
-        const std::string colour = json::asString(json::at(tables().quality(), shown->queryStr("quality")), "color");
+        const std::string colour =
+            json::asString(json::at(tables().quality(), shown->queryStr("quality")), "color");
         showInfo(shown->queryStr("img"), shown->queryInt("level"), shown->queryStr("name"),
                  Adventurer::getOccImgPath(shown->queryInt("occ"), true), shown->queryInt("exp"),
                  shown->queryInt("maxExp"));
         m_pLevelText->setKey(colour);
         m_pNameText->setKey(colour);
-        showAttributes({shown->queryStr("hp"), shown->queryStr("str"), shown->queryStr("def"), shown->queryStr("fValue")},
+        showAttributes({shown->queryStr("hp"), shown->queryStr("str"), shown->queryStr("def"),
+                        shown->queryStr("fValue")},
                        colour);
         m_level = shown->queryInt("level");
         m_exp = shown->queryInt("exp");

@@ -32,9 +32,11 @@ void ShipOwnItem::setItem(const std::string& sID) {
     m_id = sID;
     m_pPortraitBtn->m_personID = sID;
     if (Ship* shown = ship()) {
-        const std::string look = shown->m_avatar ? json::asString(*shown->m_avatar->m_config, "iconPath") : "";
+        const std::string look =
+            shown->m_avatar ? json::asString(*shown->m_avatar->m_config, "iconPath") : "";
         showInfo(look, shown->queryInt("level"), shown->queryStr("name"),
-                 json::asString(shown->m_shipType, "typeIcon"), shown->queryInt("exp"), shown->queryInt("maxExp"));
+                 json::asString(shown->m_shipType, "typeIcon"), shown->queryInt("exp"),
+                 shown->queryInt("maxExp"));
         showAttributes({shown->queryStr("hp"), shown->queryStr("str"), shown->queryStr("def"),
                         shown->queryStr("shipFValue")},
                        "green_1");
@@ -75,8 +77,8 @@ void ShipOwnItem::onUpSpeedBtnClicked() {
     const Ship* shown = ship();
     if (!shown) return;
     m_accelPrice = accelPrice(shown->peekLeaveTime());
-    gui::showMessageBoxID("sail08", tag1(m_accelPrice, "green_2"), AlertHandler::onYes(this, &ShipOwnItem::upSpeedMB),
-                          MT_YESNO);
+    gui::showMessageBoxID("sail08", tag1(m_accelPrice, "green_2"),
+                          AlertHandler::onYes(this, &ShipOwnItem::upSpeedMB), MT_YESNO);
 }
 
 /// The training may have ended while the box was open; then there is nothing left to pay for.

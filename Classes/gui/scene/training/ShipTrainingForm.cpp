@@ -61,7 +61,8 @@ gui::Widget* ShipTrainingForm::makeMoneyBar() {
 }
 
 gui::Button* ShipTrainingForm::makeSwitchBtn() {
-    return addButton(m_board, "training_xl.png", unplaced().z(1), this, &ShipTrainingForm::onAdvTrainingBtnClicked);
+    return addButton(m_board, "training_xl.png", unplaced().z(1), this,
+                     &ShipTrainingForm::onAdvTrainingBtnClicked);
 }
 
 std::vector<TraineeCard*> ShipTrainingForm::makeCards() {

@@ -75,8 +75,8 @@ void TraineeCard::initPos() {
 void TraineeCard::setAttrPos(int index) {
     const int column = index % 3;
     float x = column > 0 ? kAttrStarts[column] : 0;
-    const std::array<engine::Node*, 8> row{m_attrIcons[kHp],  m_attrTexts[kHp],  m_attrIcons[kStr],
-                                           m_attrTexts[kStr], m_attrIcons[kDef], m_attrTexts[kDef],
+    const std::array<engine::Node*, 8> row{m_attrIcons[kHp],  m_attrTexts[kHp],        m_attrIcons[kStr],
+                                           m_attrTexts[kStr], m_attrIcons[kDef],       m_attrTexts[kDef],
                                            m_pFValueLabel,    m_attrTexts[kFightValue]};
     for (engine::Node* widget : row) {
         place(widget, at(x, kAttrY).anchor(kLeft));

@@ -108,10 +108,12 @@ void TrainingForm::announceResult() {
     team().m_trainingInfoTime = engine::Clock::wallSeconds();
     const Teammate* trained = selectedTeammate();
     if (!trained) return;
-    const std::string colour = json::asString(json::at(tables().quality(), trained->queryStr("quality")), "color");
+    const std::string colour =
+        json::asString(json::at(tables().quality(), trained->queryStr("quality")), "color");
     FontStyleMap tags{{"*tag1*", {trained->queryStr("name"), colour}},
                       {"*tag2*", {trained->queryStr("earnExp"), "green_1"}}};
-    if (trained->queryInt("lastLevel") == trained->queryInt("level")) return gui::showTipID("training11", tags);
+    if (trained->queryInt("lastLevel") == trained->queryInt("level"))
+        return gui::showTipID("training11", tags);
     tags["*tag3*"] = {trained->queryStr("level"), "red_2"};
     gui::showTipID("training12", tags);
 }

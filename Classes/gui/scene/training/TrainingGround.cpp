@@ -93,17 +93,19 @@ void TrainingGround::buildTopRow() {
     m_parts.slotLabel = addText(m_board, tr(m_look.slotLabelKey), "white_2");
     m_parts.slotCountBack = addImage(m_board, "all_smallcao.png");
     m_parts.slotCountText = addText(m_parts.slotCountBack, "", "white_3", centreOf(m_parts.slotCountBack));
-    m_parts.extendBtn = addButton(m_board, "all_jiahaoanniu.png", {}, this, &TrainingGround::onExtendBtnClicked);
+    m_parts.extendBtn =
+        addButton(m_board, "all_jiahaoanniu.png", {}, this, &TrainingGround::onExtendBtnClicked);
     m_parts.switchBtn = makeSwitchBtn();
 }
 
 void TrainingGround::buildPages() {
-    m_parts.pageView =
-        add<gui::PageView>(m_board, unplaced().z(2), m_look.pageBack, nullptr, kPageColumns, 1, kPageGap, kPageRowGap);
+    m_parts.pageView = add<gui::PageView>(m_board, unplaced().z(2), m_look.pageBack, nullptr, kPageColumns, 1,
+                                          kPageGap, kPageRowGap);
     m_parts.pageView->m_iClipMode = gui::CLIP_HORIZONTALLY;
     m_parts.pageView->m_itemOffset.x = kCardOffset;
     m_parts.pageView->bindEvtChangePage(this, &TrainingGround::onPersonBackMoved);
-    m_parts.nextArrow = addImage(m_board, "all_jiantou.png", unplaced().z(2).visible(traineeCount() > kPageColumns));
+    m_parts.nextArrow =
+        addImage(m_board, "all_jiantou.png", unplaced().z(2).visible(traineeCount() > kPageColumns));
     m_parts.prevArrow = addImage(m_board, "all_jiantou.png", unplaced().z(2).rotated(180).hidden());
     m_parts.strip = addStrip(m_board, "training_tiao_zuo.png", "training_tiao_zhong.png", kStripSize);
 }
@@ -117,7 +119,8 @@ void TrainingGround::buildModePanel() {
     m_pModeTimeText = addText(panel, tr("training03"), {"brown_1", kPanelTextSize}, kModeTime);
     m_pModeDesText = addText(panel, "", {"brown_1", kDesTextSize}, kModeDes);
     for (int i = 0; i < kModeCount; ++i) {
-        m_modeItems[i] = add<TrainingItem>(panel, at(kFirstModeX + kModePitch * i, kModeY).anchor(gui::kLeft));
+        m_modeItems[i] =
+            add<TrainingItem>(panel, at(kFirstModeX + kModePitch * i, kModeY).anchor(gui::kLeft));
         m_modeItems[i]->bindEvtClick(this, &TrainingGround::onItemBtnClicked);
     }
     for (int i = 0; i < kModeCount; ++i) m_modeItems[i]->setItem(m_look.modes[i]);
@@ -137,8 +140,8 @@ void TrainingGround::buildResultPanel(gui::Widget* modePanel) {
     auto* expLabel = addText(result, tr("training05"), {"white_3", kPanelTextSize}, kExpLabel);
     expLabel->addTagText(tr("training06"), "red_2");
     m_pExpText = addText(result, "", {"green_3", kPanelTextSize}, rightOf(expLabel, kAfterLabel));
-    m_pTrainingBtn = addButton(result, m_look.startPicture, at(kResultPanelSize.width / 2, kStartButtonY), this,
-                               &TrainingGround::onTrainingBtnClick);
+    m_pTrainingBtn = addButton(result, m_look.startPicture, at(kResultPanelSize.width / 2, kStartButtonY),
+                               this, &TrainingGround::onTrainingBtnClick);
     m_pPriceText = addText(m_pTrainingBtn, "0", "yellow_2", at(m_pTrainingBtn, 0.9f, 0.5f));
 }
 
@@ -154,7 +157,8 @@ void TrainingGround::initAdv() {
     view->sort([](gui::Widget* a, gui::Widget* b) {
         const auto* first = static_cast<TraineeCard*>(a);
         const auto* second = static_cast<TraineeCard*>(b);
-        return first->m_level != second->m_level ? first->m_level > second->m_level : first->m_exp > second->m_exp;
+        return first->m_level != second->m_level ? first->m_level > second->m_level
+                                                 : first->m_exp > second->m_exp;
     });
     view->sort([](gui::Widget* a, gui::Widget* b) {
         return static_cast<TraineeCard*>(a)->m_trainState > static_cast<TraineeCard*>(b)->m_trainState;
@@ -289,7 +293,8 @@ void TrainingGround::onTrainingBtnClick() {
         return gui::showMessageBoxID(m_look.allBusyOffer, tag1(slotPrice(), "green_2"),
                                      AlertHandler::onYes(this, &TrainingGround::confirmSlot), MT_YESNO);
     }
-    if (m_pPriceText->isVisible() && !requireGold(std::stoi(m_pPriceText->getRawText()), "training03")) return;
+    if (m_pPriceText->isVisible() && !requireGold(std::stoi(m_pPriceText->getRawText()), "training03"))
+        return;
 
     const JsonRecord* trainee = selectedTrainee();
     if (!trainee) return;
@@ -300,7 +305,8 @@ void TrainingGround::onTrainingBtnClick() {
         return gui::showTipID(m_look.levelCapped);
     }
     if (expectedGain() + exp < expToCap(level)) return startTraining();
-    gui::showMessageBoxID(m_look.littleExp, AlertHandler::onYes(this, &TrainingGround::startTraining), MT_YESNO);
+    gui::showMessageBoxID(m_look.littleExp, AlertHandler::onYes(this, &TrainingGround::startTraining),
+                          MT_YESNO);
 }
 
 void TrainingGround::startTraining() {

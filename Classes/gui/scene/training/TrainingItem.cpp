@@ -17,7 +17,8 @@ bool TrainingItem::init() {
     m_pIcon = addImage(this, kNoItemPicture, centreOf(this));
     m_pSelectedImg = addImage(this, "all_xuanzhong.png", centreOf(this).hidden());
     m_pCountText = addText(this, "", "white_1",
-                           at(this, 1, 0).offset(kCountFromBottomRight.x, kCountFromBottomRight.y)
+                           at(this, 1, 0)
+                               .offset(kCountFromBottomRight.x, kCountFromBottomRight.y)
                                .anchor(kBottomRight)
                                .hidden());
     return true;
