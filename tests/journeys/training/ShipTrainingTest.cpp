@@ -137,6 +137,7 @@ TEST_F(TrainingShipJourney, GoldBringsAShipHomeAndTheSwitchLeadsToTheCrew) {
     tap(picture("training_xl.png"));
     expect<TrainingForm>();
     expectGone(ofClass<ShipTrainingForm>());
+    EXPECT_NEAR(dock().m_trainingRefTime, engine::Clock::wallSeconds(), 1);
 }
 
 TEST_F(TrainingShipJourney, ABoxLeftOpenPastTheEndSendsNothing) {
@@ -154,6 +155,22 @@ TEST_F(TrainingShipJourney, ABoxLeftOpenPastTheEndSendsNothing) {
     confirm();
     EXPECT_TRUE(requests("shipTrainingAccel").empty());
     EXPECT_EQ(dock().m_stUseCount, 0);
+}
+
+TEST_F(TrainingShipJourney, ATrainingThatEndedWhileTheTrialsWereClosedEndsAtOnce) {
+    arrive(As::Veteran);
+    Ship* training = nullptr;
+    for (const auto& ship : dock().m_ships) {
+        if (ship->m_isTraining) training = ship.get();
+    }
+    ASSERT_TRUE(training);
+    training->setLeaveTime(5);
+    dock().m_trainingRefTime = engine::Clock::wallSeconds() - 100;
+    open();
+    EXPECT_FALSE(training->m_isTraining);
+    EXPECT_EQ(dock().m_stUseCount, 0);
+    expect(text("0/2"));
+    EXPECT_FALSE(sees(picture("training_jiasu.png")));
 }
 
 TEST_F(TrainingShipJourney, SevenShipsPageAndCountdownsResumeAfterAWhile) {

@@ -236,6 +236,55 @@ TEST_F(TrainingJourney, SevenTeammatesPageWithTheirArrows) {
     EXPECT_EQ(arrows(), std::pair(true, true));
 }
 
+TEST_F(TrainingJourney, PricesAndChecksDoNotCountTheTrainingDown) {
+    Teammate* training = nullptr;
+    for (Teammate* teammate : team().teammates()) {
+        if (teammate->m_inTraining) training = teammate;
+    }
+    ASSERT_TRUE(training);
+    training->setLeaveTime(361);
+    ui().showAccelForm(training->queryStr("pID"));
+    expect<AccelForm>();
+    settle();
+    expect(text("4"));
+    tap(picture("inventory_shiyong.png").nth(0));
+    const gui::GBEventMessageBoxArg box = expectMessage("training08");
+    EXPECT_NE(box.text.find('4'), std::string::npos);
+    cancel();
+    EXPECT_EQ(training->peekLeaveTime(), 361);
+
+    // With a second left the click still asks for its gold.
+    training->setLeaveTime(1);
+    thePlayer().m_json["money"] = 0;
+    tap(picture("inventory_shiyong.png").nth(0));
+    expectMessage("training08");
+    confirm();
+    expectMessage("training10");
+    EXPECT_TRUE(requests("trainingAccel").empty());
+}
+
+TEST_F(TrainingJourney, AnEmptyTeamTrainsNobody) {
+    for (Teammate* teammate : team().teammates()) teammate->m_json["ranks"] = 0;
+    open();
+    EXPECT_TRUE(slots().empty());
+    EXPECT_FALSE(startButton().isEnabled());
+    EXPECT_EQ(arrows(), std::pair(false, false));
+    shot("nobody");
+}
+
+TEST_F(TrainingJourney, TheSparkleOutlivesAnyOneSlot) {
+    open();
+    createInst<PersonItem>(gui::Desktop::currentRoot());  // released after this frame
+    step();
+    step();
+    EXPECT_NE(animations().getAnimate("training"), nullptr);
+    choose(slots()[2]);
+    train();
+    wait(0.3);
+    EXPECT_TRUE(sees(picture("training_f3.png")) || sees(picture("training_f4.png")) ||
+                sees(picture("training_f5.png")));
+}
+
 TEST_F(TrainingJourney, TheSeaTrialsAreOneTapAway) {
     TrainingForm& ground = open();
     ground.onShipTrainingBtnClicked(nullptr, vek::EventArg{});

@@ -75,10 +75,6 @@ std::vector<TraineeCard*> ShipTrainingForm::makeCards() {
     return cards;
 }
 
-int ShipTrainingForm::traineeCount() const {
-    return static_cast<int>(dock().m_ships.size());
-}
-
 JsonRecord* ShipTrainingForm::selectedTrainee() const {
     return selectedShip();
 }

@@ -18,7 +18,6 @@ private:
     gui::Widget* makeMoneyBar() override;
     gui::Button* makeSwitchBtn() override;
     std::vector<TraineeCard*> makeCards() override;
-    int traineeCount() const override;
     JsonRecord* selectedTrainee() const override;
     bool canTrain() const override;
     int coinCost() const override;

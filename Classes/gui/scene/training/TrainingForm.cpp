@@ -67,10 +67,6 @@ std::vector<TraineeCard*> TrainingForm::makeCards() {
     return slots;
 }
 
-int TrainingForm::traineeCount() const {
-    return team().m_inTeamCount;
-}
-
 JsonRecord* TrainingForm::selectedTrainee() const {
     return selectedTeammate();
 }

@@ -65,6 +65,7 @@ bool TrainingGround::init() {
     buildPages();
     buildModePanel();
     initAdv();
+    onPersonBackMoved();  // the right arrow shows while the cards fill more than a page
     update();
 
     listen(m_look.startedEvent, &TrainingGround::trainingCB);
@@ -104,8 +105,7 @@ void TrainingGround::buildPages() {
     m_parts.pageView->m_iClipMode = gui::CLIP_HORIZONTALLY;
     m_parts.pageView->m_itemOffset.x = kCardOffset;
     m_parts.pageView->bindEvtChangePage(this, &TrainingGround::onPersonBackMoved);
-    m_parts.nextArrow =
-        addImage(m_board, "all_jiantou.png", unplaced().z(2).visible(traineeCount() > kPageColumns));
+    m_parts.nextArrow = addImage(m_board, "all_jiantou.png", unplaced().z(2));
     m_parts.prevArrow = addImage(m_board, "all_jiantou.png", unplaced().z(2).rotated(180).hidden());
     m_parts.strip = addStrip(m_board, "training_tiao_zuo.png", "training_tiao_zhong.png", kStripSize);
 }

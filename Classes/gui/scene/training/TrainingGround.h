@@ -86,8 +86,6 @@ protected:
     virtual gui::Widget* makeMoneyBar() = 0;
     virtual gui::Button* makeSwitchBtn() { return nullptr; }
     virtual std::vector<TraineeCard*> makeCards() = 0;
-    /// The number of trainees, for whether the cards fill one page.
-    virtual int traineeCount() const = 0;
     /// The chosen trainee, or null.
     virtual JsonRecord* selectedTrainee() const = 0;
     virtual bool canTrain() const = 0;
