@@ -74,6 +74,19 @@ TEST_F(TrainingShipJourney, AShipTrainsAndASlotBoughtFromTheStartStartsItByItsel
     tap(picture("all_jiahaoanniu.png"));
     expectMessage("sail04");
     EXPECT_EQ(requests("addShipTrainingCount").size(), 1u);
+
+    quit();
+    arrive(As::Veteran);
+    open();
+    expect(text("3/3"));
+    EXPECT_TRUE(std::ranges::all_of(dock().m_ships, &Ship::m_isTraining));
+}
+
+TEST_F(TrainingShipJourney, TheHarboursTrainingYardOpensTheTrainingGround) {
+    arrive(As::Veteran);
+    swipe(-400);
+    tap(picture("main_xunlian.png"));
+    expect<TrainingForm>();
 }
 
 TEST_F(TrainingShipJourney, ChecksComeInTheirOrder) {

@@ -1,5 +1,6 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
+#include "Classes/gui/scene/task/TaskNavigation.h"
 #include "Classes/gui/scene/training/AccelForm.h"
 #include "Classes/gui/scene/training/PersonBtn.h"
 #include "Classes/gui/scene/training/PersonItem.h"
@@ -283,6 +284,17 @@ TEST_F(TrainingJourney, TheSparkleOutlivesAnyOneSlot) {
     wait(0.3);
     EXPECT_TRUE(sees(picture("training_f3.png")) || sees(picture("training_f4.png")) ||
                 sees(picture("training_f5.png")));
+}
+
+TEST_F(TrainingJourney, TheTasksOfTrainingLeadToTheGrounds) {
+    EXPECT_TRUE(hasGoButtonInList("quest_fz_08"));
+    goToTask("quest_fz_08", WorldMap::KeepIfShown);  // train an adventurer
+    expect<TrainingForm>();
+    settle();
+    tap(picture("all_guanbianniu.png").within(ofClass<TrainingForm>()));
+    expectGone(ofClass<TrainingForm>());
+    goToTask("quest_fz_11", WorldMap::KeepIfShown);  // train a ship
+    expect<ShipTrainingForm>();
 }
 
 TEST_F(TrainingJourney, TheSeaTrialsAreOneTapAway) {
