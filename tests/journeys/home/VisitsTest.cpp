@@ -2,6 +2,7 @@
 #include "Classes/entity/Team.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
+#include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -47,6 +48,8 @@ TEST_F(VisitsJourney, AVisitLeavesTheOwnStateIntact) {
     shot("visit");
     tap(ofClass<gui::Button>().within(picture("main_xinxikuang1.png")));
     EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), all<FrendBtn>().front()->rid());
+    tap(picture("all_guanbianniu.png").within(ofClass<PlayerInfoForm>()));
+    expectGone(ofClass<PlayerInfoForm>());
 
     tap(picture("quest_huicheng.png"));
     EXPECT_EQ(&player.currentTeam(), player.m_team.get());

@@ -126,6 +126,15 @@ TEST_F(TrainingShipJourney, ChecksComeInTheirOrder) {
     expectMessage("sail14");
     cancel();
     EXPECT_TRUE(requests("shipTraining").empty());
+
+    thePlayer().m_json["money"] = dock().m_stNextMoney - 1;
+    thePlayer().m_json["stMaxLimitCount"] = dock().m_stMaxCount + 1;
+    tap(picture("all_jiahaoanniu.png"));
+    expectMessage("sail01");
+    confirm();
+    expectMessage("sail03");
+    cancel();
+    EXPECT_TRUE(requests("addShipTrainingCount").empty());
 }
 
 TEST_F(TrainingShipJourney, GoldBringsAShipHomeAndTheSwitchLeadsToTheCrew) {
@@ -140,6 +149,14 @@ TEST_F(TrainingShipJourney, GoldBringsAShipHomeAndTheSwitchLeadsToTheCrew) {
     EXPECT_EQ(training.peekLeaveTime() > 0, true);
 
     const int gold = thePlayer().queryInt("money");
+    thePlayer().m_json["money"] = price - 1;
+    tap(picture("training_jiasu.png"));
+    confirm();
+    expectMessage("sail10");
+    cancel();
+    EXPECT_TRUE(requests("shipTrainingAccel").empty());
+    thePlayer().m_json["money"] = gold;
+
     tap(picture("training_jiasu.png"));
     confirm();
     expectMessage("sail09");
