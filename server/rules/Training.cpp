@@ -1,12 +1,15 @@
 // The training ground and the sea trials: a teammate or a ship takes a training place for some hours and
 // earns its experience at once; the hours can be cut short with an hourglass or with gold.
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "server/Rules.h"
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "server/model/Deeds.h"
 #include "server/model/Fleet.h"
+#include "server/model/Formation.h"
 #include "server/model/Ledger.h"
 #include "server/model/Training.h"
 #include "server/model/Wallet.h"
@@ -162,8 +165,11 @@ void addShipPlace(Command& command) {
 constexpr const char* kReadyShips[] = {"Osprey"};
 constexpr int kReadyShipType = 3;
 constexpr int kEnoughForAnyLevel = 100'000'000;
+/// The third of the team, the first hero.
+constexpr int kCappedTeammate = 2;
 
 /// One teammate and one ship train, with a place free beside each; another teammate stands at the level cap.
+/// The trainee is a hero off the seats, so that the fighters and the commoners of the crew stay free to go.
 void readyTraining(Command& command) {
     Ledger lasting = Ledger::lasting(command);
     lasting.number("tMaxCount") = 3;
@@ -172,13 +178,25 @@ void readyTraining(Command& command) {
     Fleet fleet(command);
     for (const char* name : kReadyShips) fleet.build(kReadyShipType, name);
 
+    std::string capped;
     int inTeam = 0;
     for (Teammate teammate : Crew(command).all()) {
-        if (!teammate.inTeam.get()) continue;
-        if (inTeam == 0) teammate.trainingEnds = command.nowSeconds() + 3 * kHour + 25 * 60;
-        if (inTeam == 1) teammate.gainExp(kEnoughForAnyLevel);
-        ++inTeam;
+        if (!teammate.inTeam.get() || inTeam++ != kCappedTeammate) continue;
+        teammate.gainExp(kEnoughForAnyLevel);
+        capped = teammate.id();
     }
+    // The last hero on the seats, or one off them.
+    std::set<std::string> seated;
+    std::optional<Teammate> trainee;
+    for (const Formation::Place& place : Formation(command).members()) {
+        seated.insert(place.teammate.id());
+        if (place.teammate.isHero() && place.teammate.id() != capped) trainee.emplace(place.teammate);
+    }
+    for (const Teammate& teammate : Crew(command).all()) {
+        if (teammate.inTeam.get() && teammate.isHero() && !seated.contains(teammate.id()))
+            trainee.emplace(teammate);
+    }
+    if (trainee) trainee->trainingEnds = command.nowSeconds() + 3 * kHour + 25 * 60;
     std::vector<Ship> ships = fleet.all();
     if (!ships.empty()) ships.back().trainingEnds = command.nowSeconds() + 2 * kHour;
 }

@@ -34,7 +34,7 @@ void expectUsableCrewAndShip(Player& player) {
                                         teammate->getSubSkillStr(), teammate->getSkillReel(true)}) {
             EXPECT_THAT(text, Not(IsEmpty()));
         }
-        EXPECT_TRUE(teammate->isTrainAble());
+        EXPECT_TRUE(teammate->isTrainAble() || teammate->m_inTraining);
     }
     EXPECT_EQ(player.m_battleArray->getAdvCount(), player.m_battleArray->getAdvCurLimit());
     ASSERT_TRUE(player.m_dock->m_usingShip);

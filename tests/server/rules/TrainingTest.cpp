@@ -22,8 +22,8 @@ protected:
 
     static bool refused(const Json::Value& reply) { return reply["ackMsgFlag"].asInt() != 0; }
 
-    /// The ready role's first teammate trains and its second stands at the level cap; the others are free.
-    const std::string& freeTeammate() const { return m_team.at(2); }
+    /// The ready role's fifth teammate trains and its third stands at the level cap; the others are free.
+    const std::string& freeTeammate() const { return m_team.at(1); }
 
     void trainFor(const std::string& pID, int seconds) {
         apply(
@@ -151,7 +151,7 @@ TEST_F(TrainingRulesTest, AModeIsPaidWithItsItemOrElseWithTheItemsGold) {
 
 TEST_F(TrainingRulesTest, WhatCannotTrainIsRefusedAndChangesNothing) {
     const Json::Value before = login();
-    EXPECT_TRUE(refused(send("training", {{"pID", m_team.at(1)}, {"type", "0"}})));  // at the level cap
+    EXPECT_TRUE(refused(send("training", {{"pID", m_team.at(2)}, {"type", "0"}})));  // at the level cap
     EXPECT_TRUE(refused(send("training", {{"pID", freeTeammate()}, {"type", "4"}})));
     EXPECT_TRUE(refused(send("training", {{"pID", "nobody"}, {"type", "0"}})));
     apply([](Command& command) { Wallet(command).set(Currency::Silver, 0); });
@@ -159,8 +159,8 @@ TEST_F(TrainingRulesTest, WhatCannotTrainIsRefusedAndChangesNothing) {
     EXPECT_EQ(login()["tUseCount"], before["tUseCount"]);
 
     apply([](Command& command) { Wallet(command).set(Currency::Silver, 100000); });
+    EXPECT_EQ(send("training", {{"pID", m_team.at(0)}, {"type", "0"}})["succ"], 1);
     EXPECT_EQ(send("training", {{"pID", m_team.at(3)}, {"type", "0"}})["succ"], 1);
-    EXPECT_EQ(send("training", {{"pID", m_team.at(4)}, {"type", "0"}})["succ"], 1);
     EXPECT_TRUE(refused(send("training", {{"pID", freeTeammate()}, {"type", "0"}})));  // every slot is taken
 }
 
