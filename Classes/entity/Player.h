@@ -193,7 +193,8 @@ public:
     /// `type` 0 fetches the candidates, 1 and 2 pay for new ones. Fires GBE_PUB_REPUTE_REFRESHED with the
     /// reply, then GBE_PUB_INFO.
     void getPubInfo(int type);
-    /// Fires GBE_PUB_FAST_REFRESHED with the reply.
+    /// Fires GBE_PUB_FAST_REFRESHED with the reply, or GBE_PUB_UPDATE_END when the refresh failed or was
+    /// refused.
     void requipFastAdv();
     /// Fires GBE_ADVENTURER_RECRUITED with the new `Teammate`, or GBE_TEAMMATE_RECRUITED with the reply when
     /// the hero is already in the crew and yields a soul instead.
@@ -333,7 +334,7 @@ private:
     void onChargeCB(const Json::Value& reply);
 
     void onPubInfoCallBack(const Json::Value& reply);
-    void onRequipFastAdv(const Json::Value& reply);
+    void onRequipFastAdv(bool ok, const Json::Value& reply);
     void onRecuritCallBack(const Json::Value& reply);
 
     std::string homeOwnerRid() const;

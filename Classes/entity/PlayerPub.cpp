@@ -28,7 +28,7 @@ void Player::getPubInfo(int type) {
 }
 
 void Player::onPubInfoCallBack(const Json::Value& reply) {
-    if (refused(reply, "kitbagFull", "recruit19")) return;
+    if (refused(reply, "kitbagFull", "recruit20")) return;
     m_kitbag->consumeGoodsList(json::at(reply, "useItem"));
     updatePubInfo(json::at(reply, "pInfo"));
     GBEvent::instance()->fire(GBE_PUB_REPUTE_REFRESHED, reply);
@@ -39,8 +39,11 @@ void Player::requipFastAdv() {
     sendCommand(this, &Player::onRequipFastAdv, "pubRefresh");
 }
 
-void Player::onRequipFastAdv(const Json::Value& reply) {
-    if (refused(reply, "fail", "recruit21") || refused(reply, "kitbagFull", "recruit20")) return;
+void Player::onRequipFastAdv(bool ok, const Json::Value& reply) {
+    // The pub rolls made-up offers until it hears how the refresh ended, so it hears of a failure too.
+    if (!ok || refused(reply, "fail", "recruit21") || refused(reply, "kitbagFull", "recruit20")) {
+        return GBEvent::instance()->fire(GBE_PUB_UPDATE_END);
+    }
     if (!flagSet(reply, "noSuperAvail")) {
         m_kitbag->consumeGoodsList(json::at(reply, "useItem"));
         updatePubInfo(json::at(reply, "pInfo"));

@@ -7,11 +7,6 @@
 TeammateInfoForm* UIFactory::showTeammateInfoForm(Teammate*) { return unavailable("TeammateInfoForm"); }
 TeammateInfoForm* UIFactory::showWarehouseForm(bool, const std::string&) { return unavailable("TeammateInfoForm"); }
 
-// Pub
-PubForm* UIFactory::showPubForm() { return unavailable("PubForm"); }
-HeroesForm* UIFactory::showHeroesForm() { return unavailable("HeroesForm"); }
-PubAdventurerInfoForm* UIFactory::showPubAdventurerInfoForm(int) { return unavailable("PubAdventurerInfoForm"); }
-PubAdventurerInfoForm* UIFactory::showAdventurerInfoForm(Teammate*) { return unavailable("PubAdventurerInfoForm"); }
 
 // Smithy
 ConsolidateForm* UIFactory::showConsolidateForm() { return unavailable("ConsolidateForm"); }

@@ -124,6 +124,13 @@ void enterVoyage(OpeningStage& stage) {
     stage.driver.step();
 }
 
+/// The pub's candidates, as the first visit after a login fetches them.
+void fetchCandidates(OpeningStage& stage) {
+    thePlayer().m_pubFirstEnter = false;
+    thePlayer().getPubInfo(0);
+    stage.driver.settle();
+}
+
 void loadSeaEvents(OpeningStage&) {
     animations().loadAnimations(SailAnimaForm::kEventAnimations);
 }
@@ -204,6 +211,13 @@ const std::vector<Opening>& allOpenings() {
         {"AdvancedSkillsForm", [](auto&) { ui().showAdvancedSkillsForm(-1, true); }},
         {"TrainForm",
          [](auto&) { ui().showTrainForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
+
+        // The pub
+        {"PubForm", [](auto&) { ui().showPubForm(); }, fetchCandidates},
+        {"HeroesForm", [](auto&) { ui().showHeroesForm(); }},
+        {"PubAdventurerInfoForm", [](auto&) { ui().showPubAdventurerInfoForm(0); }, fetchCandidates},
+        {"AdventurerInfoForm",
+         [](auto&) { ui().showAdventurerInfoForm(thePlayer().m_team->m_teammates.front().get()); }},
 
         // The arena
         {"ArenaFightForm", [](auto&) { ui().showArenaFightForm(); }},

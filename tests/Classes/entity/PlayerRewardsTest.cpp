@@ -168,7 +168,7 @@ TEST_F(PubTest, RefreshingReplacesTheCandidates) {
               "{'pInfo': []}",
               {GBE_PUB_REPUTE_REFRESHED, GBE_PUB_INFO},
               [&] { EXPECT_THAT(takeWarnings(), ElementsAre("Refresh success,but not have adventurers.")); }},
-             {refresh, "pubInfo type=1", "{'kitbagFull': 1}", {tip("recruit19")}, candidatesAre({0, 1, 2})},
+             {refresh, "pubInfo type=1", "{'kitbagFull': 1}", {tip("recruit20")}, candidatesAre({0, 1, 2})},
              {fast,
               "pubRefresh",
               "{" + offer + "}",
@@ -179,8 +179,8 @@ TEST_F(PubTest, RefreshingReplacesTheCandidates) {
               "{'noSuperAvail': 1, " + offer + "}",
               {GBE_PUB_FAST_REFRESHED},
               all(candidatesAre({0, 1, 2}), bagIs("2*rum@0"))},
-             {fast, "pubRefresh", "{'fail': 1, 'kitbagFull': 1}", {tip("recruit21")}},
-             {fast, "pubRefresh", "{'kitbagFull': 1}", {tip("recruit20")}},
+             {fast, "pubRefresh", "{'fail': 1, 'kitbagFull': 1}", {tip("recruit21"), GBE_PUB_UPDATE_END}},
+             {fast, "pubRefresh", "{'kitbagFull': 1}", {tip("recruit20"), GBE_PUB_UPDATE_END}},
          });
 }
 

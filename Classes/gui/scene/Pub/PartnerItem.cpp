@@ -1,0 +1,141 @@
+#include "Classes/gui/scene/Pub/PartnerItem.h"
+
+#include <cstdio>
+
+#include "Classes/entity/RecruitableAdventurer.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/Pub/PubChecks.h"
+#include "Classes/gui/widget/ImageEx.h"
+
+namespace {
+
+constexpr int kTextSize = 24;
+/// Whatever is on a card that has shown no candidate yet.
+constexpr char kDefaultPortrait[] = "npc_gun_1.png";
+constexpr char kDefaultGrowth[] = "1.08";
+
+// Left edges and heights of the texts that grow to the right.
+constexpr float kOccLeft = 77;
+constexpr float kSubOccLeft = 168;
+constexpr float kOccY = 116;
+constexpr float kHpLeft = 55;
+constexpr float kStrLeft = 133;
+constexpr float kDefLeft = 215;
+constexpr float kAttributeY = 72;
+constexpr float kCostLeft = 70;
+constexpr float kCostY = 28;
+
+std::string qualityColour(const RecruitableAdventurer& adventurer) {
+    return json::asString(tables().quality(), adventurer.queryStr("quality"), "color");
+}
+
+FontText* addShadowed(gui::Widget* panel, const std::string& text, const char* font, const Placement& place) {
+    FontText* widget = addText(panel, text, {font, kTextSize}, place);
+    widget->setMagicType(MAGIC_SHADOW);
+    return widget;
+}
+
+}  // namespace
+
+bool PartnerItem::init() {
+    if (!Widget::init()) return false;
+    setContentSize(kSize);
+    setOpacity(0);
+    advImg = add<ImageEx>(this, at(150, 377).z(1), kDefaultPortrait);
+    advImg->onClick(this, &PartnerItem::onAdventurerBtnClicked);
+    recruitBtn = addButton(this, "recruit_zhaomu.png", at(153, 246).z(3), this, &PartnerItem::onRecruitBtnClicked);
+    attrPanel = addButton(this, "recruit_shuxingdi.png", at(150, 70).z(4), this, &PartnerItem::onAdventurerBtnClicked);
+    attrPanel->m_bShadeMode = true;
+
+    gui::Widget* panel = attrPanel;
+    levelText = addShadowed(panel, "Lv.1", "white_1", at(43, 158).z(1));
+    starImg = addImage(panel, "training_star1.png", at(0, 0).z(1).hidden());
+    nameText = addText(panel, "", {json::asString(tables().quality(), "1", "color"), kTextSize}, at(120, 158).z(1));
+    addImage(panel, "all_chengzhang.png", at(193, 160).z(1));
+    growthText = addShadowed(panel, kDefaultGrowth, "green_1", at(238, 158).z(1));
+    occLabel = addShadowed(panel, tr("item132"), "white_1", at(48, kOccY).z(2));
+    occText = addShadowed(panel, "", "white_1", unplaced().z(2));
+    subOccText = addShadowed(panel, "", "white_1", unplaced().z(2));
+    hpText = addShadowed(panel, "", "white_1", at(60, 0).z(2));
+    strText = addShadowed(panel, "", "white_1", at(130, 0).z(2));
+    defText = addShadowed(panel, "", "white_1", at(200, 0).z(2));
+    costText = addShadowed(panel, "", "green_1", unplaced().z(3));
+    qualityImg = addImage(panel, "all_D.png", at(255, 24));
+    return true;
+}
+
+void PartnerItem::placeFromLeft(FontText* text, float left, float y) {
+    place(text, at(text->getContentSize().width * 0.5f + left, y));
+}
+
+void PartnerItem::update(const RecruitableAdventurer* candidate) {
+    if (!candidate) return;
+    adventurer = candidate;
+    advImg->setPicture(candidate->queryStr("img"));
+    if (candidate->queryInt("isSuper") != 1) starImg->setVisible(false);
+
+    const std::string colour = qualityColour(*candidate);
+    nameText->setText(candidate->queryStr("name"));
+    nameText->setKey(colour);
+    nameText->setMagicType(MAGIC_SHADOW);
+    levelText->setKey(colour);
+
+    char growth[16];
+    std::snprintf(growth, sizeof growth, "%.2f", candidate->queryFloat("totalRate"));
+    growthText->setText(growth);
+
+    occText->setText(tr("item253") + Adventurer::getOcc(candidate->queryInt("occ")));
+    placeFromLeft(occText, kOccLeft, kOccY);
+    subOccText->setText(tr("item254") + Adventurer::getSubOcc(candidate->queryInt("subOcc")));
+    placeFromLeft(subOccText, kSubOccLeft, kOccY);
+
+    const std::string colourAgain = qualityColour(*candidate);
+    const std::pair<FontText*, const char*> attributes[] = {{hpText, "hp"}, {strText, "str"}, {defText, "def"}};
+    const float lefts[] = {kHpLeft, kStrLeft, kDefLeft};
+    for (int i = 0; i < 3; ++i) {
+        auto [text, key] = attributes[i];
+        text->setKey(colourAgain);
+        text->setText(candidate->queryStr(key));
+        placeFromLeft(text, lefts[i], kAttributeY);
+    }
+
+    // A candidate paid in prestige shows no price in silver, rather than the last one shown.
+    const int coin = candidate->queryInt("needCoin");
+    costText->setText(coin > 0 ? std::to_string(coin) : "");
+    if (coin > 0) placeFromLeft(costText, kCostLeft, kCostY);
+
+    qualityImg->setPicture(Adventurer::getQualityImgPath(candidate->queryInt("quality")));
+    setVisible(true);
+}
+
+void PartnerItem::setIsTouchable(bool touchable) {
+    recruitBtn->clickTarget = touchable;
+    advImg->clickTarget = touchable;
+    attrPanel->clickTarget = touchable;
+}
+
+void PartnerItem::FivePointAction() {
+    starImg->stopAllActions();
+    if (auto* shine = animations().getAnimate("trainingAnimate")) starImg->runAction(act::repeatForever(shine));
+}
+
+void PartnerItem::onAdventurerBtnClicked() {
+    if (!adventurer) return;
+    candidateName = adventurer->queryStr("name");
+    pubIndex = adventurer->queryInt("idx");
+    thePlayer().m_pubCardFlag = true;
+    ui().showPubAdventurerInfoForm(pubIndex);
+}
+
+void PartnerItem::onRecruitBtnClicked() {
+    if (!adventurer || !pub::canPayFor(*adventurer)) return;
+    Team& team = thePlayer().currentTeam();
+    if (pub::isTeamFull(team)) {
+        const Teammate* owned = team.getTeamateByResID(adventurer->queryStr("resID"));
+        if (!owned || adventurer->queryInt("quality") <= 2) return gui::showTipID("recruit04");
+    }
+    candidateName = adventurer->queryStr("name");
+    pubIndex = adventurer->queryInt("idx");
+    thePlayer().recruitPartner(pubIndex);
+}

@@ -1,0 +1,200 @@
+#include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Classes/entity/RecruitableAdventurer.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/Pub/PubChecks.h"
+#include "Classes/gui/widget/AttrItem.h"
+#include "Classes/gui/widget/SilverBar.h"
+
+namespace {
+
+constexpr Size kBoardSize{748, 546};
+constexpr int kChainLength = 60;
+constexpr int kChainInset = 30;
+constexpr Size kOuterSize{720, 426};
+constexpr Size kInnerSize{718, 424};
+constexpr int kOuterPieces = 1027;
+
+constexpr char kTrainingAnimations[] = "datas/picture/cartoon/training/training.xml";
+constexpr char kUnknownPortrait[] = "recruit_wzbs.png";
+constexpr int kHeaderSize = 24;
+constexpr int kSectionSize = 20;
+constexpr int kGrowthSize = 22;
+constexpr int kCostSize = 22;
+constexpr float kDescriptionWidth = 410;
+/// Two pixels more below every line of a description.
+constexpr vek::TVector4<float> kDescriptionFrame{0, 0, 0, 2};
+constexpr Rect kSeparatorArea{8, 0, 434, 3};
+
+constexpr int kRecruitTutorialStep = 28;
+
+struct AttributeRow {
+    const char* icon;
+    const char* nameKey;
+    const char* candidateKey;
+    const char* teammateKey;
+};
+
+constexpr AttributeRow kAttributeRows[] = {
+    {"all_xueliang.png", "item368", "hp", "baseHp"},
+    {"all_gongji.png", "item366", "str", "baseStr"},
+    {"all_fangyu.png", "item367", "def", "baseDef"},
+};
+
+}  // namespace
+
+PubAdventurerInfoForm::PubAdventurerInfoForm(gui::Root* root, int index)
+    : ChainWoodForm(root, kBoardSize, kChainLength, kChainInset), pubIndex(index) {}
+
+PubAdventurerInfoForm::PubAdventurerInfoForm(gui::Root* root, Teammate* shown)
+    : ChainWoodForm(root, kBoardSize, kChainLength, kChainInset), teammate(shown) {}
+
+bool PubAdventurerInfoForm::init() {
+    if (!ChainWoodForm::init()) return false;
+    setTitleImg("recruit_biaoti.png");
+    animations().loadAnimations(kTrainingAnimations);
+    m_parts.silverBar = add<gui::SilverBar>(m_board, unplaced().z(1));
+    m_parts.outerPanel = addPanel(m_board, "all_di1_", kOuterPieces, kOuterSize, unplaced().z(2));
+    m_parts.innerPanel = addPanel(m_parts.outerPanel, "all_di6_", kAllPieces, kInnerSize, unplaced().z(1));
+    m_parts.halfBodyImg = addImage(m_parts.innerPanel, "team_banshendi.png", unplaced().z(1));
+    if (teammate) {
+        SetFromTeammate();
+    } else {
+        SetFromPubInfo();
+    }
+    return true;
+}
+
+void PubAdventurerInfoForm::layout(Layer& layer) {
+    static_cast<FrameParts&>(m_parts) = frameParts();
+    layer.fit(m_parts);
+}
+
+void PubAdventurerInfoForm::entry() {
+    ChainWoodForm::entry();
+    // Only a candidate's card has a recruit button to point at.
+    if (variant() != Variant::Candidate || !tutorial::isAt(kRecruitTutorialStep)) return;
+    m_guide.point(m_parts.recruitBtn, POINT_RIGHT);
+}
+
+// The two fillers
+
+void PubAdventurerInfoForm::SetFromPubInfo() {
+    adventurer = thePlayer().getPartnerByIndex(pubIndex);
+    if (!adventurer) {
+        // The candidate has gone since the card was asked for: nothing to show, nothing to recruit.
+        m_parts.silverBar->setVisible(false);
+        return;
+    }
+    fill(*adventurer);
+    listen(GBE_ADVENTURER_RECRUITED, &PubAdventurerInfoForm::onRecuritedSucc);
+    listen(GBE_TEAMMATE_RECRUITED, &PubAdventurerInfoForm::onRecuritedSucc);
+}
+
+void PubAdventurerInfoForm::SetFromTeammate() {
+    m_parts.silverBar->setVisible(false);
+    fill(*teammate);
+}
+
+bool PubAdventurerInfoForm::belongsToShownTeam() const {
+    const auto& members = thePlayer().currentTeam().m_teammates;
+    return std::ranges::any_of(members, [this](const auto& member) { return member.get() == teammate; });
+}
+
+void PubAdventurerInfoForm::fill(const Adventurer& shown) {
+    const bool candidate = variant() == Variant::Candidate;
+    const bool known = candidate || belongsToShownTeam();
+    auto* panel = m_parts.innerPanel;
+
+    // The header.
+    m_parts.portraitImg = addImage(m_parts.halfBodyImg, known ? shown.queryStr("img") : kUnknownPortrait,
+                                   unplaced().z(1));
+    m_parts.qualityImg =
+        addImage(m_parts.halfBodyImg, Adventurer::getQualityImgPath(shown.queryInt("quality")), unplaced().z(2));
+    const std::string colour = json::asString(tables().quality(), shown.queryStr("quality"), "color");
+    const std::string level = candidate || !known ? "Lv.1" : "Lv." + std::to_string(shown.queryInt("level"));
+    m_parts.levelText = addText(panel, level, {colour, kHeaderSize}, unplaced().z(2));
+    m_parts.nameText = addText(panel, shown.queryStr("name"), {colour, kHeaderSize}, unplaced().z(2));
+
+    m_parts.attrItems.clear();
+    for (const AttributeRow& row : kAttributeRows) {
+        const int value = shown.queryInt(candidate ? row.candidateKey : row.teammateKey);
+        auto* item = add<AttrItem>(panel, unplaced().z(3), "recruit_dikuang.png", row.icon, tr(row.nameKey),
+                                   "brown_1", std::to_string(value), colour);
+        m_parts.attrItems.push_back(item);
+    }
+
+    // The main occupation and the stunt.
+    m_parts.occHeadingImg = addImage(panel, "recruit_zhuzhiye.png", unplaced().z(4));
+    m_parts.occSeparator =
+        attach(panel, createInst<gui::SpliceImageWith1>(getRoot(), "all_shengluexian.png", kSeparatorArea),
+               unplaced().z(5));
+    m_parts.occIcon = addImage(panel, Adventurer::getOccImgPath(shown.queryInt("occ"), true), unplaced().z(6));
+    const Json::Value& occ = json::at(tables().occInfo(), std::to_string(shown.queryInt("occ")));
+    addNameAndText(json::asString(occ, "occ"), "red_2", json::asString(occ, "occInfo"), 7, m_parts.occNameText,
+                   m_parts.occInfoText);
+    const Json::Value& stunt = json::at(tables().skillBuff(), shown.queryStr("stunt"));
+    addNameAndText(json::asString(stunt, "name"), "red_2", json::asString(stunt, "detail"), 8,
+                   m_parts.stuntNameText, m_parts.stuntDetailText);
+
+    // The sub-occupation and its skill.
+    m_parts.subOccHeadingImg = addImage(panel, "recruit_fuzhiye.png", unplaced().z(10));
+    m_parts.subOccSeparator =
+        attach(panel, createInst<gui::SpliceImageWith1>(getRoot(), "all_shengluexian.png", kSeparatorArea),
+               unplaced().z(11));
+    m_parts.subOccIcon =
+        addImage(panel, Adventurer::getSubOccImgPath(shown.queryInt("subOcc"), true), unplaced().z(12));
+    const Json::Value& subOcc = json::at(tables().subOcc(), std::to_string(shown.queryInt("subOcc")));
+    addNameAndText(json::asString(subOcc, "occName"), "blue_2", json::asString(subOcc, "occDetail"), 13,
+                   m_parts.subOccNameText, m_parts.subOccDetailText);
+    addNameAndText(json::asString(subOcc, "skillName"), "blue_2", json::asString(subOcc, "skillDetail"), 15,
+                   m_parts.skillNameText, m_parts.skillDetailText);
+
+    // The growth rate, which no layout moves.
+    const Size size = panel->getContentSize();
+    const float y = static_cast<int>(size.height * 0.1f);
+    addImage(panel, "all_chengzhang.png", at(static_cast<int>(size.width * 0.66f), y).z(5));
+    addText(panel, tr("item419"), {"brown_1", kGrowthSize},
+            at(static_cast<int>(size.width * 0.68f), y).anchor(kLeft).z(5));
+    char growth[16];
+    std::snprintf(growth, sizeof growth, "%.2f", shown.queryFloat("totalRate"));
+    addText(panel, growth, {"green_1", kGrowthSize}, at(static_cast<int>(size.width * 0.9f), y).z(5));
+
+    // The recruit button, which only a candidate's card shows; a prestige price has no silver to show.
+    m_parts.recruitBtn = addButton(m_board, "recruit_zhaomu1.png", unplaced().z(4).visible(candidate));
+    const int coin = candidate ? shown.queryInt("needCoin") : 0;
+    m_parts.costText = addText(m_parts.recruitBtn, candidate ? std::to_string(coin) : "1",
+                               {"white_1", candidate ? kCostSize : kHeaderSize}, unplaced().z(1).visible(coin > 0));
+    if (candidate) m_parts.recruitBtn->bindEvtClick(this, &PubAdventurerInfoForm::onRecruitBtnClicked);
+}
+
+void PubAdventurerInfoForm::addNameAndText(const std::string& name, const char* nameFont,
+                                           const std::string& text, int z, FontText*& nameWidget,
+                                           FontText*& textWidget) {
+    auto* panel = m_parts.innerPanel;
+    nameWidget = addText(panel, name + "-", {nameFont, kSectionSize}, unplaced().z(z));
+    textWidget = addText(panel, text, {"brown_1", kSectionSize}, unplaced().z(z + 1));
+    textWidget->setFontFrame(kDescriptionFrame);
+    // The first line leaves room for the name, and a pixel more.
+    const int room = static_cast<int>(nameWidget->getContentSize().width);
+    textWidget->setFirstEmpty(room >= 2 ? room + 1 : std::max(room, 0));
+    textWidget->setTextArea(kDescriptionWidth);
+}
+
+// Recruiting
+
+void PubAdventurerInfoForm::onRecruitBtnClicked() {
+    if (!thePlayer().m_pubCardFlag) return gui::showTipID("recruit14");
+    if (!adventurer || !pub::canPayFor(*adventurer)) return;
+    if (pub::isTeamFull(thePlayer().currentTeam())) return gui::showTipID("recruit04");
+    thePlayer().recruitPartner(pubIndex);
+    if (tutorial::isAt(kRecruitTutorialStep)) m_guide.close();
+}
+
+void PubAdventurerInfoForm::onRecuritedSucc() {
+    dispose();
+}

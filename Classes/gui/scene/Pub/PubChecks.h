@@ -1,0 +1,21 @@
+// The checks and lookups that the pub, its candidate cards, the adventurer card and the heroes list share.
+#pragma once
+
+#include <string>
+
+class RecruitableAdventurer;
+class Team;
+
+namespace pub {
+
+/// Whether the player has the candidate's price: its silver when it has one, its prestige otherwise. If
+/// not, the player is told which is missing.
+bool canPayFor(const RecruitableAdventurer& candidate);
+
+/// Whether as many teammates are in the team as it holds.
+bool isTeamFull(const Team& team);
+
+/// The key of quality.json whose letter "name1" is the hero's "quality" in player.json; "1" for none.
+std::string heroQualityKey(const std::string& resID);
+
+}  // namespace pub

@@ -1,0 +1,332 @@
+#include "Classes/gui/scene/Pub/PubForm.h"
+
+#include "Classes/entity/BattleArray.h"
+#include "Classes/entity/Item.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/RecruitableAdventurer.h"
+#include "Classes/entity/TaskList.h"
+#include "Classes/entity/Team.h"
+#include "Classes/entity/Warehouse.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/scene/Home/HomeScene.h"
+#include "Classes/gui/scene/Pub/PartnerItem.h"
+#include "Classes/gui/scene/Pub/PubChecks.h"
+#include "Classes/gui/widget/GoldAndSilverBar.h"
+#include "Classes/gui/widget/ImageEx.h"
+#include "tarsex/tarsex_gui/controls/Label.h"
+#include "tarsex/tarsex_gui/controls/TextImage.h"
+
+namespace {
+
+constexpr char kBackground[] = "datas/picture/ui/back_image/scene/scene_jiuguan.jpg";
+constexpr char kBeerAnimations[] = "datas/picture/cartoon/other/other_beer_cartoon.xml";
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kSlideOutRate = 0.3f;
+constexpr float kSlideOutExtra = 100;
+
+constexpr char kCoupon[] = "JJ";
+constexpr char kSeniorCoupon[] = "GJJJ";
+constexpr float kCouponIconScale = 0.6f;
+
+// Tutorial steps.
+constexpr int kStepPointAtPortrait = 27;
+constexpr int kStepRecruitedFromCard = 28;
+constexpr int kStepPointAtExit = 29;
+constexpr int kStepExit = 30;
+constexpr int kStepPointAtSenior = 125;
+constexpr int kStepSeniorRefreshed = 126;
+constexpr int kStepPointAtRecruit = 127;
+constexpr int kStepRecruited = 128;
+constexpr int kStepPointAtExitAgain = 129;
+constexpr int kStepExitAgain = 130;
+/// The seat that the tutorial's second recruit takes.
+constexpr int kTutorialSeat = 3;
+
+}  // namespace
+
+PubForm::PubForm(gui::Root* root) : Form(root) {
+    listen(GBE_PUB_FAST_REFRESHED, &PubForm::onFastUpdate);
+    listen(GBE_PUB_UPDATE_END, &PubForm::onEndUpdate);
+    listen(GBE_TEAMMATE_RECRUITED, &PubForm::onTeammate);
+}
+
+PubForm::~PubForm() = default;
+
+bool PubForm::init() {
+    if (!Form::init()) return false;
+    auto* back = m_parts.backImage = addImage(this, kBackground, unplaced().z(1));
+    const Size size = back->getContentSize();
+    m_parts.moneyBar = add<gui::GoldAndSilverBar>(back, unplaced().z(1));
+    m_parts.topBarLabel = add<gui::Label>(back, unplaced().z(3).hidden(), tr("item3"));
+    m_parts.exitBtn =
+        addButton(back, "all_tubiaotuichu.png", unplaced().z(4), this, &PubForm::onExitBtnClicked);
+    for (PartnerItem*& card : m_parts.cards) card = add<PartnerItem>(back, unplaced().z(5).hidden());
+    m_parts.reputeIcon = addImage(back, "recruit_mingsheng.png", unplaced().z(6).hidden());
+    m_parts.reputePlate = addImage(
+        back, "all_mingshengkuang.png", at(size.width - 735, size.height - 605).z(6).hidden());
+    m_parts.beerImage = addImage(back, "other_beer.png", unplaced().hidden());
+    addText(back, tr("item402"), {"white_1", 26}, at(0.49f * size.width, 0.05f * size.height + 3).hidden());
+    buildCouponCounters();
+    buildButtons();
+    m_parts.lockImage = addImage(back, "all_lock.png", unplaced().z(7).hidden());
+    m_parts.item1Label = add<gui::Label>(back, unplaced().z(8).hidden(), tr("item1"));
+    m_parts.item2Label = add<gui::Label>(back, unplaced().z(9).hidden(), tr("item2"));
+    beerOverlayImage = addImage(m_parts.beerImage, "other_beer1.png",
+                                centreOf(m_parts.beerImage).z(1).hidden());
+
+    animations().loadAnimations(kBeerAnimations);
+    listen(GBE_PUB_INFO, &PubForm::onPubInfo);
+    listen(GBE_PUB_REPUTE_REFRESHED, &PubForm::onRefreshRepute);
+    listen(GBE_ADVENTURER_RECRUITED, &PubForm::onRecurited);
+    return true;
+}
+
+void PubForm::buildCouponCounters() {
+    auto* back = m_parts.backImage;
+    const Size size = back->getContentSize();
+    const auto counter = [&](const char* coupon, const char* picture, float x) {
+        auto* count = add<TextImage>(back, at(x, size.height - 31), "all_qianbicao.png");
+        count->setText(thePlayer().m_kitbag->getGoodsItemCount(coupon));
+        addImage(count, picture,
+                 at(-11, count->getContentSize().height / 2).anchor(kLeft).scaled(kCouponIconScale));
+        return count;
+    };
+    refreshCouponCount = counter(kCoupon, "jiujuan.png", 0.7f * size.width - 120);
+    seniorCouponCount = counter(kSeniorCoupon, "gjjiuka.png", 0.9f * size.width - 110);
+}
+
+void PubForm::buildButtons() {
+    auto* back = m_parts.backImage;
+    const Size size = back->getContentSize();
+    const float y = size.height - 605;
+    if (json::asInt(thePlayer().vipPower(), "faskA") != 0) {
+        fastRefreshBtn = addButton(back, "recruit_yijian.png", at(0.2f * size.width, y).z(6), this,
+                                   &PubForm::onFaskRefreshClicked);
+    }
+    const auto costOn = [](gui::Button* button, const char* picture, gui::Image*& image, FontText*& text) {
+        const Size bs = button->getContentSize();
+        image = addImage(button, picture, at(0.65f * bs.width + 5, 0.5f * bs.height));
+        text = addText(button, "", "yellow_2", at(bs.width - 35, 0.5f * bs.height).z(1));
+    };
+    seniorBtn = addButton(back, "recruit_gaoji.png", at(0.5f * size.width, y).z(6), this, &PubForm::onSeniorClicked);
+    costOn(seniorBtn, "gjjiuka.png", seniorCostImg, seniorCostText);
+    onUpdateSeniorBtn();
+    m_parts.refreshBtn =
+        addButton(back, "recruit_shuaxinanniu.png", at(0.8f * size.width, y).z(6), this, &PubForm::onRefreshClicked);
+    costOn(m_parts.refreshBtn, "jiujuan.png", refreshCostImg, m_parts.refreshCostText);
+    onUpdateRefreshBtn();
+}
+
+void PubForm::layout(Layer& layer) const {
+    layer.fit(m_parts);
+}
+
+// Coming and going
+
+void PubForm::onEnter() {
+    Form::onEnter();
+    if (std::exchange(thePlayer().m_pubFirstEnter, false)) return thePlayer().getPubInfo(0);
+    fillCards();
+}
+
+void PubForm::downAction() {
+    m_bTouchEnabled = false;
+    const float drop = m_parts.backImage->getContentSize().height * windowScaleY();
+    m_parts.backImage->runAction(
+        act::sequence(act::moveBy(kSlideSeconds, {0, -drop}), act::call(this, &PubForm::entry)));
+}
+
+void PubForm::entry() {
+    m_bTouchEnabled = true;
+    if (tutorial::isAt(kStepPointAtSenior)) return onNewbieTask();
+    if (tutorial::isAt({kStepPointAtPortrait, kStepSeniorRefreshed})) {
+        // The tutorial points at the first card, which may still wait for the pub's list.
+        if (m_parts.cards[0]->isVisible()) return onNewbieTask();
+        m_bTouchEnabled = false;
+    }
+}
+
+void PubForm::upAction() {
+    const float rise = m_parts.backImage->getContentSize().height * windowScaleY() + kSlideOutExtra;
+    m_parts.backImage->runAction(act::sequence(act::easeIn(act::moveBy(kSlideSeconds, {0, rise}), kSlideOutRate),
+                                               act::call(this, &PubForm::Exit)));
+}
+
+void PubForm::Exit() {
+    dispose();
+}
+
+void PubForm::onExitBtnClicked() {
+    if (tutorial::isAt({kStepExit, kStepExitAgain})) {
+        m_guide.close();
+        tutorial::advance();
+    }
+    upAction();
+}
+
+void PubForm::onActive(void*) {
+    if (thePlayer().getIsLimit()) {
+        const int level = thePlayer().level();
+        const Json::Value& features = tables().newFuncLevel();
+        if (level < json::asInt(features, "repute", "level")) {
+            m_parts.refreshBtn->setEnable(false);
+            seniorBtn->setEnable(false);
+            greyRefreshButtons(true);
+        }
+        if (fastRefreshBtn && level < json::asInt(features, "onceA", "level")) fastRefreshBtn->setEnable(false);
+    }
+    if (tutorial::isAt({kStepPointAtExit, kStepPointAtRecruit, kStepPointAtExitAgain})) onNewbieTask();
+}
+
+// The cards
+
+void PubForm::onPubInfo() {
+    onUpdateRefreshBtn();
+    thePlayer().m_pubCardFlag = false;
+    fillCards();
+    const bool slid = m_parts.backImage->runningActionCount() == 0;
+    if (tutorial::isAt({kStepPointAtPortrait, kStepSeniorRefreshed}) && slid && !m_guide.isOpen()) onNewbieTask();
+}
+
+void PubForm::fillCards() {
+    for (PartnerItem* card : m_parts.cards) {
+        card->setVisible(false);
+        card->forget();
+    }
+    showCandidates(true);
+}
+
+PartnerItem* PubForm::cardOf(const RecruitableAdventurer& candidate) const {
+    const int idx = candidate.queryInt("idx");
+    // The server numbers its three offers 0 to 2; another number has no card.
+    return idx >= 0 && idx < kCards ? m_parts.cards[idx] : nullptr;
+}
+
+void PubForm::showCandidates(bool touchable) {
+    for (const auto& candidate : thePlayer().m_partners) {
+        if (PartnerItem* card = cardOf(*candidate)) {
+            card->update(candidate.get());
+            if (touchable) card->setIsTouchable(true);
+        }
+    }
+}
+
+// Recruiting
+
+void PubForm::onRecurited(const GBEventArg& arg) {
+    auto* recruit = arg.as<Teammate*>();
+    if (recruit->queryInt("isSuper") == 1) {
+        const std::string colour = json::asString(tables().quality(), recruit->queryStr("quality"), "color");
+        const std::string mess = json::asString(tables().playerNormal(), recruit->queryStr("resID"), "mess");
+        gui::showTipID("recruit15", {{"*tag1*", {recruit->queryStr("name"), colour}}, {"*tag2*", {mess, "green_1"}}});
+    } else {
+        gui::showTipID("recruit01");
+    }
+
+    // The recruit has left the player's list, so its card is the one whose candidate is no longer there.
+    for (PartnerItem* card : m_parts.cards) {
+        const bool stays = std::ranges::any_of(thePlayer().m_partners,
+                                               [&](const auto& each) { return each.get() == card->adventurer; });
+        if (card->adventurer && !stays && card->isVisible()) {
+            card->forget();
+            card->setVisible(false);
+            card->cleanup();
+            break;
+        }
+    }
+
+    if (tutorial::isAt(kStepRecruitedFromCard)) return onNewbieTask();
+    if (tutorial::isAt(kStepRecruited)) {
+        thePlayer().m_battleArray->setFormation(kTutorialSeat, recruit->queryStr("pID"));
+        onNewbieTask();
+    }
+}
+
+void PubForm::onTeammate(const GBEventArg& arg) {
+    const Json::Value& reply = arg.json();
+    const int index = json::asInt(reply, "pIdx");
+    for (const auto& candidate : thePlayer().m_partners) {
+        if (candidate->queryInt("idx") != index) continue;
+        const std::string soul = json::asString(tables().item(), json::asString(reply, "soul", "resID"), "name");
+        gui::showTipID("recruit19", tag1(soul));
+        if (PartnerItem* card = cardOf(*candidate)) {
+            card->forget();
+            card->setVisible(false);
+        }
+        thePlayer().removePartnerByIndex(index);
+        break;
+    }
+}
+
+void PubForm::getBetterAdv() {
+    constexpr int kInvitationType = 21;
+    if (pub::isTeamFull(thePlayer().currentTeam())) return gui::showTipID("recruit11");
+    const std::string letter = json::asString(thePlayer().m_json, "invitationID");
+    if (Item* invitation = thePlayer().m_kitbag->getItem(letter, "itemID", kInvitationType)) {
+        thePlayer().m_warehouse->useProperty(invitation->queryInt("pos"), USE_PROPERTY_INVITATION);
+    }
+}
+
+void PubForm::goToWarehouse() {
+    if (auto* home = dynamic_cast<HomeScene*>(getRoot())) home->onShowWarehouseForm();
+    dispose();
+}
+
+// The tutorial
+
+void PubForm::onNewbieTask() {
+    if (!thePlayer().getIsNewbie()) return;
+    PartnerItem* first = m_parts.cards[0];
+    switch (tutorial::step()) {
+        case kStepPointAtPortrait:
+            m_bTouchEnabled = true;
+            return pointAtPortrait();
+        case kStepRecruitedFromCard:
+            tutorial::setStep(kStepPointAtExit);
+            m_guide.close();
+            first->recruitBtn->setColor(gui::kNormalTint);
+            return;
+        case kStepPointAtExit:
+        case kStepPointAtExitAgain:
+            m_guide.explain(m_parts.exitBtn, "newbie1");
+            m_parts.exitBtn->clickTarget = true;
+            return tutorial::advance();
+        case kStepPointAtSenior:
+            m_guide.point(seniorBtn, POINT_TOP);
+            return tutorial::setStep(kStepSeniorRefreshed);
+        case kStepSeniorRefreshed:
+            if (thePlayer().m_taskList->getClientSetNewbieStep() != kStepSeniorRefreshed) {
+                tutorial::saveStep(kStepSeniorRefreshed);
+            }
+            tutorial::setStep(kStepPointAtRecruit);
+            return DialogForm::play(getRoot(), "quest_yd_06", 1);
+        case kStepPointAtRecruit:
+            m_bTouchEnabled = true;
+            return pointAtRecruitButton();
+        case kStepRecruited:
+            m_guide.close();
+            tutorial::setStep(kStepPointAtExitAgain);
+            return DialogForm::play(getRoot(), "quest_yd_06", 2);
+    }
+}
+
+void PubForm::pointAtPortrait() {
+    PartnerItem* first = m_parts.cards[0];
+    first->setIsTouchable(false);
+    first->advImg->clickTarget = true;
+    m_guide.point(first->advImg, POINT_RIGHT)->addDragNode(first->recruitBtn, NewbieForm::kLiftedZ);
+    first->recruitBtn->setColor(gui::kPressedTint);
+    tutorial::setStep(kStepRecruitedFromCard);
+}
+
+void PubForm::pointAtRecruitButton() {
+    PartnerItem* first = m_parts.cards[0];
+    first->setIsTouchable(false);
+    first->recruitBtn->clickTarget = true;
+    NewbieForm* overlay = m_guide.point(first->recruitBtn, POINT_RIGHT);
+    overlay->addDragNode(first->advImg, 1);
+    overlay->addDragNode(first, 1);
+    tutorial::setStep(kStepRecruited);
+}
