@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/Pub/PartnerItem.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/entity/RecruitableAdventurer.h"
@@ -25,6 +26,10 @@ constexpr float kDefLeft = 215;
 constexpr float kAttributeY = 72;
 constexpr float kCostLeft = 70;
 constexpr float kCostY = 28;
+// The name stands between the level and the growth icon.
+constexpr Vec2 kNamePlace{120, 158};
+constexpr float kGrowthIconLeft = 179;
+constexpr float kNameGap = 5;
 
 std::string qualityColour(const RecruitableAdventurer& adventurer) {
     return json::asString(tables().quality(), adventurer.queryStr("quality"), "color");
@@ -51,7 +56,7 @@ bool PartnerItem::init() {
     gui::Widget* panel = attrPanel;
     levelText = addShadowed(panel, "Lv.1", "white_1", at(43, 158).z(1));
     starImg = addImage(panel, "training_star1.png", at(0, 0).z(1).hidden());
-    nameText = addText(panel, "", {json::asString(tables().quality(), "1", "color"), kTextSize}, at(120, 158).z(1));
+    nameText = addText(panel, "", {json::asString(tables().quality(), "1", "color"), kTextSize}, at(kNamePlace).z(1));
     addImage(panel, "all_chengzhang.png", at(193, 160).z(1));
     growthText = addShadowed(panel, kDefaultGrowth, "green_1", at(238, 158).z(1));
     occLabel = addShadowed(panel, tr("item132"), "white_1", at(48, kOccY).z(2));
@@ -63,6 +68,16 @@ bool PartnerItem::init() {
     costText = addShadowed(panel, "", "green_1", unplaced().z(3));
     qualityImg = addImage(panel, "all_D.png", at(255, 24));
     return true;
+}
+
+void PartnerItem::fitName() {
+    const float left = levelText->getPositionX() + levelText->getWidth() / 2 + kNameGap;
+    const float right = kGrowthIconLeft - kNameGap;
+    const float width = std::max(nameText->getWidth(), 1.0f);
+    const float scale = std::min(1.0f, (right - left) / width);
+    nameText->setScale(scale);
+    const float half = width * scale / 2;
+    place(nameText, at(std::clamp(kNamePlace.x, left + half, right - half), kNamePlace.y));
 }
 
 void PartnerItem::placeFromLeft(FontText* text, float left, float y) {
@@ -80,6 +95,7 @@ void PartnerItem::update(const RecruitableAdventurer* candidate) {
     nameText->setKey(colour);
     nameText->setMagicType(MAGIC_SHADOW);
     levelText->setKey(colour);
+    fitName();
 
     char growth[16];
     std::snprintf(growth, sizeof growth, "%.2f", candidate->queryFloat("totalRate"));

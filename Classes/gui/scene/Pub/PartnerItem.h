@@ -60,6 +60,8 @@ public:
     FontText* growthText = nullptr;
 
 private:
+    /// Keeps a long name clear of the level and the growth icon.
+    void fitName();
     /// Puts a text's left edge at `left`.
     static void placeFromLeft(FontText* text, float left, float y);
 };
