@@ -1,0 +1,92 @@
+#include "Classes/entity/RecruitableAdventurer.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/scene/Pub/PartnerItem.h"
+#include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
+#include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/widget/ImageEx.h"
+#include "server/model/Wallet.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+namespace {
+
+class AdventurerCardJourney : public BlankScreenJourney {
+protected:
+    void openPub() {
+        ui().showPubForm();
+        form<PubForm>();
+        wait(1);
+    }
+
+    /// The card of a candidate, by the place of its portrait.
+    void openCard(int place) {
+        tap(ofClass<ImageEx>().within(ofClass<PartnerItem>().nth(place)));
+        form<PubAdventurerInfoForm>();
+        wait(1);
+    }
+
+    static drive::Target onCard(const drive::Target& target) { return target.within(ofClass<PubAdventurerInfoForm>()); }
+};
+
+TEST_F(AdventurerCardJourney, ACandidatesCardRecruitsItAfterItsChecks) {
+    openPub();
+    const RecruitableAdventurer* gunner = thePlayer().getPartnerByIndex(0);
+    const std::string price = gunner->queryStr("needCoin");
+    openCard(0);
+    expect(onCard(text("Lv.1")));
+    expect(onCard(text(gunner->queryStr("name"))));
+    expect(onCard(text(price)));
+    expect(onCard(picture("all_yinbi.png")));
+    shot("candidate");
+
+    // New offers while the card is open: it can no longer recruit.
+    thePlayer().getPubInfo(0);
+    wait(0.5);
+    tap(picture("recruit_zhaomu1.png"));
+    expectMessage("recruit14");
+    EXPECT_TRUE(requests("recruit").empty());
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<PubAdventurerInfoForm>());
+
+    openCard(0);
+    thePlayer().setCoin(gunner->queryInt("needCoin") - 1);
+    tap(picture("recruit_zhaomu1.png"));
+    expectMessage("recruit02");
+    thePlayer().setCoin(gunner->queryInt("needCoin"));
+    tap(picture("recruit_zhaomu1.png"));
+    expectMessage("recruit01");
+    expectGone(ofClass<PubAdventurerInfoForm>());
+    EXPECT_EQ(lastRequest("recruit").params.at("pIdx"), "0");
+}
+
+TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsNoSilverAndAFullTeamRefuses) {
+    openPub();
+    openCard(1);
+    EXPECT_FALSE(sees(onCard(text("0"))));
+    expect(onCard(text("Isla Tidewell")));
+    shot("hero");
+    thePlayer().setPrestige(2999);
+    tap(picture("recruit_zhaomu1.png"));
+    expectMessage("recruit03");
+    thePlayer().setPrestige(3000);
+    ++thePlayer().m_team->m_inTeamCount;
+    tap(picture("recruit_zhaomu1.png"));
+    expectMessage("recruit04");
+    EXPECT_TRUE(requests("recruit").empty());
+}
+
+TEST_F(AdventurerCardJourney, ATeammatesCardHasNeitherSilverNorRecruitButton) {
+    Teammate* teammate = thePlayer().m_team->teammates().front();
+    ui().showAdventurerInfoForm(teammate);
+    form<PubAdventurerInfoForm>();
+    wait(1);
+    expect(onCard(text(teammate->queryStr("name"))));
+    expect(onCard(text("Lv." + teammate->queryStr("level"))));
+    EXPECT_FALSE(sees(onCard(picture("recruit_zhaomu1.png"))));
+    EXPECT_FALSE(sees(onCard(picture("all_yinbi.png"))));
+    fireEvent(GBE_ADVENTURER_RECRUITED, teammate);
+    step();
+    EXPECT_TRUE(sees(ofClass<PubAdventurerInfoForm>())) << "only a candidate's card closes on a recruit";
+    shot("teammate");
+}
+
+}  // namespace
