@@ -30,15 +30,16 @@ protected:
 TEST_F(AdventurerCardJourney, ACandidatesCardRecruitsItAfterItsChecks) {
     openPub();
     const RecruitableAdventurer* gunner = thePlayer().getPartnerByIndex(0);
-    const std::string price = gunner->queryStr("needCoin");
+    const int price = gunner->queryInt("needCoin");
+    const std::string name = gunner->queryStr("name");
     openCard(0);
     expect(onCard(text("Lv.1")));
-    expect(onCard(text(gunner->queryStr("name"))));
-    expect(onCard(text(price)));
+    expect(onCard(text(name)));
+    expect(onCard(text(std::to_string(price))));
     expect(onCard(picture("all_yinbi.png")));
     shot("candidate");
 
-    // New offers while the card is open: it can no longer recruit.
+    // New offers while the card is open, even the same again: it can no longer recruit.
     thePlayer().getPubInfo(0);
     wait(0.5);
     tap(picture("recruit_zhaomu1.png"));
@@ -48,10 +49,10 @@ TEST_F(AdventurerCardJourney, ACandidatesCardRecruitsItAfterItsChecks) {
     expectGone(ofClass<PubAdventurerInfoForm>());
 
     openCard(0);
-    thePlayer().setCoin(gunner->queryInt("needCoin") - 1);
+    thePlayer().setCoin(price - 1);
     tap(picture("recruit_zhaomu1.png"));
     expectMessage("recruit02");
-    thePlayer().setCoin(gunner->queryInt("needCoin"));
+    thePlayer().setCoin(price);
     tap(picture("recruit_zhaomu1.png"));
     expectMessage("recruit01");
     expectGone(ofClass<PubAdventurerInfoForm>());
@@ -61,7 +62,7 @@ TEST_F(AdventurerCardJourney, ACandidatesCardRecruitsItAfterItsChecks) {
 TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsNoSilverAndAFullTeamRefuses) {
     openPub();
     openCard(1);
-    EXPECT_FALSE(sees(onCard(text("0"))));
+    EXPECT_FALSE(sees(text("0").within(picture("recruit_zhaomu1.png")))) << "no price in silver";
     expect(onCard(text("Isla Tidewell")));
     shot("hero");
     thePlayer().setPrestige(2999);
