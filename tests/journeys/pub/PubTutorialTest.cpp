@@ -1,0 +1,120 @@
+#include "Classes/entity/BattleArray.h"
+#include "Classes/entity/TaskList.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/scene/Pub/PartnerItem.h"
+#include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
+#include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/widget/ImageEx.h"
+#include "server/model/Bag.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+namespace {
+
+/// A newcomer who is led to the pub by a guide task. The first offer has no hero, so every candidate is paid
+/// in silver, of which there is plenty.
+class PubTutorialJourney : public HomeJourney {
+protected:
+    void takeUp(const char* task) {
+        editRole(As::Beginner, [](server::Command& command) {
+            command.state()["level"] = 16;
+            server::Wallet(command).set(server::Currency::Silver, 20000);
+            server::Bag(command).add("GJJJ", 2);
+        });
+        arrive(As::Beginner);
+        Player& player = thePlayer();
+        Json::Value tasks;
+        tasks.append(server::object({{"resID", task}, {"process", 0}, {"state", 0}}));
+        player.m_taskList = std::make_unique<TaskList>(tasks);
+        player.setClientSet("newbieStep", "0");
+        for (const char* flag : {"guidTask5", "guidTask12"}) player.setClientSet(flag, "0");
+        player.checkIsNewbie();
+        form<HomeForm>().onActive(nullptr);
+        follow();
+    }
+
+    /// Taps through dialogues and pop-ups.
+    void follow() {
+        for (int quiet = 0; quiet < 10; ++quiet) {
+            wait(0.5);
+            if (sees(ofClass<NewFunctionForm>())) {
+                confirm();
+            } else if (sees(ofClass<DialogForm>())) {
+                tap(Vec2{480, 320});
+            } else {
+                continue;
+            }
+            quiet = 0;
+        }
+    }
+
+    static drive::Target pointedAt(const drive::Target& target) { return target.within(ofClass<NewbieForm>()); }
+
+    void enterPub() {
+        tap(pointedAt(picture("main_jiuguan.png")));
+        form<PubForm>();
+        wait(1);
+    }
+};
+
+TEST_F(PubTutorialJourney, TheFirstRecruitIsLedFromPortraitToCardToExit) {
+    takeUp("quest_yd_02");
+    ASSERT_EQ(tutorial::step(), 27);
+    enterPub();
+    EXPECT_EQ(tutorial::step(), 28);
+    expect(pointedAt(ofClass<ImageEx>()));
+    EXPECT_FALSE(all<PartnerItem>()[0]->recruitBtn->clickTarget);
+    shot("portrait");
+
+    tap(pointedAt(ofClass<ImageEx>()));
+    form<PubAdventurerInfoForm>();
+    wait(1);
+    expect(pointedAt(picture("recruit_zhaomu1.png")));
+    shot("card");
+    tap(pointedAt(picture("recruit_zhaomu1.png")));
+    expectMessage("recruit01");
+    expectGone(ofClass<PubAdventurerInfoForm>());
+
+    expect(pointedAt(picture("all_tubiaotuichu.png")));
+    EXPECT_EQ(tutorial::step(), 30);
+    shot("exit");
+    tap(pointedAt(picture("all_tubiaotuichu.png")));
+    expectGone(ofClass<PubForm>());
+    EXPECT_EQ(tutorial::step(), 31);
+}
+
+TEST_F(PubTutorialJourney, TheSeniorRefreshAndASecondRecruitAreLedToTheExit) {
+    takeUp("quest_yd_06");
+    ASSERT_EQ(tutorial::step(), 125);
+    enterPub();
+    EXPECT_EQ(tutorial::step(), 126);
+    shot("senior");
+
+    tap(pointedAt(picture("recruit_gaoji.png")));
+    EXPECT_EQ(lastRequest("pubInfo").params.at("type"), "2");
+    expect(ofClass<DialogForm>());
+    EXPECT_EQ(lastRequest("clientSet").params.at("value"), "126");
+    follow();
+
+    expect(pointedAt(picture("recruit_zhaomu.png")));
+    EXPECT_EQ(tutorial::step(), 128);
+    shot("recruit");
+    tap(pointedAt(picture("recruit_zhaomu.png")));
+    expectMessage("recruit01");
+    const Teammate* recruit = thePlayer().m_lastRecruit.get();
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_EQ(thePlayer().m_battleArray->m_seats[3], recruit->queryStr("pID"));
+    expect(ofClass<DialogForm>());
+    follow();
+
+    expect(pointedAt(picture("all_tubiaotuichu.png")));
+    EXPECT_EQ(tutorial::step(), 130);
+    tap(pointedAt(picture("all_tubiaotuichu.png")));
+    expectGone(ofClass<PubForm>());
+    EXPECT_EQ(tutorial::step(), 132) << "the harbour goes on from 131 with its own dialogue";
+    expect(ofClass<DialogForm>());
+}
+
+}  // namespace
