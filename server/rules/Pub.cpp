@@ -66,8 +66,7 @@ std::vector<std::string> heroesWanted(Command& command) {
 /// A candidate as the pub keeps it: the document that it joins the crew with, and its price.
 Json::Value offerOf(Command& command, int idx, const std::string& kind) {
     Json::Value adventurer = Teammate::roll(command, kind);
-    const Json::Value& price =
-        command.tables().record("pub_price", Teammate(command, adventurer).quality());
+    const Json::Value& price = command.tables().record("pub_price", Teammate(command, adventurer).quality());
     return object({{"idx", idx},
                    {"needCoin", price["needCoin"]},
                    {"needPrestige", price["needPrestige"]},
@@ -110,8 +109,8 @@ void payForRefresh(Command& command, bool senior) {
     const int held = std::min(Bag(command).count(coupon), need);
     Json::Value& used = command.reply()["useItem"] = Json::Value(Json::arrayValue);
     if (held > 0) used.append(Bag(command).take(coupon, held).toJson());
-    const int gold = held > 0 ? kGoldPerMissingCoupon * (need - held)
-                              : band[senior ? "SeniorCount" : "goleCount"].asInt();
+    const int gold =
+        held > 0 ? kGoldPerMissingCoupon * (need - held) : band[senior ? "SeniorCount" : "goleCount"].asInt();
     Wallet(command).charge(Currency::Gold, gold);
 }
 
@@ -154,7 +153,8 @@ void pubRefresh(Command& command) {
 void recruit(Command& command) {
     const int idx = command.params().integer("pIdx", 0, kOffers - 1);
     Json::Value& list = offers(command);
-    const auto found = std::ranges::find_if(list, [&](const Json::Value& offer) { return offer["idx"] == idx; });
+    const auto found =
+        std::ranges::find_if(list, [&](const Json::Value& offer) { return offer["idx"] == idx; });
     require(found != list.end(), "nobody sits at that table");
     const Json::Value offer = *found;
 

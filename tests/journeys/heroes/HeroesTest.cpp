@@ -4,6 +4,7 @@
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
+#include "tests/journeys/home/HomeJourney.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -121,6 +122,18 @@ TEST_F(HeroesJourney, ACrewWithoutHeroesListsNobodyAndHasNothingToShow) {
     EXPECT_TRUE(requests("spInfo").empty());
     EXPECT_FALSE(sees(ofClass<PubAdventurerInfoForm>()));
     shot("empty");
+}
+
+using HeroesFromHarbourJourney = HomeJourney;
+
+TEST_F(HeroesFromHarbourJourney, TheHarbourOpensTheListWhichCountsTheNewHeroAsSeen) {
+    arrive(As::Veteran);
+    thePlayer().m_superRecruited = true;
+    tap(picture("main_yingxiongbei.png"));
+    form<HeroesForm>();
+    EXPECT_FALSE(thePlayer().m_superRecruited);
+    tap(picture("login_cha.png"));
+    expectGone(ofClass<HeroesForm>());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Classes/entity/RecruitableAdventurer.h"
 #include "Classes/entity/Team.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/Pub/PartnerItem.h"
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
@@ -24,7 +25,9 @@ protected:
         wait(1);
     }
 
-    static drive::Target onCard(const drive::Target& target) { return target.within(ofClass<PubAdventurerInfoForm>()); }
+    static drive::Target onCard(const drive::Target& target) {
+        return target.within(ofClass<PubAdventurerInfoForm>());
+    }
 };
 
 TEST_F(AdventurerCardJourney, ACandidatesCardRecruitsItAfterItsChecks) {
@@ -76,10 +79,14 @@ TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsNoSilverAndAFullTeamRefuse
 }
 
 TEST_F(AdventurerCardJourney, ATeammatesCardHasNeitherSilverNorRecruitButton) {
+    // Even at the tutorial's step for a candidate's card, there is no recruit button to point at.
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(28);
     Teammate* teammate = thePlayer().m_team->teammates().front();
     ui().showAdventurerInfoForm(teammate);
     form<PubAdventurerInfoForm>();
     wait(1);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     expect(onCard(text(teammate->queryStr("name"))));
     expect(onCard(text("Lv." + teammate->queryStr("level"))));
     EXPECT_FALSE(sees(onCard(picture("recruit_zhaomu1.png"))));

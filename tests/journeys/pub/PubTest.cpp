@@ -136,9 +136,8 @@ TEST_F(PubJourney, RefreshesTakeCouponsAskForTheMissingOnesAndThenGold) {
 }
 
 TEST_F(PubJourney, TheHeroHuntRollsUntilItsHeroesAreRevealed) {
-    editRole(As::Veteran, [](server::Command& command) {
-        server::Wallet(command).set(server::Currency::Gold, 7200);
-    });
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Gold, 7200); });
     comeBack();
     open();
 
@@ -164,9 +163,8 @@ TEST_F(PubJourney, TheHeroHuntRollsUntilItsHeroesAreRevealed) {
 }
 
 TEST_F(PubJourney, AHeroHuntThatFailsOrFindsNobodyBringsTheOfferBack) {
-    editRole(As::Veteran, [](server::Command& command) {
-        server::Wallet(command).set(server::Currency::Gold, 9000);
-    });
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Gold, 9000); });
     comeBack();
     open();
     thePlayer().setMoney(7199);
@@ -246,6 +244,14 @@ TEST_F(PubJourney, CandidatesJoinForSilverOrPrestigeAndAHeroAboardSendsASoul) {
     login(As::Veteran);
     ASSERT_NE(thePlayer().m_team->getTeamateByResID("hero_sword_2"), nullptr);
     EXPECT_EQ(thePlayer().queryInt("prestige"), 0);
+}
+
+TEST_F(PubJourney, ACardShowsNoOldPriceForACandidatePaidInPrestige) {
+    open();
+    PartnerItem* card = shownCards()[0];
+    ASSERT_NE(card->costText->shownText(), "");
+    card->update(thePlayer().getPartnerByIndex(1));
+    EXPECT_EQ(card->costText->shownText(), "");
 }
 
 TEST_F(PubJourney, ABagWithoutRoomKeepsTheCandidate) {

@@ -50,7 +50,9 @@ protected:
         }
     }
 
-    static drive::Target pointedAt(const drive::Target& target) { return target.within(ofClass<NewbieForm>()); }
+    static drive::Target pointedAt(const drive::Target& target) {
+        return target.within(ofClass<NewbieForm>());
+    }
 
     void enterPub() {
         tap(pointedAt(picture("main_jiuguan.png")));

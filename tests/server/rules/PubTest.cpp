@@ -61,7 +61,8 @@ TEST_F(PubRulesTest, TheOfferStandsUntilItIsRefreshed) {
         EXPECT_EQ(candidate["idx"], idx);
         EXPECT_EQ(candidate["level"], 1);
         EXPECT_GT(candidate["needCoin"].asInt(), 0) << "a common adventurer is paid in silver";
-        for (const char* key : {"name", "quality", "occ", "subOcc", "stunt", "totalRate", "hp", "str", "def"}) {
+        for (const char* key :
+             {"name", "quality", "occ", "subOcc", "stunt", "totalRate", "hp", "str", "def"}) {
             EXPECT_TRUE(candidate.isMember(key)) << key;
         }
     }

@@ -33,7 +33,8 @@ TEST_F(SessionTest, TheReadyRoleHasEveryKindOfItemAndRoomForMore) {
         ASSERT_THAT(types, testing::Contains(item["type"].asInt()));
     }
     EXPECT_GE(reply["wareMaxCount"].asInt() - reply["wareUseCount"].asInt(), 10);
-    const auto inTeam = std::ranges::count_if(reply["partnerList"], [](const Json::Value& each) { return each["ranks"] == 1; });
+    const auto inTeam = std::ranges::count_if(reply["partnerList"],
+                                              [](const Json::Value& each) { return each["ranks"] == 1; });
     EXPECT_LT(inTeam, reply["rank1MaxCount"].asInt());
     EXPECT_TRUE(
         contains(reply["taskList"], object({{"resID", "quest_zx_23"}, {"state", 1}, {"process", 1}})));

@@ -64,7 +64,8 @@ void HeroItem::setItem(const std::string& kind) {
 
 void HeroItem::setClick(bool click) {
     if (newHeroParticle && click != selected) {
-        newHeroParticle->setPosition(newHeroParticle->getPosition() + (selected ? -kSelectedShift : kSelectedShift));
+        newHeroParticle->setPosition(newHeroParticle->getPosition() +
+                                     (selected ? -kSelectedShift : kSelectedShift));
     }
     selected = click;
     const FrameLook& look = click ? kSelectedLook : kNormalLook;
@@ -89,9 +90,10 @@ void HeroItem::runNewHeroAction() {
     particle->setPositionType(engine::ParticleSystem::PositionType::Relative);
     frameBtn->addChild(particle, kParticleZ);
     particle->setPosition(selected ? kParticleStart + kSelectedShift : kParticleStart);
-    particle->runAction(act::repeatForever(act::sequence(act::moveBy(kParticleLegSeconds, {0, kParticleLap}),
-                                                         act::moveBy(kParticleLegSeconds, {kParticleLap, 0}),
-                                                         act::moveBy(kParticleLegSeconds, {0, -kParticleLap}),
-                                                         act::moveBy(kParticleLegSeconds, {-kParticleLap, 0}))));
+    particle->runAction(
+        act::repeatForever(act::sequence(act::moveBy(kParticleLegSeconds, {0, kParticleLap}),
+                                         act::moveBy(kParticleLegSeconds, {kParticleLap, 0}),
+                                         act::moveBy(kParticleLegSeconds, {0, -kParticleLap}),
+                                         act::moveBy(kParticleLegSeconds, {-kParticleLap, 0}))));
     newHeroParticle = particle;
 }

@@ -53,7 +53,8 @@ struct HeroesFormLayer : HeroesForm::Layer {
         const engine::Rect detail = detailPanel->boundingBox();
         const Size detailSize = detailPanel->getContentSize();
         place(heroFrameBtn,
-              at(detail.origin.x + detailSize.width / 2, detail.origin.y + detailSize.height - 15).anchor(kBottom));
+              at(detail.origin.x + detailSize.width / 2, detail.origin.y + detailSize.height - 15)
+                  .anchor(kBottom));
         place(heroBodyImage, centreOf(heroFrameBtn).anchor(kBodyAnchor));
         place(namePlate, at(detailSize.width / 2, detailSize.height));
         place(nameText, centreOf(namePlate).offset(0, 4));
@@ -75,13 +76,15 @@ bool HeroesForm::init() {
     m_parts.listPanel = addPanel(frame, "all_di14_", kCornerAndCentre, kListSize);
     m_parts.detailPanel = addPanel(frame, "all_di15_", kCornerEdgeAndCentre, kDetailSize, unplaced().z(1));
     m_parts.exitBtn = addButton(frame, "login_cha.png", unplaced(), this, &HeroesForm::onExitBtnClicked);
-    m_parts.recruitBtn = addButton(frame, "team_zhaomuzi.png", unplaced(), this, &HeroesForm::onRecruitBtnClicked);
+    m_parts.recruitBtn =
+        addButton(frame, "team_zhaomuzi.png", unplaced(), this, &HeroesForm::onRecruitBtnClicked);
     m_parts.titleImage = addImage(frame, "recruit_yxbbiaoti.png");
     m_parts.countLabel = addText(frame, tr("item397"), "brown_1");
     m_parts.countBg = addImage(frame, "all_smallcao.png");
     m_parts.countText = addText(m_parts.countBg, "", "white_3");
-    auto* pages = m_parts.heroPageView = add<gui::PageView>(frame, unplaced(), "all_huadong1_1.png", kColumns, kRows,
-                                                            kPageSize.width, kPageSize.height, 0, kRowGap);
+    auto* pages = m_parts.heroPageView =
+        add<gui::PageView>(frame, unplaced(), "all_huadong1_1.png", kColumns, kRows, kPageSize.width,
+                           kPageSize.height, 0, kRowGap);
     pages->setDarkFlag("all_huadong1_2.png");
     pages->m_iClipMode = gui::CLIP_HORIZONTALLY;
     pages->m_flagOffset = {0, kPageMarkDrop};

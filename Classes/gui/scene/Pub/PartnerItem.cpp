@@ -49,14 +49,17 @@ bool PartnerItem::init() {
     setOpacity(0);
     advImg = add<ImageEx>(this, at(150, 377).z(1), kDefaultPortrait);
     advImg->onClick(this, &PartnerItem::onAdventurerBtnClicked);
-    recruitBtn = addButton(this, "recruit_zhaomu.png", at(153, 246).z(3), this, &PartnerItem::onRecruitBtnClicked);
-    attrPanel = addButton(this, "recruit_shuxingdi.png", at(150, 70).z(4), this, &PartnerItem::onAdventurerBtnClicked);
+    recruitBtn =
+        addButton(this, "recruit_zhaomu.png", at(153, 246).z(3), this, &PartnerItem::onRecruitBtnClicked);
+    attrPanel = addButton(this, "recruit_shuxingdi.png", at(150, 70).z(4), this,
+                          &PartnerItem::onAdventurerBtnClicked);
     attrPanel->m_bShadeMode = true;
 
     gui::Widget* panel = attrPanel;
     levelText = addShadowed(panel, "Lv.1", "white_1", at(43, 158).z(1));
     starImg = addImage(panel, "training_star1.png", at(0, 0).z(1).hidden());
-    nameText = addText(panel, "", {json::asString(tables().quality(), "1", "color"), kTextSize}, at(kNamePlace).z(1));
+    nameText = addText(panel, "", {json::asString(tables().quality(), "1", "color"), kTextSize},
+                       at(kNamePlace).z(1));
     addImage(panel, "all_chengzhang.png", at(193, 160).z(1));
     growthText = addShadowed(panel, kDefaultGrowth, "green_1", at(238, 158).z(1));
     occLabel = addShadowed(panel, tr("item132"), "white_1", at(48, kOccY).z(2));
@@ -107,7 +110,8 @@ void PartnerItem::update(const RecruitableAdventurer* candidate) {
     placeFromLeft(subOccText, kSubOccLeft, kOccY);
 
     const std::string colourAgain = qualityColour(*candidate);
-    const std::pair<FontText*, const char*> attributes[] = {{hpText, "hp"}, {strText, "str"}, {defText, "def"}};
+    const std::pair<FontText*, const char*> attributes[] = {
+        {hpText, "hp"}, {strText, "str"}, {defText, "def"}};
     const float lefts[] = {kHpLeft, kStrLeft, kDefLeft};
     for (int i = 0; i < 3; ++i) {
         auto [text, key] = attributes[i];
@@ -133,7 +137,8 @@ void PartnerItem::setIsTouchable(bool touchable) {
 
 void PartnerItem::FivePointAction() {
     starImg->stopAllActions();
-    if (auto* shine = animations().getAnimate("trainingAnimate")) starImg->runAction(act::repeatForever(shine));
+    if (auto* shine = animations().getAnimate("trainingAnimate"))
+        starImg->runAction(act::repeatForever(shine));
 }
 
 void PartnerItem::onAdventurerBtnClicked() {

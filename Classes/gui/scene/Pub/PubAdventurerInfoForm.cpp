@@ -111,10 +111,10 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
     auto* panel = m_parts.innerPanel;
 
     // The header.
-    m_parts.portraitImg = addImage(m_parts.halfBodyImg, known ? shown.queryStr("img") : kUnknownPortrait,
-                                   unplaced().z(1));
-    m_parts.qualityImg =
-        addImage(m_parts.halfBodyImg, Adventurer::getQualityImgPath(shown.queryInt("quality")), unplaced().z(2));
+    m_parts.portraitImg =
+        addImage(m_parts.halfBodyImg, known ? shown.queryStr("img") : kUnknownPortrait, unplaced().z(1));
+    m_parts.qualityImg = addImage(m_parts.halfBodyImg,
+                                  Adventurer::getQualityImgPath(shown.queryInt("quality")), unplaced().z(2));
     const std::string colour = json::asString(tables().quality(), shown.queryStr("quality"), "color");
     const std::string level = candidate || !known ? "Lv.1" : "Lv." + std::to_string(shown.queryInt("level"));
     m_parts.levelText = addText(panel, level, {colour, kHeaderSize}, unplaced().z(2));
@@ -133,10 +133,11 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
     m_parts.occSeparator =
         attach(panel, createInst<gui::SpliceImageWith1>(getRoot(), "all_shengluexian.png", kSeparatorArea),
                unplaced().z(5));
-    m_parts.occIcon = addImage(panel, Adventurer::getOccImgPath(shown.queryInt("occ"), true), unplaced().z(6));
+    m_parts.occIcon =
+        addImage(panel, Adventurer::getOccImgPath(shown.queryInt("occ"), true), unplaced().z(6));
     const Json::Value& occ = json::at(tables().occInfo(), std::to_string(shown.queryInt("occ")));
-    addNameAndText(json::asString(occ, "occ"), "red_2", json::asString(occ, "occInfo"), 7, m_parts.occNameText,
-                   m_parts.occInfoText);
+    addNameAndText(json::asString(occ, "occ"), "red_2", json::asString(occ, "occInfo"), 7,
+                   m_parts.occNameText, m_parts.occInfoText);
     const Json::Value& stunt = json::at(tables().skillBuff(), shown.queryStr("stunt"));
     addNameAndText(json::asString(stunt, "name"), "red_2", json::asString(stunt, "detail"), 8,
                    m_parts.stuntNameText, m_parts.stuntDetailText);
@@ -167,8 +168,9 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
     // The recruit button, which only a candidate's card shows; a prestige price has no silver to show.
     m_parts.recruitBtn = addButton(m_board, "recruit_zhaomu1.png", unplaced().z(4).visible(candidate));
     const int coin = candidate ? shown.queryInt("needCoin") : 0;
-    m_parts.costText = addText(m_parts.recruitBtn, candidate ? std::to_string(coin) : "1",
-                               {"white_1", candidate ? kCostSize : kHeaderSize}, unplaced().z(1).visible(coin > 0));
+    m_parts.costText =
+        addText(m_parts.recruitBtn, candidate ? std::to_string(coin) : "1",
+                {"white_1", candidate ? kCostSize : kHeaderSize}, unplaced().z(1).visible(coin > 0));
     if (candidate) m_parts.recruitBtn->bindEvtClick(this, &PubAdventurerInfoForm::onRecruitBtnClicked);
 }
 

@@ -64,8 +64,8 @@ bool PubForm::init() {
         addButton(back, "all_tubiaotuichu.png", unplaced().z(4), this, &PubForm::onExitBtnClicked);
     for (PartnerItem*& card : m_parts.cards) card = add<PartnerItem>(back, unplaced().z(5).hidden());
     m_parts.reputeIcon = addImage(back, "recruit_mingsheng.png", unplaced().z(6).hidden());
-    m_parts.reputePlate = addImage(
-        back, "all_mingshengkuang.png", at(size.width - 735, size.height - 605).z(6).hidden());
+    m_parts.reputePlate =
+        addImage(back, "all_mingshengkuang.png", at(size.width - 735, size.height - 605).z(6).hidden());
     m_parts.beerImage = addImage(back, "other_beer.png", unplaced().hidden());
     addText(back, tr("item402"), {"white_1", 26}, at(0.49f * size.width, 0.05f * size.height + 3).hidden());
     buildCouponCounters();
@@ -73,8 +73,8 @@ bool PubForm::init() {
     m_parts.lockImage = addImage(back, "all_lock.png", unplaced().z(7).hidden());
     m_parts.item1Label = add<gui::Label>(back, unplaced().z(8).hidden(), tr("item1"));
     m_parts.item2Label = add<gui::Label>(back, unplaced().z(9).hidden(), tr("item2"));
-    beerOverlayImage = addImage(m_parts.beerImage, "other_beer1.png",
-                                centreOf(m_parts.beerImage).z(1).hidden());
+    beerOverlayImage =
+        addImage(m_parts.beerImage, "other_beer1.png", centreOf(m_parts.beerImage).z(1).hidden());
 
     animations().loadAnimations(kBeerAnimations);
     listen(GBE_PUB_INFO, &PubForm::onPubInfo);
@@ -110,11 +110,12 @@ void PubForm::buildButtons() {
         image = addImage(button, picture, at(0.65f * bs.width + 5, 0.5f * bs.height));
         text = addText(button, "", "yellow_2", at(bs.width - 35, 0.5f * bs.height).z(1));
     };
-    seniorBtn = addButton(back, "recruit_gaoji.png", at(0.5f * size.width, y).z(6), this, &PubForm::onSeniorClicked);
+    seniorBtn =
+        addButton(back, "recruit_gaoji.png", at(0.5f * size.width, y).z(6), this, &PubForm::onSeniorClicked);
     costOn(seniorBtn, "gjjiuka.png", seniorCostImg, seniorCostText);
     onUpdateSeniorBtn();
-    m_parts.refreshBtn =
-        addButton(back, "recruit_shuaxinanniu.png", at(0.8f * size.width, y).z(6), this, &PubForm::onRefreshClicked);
+    m_parts.refreshBtn = addButton(back, "recruit_shuaxinanniu.png", at(0.8f * size.width, y).z(6), this,
+                                   &PubForm::onRefreshClicked);
     costOn(m_parts.refreshBtn, "jiujuan.png", refreshCostImg, m_parts.refreshCostText);
     onUpdateRefreshBtn();
 }
@@ -150,8 +151,8 @@ void PubForm::entry() {
 
 void PubForm::upAction() {
     const float rise = m_parts.backImage->getContentSize().height * windowScaleY() + kSlideOutExtra;
-    m_parts.backImage->runAction(act::sequence(act::easeIn(act::moveBy(kSlideSeconds, {0, rise}), kSlideOutRate),
-                                               act::call(this, &PubForm::Exit)));
+    m_parts.backImage->runAction(act::sequence(
+        act::easeIn(act::moveBy(kSlideSeconds, {0, rise}), kSlideOutRate), act::call(this, &PubForm::Exit)));
 }
 
 void PubForm::Exit() {
@@ -175,7 +176,8 @@ void PubForm::onActive(void*) {
             seniorBtn->setEnable(false);
             greyRefreshButtons(true);
         }
-        if (fastRefreshBtn && level < json::asInt(features, "onceA", "level")) fastRefreshBtn->setEnable(false);
+        if (fastRefreshBtn && level < json::asInt(features, "onceA", "level"))
+            fastRefreshBtn->setEnable(false);
     }
     if (tutorial::isAt({kStepPointAtExit, kStepPointAtRecruit, kStepPointAtExitAgain})) onNewbieTask();
 }
@@ -187,7 +189,8 @@ void PubForm::onPubInfo() {
     thePlayer().m_pubCardFlag = false;
     fillCards();
     const bool slid = m_parts.backImage->runningActionCount() == 0;
-    if (tutorial::isAt({kStepPointAtPortrait, kStepSeniorRefreshed}) && slid && !m_guide.isOpen()) onNewbieTask();
+    if (tutorial::isAt({kStepPointAtPortrait, kStepSeniorRefreshed}) && slid && !m_guide.isOpen())
+        onNewbieTask();
 }
 
 void PubForm::fillCards() {
@@ -220,15 +223,16 @@ void PubForm::onRecurited(const GBEventArg& arg) {
     if (recruit->queryInt("isSuper") == 1) {
         const std::string colour = json::asString(tables().quality(), recruit->queryStr("quality"), "color");
         const std::string mess = json::asString(tables().playerNormal(), recruit->queryStr("resID"), "mess");
-        gui::showTipID("recruit15", {{"*tag1*", {recruit->queryStr("name"), colour}}, {"*tag2*", {mess, "green_1"}}});
+        gui::showTipID("recruit15",
+                       {{"*tag1*", {recruit->queryStr("name"), colour}}, {"*tag2*", {mess, "green_1"}}});
     } else {
         gui::showTipID("recruit01");
     }
 
     // The recruit has left the player's list, so its card is the one whose candidate is no longer there.
     for (PartnerItem* card : m_parts.cards) {
-        const bool stays = std::ranges::any_of(thePlayer().m_partners,
-                                               [&](const auto& each) { return each.get() == card->adventurer; });
+        const bool stays = std::ranges::any_of(
+            thePlayer().m_partners, [&](const auto& each) { return each.get() == card->adventurer; });
         if (card->adventurer && !stays && card->isVisible()) {
             card->forget();
             card->setVisible(false);
@@ -249,7 +253,8 @@ void PubForm::onTeammate(const GBEventArg& arg) {
     const int index = json::asInt(reply, "pIdx");
     for (const auto& candidate : thePlayer().m_partners) {
         if (candidate->queryInt("idx") != index) continue;
-        const std::string soul = json::asString(tables().item(), json::asString(reply, "soul", "resID"), "name");
+        const std::string soul =
+            json::asString(tables().item(), json::asString(reply, "soul", "resID"), "name");
         gui::showTipID("recruit19", tag1(soul));
         if (PartnerItem* card = cardOf(*candidate)) {
             card->forget();
@@ -280,9 +285,7 @@ void PubForm::onNewbieTask() {
     if (!thePlayer().getIsNewbie()) return;
     PartnerItem* first = m_parts.cards[0];
     switch (tutorial::step()) {
-        case kStepPointAtPortrait:
-            m_bTouchEnabled = true;
-            return pointAtPortrait();
+        case kStepPointAtPortrait: m_bTouchEnabled = true; return pointAtPortrait();
         case kStepRecruitedFromCard:
             tutorial::setStep(kStepPointAtExit);
             m_guide.close();
@@ -302,9 +305,7 @@ void PubForm::onNewbieTask() {
             }
             tutorial::setStep(kStepPointAtRecruit);
             return DialogForm::play(getRoot(), "quest_yd_06", 1);
-        case kStepPointAtRecruit:
-            m_bTouchEnabled = true;
-            return pointAtRecruitButton();
+        case kStepPointAtRecruit: m_bTouchEnabled = true; return pointAtRecruitButton();
         case kStepRecruited:
             m_guide.close();
             tutorial::setStep(kStepPointAtExitAgain);

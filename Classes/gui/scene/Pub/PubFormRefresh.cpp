@@ -143,7 +143,8 @@ void PubForm::showCost(const RefreshKind& kind) {
 void PubForm::greyRefreshButtons(bool grey) {
     const engine::Color3 tint = grey ? gui::kPressedTint : gui::kNormalTint;
     for (gui::Image* image : {refreshCostImg, seniorCostImg}) image->setColor(tint);
-    for (FontText* text : {m_parts.refreshCostText, seniorCostText}) text->setForeColor(grey ? gui::kPressedTint : kCostColour);
+    for (FontText* text : {m_parts.refreshCostText, seniorCostText})
+        text->setForeColor(grey ? gui::kPressedTint : kCostColour);
 }
 
 // The fast refresh
@@ -153,7 +154,8 @@ void PubForm::onFaskRefreshClicked() {
         return gui::showTipID("recruit21", tag1(kFastRefreshVipLevel, "green_1"));
     }
     if (hasSpecialCandidate()) {
-        return gui::showMessageBoxID("recruit12", AlertHandler::onYes(this, &PubForm::onFastRefresh), MT_YESNO);
+        return gui::showMessageBoxID("recruit12", AlertHandler::onYes(this, &PubForm::onFastRefresh),
+                                     MT_YESNO);
     }
     onFastRefresh();
 }
@@ -294,7 +296,8 @@ void PubForm::getPubRepute() {
     if (const int rest = value % unit) {
         auto* cap = addImage(plate, "all_tiao_zuo.png", at(full * segment + 5 - full, y).z(1));
         const float width = rest * static_cast<int>((segment - 4) / unit);
-        attach(plate, createInst<gui::SpliceImageWith1>(getRoot(), "all_tiao_zhong.png", Rect{0, 0, width, 20}),
+        attach(plate,
+               createInst<gui::SpliceImageWith1>(getRoot(), "all_tiao_zhong.png", Rect{0, 0, width, 20}),
                at(cap->getPositionX() + cap->getContentSize().width * 0.5f, y).anchor(kLeft).z(1));
     }
 }

@@ -54,7 +54,8 @@ struct PubAdventurerInfoFormLayer : PubAdventurerInfoForm::Layer {
         hangFromTop(board);
         const Size boardSize = board->getContentSize();
         const Size title = titleImg->getContentSize();
-        place(silverBar, at(title.width + 75 + silverBar->getWidth() / 2, boardSize.height - 16 - title.height / 2));
+        place(silverBar,
+              at(title.width + 75 + silverBar->getWidth() / 2, boardSize.height - 16 - title.height / 2));
         place(outerPanel, at(boardSize.width / 2, boardSize.height - 276));
         place(innerPanel, centreOf(outerPanel));
         const Steps steps = measuredSteps();
@@ -65,9 +66,10 @@ struct PubAdventurerInfoFormLayer : PubAdventurerInfoForm::Layer {
     }
 
     Steps measuredSteps() const {
-        const bool thin = std::ranges::any_of(std::initializer_list<gui::Widget*>{occHeadingImg, occInfoText,
-                                                                                   stuntDetailText, subOccHeadingImg},
-                                              [](gui::Widget* widget) { return widget->getHeight() < 2; });
+        const bool thin =
+            std::ranges::any_of(std::initializer_list<gui::Widget*>{occHeadingImg, occInfoText,
+                                                                    stuntDetailText, subOccHeadingImg},
+                                [](gui::Widget* widget) { return widget->getHeight() < 2; });
         if (!thin) return {};
         return {.top = 24, .rightTop = 16, .heading = 14, .text = 0, .stunt = 20, .subHeading = 6};
     }
@@ -101,7 +103,8 @@ struct PubAdventurerInfoFormLayer : PubAdventurerInfoForm::Layer {
         const float y3 = pairAt(occNameText, occInfoText, occLeft, y2) - steps.text;
         const float y4 = pairAt(stuntNameText, stuntDetailText, occLeft, y3 - 6) + 6 - steps.stunt;
 
-        place(subOccHeadingImg, leftAt(subOccHeadingImg, kRightColumn, y4 - subOccHeadingImg->getHeight() / 2));
+        place(subOccHeadingImg,
+              leftAt(subOccHeadingImg, kRightColumn, y4 - subOccHeadingImg->getHeight() / 2));
         const float y5 = y4 - subOccHeadingImg->getHeight() - steps.subHeading;
         place(subOccSeparator, leftAt(subOccSeparator, kRightColumn, y5 - subOccSeparator->getHeight() / 2));
         const float y6 = y5 - subOccSeparator->getHeight() - steps.heading;
