@@ -78,6 +78,15 @@ TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsNoSilverAndAFullTeamRefuse
     EXPECT_TRUE(requests("recruit").empty());
 }
 
+TEST_F(AdventurerCardJourney, ACardForACandidateWhoHasGoneIsAnEmptyFrame) {
+    ui().showPubAdventurerInfoForm(2);
+    form<PubAdventurerInfoForm>();
+    wait(1);
+    EXPECT_FALSE(sees(picture("recruit_zhaomu1.png")));
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<PubAdventurerInfoForm>());
+}
+
 TEST_F(AdventurerCardJourney, ATeammatesCardHasNeitherSilverNorRecruitButton) {
     // Even at the tutorial's step for a candidate's card, there is no recruit button to point at.
     thePlayer().m_isNewbie = true;

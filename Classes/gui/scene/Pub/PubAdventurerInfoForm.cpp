@@ -70,6 +70,8 @@ bool PubAdventurerInfoForm::init() {
 }
 
 void PubAdventurerInfoForm::layout(Layer& layer) {
+    // A card whose candidate has gone has only its frame, which is in place already.
+    if (!m_parts.portraitImg) return;
     static_cast<FrameParts&>(m_parts) = frameParts();
     layer.fit(m_parts);
 }
