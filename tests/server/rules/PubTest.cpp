@@ -96,6 +96,18 @@ TEST_F(PubRulesTest, ARefreshTakesCouponsThenGoldForTheMissingOnesThenTheBandsPr
     EXPECT_EQ(kindsOnOffer(), before);
 }
 
+TEST_F(PubRulesTest, TheRefreshPriceFollowsTheBandOfTheLevel) {
+    playReadyRole();
+    holdCoupons("JJ", 0);
+    for (const auto& [level, price] :
+         std::vector<std::pair<int, int>>{{24, 5}, {25, 10}, {59, 15}, {79, 20}, {80, 25}}) {
+        apply([level](Command& command) { command.state()["level"] = level; });
+        holdGold(100);
+        send("pubInfo", {{"type", "1"}});
+        EXPECT_EQ(balance(Currency::Gold), 100 - price) << "level " << level;
+    }
+}
+
 TEST_F(PubRulesTest, ACandidateJoinsForSilverOrPrestigeAndAHeroAboardSendsASoul) {
     playReadyRole();
     ASSERT_EQ(kindsOnOffer(), (std::vector<std::string>{"adv_gun_3", "hero_sword_2", "hero_sword_3"}));
