@@ -32,7 +32,11 @@ TEST_F(HeroesJourney, TheHeroesOfTheCrewsLettersAreListedWithTheFirstSelected) {
     open();
     expect(text("7/12"));
     const std::vector<HeroItem*> items = all<HeroItem>();
-    ASSERT_EQ(items.size(), 8u) << "the first page of two";
+    ASSERT_EQ(items.size(), 8u) << "the first page";
+    const auto& pages = *all<gui::PageView>().front();
+    EXPECT_EQ(pages.itemNum(), 12);
+    EXPECT_EQ(pages.getPageIdx(7), 0);
+    EXPECT_EQ(pages.getPageIdx(8), 1);
     EXPECT_EQ(items[0]->resID, "hero_gun_1");
     EXPECT_TRUE(items[0]->selected);
     EXPECT_EQ(items[4]->resID, "hero_scholar_1");
