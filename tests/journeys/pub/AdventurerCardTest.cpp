@@ -68,10 +68,10 @@ TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsNoSilverAndAFullTeamRefuse
     EXPECT_FALSE(sees(text("0").within(picture("recruit_zhaomu1.png")))) << "no price in silver";
     expect(onCard(text("Isla Tidewell")));
     shot("hero");
-    thePlayer().setPrestige(2999);
+    thePlayer().setPrestige(599);
     tap(picture("recruit_zhaomu1.png"));
     expectMessage("recruit03");
-    thePlayer().setPrestige(3000);
+    thePlayer().setPrestige(600);
     ++thePlayer().m_team->m_inTeamCount;
     tap(picture("recruit_zhaomu1.png"));
     expectMessage("recruit04");

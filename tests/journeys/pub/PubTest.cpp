@@ -219,10 +219,10 @@ TEST_F(PubJourney, CandidatesJoinForSilverOrPrestigeAndAHeroAboardSendsASoul) {
     tap(picture("recruit_zhaomu.png").nth(0));
     expectMessage("recruit04");
     tap(picture("recruit_zhaomu.png").nth(1));
-    expectMessage("recruit03");  // 10000 prestige, of 8000
+    expectMessage("recruit03");  // 1500 prestige, of 700
     EXPECT_EQ(requests("recruit").size(), 1u);
 
-    holdPrestige(10000);
+    holdPrestige(1500);
     tap(picture("recruit_zhaomu.png").nth(1));
     const gui::GBEventMessageBoxArg soul = expectMessage("recruit19");
     EXPECT_EQ(soul.styles.at("*tag1*").text, "Aldric's Soul");
@@ -232,7 +232,7 @@ TEST_F(PubJourney, CandidatesJoinForSilverOrPrestigeAndAHeroAboardSendsASoul) {
     // With a place free, the hero whom the crew lacks joins for prestige.
     thePlayer().m_team->setRank(thePlayer().m_team->getTeamateByResID("adv_gun_3")->queryStr("pID"), 0);
     wait(0.5);
-    holdPrestige(3000);
+    holdPrestige(600);
     tap(picture("recruit_zhaomu.png"));
     const gui::GBEventMessageBoxArg hero = expectMessage("recruit15");
     EXPECT_EQ(hero.styles.at("*tag1*").text, kNewHero);
@@ -257,7 +257,7 @@ TEST_F(PubJourney, ACardShowsNoOldPriceForACandidatePaidInPrestige) {
 TEST_F(PubJourney, ABagWithoutRoomKeepsTheCandidate) {
     editRole(As::Veteran, [](server::Command& command) {
         server::Bag(command).add("jswq_01", server::Bag(command).freeCells());
-        server::Wallet(command).set(server::Currency::Prestige, 10000);
+        server::Wallet(command).set(server::Currency::Prestige, 1500);
     });
     comeBack();
     open();

@@ -113,7 +113,7 @@ TEST_F(PubRulesTest, ACandidateJoinsForSilverOrPrestigeAndAHeroAboardSendsASoul)
     ASSERT_EQ(kindsOnOffer(), (std::vector<std::string>{"adv_gun_3", "hero_sword_2", "hero_sword_3"}));
     const Json::Value offer = send("pubInfo", {{"type", "0"}})["pInfo"];
     EXPECT_EQ(offer[1]["needCoin"], 0);
-    EXPECT_EQ(offer[1]["needPrestige"], 3000);
+    EXPECT_EQ(offer[1]["needPrestige"], 600);
     const int silver = balance(Currency::Silver);
     const int prestige = balance(Currency::Prestige);
 
@@ -123,7 +123,7 @@ TEST_F(PubRulesTest, ACandidateJoinsForSilverOrPrestigeAndAHeroAboardSendsASoul)
     EXPECT_EQ(balance(Currency::Silver), silver - offer[0]["needCoin"].asInt());
 
     // The team is full now, but a hero who is aboard already only sends a soul.
-    apply([](Command& command) { Wallet(command).set(Currency::Prestige, 10000); });
+    apply([](Command& command) { Wallet(command).set(Currency::Prestige, 1500); });
     const Json::Value soul = send("recruit", {{"pIdx", "2"}});
     EXPECT_EQ(soul["pIdx"], 2);
     EXPECT_EQ(soul["soul"]["resID"], "hun_sword_3");
@@ -136,12 +136,12 @@ TEST_F(PubRulesTest, ACandidateJoinsForSilverOrPrestigeAndAHeroAboardSendsASoul)
         Crew crew(command);
         crew.bench(crew.findKind("adv_gun_3")->id());
     });
-    EXPECT_TRUE(isRefused(send("recruit", {{"pIdx", "1"}}))) << "3000 prestige are wanted";
+    EXPECT_TRUE(isRefused(send("recruit", {{"pIdx", "1"}}))) << "600 prestige are wanted";
     apply([&](Command& command) { Wallet(command).set(Currency::Prestige, prestige); });
     const Json::Value hero = send("recruit", {{"pIdx", "1"}});
     EXPECT_EQ(hero["partner"]["isSuper"], 1);
     EXPECT_EQ(hero["pList"].size(), login()["partnerList"].size());
-    EXPECT_EQ(balance(Currency::Prestige), prestige - 3000);
+    EXPECT_EQ(balance(Currency::Prestige), prestige - 600);
 }
 
 TEST_F(PubRulesTest, TheFastRefreshAlwaysFindsAHeroWhileOneIsMissing) {
