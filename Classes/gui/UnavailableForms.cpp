@@ -7,7 +7,6 @@
 TeammateInfoForm* UIFactory::showTeammateInfoForm(Teammate*) { return unavailable("TeammateInfoForm"); }
 TeammateInfoForm* UIFactory::showWarehouseForm(bool, const std::string&) { return unavailable("TeammateInfoForm"); }
 
-
 // Smithy
 ConsolidateForm* UIFactory::showConsolidateForm() { return unavailable("ConsolidateForm"); }
 ConsolidateForm* UIFactory::createConsolidateForm() { return unavailable("ConsolidateForm"); }
