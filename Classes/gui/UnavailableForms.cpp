@@ -7,14 +7,6 @@
 TeammateInfoForm* UIFactory::showTeammateInfoForm(Teammate*) { return unavailable("TeammateInfoForm"); }
 TeammateInfoForm* UIFactory::showWarehouseForm(bool, const std::string&) { return unavailable("TeammateInfoForm"); }
 
-// Smithy
-ConsolidateForm* UIFactory::showConsolidateForm() { return unavailable("ConsolidateForm"); }
-ConsolidateForm* UIFactory::createConsolidateForm() { return unavailable("ConsolidateForm"); }
-ComposeForm* UIFactory::createComposeForm() { return unavailable("ComposeForm"); }
-
-// Strengthening
-StrengthForm* UIFactory::showStrengthForm() { return unavailable("StrengthForm"); }
-
 // Shipyard
 ShipyardForm* UIFactory::showShipyardForm() { return unavailable("ShipyardForm"); }
 BuildShipForm* UIFactory::showBuildShipForm() { return unavailable("BuildShipForm"); }

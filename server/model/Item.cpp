@@ -7,7 +7,6 @@ namespace {
 
 constexpr double kShipEquipmentGainPerLevel = 0.25;
 constexpr int kEffectPerLevel = 2;
-constexpr int kStrengthenPrice = 40;
 constexpr int kShipUpgradePrice = 500;
 constexpr int kLevelsPerExtraCopy = 3;
 
@@ -50,7 +49,8 @@ bool Item::isShipEquipment() const {
 }
 
 int Item::upgradePrice() const {
-    return (isShipEquipment() ? kShipUpgradePrice : kStrengthenPrice) * (upLevel + 1) * quality();
+    if (isEquipment()) return valuesAt(upLevel)["coin"].asInt();
+    return kShipUpgradePrice * (upLevel + 1) * quality();
 }
 
 int Item::upgradeCopies() const {
@@ -96,10 +96,13 @@ Json::Value Item::toJson() const {
 Attributes Item::attributesAt(int level) const {
     if (!isEquipment())
         return Attributes::from(config()["bonus"]).grown(1 + kShipEquipmentGainPerLevel * level);
+    return Attributes::from(valuesAt(level));
+}
+
+const Json::Value& Item::valuesAt(int level) const {
     const std::string key =
         "eValue_" + config()["type"].asString() + "_" + std::to_string(config()["strlevel"].asInt() + level);
-    return Attributes::from(
-        m_tables->record(type() == ItemType::Weapon ? "weapon_value" : "armor_value", key));
+    return m_tables->record(type() == ItemType::Weapon ? "weapon_value" : "armor_value", key);
 }
 
 int Item::effectAt(int level) const {

@@ -59,7 +59,8 @@ public:
     /// The strength of a figurehead's skill in percent.
     int effect() const { return effectAt(upLevel); }
 
-    /// Silver for the next level, and for ship equipment also the plain copies that it takes.
+    /// Silver for the next level, and for ship equipment also the plain copies that it takes. Equipment's
+    /// price is in the value tables.
     int upgradePrice() const;
     int upgradeCopies() const;
 
@@ -73,6 +74,8 @@ private:
     Item(const Tables& tables, std::string resId) : m_tables(&tables), m_resId(std::move(resId)) {}
 
     Attributes attributesAt(int level) const;
+    /// Equipment's row of weapon_value or armor_value: its attributes and the price of the next level.
+    const Json::Value& valuesAt(int level) const;
     int effectAt(int level) const;
     Json::Value shipValuesAt(int level) const;
 

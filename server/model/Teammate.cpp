@@ -94,6 +94,11 @@ std::optional<Item> Teammate::wear(const Item& piece) {
     return previous;
 }
 
+void Teammate::reforge(const Item& piece) {
+    require(equipment(piece.type()).has_value(), "nothing is worn there");
+    m_state[keyOf(piece.type())] = piece.store();
+}
+
 std::optional<Item> Teammate::takeOff(ItemType slot) {
     auto piece = equipment(slot);
     m_state.removeMember(keyOf(slot));

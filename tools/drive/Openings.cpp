@@ -311,6 +311,11 @@ const std::vector<Opening>& allOpenings() {
         // Activities
         {"ActionInfoForm", [](OpeningStage& stage) { ui().onRequestDevAction(stage.reply); }, showDevils},
         {"ActionForm", [](auto&) { ui().showActionForm(); }},
+
+        // The smithy and strengthening
+        {"ComposeForm", [](auto&) { ui().createComposeForm(); }},
+        {"ConsolidateForm", [](auto&) { ui().createConsolidateForm(); }},
+        {"StrengthForm", [](auto&) { ui().showStrengthForm(); }},
     };
     return openings;
 }

@@ -1,0 +1,114 @@
+// Strengthening: the crew in a strip of heads, the four pieces that the chosen teammate wears, and for the
+// chosen piece its values now and after one more level, with the price in silver.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/WoodForm.h"
+
+class EquipBar;
+class EquipItem;
+class FontText;
+class GBEventArg;
+class Teammate;
+
+namespace gui {
+class ScrollView;
+class SilverBar;
+struct SCHideArg;
+}  // namespace gui
+
+class StrengthForm : public WoodForm {
+public:
+    static constexpr int kSlots = 4;
+    static constexpr int kAttributeRows = 2;
+
+    using WoodForm::WoodForm;
+
+    bool init() override;
+    /// It is visible from the start.
+    void show() override {}
+    void onActive(void*) override {}
+    void entry() override;
+    void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
+
+    /// Chooses this teammate in the strip, and its first worn piece.
+    void setSelectTeammate(Teammate* teammate);
+
+private:
+    // Building
+    void buildTitleRow();
+    void buildPanel();
+    void buildSlots();
+    FontText* createText(const std::string& text, engine::Vec2 point);
+
+    // The strip and the slots. Built once, as the last step of init.
+    using WoodForm::update;
+    void update();
+    void fillHead(EquipBar* head, Teammate* teammate, int position);
+    void onHeadClick(BaseObject* sender, const vek::EventArg& arg);
+    void setEquipItem(Teammate* teammate);
+    void onEquipBarClick(BaseObject* sender, const vek::EventArg& arg);
+    void setEquipHide();
+    static bool isPutonEquip(const Teammate* teammate);
+    void onItemMoved(BaseObject* sender, const gui::SCHideArg& arg);
+
+    // The panel
+    void setEquipPlanel(const EquipItem* item);
+    void updatePanel();
+    void updatePanelAtribut(EquipItem* item);
+    void setPlanelVisible(bool visible);
+
+    // Strengthening
+    void stgEquip(int type);
+    void onStgBtnClicked();
+    void onFaskStgBtnClicked();
+    void onShipEquipBtnClicked();
+    void onBagBtnClicked(BaseObject* sender, const vek::EventArg& arg);
+    void beginAction();
+    void onActionCallBack();
+    void onUpdataAtribute(const GBEventArg& arg);
+    void onUpdataAtributeFail();
+    void onNewbieTask();
+
+    EquipItem* panelItem() const;
+
+    std::string m_selectedPID;
+    int m_selectedTeammate = -1;
+    int m_selectedSlot = -1;
+    bool m_busy = false;
+
+    gui::Image* m_selectFrame = nullptr;
+    gui::SilverBar* m_silverBar = nullptr;
+    gui::Button* m_bagBtn = nullptr;
+    gui::Button* m_shipEquipBtn = nullptr;
+    gui::Widget* m_equipPanel = nullptr;
+    gui::Image* m_nameFrame = nullptr;
+    FontText* m_nameText = nullptr;
+    EquipBar* m_selectedEquipBar = nullptr;
+    FontText* m_panelTitleText = nullptr;
+    FontText* m_noEquipText = nullptr;
+    FontText* m_currentCaption = nullptr;
+    FontText* m_nextCaption = nullptr;
+    std::array<FontText*, kAttributeRows> m_attrLabels{};
+    std::array<FontText*, kAttributeRows> m_attrValues{};
+    std::array<FontText*, kAttributeRows> m_nextAttrLabels{};
+    std::array<FontText*, kAttributeRows> m_nextAttrValues{};
+    gui::Image* m_costLabel = nullptr;
+    gui::Image* m_coinIcon = nullptr;
+    FontText* m_costText = nullptr;
+    gui::Image* m_separator = nullptr;
+    gui::Button* m_stgBtn = nullptr;
+    gui::Button* m_faskStgBtn = nullptr;
+    FontText* m_maxLevelText = nullptr;
+    std::array<EquipBar*, kSlots> m_equipBars{};
+    gui::Image* m_leftArrow = nullptr;
+    gui::Image* m_rightArrow = nullptr;
+    gui::Image* m_strengthSprite = nullptr;
+    gui::ScrollView* m_teammateView = nullptr;
+    std::vector<EquipBar*> m_teammateBars;
+    TutorialGuide m_guide;
+};
