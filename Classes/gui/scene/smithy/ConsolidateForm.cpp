@@ -166,6 +166,7 @@ void ConsolidateForm::buildReelList() {
     }
     auto* panel = m_elements.get("EquipPanel");
     m_reelList = add<gui::ScrollView>(panel, centreOf(panel).z(1), kListSize.width, kListSize.height, 1);
+    m_reelList->m_fGapX = 0;
     m_reelList->m_fGapY = 0;
     m_reelList->setItems(rows);
     m_reelList->sortAs<EquipReelItem>([](const EquipReelItem* a, const EquipReelItem* b) {
@@ -331,6 +332,5 @@ void ConsolidateForm::onConfirmClick(MBCLICK_TYPE button) {
 
 void ConsolidateForm::onShopClick(MBCLICK_TYPE button) {
     if (button != MBCLICK_YES) return;
-    ui().showShopForm(SHOP_TYPE_WEAPON);
-    dispose();
+    if (ui().showShopForm(SHOP_TYPE_WEAPON)) dispose();
 }

@@ -17,9 +17,11 @@ constexpr Vec2 kName{0.27f, 0.66f};
 constexpr Vec2 kLevel{0.55f, 0.66f};
 constexpr Vec2 kValueLines[] = {{0.288f, 0.4f}, {0.288f, 0.18f}};
 constexpr Vec2 kStatus{0.7f, 0.4f};
-constexpr Vec2 kDescription{0.288f, 0.2f};
+/// The top of the description, which runs to three lines under the name.
+constexpr Vec2 kDescription{0.288f, 0.6f};
 constexpr float kLevelGap = 20;
 constexpr int kSmallSize = 20;
+constexpr int kDescriptionSize = 18;
 constexpr float kDescriptionWidth = 200;
 
 }  // namespace
@@ -39,8 +41,8 @@ bool EquipReelItem::init() {
     m_levelText = addText(this, "", "white_1", text.offset(inRow(kLevel).x, inRow(kLevel).y));
     for (int i = 0; i < 2; ++i) m_valueLines[i] = createStaticText("", inRow(kValueLines[i]));
     m_statusText = addText(this, "", "white_1", text.offset(inRow(kStatus).x, inRow(kStatus).y));
-    m_descriptionText = addText(this, "", {"white_1", kSmallSize, kDescriptionWidth},
-                                text.offset(inRow(kDescription).x, inRow(kDescription).y));
+    m_descriptionText = addText(this, "", {"white_1", kDescriptionSize, kDescriptionWidth},
+                                at(inRow(kDescription)).anchor(kTopLeft).z(1));
     return true;
 }
 

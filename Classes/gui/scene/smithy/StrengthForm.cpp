@@ -24,6 +24,9 @@ constexpr float kRowGap = 20;
 constexpr float kTitleTop = 14;
 constexpr Size kCoinIconSize{32, 32};
 constexpr int kHintSize = 28;
+/// Small enough for the longest label to end before its value.
+constexpr int kAttributeSize = 20;
+constexpr Size kSeparatorSize{400, 3};
 
 /// The four slots, weapon to boots, as fractions of the board plus offsets.
 struct SlotPlace {
@@ -116,13 +119,14 @@ void StrengthForm::buildPanel() {
     m_coinIcon->separateScaleY(kCoinIconSize.height / m_coinIcon->getContentSize().height);
     m_costText = addText(panel, "", "white_3", at(size.width * 0.64f - 25, costY).anchor(kLeft).z(1));
     m_separator = addImage(panel, "all_fengexian.png", at(panel, 0.5f, 0.17f).z(1));
+    m_separator->stretchTo(kSeparatorSize);
     m_stgBtn = addButton(panel, "all_qianghua.png", at(panel, 0.7f, 0.1f).z(1), this, &StrengthForm::onStgBtnClicked);
     m_faskStgBtn =
         addButton(panel, "team_yijian.png", at(panel, 0.3f, 0.1f).z(1), this, &StrengthForm::onFaskStgBtnClicked);
 }
 
 FontText* StrengthForm::createText(const std::string& text, Vec2 point) {
-    return addText(m_equipPanel, text, "green_3", at(whole(point)).anchor(kBottomLeft).z(1));
+    return addText(m_equipPanel, text, {"green_3", kAttributeSize}, at(whole(point)).anchor(kBottomLeft).z(1));
 }
 
 void StrengthForm::buildSlots() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kSlotNameSize = 22;
+constexpr int kSlotNameSize = 18;
 /// How far below a slot's centre the highlight stands.
 constexpr float kHighlightDrop = 10;
 

@@ -19,7 +19,9 @@ constexpr float kHeadGapY = 12;
 constexpr int kShownHeads = 3;
 /// A chosen head is scrolled to stand third from the left.
 constexpr int kHeadsBeforeChosen = 2;
-constexpr int kNameSize = 22;
+/// Small enough for a name to stay under its own head or slot.
+constexpr int kHeadNameSize = 16;
+constexpr int kNameSize = 18;
 
 /// What the slots hold, weapon to boots, and what an empty one says.
 constexpr const char* kEmptySlotKeys[StrengthForm::kSlots] = {"item238", "item239", "item240", "item241"};
@@ -63,7 +65,7 @@ void StrengthForm::fillHead(EquipBar* head, Teammate* teammate, int position) {
     head->setQuality(Adventurer::getSmallerQualityImgPath(teammate->queryInt("quality")));
     head->setImage(teammate->queryStr("icon").c_str(), 1);
     head->setNameText(true, smithy::qualityColour(teammate->queryStr("quality")), teammate->queryStr("name"),
-                      kNameSize);
+                      kHeadNameSize);
     head->m_index = position;
     head->bindEvtClick(this, &StrengthForm::onHeadClick);
     if (teammate->queryInt("isSuper") == 1) head->setIsSuper(true);

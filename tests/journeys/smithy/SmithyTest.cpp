@@ -1,0 +1,207 @@
+#include "Classes/entity/ComposeReelItem.h"
+#include "Classes/entity/EquipItem.h"
+#include "Classes/entity/ForgeReelItem.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/form/MessageTips.h"
+#include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/MissionZone/WorldScene.h"
+#include "Classes/gui/scene/smithy/ComposeForm.h"
+#include "Classes/gui/scene/smithy/ConsolidateForm.h"
+#include "Classes/gui/scene/smithy/EquipReelItem.h"
+#include "Classes/gui/scene/smithy/MakingMask.h"
+#include "server/model/Document.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+namespace {
+
+class SmithyJourney : public BlankScreenJourney {
+protected:
+    static Kitbag& bag() { return *thePlayer().m_kitbag; }
+
+    static std::string reelID(const std::string& resID) {
+        const Item* reel = bag().getKitbagItem(resID, "resID");
+        return reel ? reel->queryStr("itemID") : "";
+    }
+
+    /// The reels that the rows show, top to bottom.
+    std::vector<std::string> rows() {
+        std::vector<std::pair<float, std::string>> placed;
+        for (const EquipReelItem* row : all<EquipReelItem>()) {
+            const Item* reel = bag().getKitbagItem(row->reelItemId, "itemID");
+            placed.emplace_back(-row->getPosition().y, reel ? reel->queryStr("resID") : "?");
+        }
+        std::ranges::sort(placed);
+        std::vector<std::string> names;
+        for (const auto& [y, name] : placed) names.push_back(name);
+        return names;
+    }
+
+    std::string styleOf(const std::string& words) {
+        return dynamic_cast<FontText&>(*expect(text(words)).node).getKey();
+    }
+
+    gui::Widget* button(const std::string& picture) {
+        return dynamic_cast<gui::Widget*>(expect(drive::picture(picture)).node);
+    }
+
+    /// Plays the making on the dark cover, tap by tap, until the tip of what was made comes up.
+    void playMaking(int taps) {
+        for (int i = 0; i < taps; ++i) {
+            tap(ofClass<MakingMask>());
+            wait(2.5);
+        }
+    }
+
+    /// The seated teammate who has the ready role's examples of strengthening.
+    static Teammate* smith() {
+        for (Teammate* teammate : thePlayer().currentTeam().teammates()) {
+            if (const EquipItem* coat = teammate->m_armorBody.get();
+                coat && coat->queryInt("upLevel") == thePlayer().level())
+                return teammate;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SmithyJourney, ComposingListsTheUsableReelsFirstAndPlaysInTwoTaps) {
+    ui().createComposeForm();
+    form<ComposeForm>();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"hc_js_2", "hc_gj_2", "hc_gj_3"}));
+    EXPECT_EQ(styleOf("Fine Fencer Scroll I(2/2)"), "green_2");
+    expect(text("Fencer Notes(1/1)"));
+    expect(text("Squid Ink(1/1)"));
+    EXPECT_FALSE(button("team_hc.png")->disabled);
+    shot("compose");
+
+    tap(text("Shipwright Primer III"));
+    EXPECT_EQ(styleOf("Rare Shipwright Scroll II(0/2)"), "red_2");
+    EXPECT_TRUE(button("team_hc.png")->disabled);
+    shot("compose_short");
+    tap(picture("team_hc.png"));
+    EXPECT_TRUE(requests("synthesise").empty());
+
+    tap(text("Fencer Primer II"));
+    answerNext("synthesise", R"({"kitbagFull": 1})");
+    tap(picture("team_hc.png"));
+    expectMessage("quest02");
+    EXPECT_FALSE(sees(ofClass<MakingMask>()));
+
+    tap(text("Fencer Primer II"));
+    tap(picture("team_hc.png"));
+    EXPECT_EQ(lastRequest("synthesise").params, (protocol::ParamMap{{"reelID", "hc_js_2"}}));
+    expect(ofClass<MakingMask>());
+    shot("compose_mask");
+    playMaking(1);
+    EXPECT_FALSE(sees(ofClass<MessageTips>()));
+    playMaking(1);
+    expect(text("You made Rare Fencer Scroll II"));
+    shot("compose_made");
+    confirm();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"hc_gj_2", "hc_gj_3"}));
+    EXPECT_EQ(bag().getGoodsItemCount("jn_js_2"), 1);
+
+    quit();
+    login(As::Veteran);
+    EXPECT_EQ(bag().getGoodsItemCount("jn_js_2"), 1);
+    EXPECT_EQ(bag().getGoodsItemCount("jn_js_1"), 6);
+}
+
+TEST_F(SmithyJourney, TheLastReelClosesTheFormAndTheForgeTabNeedsAPlan) {
+    for (const char* other : {"hc_gj_2", "hc_gj_3"}) bag().removeComposeItem(other, true, "resID");
+    ui().createComposeForm();
+    tap(picture("team_hc.png"));
+    playMaking(2);
+    expect(ofClass<MessageTips>());
+    expectGone(ofClass<ComposeForm>());
+    confirm();
+    expectGone(ofClass<MessageTips>());
+
+    bag().addItem(Item::createItem(server::object({{"type", 17}, {"resID", "hc_gj_2"}, {"itemID", "hc_gj_2"},
+                                                   {"pos", 40}, {"count", 1}, {"quality", 3}})));
+    for (Item* plan : bag().getItemList(KITBAGITEM_TYPE_FORGE_REEL))
+        bag().removeForgeReelItem(plan->queryStr("itemID"), false, "itemID");
+    ui().createComposeForm();
+    tap(picture("team_duanzao.png"));
+    expectMessage("equip06");
+    form<ComposeForm>();
+}
+
+TEST_F(SmithyJourney, TheForgeTabListsThePlansReadyOnesFirst) {
+    ui().createComposeForm();
+    tap(picture("team_duanzao.png"));
+    form<ConsolidateForm>();
+    expectGone(ofClass<ComposeForm>());
+    // The hats that the plan reforges are worn, so only the weapons' plans are ready.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"tz_jswq_02", "tz_jswq_05", "tz_yffj_03", "tz_mzfj_05"}));
+    EXPECT_EQ(styleOf("Deck Cutlass(1/1)"), "green_2");
+    expect(text("Iron Ore(3/3)"));
+    EXPECT_FALSE(button("smithy_duanzao.png")->disabled);
+    shot("forge_list");
+
+    tap(text("Scale Jacket"));
+    EXPECT_EQ(styleOf("Teak Plank(0/4)"), "red_2");
+    EXPECT_TRUE(button("smithy_duanzao.png")->disabled);
+    shot("forge_list_short");
+}
+
+TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
+    ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_05"));
+    expect(text("Sea King's Edge"));
+    expect(text("Storm Blade(1/1)"));
+    expect(text("Aurora Plume(5/5)"));
+    expect(text("Moon Pearl(4/4)"));
+    shot("forge");
+
+    const int cell = bag().getEquipItemByResID("jswq_04")->queryInt("pos");
+    tap(picture("smithy_duanzao.png"));
+    EXPECT_EQ(lastRequest("forging").params,
+              (protocol::ParamMap{{"reelID", "tz_jswq_05"}, {"pID", ""}, {"pos", std::to_string(cell)}}));
+    expect(ofClass<MakingMask>());
+    shot("forge_mask");
+    playMaking(1);
+    expect(text("You forged Sea King's Edge"));
+    shot("forge_made");
+    confirm();
+    expectGone(ofClass<ConsolidateForm>());
+    ASSERT_NE(bag().getEquipItemByResID("jswq_05"), nullptr);
+    EXPECT_EQ(bag().getEquipItemByResID("jswq_04"), nullptr);
+
+    quit();
+    login(As::Veteran);
+    EXPECT_NE(bag().getEquipItemByResID("jswq_05"), nullptr);
+}
+
+TEST_F(SmithyJourney, ForgingAWornPieceLeavesTheNewOneOnTheTeammate) {
+    Teammate* wearer = smith();
+    ASSERT_NE(wearer, nullptr);
+    const int upLevel = wearer->m_armorHead->queryInt("upLevel");
+    ConsolidateForm* forge = ui().createConsolidateForm();
+    forge->setSelectItem(reelID("tz_mzfj_05"), EQUIP_TYE_HEAD, wearer->queryStr("pID"));
+    expect(text("Pearl Crown+" + std::to_string(upLevel - 5)));
+    shot("forge_worn");
+
+    tap(picture("smithy_duanzao.png"));
+    EXPECT_EQ(lastRequest("forging").params,
+              (protocol::ParamMap{{"reelID", "tz_mzfj_05"}, {"pID", wearer->queryStr("pID")}, {"pos", "2"}}));
+    playMaking(1);
+    expect(text("You forged Pearl Crown+" + std::to_string(upLevel - 5)));
+    EXPECT_EQ(wearer->m_armorHead->queryStr("resID"), "mzfj_05");
+}
+
+TEST_F(SmithyJourney, AMaterialsLinkLeadsToItsMissionOrToTheShop) {
+    ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_02"));
+    tap(text("Deck Cutlass(1/1)"));
+    expectMessage("equip11");
+    cancel();
+    form<ConsolidateForm>();
+
+    tap(text("Crab Hollow"));
+    expectMessage("equip08");
+    confirm();
+    form<MissionForm>();
+    EXPECT_NE(dynamic_cast<WorldScene*>(gui::Desktop::currentRoot()), nullptr);
+    EXPECT_TRUE(all<ConsolidateForm>().empty());
+}
+
+}  // namespace

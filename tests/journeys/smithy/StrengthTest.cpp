@@ -1,0 +1,135 @@
+#include "Classes/entity/EquipItem.h"
+#include "Classes/entity/TaskList.h"
+#include "Classes/entity/Team.h"
+#include "Classes/entity/VIPInfo.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/scene/smithy/StrengthForm.h"
+#include "Classes/gui/widget/EquipBar.h"
+#include "server/model/Crew.h"
+#include "server/model/Item.h"
+#include "server/model/Tasks.h"
+#include "tests/journeys/shell/BlankScreenJourney.h"
+
+namespace {
+
+class StrengthJourney : public BlankScreenJourney {
+protected:
+    void open() {
+        ui().showStrengthForm();
+        form<StrengthForm>();
+        settle();
+    }
+
+    /// The teammate of the ready role whose coat is as strong as the captain's level allows.
+    static Teammate* smith() {
+        for (Teammate* teammate : thePlayer().currentTeam().teammates()) {
+            if (const EquipItem* coat = teammate->m_armorBody.get();
+                coat && coat->queryInt("upLevel") == thePlayer().level())
+                return teammate;
+        }
+        return nullptr;
+    }
+
+    /// The slot of the board, not the one on the panel, that shows this piece.
+    EquipBar* slotOf(const EquipItem* piece) {
+        for (EquipBar* bar : all<EquipBar>()) {
+            if (bar->getItem() == piece && bar->getParent() != nullptr && bar->getPosition().x < 400) return bar;
+        }
+        return nullptr;
+    }
+
+    gui::Widget* widget(const drive::Target& target) { return dynamic_cast<gui::Widget*>(expect(target).node); }
+};
+
+TEST_F(StrengthJourney, TheFirstPieceShowsItsValuesAndGetsStronger) {
+    open();
+    shot("strength");
+
+    // Whoever heads the strip, its first worn piece is on the panel, with its price.
+    tap(picture("all_qianghua.png"));
+    const drive::Request sent = lastRequest("upEquip");
+    EXPECT_FALSE(sent.params.contains("type"));
+    const std::string pieceID = sent.params.at("eID");
+    Teammate* wearer = thePlayer().currentTeam().getTeamateByID(sent.params.at("pID"));
+    ASSERT_NE(wearer, nullptr);
+    const EquipItem* piece = wearer->m_weapon.get();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->queryStr("itemID"), pieceID);
+    const int level = piece->queryInt("upLevel");
+    expect(text(piece->getNameWithUpLevel()));
+    shot("strengthened");
+
+    tap(picture("team_yijian.png"));
+    EXPECT_EQ(lastRequest("upEquip").params.at("type"), "1");
+    EXPECT_GT(piece->queryInt("upLevel"), level + 1);
+    const int fast = piece->queryInt("upLevel");
+
+    quit();
+    login(As::Veteran);
+    EXPECT_EQ(thePlayer().currentTeam().getTeamateByID(sent.params.at("pID"))->m_weapon->queryInt("upLevel"), fast);
+}
+
+TEST_F(StrengthJourney, APieceAtTheCaptainsLevelOrBeyondTheSilverIsRefused) {
+    Teammate* teammate = smith();
+    ASSERT_NE(teammate, nullptr);
+    ui().createStrengthForm()->setSelectTeammate(teammate);  // as the teammate details do
+    settle();
+
+    tap(slotOf(teammate->m_armorBody.get()));
+    expect(textKey("fore3"));
+    EXPECT_TRUE(widget(picture("all_qianghua.png"))->disabled);
+    shot("at_level");
+
+    tap(slotOf(teammate->m_armorHead.get()));
+    const std::string price = std::to_string(teammate->m_armorHead->queryInt("upCoin"));
+    EXPECT_EQ(dynamic_cast<FontText&>(*expect(text(price)).node).getKey(), "red_1");
+    shot("too_dear");
+    tap(picture("all_qianghua.png"));
+    expectMessage("equip02");
+    EXPECT_TRUE(requests("upEquip").empty());
+}
+
+TEST_F(StrengthJourney, FastStrengtheningWantsAVipLevelAndTheOtherButtonsLeadAway) {
+    thePlayer().m_vipInfo->setLevel(2);
+    open();
+    tap(picture("team_yijian.png"));
+    expectMessage("equip12");
+    EXPECT_TRUE(requests("upEquip").empty());
+
+    // Until the teammate details and the ship's upgrade are there, their buttons leave the form open.
+    tap(picture("team_beibao.png"));
+    tap(picture("shipyard_shipqianghua.png"));
+    form<StrengthForm>();
+}
+
+class StrengthTutorialJourney : public Journey {};
+
+TEST_F(StrengthTutorialJourney, TheGuidePointsAtStrengthenAndThenAtTheWayOut) {
+    editRole(As::Beginner, [](server::Command& command) {
+        server::Tasks(command).give("quest_yd_05");
+        server::Teammate teammate = server::Crew(command).all().front();
+        teammate.wear(server::Item::create(command, "jswq_01"));
+    });
+    login(As::Beginner);
+    pushBlankScreen();
+    thePlayer().checkIsNewbie();
+    ASSERT_TRUE(thePlayer().getIsNewbie());
+    tutorial::setStep(78);
+    ui().showStrengthForm();
+    form<StrengthForm>();
+    settle();
+    EXPECT_EQ(tutorial::step(), 79);
+    shot("tutorial_strengthen");
+
+    tap(picture("all_qianghua.png").within(ofClass<NewbieForm>()));
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 80);
+    EXPECT_TRUE(thePlayer().m_taskList->getIsTaskCompelte("quest_yd_05"));
+    shot("tutorial_close");
+
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass<StrengthForm>());
+    EXPECT_EQ(tutorial::step(), 81);
+}
+
+}  // namespace
