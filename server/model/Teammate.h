@@ -50,9 +50,9 @@ public:
     /// Both return what was in the slot. `wear` refuses what the teammate's level or occupation does not
     /// allow.
     std::optional<Item> wear(const Item& piece);
+    std::optional<Item> takeOff(ItemType slot);
     /// Puts a forged piece where the piece that it was forged from was worn, whatever the level it needs.
     void reforge(const Item& piece);
-    std::optional<Item> takeOff(ItemType slot);
 
     int trainingSecondsLeft() const;
 

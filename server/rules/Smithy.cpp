@@ -5,8 +5,8 @@
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Deeds.h"
-#include "server/model/Formation.h"
 #include "server/model/Document.h"
+#include "server/model/Formation.h"
 #include "server/model/Wallet.h"
 
 namespace server {
@@ -18,8 +18,8 @@ constexpr int kLevelsLostInForging = 5;
 /// "type" of a strengthening: one level, or as many as the silver and the captain's level allow.
 enum StrengthenKind { kOnce = 0, kFast = 1 };
 
-
-/// Takes `count` of each material whose count in the record is not 0, and returns the stacks as they are left.
+/// Takes `count` of each material whose count in the record is not 0, and returns the stacks as they are
+/// left.
 std::vector<Item> takeMaterials(Command& command, const Json::Value& record, int first, int last) {
     Bag bag(command);
     std::vector<Item> spent;

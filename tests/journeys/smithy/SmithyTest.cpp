@@ -117,8 +117,12 @@ TEST_F(SmithyJourney, TheLastReelClosesTheFormAndTheForgeTabNeedsAPlan) {
     confirm();
     expectGone(ofClass<MessageTips>());
 
-    bag().addItem(Item::createItem(server::object({{"type", 17}, {"resID", "hc_gj_2"}, {"itemID", "hc_gj_2"},
-                                                   {"pos", 40}, {"count", 1}, {"quality", 3}})));
+    bag().addItem(Item::createItem(server::object({{"type", 17},
+                                                   {"resID", "hc_gj_2"},
+                                                   {"itemID", "hc_gj_2"},
+                                                   {"pos", 40},
+                                                   {"count", 1},
+                                                   {"quality", 3}})));
     for (Item* plan : bag().getItemList(KITBAGITEM_TYPE_FORGE_REEL))
         bag().removeForgeReelItem(plan->queryStr("itemID"), false, "itemID");
     ui().createComposeForm();

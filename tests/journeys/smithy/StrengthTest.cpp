@@ -33,12 +33,15 @@ protected:
     /// The slot of the board, not the one on the panel, that shows this piece.
     EquipBar* slotOf(const EquipItem* piece) {
         for (EquipBar* bar : all<EquipBar>()) {
-            if (bar->getItem() == piece && bar->getParent() != nullptr && bar->getPosition().x < 400) return bar;
+            if (bar->getItem() == piece && bar->getParent() != nullptr && bar->getPosition().x < 400)
+                return bar;
         }
         return nullptr;
     }
 
-    gui::Widget* widget(const drive::Target& target) { return dynamic_cast<gui::Widget*>(expect(target).node); }
+    gui::Widget* widget(const drive::Target& target) {
+        return dynamic_cast<gui::Widget*>(expect(target).node);
+    }
 };
 
 TEST_F(StrengthJourney, TheFirstPieceShowsItsValuesAndGetsStronger) {
@@ -66,7 +69,8 @@ TEST_F(StrengthJourney, TheFirstPieceShowsItsValuesAndGetsStronger) {
 
     quit();
     login(As::Veteran);
-    EXPECT_EQ(thePlayer().currentTeam().getTeamateByID(sent.params.at("pID"))->m_weapon->queryInt("upLevel"), fast);
+    EXPECT_EQ(thePlayer().currentTeam().getTeamateByID(sent.params.at("pID"))->m_weapon->queryInt("upLevel"),
+              fast);
 }
 
 TEST_F(StrengthJourney, APieceAtTheCaptainsLevelOrBeyondTheSilverIsRefused) {

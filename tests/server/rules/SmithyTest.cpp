@@ -124,7 +124,8 @@ TEST_F(SmithyRulesTest, AForgeIsRefusedWithoutItsBasePieceOrGoods) {
         {"hc_js_2", "", sabre},  // a primer, not a plan
     };
     for (const auto& forge : cases) {
-        EXPECT_TRUE(isRefused(send("forging", {{"reelID", forge.reel}, {"pID", forge.pID}, {"pos", forge.pos}})))
+        EXPECT_TRUE(
+            isRefused(send("forging", {{"reelID", forge.reel}, {"pID", forge.pID}, {"pos", forge.pos}})))
             << forge.reel << " " << forge.pID << " " << forge.pos;
     }
     EXPECT_EQ(held("tz_yffj_03"), 1);

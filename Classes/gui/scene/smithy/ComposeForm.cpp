@@ -1,8 +1,8 @@
 #include "Classes/gui/scene/smithy/ComposeForm.h"
 
 #include "Classes/entity/Adventurer.h"
-#include "Classes/entity/ComposeReelItem.h"
 #include "Classes/entity/Compose.h"
+#include "Classes/entity/ComposeReelItem.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/form/MessageTips.h"
@@ -94,9 +94,11 @@ void ComposeForm::buildBoard() {
     place(tab, at(tabSize.width * 0.5f + kTabLeft, back.height - 12 - tabSize.height * 0.5f));
     const float tabsY = back.height - 14 - tabSize.height * 0.5f;
     const float tabsLeft = tabSize.width + kTabLeft + kTabGap;
-    auto* forgeTab = addButton(m_backPanel, "team_duanzao.png", unplaced().z(1), this, &ComposeForm::onSmithClicked);
+    auto* forgeTab =
+        addButton(m_backPanel, "team_duanzao.png", unplaced().z(1), this, &ComposeForm::onSmithClicked);
     place(forgeTab, at(tabsLeft + forgeTab->getContentSize().width * 0.5f, tabsY));
-    auto* skillTab = addButton(m_backPanel, "team_jineng.png", unplaced().z(1), this, &ComposeForm::onSkillClicked);
+    auto* skillTab =
+        addButton(m_backPanel, "team_jineng.png", unplaced().z(1), this, &ComposeForm::onSkillClicked);
     place(skillTab, at(tabsLeft + kSkillTabShift + skillTab->getContentSize().width * 0.5f, tabsY));
     auto* close =
         addButton(m_backPanel, "all_guanbianniu.png", unplaced().z(1), this, &ComposeForm::onExitBtnClicked);
@@ -117,28 +119,32 @@ void ComposeForm::buildMaterialSlots() {
     const float left = back.width * 0.75f - kMaterialTextLeft;
     for (int i = 0; i < kMaterialSlots; ++i) {
         const float d = kSlotPitch * i;
-        auto* line = add<gui::SpliceImageWith1>(m_backPanel, at(back.width * 0.74f, back.height * 0.65f - d).z(1),
-                                                "all_shengluexian.png", kLinePiece);
+        auto* line =
+            add<gui::SpliceImageWith1>(m_backPanel, at(back.width * 0.74f, back.height * 0.65f - d).z(1),
+                                       "all_shengluexian.png", kLinePiece);
         m_materialLines[i] = line;
-        m_materialTexts[i] = addText(m_backPanel, "", {"green_2", kMaterialFontSize},
-                                     at(left, back.height * 0.74f - d).exact().anchor(kBottomLeft).z(5).hidden());
+        m_materialTexts[i] =
+            addText(m_backPanel, "", {"green_2", kMaterialFontSize},
+                    at(left, back.height * 0.74f - d).exact().anchor(kBottomLeft).z(5).hidden());
         m_materialTexts[i]->clickTarget = true;
-        m_dropTexts[i] =
-            addText(m_backPanel, "", "brown_1",
-                    at(left, back.height * 0.74f - d - kDropTextDrop).exact().anchor(kBottomLeft).z(1).hidden());
+        m_dropTexts[i] = addText(
+            m_backPanel, "", "brown_1",
+            at(left, back.height * 0.74f - d - kDropTextDrop).exact().anchor(kBottomLeft).z(1).hidden());
         m_dropTexts[i]->clickTarget = true;
-        m_materialFrames[i] = add<ImageEx>(m_backPanel, at(back.width * 0.58f, back.height * 0.73f - d).exact().z(1),
-                                           "all_mukuang.png");
+        m_materialFrames[i] = add<ImageEx>(
+            m_backPanel, at(back.width * 0.58f, back.height * 0.73f - d).exact().z(1), "all_mukuang.png");
         scaleTo(m_materialFrames[i], kFrameSize);
         m_materialFrames[i]->setVisible(false);
-        m_materialIcons[i] = addImage(m_materialFrames[i], "all_mukuang.png", centreOf(m_materialFrames[i]).z(1));
+        m_materialIcons[i] =
+            addImage(m_materialFrames[i], "all_mukuang.png", centreOf(m_materialFrames[i]).z(1));
     }
 }
 
 void ComposeForm::buildMask() {
     const Size back = m_backPanel->getContentSize();
-    m_mask = add<MakingMask>(m_backPanel, at(back.width * 0.5f, back.height * 0.5f).exact().z(kMaskZ), back, "fore9",
-                             at(back.width * 0.5f, back.height * 0.35f), at(back.width * 0.5f, back.height * 0.4f));
+    m_mask = add<MakingMask>(m_backPanel, at(back.width * 0.5f, back.height * 0.5f).exact().z(kMaskZ), back,
+                             "fore9", at(back.width * 0.5f, back.height * 0.35f),
+                             at(back.width * 0.5f, back.height * 0.4f));
     m_mask->bindEvtClick(this, &ComposeForm::onMaskImageClicked);
 }
 
@@ -170,7 +176,8 @@ void ComposeForm::updateItem() {
 }
 
 bool ComposeForm::isExistItem(const std::string& itemID) const {
-    return std::ranges::any_of(m_reelItems, [&](const EquipReelItem* row) { return row->reelItemId == itemID; });
+    return std::ranges::any_of(m_reelItems,
+                               [&](const EquipReelItem* row) { return row->reelItemId == itemID; });
 }
 
 bool ComposeForm::isCompose(const ComposeReelItem* reel) {
@@ -199,9 +206,9 @@ void ComposeForm::setPanelText() {
 
 void ComposeForm::showMaterText(int slot, const std::string& materialID, int need) {
     const bool used = need != 0;
-    for (gui::Widget* widget : {static_cast<gui::Widget*>(m_materialTexts[slot]),
-                                static_cast<gui::Widget*>(m_dropTexts[slot]), static_cast<gui::Widget*>(m_materialFrames[slot]),
-                                m_materialLines[slot]}) {
+    for (gui::Widget* widget :
+         {static_cast<gui::Widget*>(m_materialTexts[slot]), static_cast<gui::Widget*>(m_dropTexts[slot]),
+          static_cast<gui::Widget*>(m_materialFrames[slot]), m_materialLines[slot]}) {
         widget->setVisible(used);
     }
     if (!used) return;
@@ -273,8 +280,8 @@ void ComposeForm::onMaskImageClicked() {
 void ComposeForm::beginAction() {
     gui::Image* picture = m_mask->picture();
     if (!picture) return;
-    picture->runAction(
-        act::sequence(animations().getAnimate(kAnimation), act::call({this, &ComposeForm::onActionCallBack})));
+    picture->runAction(act::sequence(animations().getAnimate(kAnimation),
+                                     act::call({this, &ComposeForm::onActionCallBack})));
 }
 
 void ComposeForm::update(float) {

@@ -79,7 +79,8 @@ void ConsolidateForm::buildLayout() {
     m_equipIcon = addImage(equipBack, "team_equipdi.png", centreOf(equipBack));
     for (int i = 0; i < kMaterialRows; ++i) {
         m_dropTexts[i]->clickTarget = true;
-        m_materialIcons[i] = addImage(m_materialFrames[i], "make_clothes_1.png", centreOf(m_materialFrames[i]).z(1));
+        m_materialIcons[i] =
+            addImage(m_materialFrames[i], "make_clothes_1.png", centreOf(m_materialFrames[i]).z(1));
         m_materialFrames[i]->bindEvtClick(this, &ConsolidateForm::onFramClick);
         m_dropTexts[i]->bindEvtClick(this, &ConsolidateForm::onDropTextClick);
         m_materialTexts[i]->bindEvtClick(this, &ConsolidateForm::onMaterTextClick);
@@ -88,8 +89,8 @@ void ConsolidateForm::buildLayout() {
 
 void ConsolidateForm::buildMask() {
     const Size back = m_elements.get("BackGroundImg")->getContentSize();
-    m_mask = add<MakingMask>(this, at(back.width * 0.5f, back.height * 0.5f).exact().z(kMaskZ), back, "item227",
-                             kMaskText, kMaskBar);
+    m_mask = add<MakingMask>(this, at(back.width * 0.5f, back.height * 0.5f).exact().z(kMaskZ), back,
+                             "item227", kMaskText, kMaskBar);
     m_mask->bindEvtClick(this, &ConsolidateForm::onMaskImageClicked);
 }
 
@@ -151,7 +152,8 @@ void ConsolidateForm::buildReelList() {
     for (Item* item : bag().getItemList(KITBAGITEM_TYPE_FORGE_REEL)) {
         auto* reel = static_cast<ForgeReelItem*>(item);
         const std::string id = reel->queryStr("itemID");
-        if (std::ranges::any_of(rows, [&](const EquipReelItem* row) { return row->reelItemId == id; })) continue;
+        if (std::ranges::any_of(rows, [&](const EquipReelItem* row) { return row->reelItemId == id; }))
+            continue;
         auto* row = createInst<EquipReelItem>(getRoot());
         row->setReelItem(reel, levelOffsetOf(bag().getEquipMaxLevelByResID(reel->m_materialIDs[0])));
         row->setIsBuild(isCanBuild(reel));
@@ -220,7 +222,8 @@ void ConsolidateForm::onMaskImageClicked() {
     }
     gui::Image* picture = m_mask->picture();
     if (!picture) return;
-    picture->runAction(act::sequence(act::animate(forging), act::call({this, &ConsolidateForm::onActionCallBack})));
+    picture->runAction(
+        act::sequence(act::animate(forging), act::call({this, &ConsolidateForm::onActionCallBack})));
     scheduleUpdate();
 }
 
@@ -309,7 +312,8 @@ void ConsolidateForm::gotoLevels(int row, const std::string& dropID, const std::
     m_dropMissionId = dropID;
     const FontStyleMap styles = tag1(name, quality.empty() ? "green_1" : smithy::qualityColour(quality));
     if (row != 0 || m_baseLevel != kShopLevel) {
-        gui::showMessageBoxID("equip08", styles, AlertHandler(this, &ConsolidateForm::onConfirmClick), MT_YESNO);
+        gui::showMessageBoxID("equip08", styles, AlertHandler(this, &ConsolidateForm::onConfirmClick),
+                              MT_YESNO);
     } else {
         gui::showMessageBoxID("equip11", styles, AlertHandler(this, &ConsolidateForm::onShopClick), MT_YESNO);
     }

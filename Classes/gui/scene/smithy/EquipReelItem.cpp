@@ -16,13 +16,13 @@ constexpr float kQualityScale = 0.6f;
 constexpr Vec2 kName{0.27f, 0.66f};
 constexpr Vec2 kLevel{0.55f, 0.66f};
 constexpr Vec2 kValueLines[] = {{0.288f, 0.4f}, {0.288f, 0.18f}};
-constexpr Vec2 kStatus{0.7f, 0.4f};
+/// Right of the description, whose lines are as the item table breaks them.
+constexpr Vec2 kStatus{0.8f, 0.4f};
 /// The top of the description, which runs to three lines under the name.
 constexpr Vec2 kDescription{0.288f, 0.6f};
 constexpr float kLevelGap = 20;
 constexpr int kSmallSize = 20;
-constexpr int kDescriptionSize = 18;
-constexpr float kDescriptionWidth = 200;
+constexpr int kDescriptionSize = 16;
 
 }  // namespace
 
@@ -33,7 +33,9 @@ EquipReelItem::EquipReelItem(gui::Root* root, gui::PictureSource background) : I
 bool EquipReelItem::init() {
     if (!Image::init()) return false;
     const Size size = getContentSize();
-    const auto inRow = [&](Vec2 fraction) { return whole({size.width * fraction.x, size.height * fraction.y}); };
+    const auto inRow = [&](Vec2 fraction) {
+        return whole({size.width * fraction.x, size.height * fraction.y});
+    };
     const Placement text = unplaced().anchor(kBottomLeft).z(1);
     m_icon = addImage(this, kSelectedPicture, at(inRow(kIcon)).z(1).hidden());
     m_qualityFrame = addImage(this, "all_D.png", at(kQualityFrame).z(1).scaled(kQualityScale).hidden());
@@ -41,8 +43,8 @@ bool EquipReelItem::init() {
     m_levelText = addText(this, "", "white_1", text.offset(inRow(kLevel).x, inRow(kLevel).y));
     for (int i = 0; i < 2; ++i) m_valueLines[i] = createStaticText("", inRow(kValueLines[i]));
     m_statusText = addText(this, "", "white_1", text.offset(inRow(kStatus).x, inRow(kStatus).y));
-    m_descriptionText = addText(this, "", {"white_1", kDescriptionSize, kDescriptionWidth},
-                                at(inRow(kDescription)).anchor(kTopLeft).z(1));
+    m_descriptionText =
+        addText(this, "", {"white_1", kDescriptionSize}, at(inRow(kDescription)).anchor(kTopLeft).z(1));
     return true;
 }
 
@@ -93,8 +95,8 @@ void EquipReelItem::setReelItem(ForgeReelItem* reel, int levelOffset) {
     m_nameText->setText(name);
 
     const Size size = getContentSize();
-    place(m_levelText, at(size.width * kName.x + m_nameText->getContentSize().width + kLevelGap,
-                          size.height * kName.y));
+    place(m_levelText,
+          at(size.width * kName.x + m_nameText->getContentSize().width + kLevelGap, size.height * kName.y));
     const std::string colour = smithy::qualityColour(json::asString(entry, "quality"));
     m_nameText->setKey(colour);
     equipLevel = json::asInt(entry, "equiplevel");

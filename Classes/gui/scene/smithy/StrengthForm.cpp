@@ -1,7 +1,7 @@
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 
-#include "Classes/entity/EquipItem.h"
 #include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/EquipItem.h"
 #include "Classes/entity/Strength.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
@@ -55,7 +55,8 @@ bool StrengthForm::init() {
     setTitleImg("team_qianghua.png");
     const Size board = m_board->getContentSize();
     addPanel(m_board, "all_di1_", kCornerEdgeAndCentre, kBackSize, at(m_board, 0.5f, 0.47f));
-    addPanel(m_board, "all_di6_", kAllPieces, kBackSize, at(board.width * 0.5f + 1, board.height * 0.47f - 2));
+    addPanel(m_board, "all_di6_", kAllPieces, kBackSize,
+             at(board.width * 0.5f + 1, board.height * 0.47f - 2));
     m_selectFrame = addImage(m_board, "all_xuanzhong1.png", unplaced().z(1).hidden());
     buildTitleRow();
     buildPanel();
@@ -78,32 +79,39 @@ void StrengthForm::buildTitleRow() {
         x += width + kRowGap;
     };
     next(m_silverBar = add<gui::SilverBar>(m_board, unplaced().z(1)));
-    next(m_bagBtn = addButton(m_board, "team_beibao.png", unplaced().z(1), this, &StrengthForm::onBagBtnClicked));
+    next(m_bagBtn =
+             addButton(m_board, "team_beibao.png", unplaced().z(1), this, &StrengthForm::onBagBtnClicked));
     next(m_shipEquipBtn = addButton(m_board, "shipyard_shipqianghua.png", unplaced().z(1), this,
                                     &StrengthForm::onShipEquipBtnClicked));
     // Only a grey look: a tap still explains why.
-    if (thePlayer().getIsLimit() && thePlayer().getClientSet(kShipGuideSet) != "1") m_shipEquipBtn->disabled = true;
+    if (thePlayer().getIsLimit() && thePlayer().getClientSet(kShipGuideSet) != "1")
+        m_shipEquipBtn->disabled = true;
 }
 
 void StrengthForm::buildPanel() {
     const Size board = m_board->getContentSize();
     m_equipPanel = addPanel(m_board, "all_di4_", kCornerEdgeAndCentre, kPanelSize,
                             at(board.width * 0.75f - 30, board.height * 0.46f + 7).z(1));
-    m_nameFrame = addImage(m_board, "all_mingchengkuang.png", at(board.width * 0.75f - 30, board.height * 0.56f).z(2));
+    m_nameFrame =
+        addImage(m_board, "all_mingchengkuang.png", at(board.width * 0.75f - 30, board.height * 0.56f).z(2));
     auto* panel = m_equipPanel;
     const Size size = panel->getContentSize();
     m_selectedEquipBar = add<EquipBar>(panel, at(size.width * 0.5f, board.height * 0.68f - 45).z(1));
     m_panelTitleText = addText(panel, tr("item229"), "white_2", at(panel, 0.5f, 0.9f).offset(0, 5).z(1));
-    m_noEquipText = addText(panel, tr("item290"), {"white_2", kHintSize}, at(panel, 0.5f, 0.5f).z(1).hidden());
+    m_noEquipText =
+        addText(panel, tr("item290"), {"white_2", kHintSize}, at(panel, 0.5f, 0.5f).z(1).hidden());
     m_nameText = addText(m_nameFrame, "", "while_1", centreOf(m_nameFrame).z(1));
     m_currentCaption = addText(panel, tr("item46"), "cyan_1", at(panel, 0.3f, 0.51f));
     m_nextCaption = addText(panel, tr("item231"), "cyan_1", at(panel, 0.7f, 0.51f).z(1));
 
     const float rows[kAttributeRows] = {size.height * 0.43f - 20, size.height * 0.37f - 30};
     for (int i = 0; i < kAttributeRows; ++i) m_attrLabels[i] = createText("", {size.width * 0.15f, rows[i]});
-    for (int i = 0; i < kAttributeRows; ++i) m_attrValues[i] = createText("", {size.width * 0.36f - 5, rows[i]});
-    for (int i = 0; i < kAttributeRows; ++i) m_nextAttrLabels[i] = createText("", {size.width * 0.55f, rows[i]});
-    for (int i = 0; i < kAttributeRows; ++i) m_nextAttrValues[i] = createText("", {size.width * 0.75f, rows[i]});
+    for (int i = 0; i < kAttributeRows; ++i)
+        m_attrValues[i] = createText("", {size.width * 0.36f - 5, rows[i]});
+    for (int i = 0; i < kAttributeRows; ++i)
+        m_nextAttrLabels[i] = createText("", {size.width * 0.55f, rows[i]});
+    for (int i = 0; i < kAttributeRows; ++i)
+        m_nextAttrValues[i] = createText("", {size.width * 0.75f, rows[i]});
     for (int i = 0; i < kAttributeRows; ++i) {
         m_attrLabels[i]->setKey("white_2");
         m_attrValues[i]->setKey("white_2");
@@ -120,13 +128,15 @@ void StrengthForm::buildPanel() {
     m_costText = addText(panel, "", "white_3", at(size.width * 0.64f - 25, costY).anchor(kLeft).z(1));
     m_separator = addImage(panel, "all_fengexian.png", at(panel, 0.5f, 0.17f).z(1));
     m_separator->stretchTo(kSeparatorSize);
-    m_stgBtn = addButton(panel, "all_qianghua.png", at(panel, 0.7f, 0.1f).z(1), this, &StrengthForm::onStgBtnClicked);
-    m_faskStgBtn =
-        addButton(panel, "team_yijian.png", at(panel, 0.3f, 0.1f).z(1), this, &StrengthForm::onFaskStgBtnClicked);
+    m_stgBtn = addButton(panel, "all_qianghua.png", at(panel, 0.7f, 0.1f).z(1), this,
+                         &StrengthForm::onStgBtnClicked);
+    m_faskStgBtn = addButton(panel, "team_yijian.png", at(panel, 0.3f, 0.1f).z(1), this,
+                             &StrengthForm::onFaskStgBtnClicked);
 }
 
 FontText* StrengthForm::createText(const std::string& text, Vec2 point) {
-    return addText(m_equipPanel, text, {"green_3", kAttributeSize}, at(whole(point)).anchor(kBottomLeft).z(1));
+    return addText(m_equipPanel, text, {"green_3", kAttributeSize},
+                   at(whole(point)).anchor(kBottomLeft).z(1));
 }
 
 void StrengthForm::buildSlots() {
@@ -139,12 +149,14 @@ void StrengthForm::buildSlots() {
         const SlotPlace& slot = kSlotPlaces[i];
         place(m_equipBars[i], at(board.width * slot.x + slot.dx, board.height * slot.y));
     }
-    m_leftArrow = addImage(m_board, "all_sanjiaoxing.png", at(board.width * 0.1f - 45, board.height * 0.69f + 40).z(3).hidden());
-    m_rightArrow = addImage(m_board, "all_sanjiaoxing.png",
-                            at(board.width * 0.4f + 43, board.height * 0.69f + 40).z(3).rotated(180).hidden());
+    m_leftArrow = addImage(m_board, "all_sanjiaoxing.png",
+                           at(board.width * 0.1f - 45, board.height * 0.69f + 40).z(3).hidden());
+    m_rightArrow =
+        addImage(m_board, "all_sanjiaoxing.png",
+                 at(board.width * 0.4f + 43, board.height * 0.69f + 40).z(3).rotated(180).hidden());
     const Size panel = m_equipPanel->getContentSize();
-    m_maxLevelText =
-        addText(m_equipPanel, tr("fore3"), "red_2", at(panel.width * 0.5f, panel.height * 0.25f).exact().z(1).hidden());
+    m_maxLevelText = addText(m_equipPanel, tr("fore3"), "red_2",
+                             at(panel.width * 0.5f, panel.height * 0.25f).exact().z(1).hidden());
     m_strengthSprite = addImage(m_board, "equip_1.png", at(m_board, 0.5f, 0.6f).z(2).hidden());
 }
 
@@ -220,8 +232,8 @@ void StrengthForm::beginAction() {
     m_faskStgBtn->setEnable(false);
     m_strengthSprite->stopAllActions();
     m_strengthSprite->setVisible(true);
-    m_strengthSprite->runAction(
-        act::sequence(animations().getAnimate(kAnimation), act::call({this, &StrengthForm::onActionCallBack})));
+    m_strengthSprite->runAction(act::sequence(animations().getAnimate(kAnimation),
+                                              act::call({this, &StrengthForm::onActionCallBack})));
 }
 
 void StrengthForm::onActionCallBack() {

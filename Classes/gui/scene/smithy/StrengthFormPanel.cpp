@@ -51,8 +51,9 @@ void StrengthForm::setEquipPlanel(const EquipItem* item) {
     if (m_selectedTeammate < 0 || m_selectedTeammate >= teamSize) return;
 
     const bool strengthenable = upLevel < thePlayer().level();
-    for (gui::Widget* costLine : {static_cast<gui::Widget*>(m_costLabel), static_cast<gui::Widget*>(m_coinIcon),
-                                  static_cast<gui::Widget*>(m_costText)}) {
+    for (gui::Widget* costLine :
+         {static_cast<gui::Widget*>(m_costLabel), static_cast<gui::Widget*>(m_coinIcon),
+          static_cast<gui::Widget*>(m_costText)}) {
         costLine->setVisible(strengthenable);
     }
     m_maxLevelText->setVisible(!strengthenable);
@@ -85,18 +86,18 @@ void StrengthForm::updatePanelAtribut(EquipItem* item) {
     // The piece is the one that the teammate wears already: the reply has changed it where it is.
     EquipBar* slot = m_equipBars[m_selectedSlot];
     slot->setEquipItem(item);
-    slot->setNameText(true, smithy::qualityColour(item->queryStr("quality")),
-                      item->m_config->get("name", "").asString() + "+" + std::to_string(item->queryInt("upLevel")),
-                      kSlotNameSize);
+    slot->setNameText(
+        true, smithy::qualityColour(item->queryStr("quality")),
+        item->m_config->get("name", "").asString() + "+" + std::to_string(item->queryInt("upLevel")),
+        kSlotNameSize);
     setEquipPlanel(item);
 }
 
 void StrengthForm::setPlanelVisible(bool visible) {
-    for (gui::Widget* widget :
-         std::initializer_list<gui::Widget*>{m_attrValues[0], m_attrValues[1], m_nextAttrValues[0],
-                                             m_nextAttrValues[1], m_nameFrame, m_panelTitleText, m_selectedEquipBar,
-                                             m_currentCaption, m_nextCaption, m_separator, m_stgBtn, m_faskStgBtn,
-                                             m_costLabel, m_coinIcon, m_costText}) {
+    for (gui::Widget* widget : std::initializer_list<gui::Widget*>{
+             m_attrValues[0], m_attrValues[1], m_nextAttrValues[0], m_nextAttrValues[1], m_nameFrame,
+             m_panelTitleText, m_selectedEquipBar, m_currentCaption, m_nextCaption, m_separator, m_stgBtn,
+             m_faskStgBtn, m_costLabel, m_coinIcon, m_costText}) {
         widget->setVisible(visible);
     }
     m_noEquipText->setVisible(!visible);

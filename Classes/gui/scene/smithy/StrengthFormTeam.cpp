@@ -129,8 +129,8 @@ void StrengthForm::setEquipItem(Teammate* teammate) {
         if (const EquipItem* item = wornIn(teammate, slot)) {
             bar->setTextVisible(false);
             bar->setEquipItem(item);
-            bar->setNameText(true, smithy::qualityColour(item->queryStr("quality")), item->getNameWithUpLevel(),
-                             kNameSize);
+            bar->setNameText(true, smithy::qualityColour(item->queryStr("quality")),
+                             item->getNameWithUpLevel(), kNameSize);
             if (m_selectedSlot == -1) m_selectedSlot = slot;
         } else {
             bar->setEquipItem(nullptr);
