@@ -10,6 +10,7 @@
 #include "Classes/gui/scene/smithy/ConsolidateForm.h"
 #include "Classes/gui/scene/smithy/EquipReelItem.h"
 #include "Classes/gui/scene/smithy/MakingMask.h"
+#include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "server/model/Document.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -206,6 +207,37 @@ TEST_F(SmithyJourney, AMaterialsLinkLeadsToItsMissionOrToTheShop) {
     form<MissionForm>();
     EXPECT_NE(dynamic_cast<WorldScene*>(gui::Desktop::currentRoot()), nullptr);
     EXPECT_TRUE(all<ConsolidateForm>().empty());
+}
+
+TEST_F(SmithyJourney, TheForgesTabsLeadToComposingAndStrengthening) {
+    ui().createConsolidateForm();
+    tap(picture("smithy_hecheng.png"));
+    form<ComposeForm>();
+    expectGone(ofClass<ConsolidateForm>());
+    tap(picture("team_duanzao.png"));
+    tap(picture("smithy_qianghua.png"));
+    form<StrengthForm>();
+    expectGone(ofClass<ConsolidateForm>());
+}
+
+using SmithyBeginnerJourney = Journey;
+
+TEST_F(SmithyBeginnerJourney, AMissionThatIsNotOpenYetIsOnlyNamed) {
+    login(As::Beginner);
+    pushBlankScreen();
+    Kitbag& bag = *thePlayer().m_kitbag;
+    bag.addItem(Item::createItem(server::object({{"type", 8},
+                                                 {"resID", "tz_jswq_05"},
+                                                 {"itemID", "tz_jswq_05"},
+                                                 {"pos", 40},
+                                                 {"count", 1},
+                                                 {"quality", 5}})));
+    ui().showConsolidateForm()->setSelectItem("tz_jswq_05");
+    tap(text("Wolf Shore"));
+    expectMessage("equip08");
+    tap(picture("all_queding.png"));
+    expectMessage("checkpoint20");
+    form<ConsolidateForm>();
 }
 
 }  // namespace

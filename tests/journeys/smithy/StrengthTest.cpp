@@ -106,6 +106,14 @@ TEST_F(StrengthJourney, FastStrengtheningWantsAVipLevelAndTheOtherButtonsLeadAwa
     form<StrengthForm>();
 }
 
+using StrengthEntranceJourney = Journey;
+
+TEST_F(StrengthEntranceJourney, TheHarboursButtonOpensIt) {
+    login(As::Veteran);
+    tap(picture("main_qianghua.png"));
+    form<StrengthForm>();
+}
+
 class StrengthTutorialJourney : public Journey {};
 
 TEST_F(StrengthTutorialJourney, TheGuidePointsAtStrengthenAndThenAtTheWayOut) {

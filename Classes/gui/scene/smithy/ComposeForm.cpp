@@ -32,7 +32,7 @@ constexpr float kMaterialTextLeft = 90;
 constexpr float kDropTextDrop = 37;
 constexpr Size kFrameSize{90, 90};
 constexpr Size kIconSize{70, 70};
-constexpr int kMaterialFontSize = 22;
+constexpr int kMaterialFontSize = 20;
 constexpr int kMaskZ = 10;
 /// Rows after which a chosen row is scrolled into view.
 constexpr int kRowsInView = 3;

@@ -112,7 +112,7 @@ void ConsolidateForm::setSelectItem(const std::string& reelID) {
     m_selectedReel = bag().getFReelItem(reelID, "itemID");
     if (!m_selectedReel) return;
     setPanelText();
-    setReelItemInfo(levelOffsetOf(bag().getEquipMaxLevelByResID(m_selectedReel->queryStr("materialID1"))));
+    setReelItemInfo(levelOffsetOf(bag().getEquipMaxLevelByResID(m_selectedReel->m_materialIDs[0])));
 }
 
 EquipItem* ConsolidateForm::getEquipByTeammateId(const std::string& teammateID) const {

@@ -17,7 +17,7 @@ constexpr Vec2 kName{0.27f, 0.66f};
 constexpr Vec2 kLevel{0.55f, 0.66f};
 constexpr Vec2 kValueLines[] = {{0.288f, 0.4f}, {0.288f, 0.18f}};
 /// Right of the description, whose lines are as the item table breaks them.
-constexpr Vec2 kStatus{0.8f, 0.4f};
+constexpr Vec2 kStatus{0.78f, 0.4f};
 /// The top of the description, which runs to three lines under the name.
 constexpr Vec2 kDescription{0.288f, 0.6f};
 constexpr float kLevelGap = 20;
