@@ -83,6 +83,9 @@ TEST_F(StrengthJourney, APieceAtTheCaptainsLevelOrBeyondTheSilverIsRefused) {
     expect(textKey("fore3"));
     EXPECT_TRUE(widget(picture("all_qianghua.png"))->disabled);
     shot("at_level");
+    fireEvent(GBE_STRENGTHEN_FAILED);  // as a failed request does, which enables both buttons again
+    tap(picture("all_qianghua.png"));
+    expectMessage("equip07");
 
     tap(slotOf(teammate->m_armorHead.get()));
     const std::string price = std::to_string(teammate->m_armorHead->queryInt("upCoin"));

@@ -257,7 +257,7 @@ void StrengthForm::onUpdataAtributeFail() {
 
 // Elsewhere
 
-void StrengthForm::onShipEquipBtnClicked() {
+void StrengthForm::onShipEquipBtnClicked(BaseObject*, const vek::EventArg& arg) {
     if (m_shipEquipBtn->disabled) {
         if (thePlayer().getIsNewbie() && tutorial::step() <= kStepShipEquipment) {
             gui::showTip(tr("item444"));
@@ -269,6 +269,7 @@ void StrengthForm::onShipEquipBtnClicked() {
     Ship* ship = thePlayer().currentDock().m_usingShip;
     if (!ship) return;  // the upgrade form reads the equipment of the ship in use
     if (!ui().showEquipUpgradeForm(ship, nullptr)) return;
+    arg.handled = true;
     dispose();
 }
 

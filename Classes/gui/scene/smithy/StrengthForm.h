@@ -66,7 +66,7 @@ private:
     void stgEquip(int type);
     void onStgBtnClicked();
     void onFaskStgBtnClicked();
-    void onShipEquipBtnClicked();
+    void onShipEquipBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onBagBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void beginAction();
     void onActionCallBack();
