@@ -11,6 +11,7 @@
 #include "Classes/gui/scene/smithy/EquipReelItem.h"
 #include "Classes/gui/scene/smithy/MakingMask.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
+#include "server/model/Bag.h"
 #include "server/model/Document.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -65,7 +66,18 @@ protected:
     }
 };
 
-TEST_F(SmithyJourney, ComposingListsTheUsableReelsFirstAndPlaysInTwoTaps) {
+/// The ready role with two more primers, one that its materials make and one that they do not.
+class ComposeJourney : public SmithyJourney {
+protected:
+    void SetUp() override {
+        editRole(As::Veteran, [](server::Command& command) {
+            for (const char* primer : {"hc_gj_2", "hc_gj_3"}) server::Bag(command).add(primer);
+        });
+        SmithyJourney::SetUp();
+    }
+};
+
+TEST_F(ComposeJourney, ComposingListsTheUsableReelsFirstAndPlaysInTwoTaps) {
     ui().createComposeForm();
     form<ComposeForm>();
     EXPECT_EQ(rows(), (std::vector<std::string>{"hc_js_2", "hc_gj_2", "hc_gj_3"}));
@@ -109,7 +121,6 @@ TEST_F(SmithyJourney, ComposingListsTheUsableReelsFirstAndPlaysInTwoTaps) {
 }
 
 TEST_F(SmithyJourney, TheLastReelClosesTheFormAndTheForgeTabNeedsAPlan) {
-    for (const char* other : {"hc_gj_2", "hc_gj_3"}) bag().removeComposeItem(other, true, "resID");
     ui().createComposeForm();
     tap(picture("team_hc.png"));
     playMaking(2);

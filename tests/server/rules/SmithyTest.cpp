@@ -60,6 +60,7 @@ TEST_F(SmithyRulesTest, APrimerTakesItsMaterialsAndGivesItsScroll) {
     EXPECT_EQ(held("jn_js_2"), 1);
 
     // Too few scrolls of the lower grade: nothing is spent.
+    apply([](Command& command) { Bag(command).add("hc_gj_3"); });
     EXPECT_TRUE(isRefused(send("synthesise", {{"reelID", "hc_gj_3"}})));
     EXPECT_EQ(held("hc_gj_3"), 1);
     EXPECT_TRUE(isRefused(send("synthesise", {{"reelID", "jn_js_1"}})));  // not a primer

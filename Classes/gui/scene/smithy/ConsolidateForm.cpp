@@ -26,7 +26,7 @@ constexpr Placement kMaskText = onScreenY(0, -96, ALIGN_CENTER);
 constexpr Placement kMaskBar = onScreenY(0, -57.6f, ALIGN_CENTER);
 // Where the forge plays, at 0.6 of the window's height.
 constexpr Placement kForgePicture = onScreenY(0, 64, ALIGN_CENTER);
-/// The forge's frames, which are in a sheet of their own from the start.
+/// The forge's frames, which are in the smithy's sheet from the start: the form loads no animation.
 constexpr int kForgeFrames = 11;
 constexpr float kForgeFrameSeconds = 0.2f;
 constexpr float kProgressStep = 0.01f;
