@@ -3,11 +3,13 @@
 #include "Classes/entity/Team.h"
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/scene/MissionZone/battle/LoseForm.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/widget/EquipBar.h"
 #include "server/model/Crew.h"
 #include "server/model/Item.h"
 #include "server/model/Tasks.h"
+#include "tests/journeys/battle/LandBattleJourney.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -109,11 +111,40 @@ TEST_F(StrengthJourney, FastStrengtheningWantsAVipLevelAndTheOtherButtonsLeadAwa
     form<StrengthForm>();
 }
 
+TEST_F(StrengthJourney, AFailedStrengtheningLeavesTheFormBusyUntilItIsOpenedAgain) {
+    open();
+    answerNext("upEquip", R"({"fail": 1})");
+    tap(picture("all_qianghua.png"));
+    expectMessage("equip12");
+    settle();
+    EXPECT_TRUE(widget(picture("all_qianghua.png"))->disabled);
+    EXPECT_TRUE(widget(picture("team_yijian.png"))->disabled);
+
+    // Neither the slots nor the heads answer while it waits for a strengthening that succeeds.
+    const Teammate* wearer =
+        thePlayer().currentTeam().getTeamateByID(lastRequest("upEquip").params.at("pID"));
+    ASSERT_NE(wearer, nullptr);
+    tap(slotOf(wearer->m_armorFoot.get()));
+    EXPECT_TRUE(sees(text(wearer->m_weapon->getNameWithUpLevel()).within(picture("all_mingchengkuang.png"))));
+    EXPECT_FALSE(
+        sees(text(wearer->m_armorFoot->getNameWithUpLevel()).within(picture("all_mingchengkuang.png"))));
+}
+
 using StrengthEntranceJourney = Journey;
 
 TEST_F(StrengthEntranceJourney, TheHarboursButtonOpensIt) {
     login(As::Veteran);
     tap(picture("main_qianghua.png"));
+    form<StrengthForm>();
+}
+
+class StrengthAfterDefeatJourney : public LandBattleJourney {};
+
+TEST_F(StrengthAfterDefeatJourney, TheLostBattlesAdviceOpensIt) {
+    const std::vector<std::string> pack{"monster_bear", "monster_wolf", "monster_owl", "monster_penguin"};
+    playMission("stage07_1", against(pack, 150));
+    expect<LoseForm>(kWholeBattle);
+    tap(picture("battle_shibailiebiao2.png"));
     form<StrengthForm>();
 }
 
