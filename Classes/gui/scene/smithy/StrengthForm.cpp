@@ -192,12 +192,12 @@ void StrengthForm::onNewbieTask() {
 
 // Strengthening
 
-EquipItem* StrengthForm::panelItem() const {
-    return const_cast<EquipItem*>(dynamic_cast<const EquipItem*>(m_selectedEquipBar->getItem()));
+const EquipItem* StrengthForm::panelItem() const {
+    return dynamic_cast<const EquipItem*>(m_selectedEquipBar->getItem());
 }
 
 void StrengthForm::stgEquip(int type) {
-    EquipItem* item = panelItem();
+    const EquipItem* item = panelItem();
     if (!item) return;
     if (item->queryInt("upLevel") >= thePlayer().level()) {
         gui::showTipID("equip07");
@@ -243,7 +243,7 @@ void StrengthForm::onActionCallBack() {
 void StrengthForm::onUpdataAtribute(const GBEventArg&) {
     m_stgBtn->setEnable(true);
     m_faskStgBtn->setEnable(true);
-    EquipItem* item = panelItem();
+    const EquipItem* item = panelItem();
     if (!item) return;
     updatePanelAtribut(item);
     m_busy = false;

@@ -59,7 +59,7 @@ private:
     // The panel
     void setEquipPlanel(const EquipItem* item);
     void updatePanel();
-    void updatePanelAtribut(EquipItem* item);
+    void updatePanelAtribut(const EquipItem* item);
     void setPlanelVisible(bool visible);
 
     // Strengthening
@@ -74,7 +74,8 @@ private:
     void onUpdataAtributeFail();
     void onNewbieTask();
 
-    EquipItem* panelItem() const;
+    /// The piece on the panel, which the strengthen buttons act on.
+    const EquipItem* panelItem() const;
 
     std::string m_selectedPID;
     int m_selectedTeammate = -1;

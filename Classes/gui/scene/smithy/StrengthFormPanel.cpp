@@ -79,7 +79,7 @@ void StrengthForm::updatePanel() {
     setEquipPlanel(item);
 }
 
-void StrengthForm::updatePanelAtribut(EquipItem* item) {
+void StrengthForm::updatePanelAtribut(const EquipItem* item) {
     Teammate* wearer = thePlayer().currentTeam().getTeamateByID(m_selectedPID);
     if (!wearer) return;
     if (m_selectedSlot < 0 || m_selectedSlot >= kSlots) return;
