@@ -219,6 +219,7 @@ enum GBEVENT_ID : int {
     GBE_RECEIVE_LIST = 214,
     GBE_TEAMMATE_RECRUITED = 215,  ///< JSON
     GBE_CHAT_MESSAGES = 216,
+    GBE_CHAT_SENT = 217,  ///< after the GBE_CHAT_MESSAGES of a "chat" reply: the line has gone out
 
     // Daily rewards, gifts and prayers
     GBE_SIGNED_IN = 218,    ///< int: the reply's "isSignTime"

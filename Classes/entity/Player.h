@@ -355,5 +355,7 @@ private:
     void sendOpenFriendGiftCB(const Json::Value& reply);
 
     void receiveChatMsgs(const Json::Value& chatMap);
+    /// Files the reply of "chat", then fires GBE_CHAT_SENT.
+    void onMsgSent(const Json::Value& reply);
     void onRequipCommunicate(const Json::Value& reply);
 };

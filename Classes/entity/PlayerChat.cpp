@@ -20,8 +20,12 @@ void Player::requipCommunicate() {
 }
 
 void Player::sendMsg(const std::string& friendRid, const std::string& sentence) {
-    sendCommand(this, &Player::onRequipCommunicate, "chat",
-                {{"friendRid", friendRid}, {"sentence", sentence}});
+    sendCommand(this, &Player::onMsgSent, "chat", {{"friendRid", friendRid}, {"sentence", sentence}});
+}
+
+void Player::onMsgSent(const Json::Value& reply) {
+    onRequipCommunicate(reply);
+    if (!json::has(reply, "restSec")) GBEvent::instance()->fire(GBE_CHAT_SENT);
 }
 
 void Player::sendWorldMsg(const std::string& sentence) {

@@ -18,17 +18,6 @@ ShipBagForm* UIFactory::showShipBagForm(BAGTYPE, Ship*) { return unavailable("Sh
 // Ship equipment upgrade
 EquipUpgradeForm* UIFactory::showEquipUpgradeForm(Ship*, ShipEquip*) { return unavailable("EquipUpgradeForm"); }
 
-// Friends and chat
-FriendForm* UIFactory::showAddFriendFrom() { return unavailable("FriendForm"); }
-FriendForm* UIFactory::showFriendAskFrom() { return unavailable("FriendForm"); }
-PresentGiftForm* UIFactory::showPresentGiftForm() { return unavailable("PresentGiftForm"); }
-GiftReportForm* UIFactory::showGiftReportForm() { return unavailable("GiftReportForm"); }
-ChatForm* UIFactory::showChatFrom() { return unavailable("ChatForm"); }
-WorldChatForm* UIFactory::showWorldChatFrom() { return unavailable("WorldChatForm"); }
-
-// Treasure
-ReportForm* UIFactory::createReportForm() { return unavailable("ReportForm"); }
-
 // Activities
 DevInfoForm* UIFactory::showDevInfoFrom() { return unavailable("DevInfoForm"); }
 

@@ -58,6 +58,7 @@ Json::Value Friends::card(Role& other) const {
     Json::Value card = Captain(theirs).card();
     merge(card, object({{"intimacy", intimacy(other.id)},
                         {"onLine", other.isSeeded() ? 1 : 0},
+                        {"rank", Ledger::lasting(theirs)["rank"]},
                         {"fHaveKeltra", hasRaiders(theirs)}}));
     return card;
 }

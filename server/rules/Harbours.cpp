@@ -25,7 +25,6 @@ constexpr int kBoxSilver = 20;
 constexpr int kRaiderSilver = 40;
 constexpr int kHarvestSilver = 150;
 
-enum FriendAction { kInvite, kAccept, kRefuse, kWithdraw, kDelete };
 enum PrayerFail { kPrayedAlready = 1, kPoolIsFull = 2 };
 enum ExpelFail { kNoTriesLeft = 1, kRaidersGone = 2 };
 
@@ -103,24 +102,6 @@ void openInteractModel(Command& command) {
     sendCompany(command);
     Ledger::today(command).send({"prayer", "canPrayer", "isHarvest"});
     command.reply()["haveBox"] = !doneToday(command, "boxHomes", command.role());
-}
-
-/// Seeded characters accept an invitation at once.
-void friendsReq(Command& command) {
-    Role& other = command.realm().role(command.params().text("friendRid"));
-    require(!isOwn(command, other), "a role is not its own friend");
-    Friends friends(command);
-    const int action = command.params().integer("type", kInvite, kDelete);
-    if (action == kInvite || action == kAccept) {
-        Command theirs = command.as(other);
-        require(!friends.has(other.id) && !friends.isFull() && !Friends(theirs).isFull(),
-                "there is no room for the friend");
-        require(action == kInvite || friends.isInvitedBy(other.id), "there is no such invitation");
-        action == kAccept || other.isSeeded() ? friends.befriend(other) : friends.invite(other);
-    } else if (friends.has(other.id) == (action == kDelete)) {
-        friends.part(other);
-    }
-    friends.send();
 }
 
 void befriendReadyRole(Command& command) {
@@ -267,7 +248,6 @@ void expelKeltra(Command& command) {
 const Commands kCommands{{"openInteractModel", openInteractModel},
                          {"visitFriend", visitFriend},
                          {"getFriendInfo", getFriendInfo},
-                         {"friendsReq", friendsReq},
                          {"communicate", communicate},
                          {"prayer", prayer},
                          {"prayerHarvest", prayerHarvest},

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(HarboursTest, AStrangersHarbourIsClosedUntilAnInvitationIsAccepted) {
     EXPECT_EQ(ask("visitFriend")["findFail"], 9);
-    for (const char* command : {"friendsReq", "prayer", "visitBox", "expelKeltra"}) {
+    for (const char* command : {"prayer", "visitBox", "expelKeltra"}) {
         EXPECT_EQ(ask(command)["ackMsgFlag"], protocol::ACK_NOT_ALLOWED) << command;
     }
 

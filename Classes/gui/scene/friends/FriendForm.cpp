@@ -1,0 +1,188 @@
+#include "Classes/gui/scene/friends/FriendForm.h"
+
+#include "Classes/entity/Friend.h"
+#include "Classes/entity/FriendList.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/friends/AskButton.h"
+#include "Classes/gui/widget/InputBox.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
+
+namespace {
+
+constexpr Size kTopPanelSize{918, 98};
+constexpr float kTopPanelY = 0.81f;
+constexpr Size kListPanelSize{930, 410};
+constexpr float kListPanelY = 0.41f;
+constexpr Vec2 kNote{38, 34};
+constexpr float kTabsLeft = 38;
+constexpr float kTabsY = 600;
+constexpr float kTabGap = 20;
+constexpr Vec2 kSearchButton{600, 47};
+constexpr Vec2 kSearchBox{268, 49};
+constexpr float kTopTextsY = 49;
+constexpr float kTopTextsInset = 38;
+constexpr int kSearchFontSize = 24;
+constexpr int kCardsOnAPage = 5;
+constexpr Size kPageSize{890, 400};
+constexpr int kFindFailCodes = 9;
+
+FriendList& friendList() {
+    return *thePlayer().m_friendList;
+}
+
+}  // namespace
+
+bool FriendForm::init() {
+    if (!WoodForm::init()) return false;
+    m_titleImg->setVisible(false);
+    m_topPanel =
+        addPanel(m_board, "all_di3_", kCornerEdgeAndCentre, kTopPanelSize, at(m_board, 0.5f, kTopPanelY));
+    m_listPanel = addPanel(m_board, "all_di6_", kAllPieces, kListPanelSize, at(m_board, 0.5f, kListPanelY));
+    addText(m_board, tr("item407"), {"white_2", 24}, at(kNote).anchor(kLeft));
+    buildTabs();
+    buildTopPanel();
+    m_pageView = add<gui::PageView>(m_listPanel, centreOf(m_listPanel), gui::PictureSource{}, kCardsOnAPage,
+                                    1, kPageSize.width, kPageSize.height, 0, 0);
+    m_pageView->m_itemOffset = {};
+    m_emptyText = addText(m_listPanel, tr("item411"), {"brown_1", 32}, centreOf(m_listPanel).hidden());
+    update();
+
+    listen(GBE_FIND_FRIENDS_OPENED, [this] { update(); });
+    listen(GBE_FRIENDS_SEARCHED, &FriendForm::onResult);
+    listen(GBE_FRIEND_ADDED, &FriendForm::onResult);
+    listen(GBE_FRIEND_DELETED, &FriendForm::onResult);
+    listen(GBE_INVITE_AGREED, &FriendForm::onResult);
+    listen(GBE_INVITE_DISAGREED, [this] { update(); });  // a refusal needs no explaining
+    listen(GBE_INVITE_CANCELLED, &FriendForm::onResult);
+    listen(GBE_ACTOR_INFO, &FriendForm::onActorInfo);
+    listen(GBE_RECEIVE_LIST, [this] { update(); });
+    listen(GBE_INVITE_LIST, [this] { update(); });
+    // A chat reply may bring new lists, and the cards must not outlive the records that they show.
+    listen(GBE_FRIEND_LIST_CHANGED, [this] { update(); });
+    return true;
+}
+
+void FriendForm::buildTabs() {
+    m_addFriendTab = addButton(m_board, "friend_tianjiahaoyou.png", at(kTabsLeft, kTabsY).anchor(kLeft).z(3),
+                               this, &FriendForm::onAddFriendBtnClicked);
+    const float askX = kTabsLeft + m_addFriendTab->getWidth() + kTabGap;
+    m_needAskTab = add<AskButton>(m_board, at(askX, kTabsY).anchor(kLeft).z(2), "friend_daihuishenqing.png");
+    m_needAskTab->bindEvtClick(this, &FriendForm::onNeedAskBtnClicked);
+    m_myInviteTab =
+        add<AskButton>(m_board, at(askX + m_needAskTab->getWidth() + kTabGap, kTabsY).anchor(kLeft).z(1),
+                       "friend_wodeshenqing.png");
+    m_myInviteTab->bindEvtClick(this, &FriendForm::onMyInviteBtnClicked);
+}
+
+void FriendForm::buildTopPanel() {
+    m_searchButton =
+        addButton(m_topPanel, "friend_sousuo.png", at(kSearchButton), this, &FriendForm::onSearchBtnClicked);
+    m_searchBox = addInputBox(m_topPanel, "friend_shurukuang.png", kSearchFontSize, at(kSearchBox));
+    m_searchBox->setPlaceHolder(tr("item408"));
+    const float right = m_topPanel->getWidth() - kTopTextsInset;
+    m_friendCountText = addText(m_topPanel, tr("item409"), "white_4", at(right, kTopTextsY).anchor(kRight));
+    m_needAskText =
+        addText(m_topPanel, tr("item410"), "white_3", at(kTopTextsInset, kTopTextsY).anchor(kLeft));
+    m_myInviteText =
+        addText(m_topPanel, tr("item411"), "white_3", at(kTopTextsInset, kTopTextsY).anchor(kLeft));
+}
+
+void FriendForm::entry() {
+    WoodForm::entry();
+    switch (m_itemType) {
+        case EITEM_ASK: return friendList().sendGetRecevieList();
+        case EITEM_MY_REQUEST: return friendList().sendGetInviteList();
+        case EITEM_ADD_FRIEND: return friendList().sendOpenFindFriends();
+    }
+}
+
+void FriendForm::showTabs(const char* add, const char* ask, const char* mine) {
+    m_addFriendTab->setPicture(add);
+    m_needAskTab->setPicture(ask);
+    m_myInviteTab->setPicture(mine);
+}
+
+void FriendForm::update() {
+    FriendList& lists = friendList();
+    const FriendList::Friends* shown = nullptr;
+    std::string emptyKey;
+    m_searchBox->setVisible(m_itemType == EITEM_ADD_FRIEND);
+    m_searchButton->setVisible(m_itemType == EITEM_ADD_FRIEND);
+    m_friendCountText->setVisible(m_itemType == EITEM_ADD_FRIEND);
+    m_needAskText->setVisible(m_itemType == EITEM_ASK);
+    m_myInviteText->setVisible(m_itemType == EITEM_MY_REQUEST);
+    switch (m_itemType) {
+        case EITEM_ADD_FRIEND:
+            showTabs("friend_jhtianjiahaoyou.png", "friend_daihuishenqing.png", "friend_wodeshenqing.png");
+            shown = &lists.m_findFriends;
+            m_friendCountText->setText(tr("item409") + std::to_string(lists.m_friends.size()) + "/" +
+                                       std::to_string(thePlayer().m_friendMaxCount));
+            emptyKey = "item413";
+            break;
+        case EITEM_ASK:
+            showTabs("friend_tianjiahaoyou.png", "friend_jhdaihuishenqing.png", "friend_wodeshenqing.png");
+            shown = &lists.m_recFriends;
+            emptyKey = "item412";
+            break;
+        case EITEM_MY_REQUEST:
+            showTabs("friend_tianjiahaoyou.png", "friend_daihuishenqing.png", "friend_jhwodeshenqing.png");
+            shown = &lists.m_inviteFriends;
+            emptyKey = "item412";
+            break;
+    }
+    m_needAskTab->setNum(static_cast<int>(lists.m_recFriends.size()));
+    m_needAskTab->setNumVisible(!lists.m_recFriends.empty());
+    m_myInviteTab->setNum(static_cast<int>(lists.m_inviteFriends.size()));
+    m_myInviteTab->setNumVisible(!lists.m_inviteFriends.empty());
+
+    gui::Container::Items cards;
+    if (shown) {
+        for (const auto& record : *shown)
+            cards.push_back(createInst<FriendItem>(getRoot(), record.get(), m_itemType));
+    }
+    const bool empty = cards.empty();
+    m_pageView->gotoPage(0);
+    m_pageView->setItems(std::move(cards));
+    m_emptyText->setText(empty ? tr(emptyKey) : "");
+    m_emptyText->setVisible(empty);
+}
+
+// Tabs and the search
+
+void FriendForm::onAddFriendBtnClicked() {
+    if (m_itemType == EITEM_ADD_FRIEND) return;
+    m_itemType = EITEM_ADD_FRIEND;
+    if (friendList().m_findFriends.empty()) return friendList().sendOpenFindFriends();
+    update();
+}
+
+void FriendForm::onNeedAskBtnClicked() {
+    m_itemType = EITEM_ASK;
+    friendList().sendGetRecevieList();
+}
+
+void FriendForm::onMyInviteBtnClicked() {
+    m_itemType = EITEM_MY_REQUEST;
+    friendList().sendGetInviteList();
+}
+
+void FriendForm::onSearchBtnClicked() {
+    const std::string name = m_searchBox->getText();
+    if (name.empty()) return friendList().sendOpenFindFriends();
+    friendList().sendSearchFriends(name);
+}
+
+// Replies
+
+void FriendForm::showResult(int code) {
+    if (code >= 1 && code <= kFindFailCodes) gui::showTipID("friend" + std::to_string(code));
+}
+
+void FriendForm::onResult(const GBEventArg& arg) {
+    update();
+    showResult(arg.as<int>());
+}
+
+void FriendForm::onActorInfo(const GBEventArg& arg) {
+    ui().showActorInfo(arg.json());
+}

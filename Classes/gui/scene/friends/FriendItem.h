@@ -1,0 +1,52 @@
+// One captain on the friends screen: head, name, level, fight value and rank, and the buttons of its list:
+// ask, or the request already made; agree and refuse; withdraw.
+#pragma once
+
+#include "tarsex/tarsex_gui/common/Widget.h"
+#include "tarsex/tarsex_gui/controls/Button.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
+
+class Friend;
+class RoleHead;
+
+namespace gui {
+class AttributeItem;
+}
+
+/// Which list of the friends screen is shown.
+enum eItemType : int { EITEM_ADD_FRIEND = 0, EITEM_ASK = 1, EITEM_MY_REQUEST = 2 };
+
+/// Holds a `Friend` of the player's friend list, which the screen replaces its cards before deleting.
+class FriendItem : public gui::Widget {
+public:
+    FriendItem(gui::Root* root, Friend* record, eItemType mode);
+
+    bool init() override;
+
+    void setItemType(eItemType mode);
+    void setFriend(Friend* record);
+    void updateItem();
+
+    Friend* record() const { return m_friend; }
+
+private:
+    void onAddFriendBtnClicked();
+    void onAgreeClicked();
+    void onDisAgreeClicked();
+    void onCancelInviteClicked();
+    void onIconClicked();
+    std::string rid() const;
+
+    RoleHead* m_head = nullptr;
+    FontText* m_nameText = nullptr;
+    gui::AttributeItem* m_levelItem = nullptr;
+    gui::AttributeItem* m_fightItem = nullptr;
+    gui::AttributeItem* m_rankItem = nullptr;
+    gui::Button* m_addButton = nullptr;
+    gui::Button* m_appliedButton = nullptr;
+    gui::Button* m_cancelButton = nullptr;
+    gui::Button* m_agreeButton = nullptr;
+    gui::Button* m_refuseButton = nullptr;
+    Friend* m_friend;
+    eItemType m_itemType;
+};

@@ -1,0 +1,33 @@
+#include "Classes/gui/scene/friends/ReportRows.h"
+
+#include "Classes/gui/Screen.h"
+
+namespace {
+
+constexpr unsigned kDay = 24 * 60 * 60;
+constexpr unsigned kHour = 60 * 60;
+constexpr Size kRowsSize{900, 435};
+
+}  // namespace
+
+bool isDaysOld(unsigned seconds) {
+    return seconds / kDay > 0;
+}
+
+std::string ageText(unsigned seconds) {
+    if (const unsigned days = seconds / kDay; days > 0) return std::to_string(days) + tr("plunder2");
+    if (const unsigned hours = seconds % kDay / kHour; hours > 0)
+        return std::to_string(hours) + tr("plunder3");
+    return tr("plunder1");
+}
+
+gui::ScrollView* addReportRows(gui::Widget* parent, const Placement& placement) {
+    auto* rows = add<gui::ScrollView>(parent, placement, kRowsSize.width, kRowsSize.height, 1);
+    rows->m_fGapY = 0;
+    return rows;
+}
+
+void stripeRows(gui::ScrollView& rows) {
+    int index = 0;
+    for (const auto& row : rows.getItems()) row->setPicture(index++ % 2 == 0 ? kLightStripe : kDarkStripe);
+}

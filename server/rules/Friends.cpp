@@ -1,0 +1,366 @@
+// Friends: finding captains, asking and answering, private talk and the world channel, gifts, and the
+// reports of who came for the role's treasure.
+#include <algorithm>
+
+#include "server/Rules.h"
+#include "server/model/Captain.h"
+#include "server/model/Friends.h"
+#include "server/model/Ledger.h"
+#include "server/model/Reward.h"
+
+namespace server {
+namespace {
+
+enum FriendAction { kInvite, kAccept, kRefuse, kWithdraw, kDelete };
+
+/// The "findFail" of a search or a friend request, which the friends screen explains.
+enum FindFail {
+    kNoSuchCaptain = 1,
+    kFriendsAlready = 2,
+    kOwnListFull = 3,
+    kTheirListFull = 4,
+    kAskedAlready = 5,
+    kNoSuchRequest = 6,
+    kOwnRole = 7,
+    kTooYoung = 8,
+    kNotAFriend = 9,
+};
+
+constexpr int kMostFound = 10;
+constexpr int kWorldLineSeconds = 60;
+constexpr Json::ArrayIndex kRecentLines = 20;
+constexpr std::int64_t kGiftLifeSeconds = 3 * 24 * 60 * 60;
+constexpr int kGiftIntimacy = 2;
+constexpr int kGiftsOnReadyRole = 4;
+constexpr char kGiftItem[] = "BJ_power";
+
+// Members of the role's document.
+constexpr char kPrivateLines[] = "privateLines";  ///< lines for the role, by their sender's role id
+constexpr char kLastWorldLine[] = "lastWorldLine";
+constexpr char kReports[] = "fightReports";
+
+enum GiftState { kUnopened = 0, kExpired = 1, kOpened = 2 };
+
+// Names and lines
+
+/// What the chat screens let through: digits, capitals, "_" to "z" and characters of more than one byte.
+bool isWord(const std::string& text) {
+    if (text.empty()) return false;
+    return std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+               (byte >= '_' && byte <= 'z');
+    });
+}
+
+std::string lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string pickLine(Command& command, const char* list) {
+    const Json::Value& lines = command.tables().table("captain_talk")[list];
+    return lines[static_cast<Json::ArrayIndex>(command.random().index(lines.size()))].asString();
+}
+
+// Friend lists
+
+/// Whether the two have anything between them already.
+bool isKnown(Command& command, const Role& other) {
+    const Json::Value& state = command.state();
+    return &other == &command.role() || Friends(command).has(other.id) ||
+           state["invitationsSent"].isMember(other.id) || state["invitationsReceived"].isMember(other.id);
+}
+
+void sendFound(Command& command, std::vector<Role*> found) {
+    std::ranges::sort(found, {},
+                      [&](const Role* role) { return std::abs(role->level() - command.role().level()); });
+    if (std::ssize(found) > kMostFound) found.resize(kMostFound);
+    Json::Value& list = command.reply()["ffBeanList"] = Json::arrayValue;
+    for (Role* role : found) list.append(Friends(command).card(*role));
+}
+
+/// Captains near the role's level that it has nothing to do with yet.
+void openAddFriendUI(Command& command) {
+    std::vector<Role*> found = command.realm().roles();
+    std::erase_if(found, [&](const Role* role) { return isKnown(command, *role); });
+    sendFound(command, found);
+}
+
+/// Any captain whose name holds the text, in any case; the role itself is never found.
+void findFriends(Command& command) {
+    const std::string name = lower(command.params().text("findName"));
+    std::vector<Role*> found = command.realm().roles();
+    std::erase_if(found, [&](const Role* role) {
+        return role == &command.role() || name.empty() || lower(role->name()).find(name) == std::string::npos;
+    });
+    if (found.empty()) decline("findFail", kNoSuchCaptain);
+    sendFound(command, found);
+}
+
+void getRequestList(Command& command) {
+    Friends(command).send();
+}
+
+int friendLevel(Command& command) {
+    return command.tables().table("new_func_level")["friend"]["level"].asInt();
+}
+
+void checkInvitation(Command& command, Role& other, FriendAction action) {
+    Friends friends(command);
+    Command theirs = command.as(other);
+    if (friends.has(other.id)) decline("findFail", kFriendsAlready);
+    if (action == kInvite && command.state()["invitationsSent"].isMember(other.id))
+        decline("findFail", kAskedAlready);
+    if (action == kAccept && !friends.isInvitedBy(other.id)) decline("findFail", kNoSuchRequest);
+    if (action == kInvite && other.level() < friendLevel(command)) decline("findFail", kTooYoung);
+    if (friends.isFull()) decline("findFail", kOwnListFull);
+    if (Friends(theirs).isFull()) decline("findFail", kTheirListFull);
+}
+
+/// Seeded characters accept an invitation at once. An invitation to a captain who has asked already is an
+/// answer to that.
+void friendsReq(Command& command) {
+    Role* found = command.realm().findRole(command.params().text("friendRid"));
+    if (!found) decline("findFail", kNoSuchCaptain);
+    Role& other = *found;
+    if (&other == &command.role()) decline("findFail", kOwnRole);
+    Friends friends(command);
+    const int action = command.params().integer("type", kInvite, kDelete);
+    switch (action) {
+        case kInvite:
+        case kAccept:
+            checkInvitation(command, other, static_cast<FriendAction>(action));
+            if (action == kAccept || other.isSeeded() || friends.isInvitedBy(other.id)) {
+                friends.befriend(other);
+            } else {
+                friends.invite(other);
+            }
+            break;
+        case kRefuse:
+            if (!friends.isInvitedBy(other.id)) decline("findFail", kNoSuchRequest);
+            friends.part(other);
+            break;
+        case kWithdraw:
+            if (!command.state()["invitationsSent"].isMember(other.id)) decline("findFail", kNoSuchRequest);
+            friends.part(other);
+            break;
+        default:
+            if (!friends.has(other.id)) decline("findFail", kNotAFriend);
+            friends.part(other);
+    }
+    friends.send();
+}
+
+// Talk
+
+Json::Value lineOf(Command& command, const Role& sender, const std::string& sentence) {
+    return object({{"name", sender.name()}, {"sentence", sentence}, {"data", command.nowSeconds()}});
+}
+
+/// Files a line for `receiver` from the sender of the command, or from `sender`.
+void leaveLine(Role& receiver, const Role& sender, Json::Value line) {
+    receiver.state[kPrivateLines][sender.id].append(std::move(line));
+}
+
+/// A seeded character answers every line at once.
+void chat(Command& command) {
+    Role& other = command.realm().role(command.params().text("friendRid"));
+    require(Friends(command).has(other.id), "only friends talk in private");
+    const std::string& sentence = command.params().text("sentence");
+    require(isWord(sentence), "a line is one word");
+    leaveLine(other, command.role(), lineOf(command, command.role(), sentence));
+    if (other.isSeeded())
+        leaveLine(command.role(), other, lineOf(command, other, pickLine(command, "private")));
+}
+
+/// The lines that wait for the role, and whether their last sender is on line. Its own are never among them.
+void deliverLines(Command& command) {
+    Json::Value& waiting = command.state()[kPrivateLines];
+    if (waiting.empty()) return command.state().removeMember(kPrivateLines);
+    for (const std::string& rid : waiting.getMemberNames()) {
+        command.reply()["chatMap"][rid] = waiting[rid];
+        command.reply()["fID"] = rid;
+        const Role* sender = command.realm().findRole(rid);
+        command.reply()["onLine"] = sender && sender->isSeeded() ? 1 : 0;
+    }
+    command.state().removeMember(kPrivateLines);
+}
+
+void deliverAfterTalk(Command& command) {
+    const std::string& id = command.params().text("id");
+    if (id == "chat" || id == "world" || id == "communicate") deliverLines(command);
+}
+
+/// The channel's lines since the role last read it, its own among them.
+void sendNewWorldLines(Command& command) {
+    const Json::Value& lines = command.realm().shared("worldChat");
+    Json::ArrayIndex first = command.state()["worldLinesRead"].asUInt();
+    if (lines.size() > kRecentLines) first = std::max(first, lines.size() - kRecentLines);
+    for (Json::ArrayIndex i = first; i < lines.size(); ++i) command.reply()["worldLst"].append(lines[i]);
+    command.state()["worldLinesRead"] = lines.size();
+}
+
+/// A captain, never the same twice within a minute. A seeded character takes up the talk.
+void world(Command& command) {
+    const std::string& sentence = command.params().text("sentence");
+    require(isWord(sentence), "a line is one word");
+    const std::int64_t last = command.state()[kLastWorldLine].asInt64();
+    if (const std::int64_t since = command.nowSeconds() - last; last != 0 && since < kWorldLineSeconds)
+        decline("restSec", static_cast<int>(kWorldLineSeconds - since));
+    command.state()[kLastWorldLine] = command.nowSeconds();
+
+    Json::Value& lines = command.realm().shared("worldChat");
+    lines.append(object({{"name", command.role().name()}, {"sentence", sentence}}));
+    std::vector<Role*> seeded = command.realm().roles();
+    std::erase_if(seeded, [](const Role* role) { return !role->isSeeded(); });
+    if (!seeded.empty()) {
+        const Role& speaker = *seeded[command.random().index(seeded.size())];
+        lines.append(object({{"name", speaker.name()}, {"sentence", pickLine(command, "world")}}));
+    }
+    sendNewWorldLines(command);
+}
+
+// Gifts. A role keeps those it received in "giftList", dated by "sentAt"; the client is told their age.
+
+Json::Value giftOf(Command& command, const Role& sender, std::int64_t sentAt, int state) {
+    return object({{"giftID", newId(command)},
+                   {"rid", sender.id},
+                   {"name", sender.name()},
+                   {"sentAt", sentAt},
+                   {"overTime", state}});
+}
+
+/// As the client sees it.
+Json::Value shownGift(const Command& command, const Json::Value& gift) {
+    const std::int64_t age = std::max<std::int64_t>(0, command.nowSeconds() - gift["sentAt"].asInt64());
+    const int state = gift["overTime"].asInt();
+    return object({{"giftID", gift["giftID"]},
+                   {"name", gift["name"]},
+                   {"receiveTime", static_cast<Json::UInt>(age)},
+                   {"overTime", state == kUnopened && age > kGiftLifeSeconds ? kExpired : state}});
+}
+
+void sendGifts(Command& command) {
+    Json::Value& list = command.reply()["giftList"] = Json::arrayValue;
+    for (const Json::Value& gift : Ledger::lasting(command)["giftList"])
+        list.append(shownGift(command, gift));
+}
+
+/// Once a day for each friend.
+void sendFriendGift(Command& command) {
+    Role& other = command.realm().role(command.params().text("friendRid"));
+    Friends friends(command);
+    if (!friends.has(other.id)) decline("sendFail", 1);
+    Json::Value& given = Ledger::today(command)["giftedFriends"];
+    if (contains(given, other.id)) decline("sendFail", 1);
+    given.append(other.id);
+
+    Command theirs = command.as(other);
+    const Json::Value gift = giftOf(command, command.role(), command.nowSeconds(), kUnopened);
+    Ledger::lasting(theirs)["giftList"].append(gift);
+    Command::pushTo(other, SVREVT_DATA,
+                    object({{"giftList", Json::Value(Json::arrayValue).append(shownGift(command, gift))}}));
+    friends.addIntimacy(other, kGiftIntimacy);
+    merge(command.reply(),
+          object({{"addIntimacy", kGiftIntimacy}, {"intimacy", friends.intimacy(other.id)}}));
+}
+
+void openFriendGift(Command& command) {
+    Json::Value& gifts = Ledger::lasting(command)["giftList"];
+    const auto gift = std::ranges::find(gifts, command.params().text("giftID"),
+                                        [](const Json::Value& each) { return each["giftID"].asString(); });
+    require(gift != gifts.end(), "there is no such gift");
+    const Json::Value shown = shownGift(command, *gift);
+    require(shown["overTime"] != kOpened, "the gift is open already");
+    if (shown["overTime"] == kExpired) decline("overTime", 1);
+    (*gift)["overTime"] = kOpened;
+    command.reply()["reward"] = grant(command, {.items = {{kGiftItem}}}).byKind[0];
+}
+
+// Reports
+
+/// Those of kinds 1 to 3 name a piece of treasure; those of kinds 4 and 7 a number in "param1".
+struct ReportSeed {
+    int kind;
+    int ageSeconds;
+    const char* param1;
+};
+
+void addReport(Command& command, const Role& other, int kind, std::int64_t at, const std::string& param1) {
+    command.state()[kReports].append(object(
+        {{"fpType", kind}, {"fRID", other.id}, {"fName", other.name()}, {"at", at}, {"param1", param1}}));
+}
+
+void getFightReport(Command& command) {
+    Json::Value& list = command.reply()["repList"] = Json::arrayValue;
+    for (const Json::Value& report : command.state()[kReports]) {
+        const std::int64_t age = std::max<std::int64_t>(0, command.nowSeconds() - report["at"].asInt64());
+        list.append(object({{"fpType", report["fpType"]},
+                            {"fRID", report["fRID"]},
+                            {"fName", report["fName"]},
+                            {"timeDis", static_cast<Json::UInt>(age)},
+                            {"param1", report["param1"]}}));
+    }
+}
+
+// The ready role
+
+/// Captains have asked to be friends, friends have sent gifts, and others have come for the treasure.
+void readyCompany(Command& command) {
+    std::vector<Role*> seeded = command.realm().roles();
+    std::erase_if(seeded, [](const Role* role) { return !role->isSeeded(); });
+    std::vector<Role*> strangers = seeded;
+    std::erase_if(strangers, [&](const Role* role) { return isKnown(command, *role); });
+    Friends friends(command);
+    for (int i = 0; i < std::min<int>(2, std::ssize(strangers)); ++i) {
+        Command theirs = command.as(*strangers[i]);
+        Friends(theirs).invite(command.role());
+    }
+    if (std::ssize(strangers) > 2) friends.invite(*strangers[2]);
+
+    std::vector<Role*> mates = seeded;
+    std::erase_if(mates, [&](const Role* role) { return !friends.has(role->id); });
+    if (mates.empty()) return;
+
+    constexpr int kGiftAges[kGiftsOnReadyRole] = {30, 2 * 60 * 60, 25 * 60 * 60, 4 * 24 * 60 * 60};
+    constexpr int kGiftStates[kGiftsOnReadyRole] = {kUnopened, kUnopened, kOpened, kUnopened};
+    for (int i = 0; i < kGiftsOnReadyRole; ++i) {
+        Ledger::lasting(command)["giftList"].append(
+            giftOf(command, *mates[i % mates.size()], command.nowSeconds() - kGiftAges[i], kGiftStates[i]));
+    }
+
+    const Json::Value& pieces = command.tables().table("captain_talk")["pieces"];
+    const auto piece = [&](int i) {
+        return pieces.empty() ? std::string() : pieces[i % pieces.size()].asString();
+    };
+    const ReportSeed reports[] = {{1, 40 * 60, ""},     {2, 3 * 60 * 60, ""},  {3, 26 * 60 * 60, ""},
+                                  {4, 5 * 60, "3"},     {5, 50 * 60 * 60, ""}, {6, 20, ""},
+                                  {7, 7 * 60 * 60, "2"}};
+    int i = 0;
+    for (const ReportSeed& report : reports) {
+        const std::string param1 = report.kind <= 3 ? piece(i) : report.param1;
+        addReport(command, *seeded[i % seeded.size()], report.kind, command.nowSeconds() - report.ageSeconds,
+                  param1);
+        ++i;
+    }
+
+    leaveLine(command.role(), *mates.front(), lineOf(command, *mates.front(), pickLine(command, "private")));
+}
+
+const Commands kCommands{{"openAddFriendUI", openAddFriendUI},
+                         {"findFriends", findFriends},
+                         {"getRequestList", getRequestList},
+                         {"getInviteList", getRequestList},
+                         {"friendsReq", friendsReq},
+                         {"chat", chat},
+                         {"world", world},
+                         {"sendFriendGift", sendFriendGift},
+                         {"openFriendGift", openFriendGift},
+                         {"getFightReport", getFightReport}};
+const Hook kGiftAges{Moment::Login, sendGifts};
+const Hook kTalk{Moment::AfterCommand, deliverAfterTalk};
+const Hook kReadyCompany{Moment::RoleMadeReady, readyCompany, 1};
+
+}  // namespace
+}  // namespace server

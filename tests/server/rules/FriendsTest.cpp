@@ -1,0 +1,197 @@
+#include "server/model/Friends.h"
+#include "server/model/Ledger.h"
+#include "tests/server/RulesTest.h"
+
+namespace server {
+namespace {
+
+class FriendsTest : public RulesTest {
+protected:
+    std::string idOf(const std::string& name) {
+        std::string id;
+        apply([&](Command& command) { id = command.realm().findRoleByName(name)->id; });
+        return id;
+    }
+
+    Json::Value ask(const std::string& rid, int type) {
+        return send("friendsReq", {{"friendRid", rid}, {"type", std::to_string(type)}});
+    }
+
+    void befriend(const std::string& name) {
+        const std::string rid = idOf(name);
+        apply([&](Command& command) { Friends(command).befriend(command.realm().role(rid)); });
+    }
+
+    static std::vector<std::string> names(const Json::Value& list) {
+        std::vector<std::string> found;
+        for (const Json::Value& card : list) found.push_back(card["name"].asString());
+        return found;
+    }
+};
+
+TEST_F(FriendsTest, EveryRefusalOfARequestIsAnAnswerThatTheScreenExplains) {
+    playBeginner();
+    befriend("Corwin");
+    const std::string anouk = idOf("Anouk");
+    apply([&](Command& command) { Friends(command).invite(command.realm().role(anouk)); });
+    const std::string self = m_roleId;
+
+    const struct {
+        const char* what;
+        std::string rid;
+        int type;
+        int findFail;
+    } cases[] = {
+        {"nobody", "999999", 0, 1},
+        {"a friend", idOf("Corwin"), 0, 2},
+        {"asked already", idOf("Anouk"), 0, 5},
+        {"no request to accept", idOf("Saltbeard"), 1, 6},
+        {"no request to refuse", idOf("Saltbeard"), 2, 6},
+        {"nothing to withdraw", idOf("Saltbeard"), 3, 6},
+        {"oneself", self, 0, 7},
+        {"below the friends' level", idOf("Barnaby"), 0, 8},
+        {"not a friend", idOf("Saltbeard"), 4, 9},
+    };
+    for (const auto& each : cases) {
+        const Json::Value reply = ask(each.rid, each.type);
+        EXPECT_EQ(reply["ackMsgFlag"].asInt(), 0) << each.what;
+        EXPECT_EQ(reply["findFail"], each.findFail) << each.what;
+        EXPECT_FALSE(reply.isMember("fBeanList")) << each.what;
+    }
+}
+
+TEST_F(FriendsTest, ACaptainAcceptsAtOnceAndRequestsCanBeAnsweredOrWithdrawn) {
+    playBeginner();
+    const std::string corwin = idOf("Corwin");
+    const Json::Value added = ask(corwin, 0);
+    EXPECT_EQ(names(added["fBeanList"]), std::vector<std::string>{"Corwin"});
+    EXPECT_GT(added["fBeanList"][0]["rank"].asInt(), 0);  // in the arena
+
+    const std::string anouk = idOf("Anouk");
+    apply([&](Command& command) {
+        Command theirs = command.as(command.realm().role(anouk));
+        Friends(theirs).invite(command.role());
+    });
+    EXPECT_EQ(names(send("getRequestList")["recReqFBeanList"]), std::vector<std::string>{"Anouk"});
+    EXPECT_EQ(ask(anouk, 2)["recReqFBeanList"].size(), 0u);
+    EXPECT_EQ(ask(anouk, 1)["findFail"], 6);
+
+    apply([&](Command& command) { Friends(command).invite(command.realm().role(anouk)); });
+    EXPECT_EQ(names(send("getInviteList")["inviFBeanList"]), std::vector<std::string>{"Anouk"});
+    EXPECT_EQ(ask(anouk, 3)["inviFBeanList"].size(), 0u);
+    EXPECT_EQ(ask(corwin, 4)["fBeanList"].size(), 0u);
+}
+
+TEST_F(FriendsTest, SearchesTakeTheNameAsItStands) {
+    playBeginner();
+    EXPECT_EQ(names(send("findFriends", {{"findName", "bar"}})["ffBeanList"]),
+              std::vector<std::string>{"Barnaby"});
+    for (const char* name : {"a&id=x", "#", " ", ""}) {
+        const Json::Value reply = send("findFriends", {{"findName", name}});
+        EXPECT_EQ(reply["ackMsgFlag"].asInt(), 0) << name;
+        EXPECT_EQ(reply["findFail"], 1) << name;
+    }
+
+    befriend("Corwin");
+    const std::vector<std::string> offered = names(send("openAddFriendUI")["ffBeanList"]);
+    EXPECT_EQ(offered.size(), 10u);
+    EXPECT_EQ(std::ranges::count(offered, "Corwin"), 0);
+    EXPECT_EQ(offered.front(), "Barnaby");  // the nearest in level to a beginner
+}
+
+TEST_F(FriendsTest, ACaptainAnswersInPrivateAndTheOwnLineNeverComesBack) {
+    playBeginner();
+    befriend("Corwin");
+    const std::string corwin = idOf("Corwin");
+    const Json::Value reply = send("chat", {{"friendRid", corwin}, {"sentence", "Ahoy_there"}});
+    ASSERT_EQ(reply["chatMap"].getMemberNames(), std::vector<std::string>{corwin});
+    EXPECT_EQ(reply["chatMap"][corwin].size(), 1u);
+    EXPECT_EQ(reply["chatMap"][corwin][0]["name"], "Corwin");
+    EXPECT_EQ(reply["fID"], corwin);
+    EXPECT_EQ(reply["onLine"], 1);
+    EXPECT_FALSE(send("communicate").isMember("chatMap"));
+
+    for (const char* line : {"two words", "Ahoy!", ""}) {
+        EXPECT_EQ(send("chat", {{"friendRid", corwin}, {"sentence", line}})["ackMsgFlag"],
+                  protocol::ACK_NOT_ALLOWED)
+            << line;
+    }
+    EXPECT_EQ(send("chat", {{"friendRid", idOf("Anouk")}, {"sentence", "Hi"}})["ackMsgFlag"],
+              protocol::ACK_NOT_ALLOWED);
+}
+
+TEST_F(FriendsTest, TheWorldHearsACaptainOnceAMinuteAndOnlyNewLinesAreSent) {
+    playBeginner();
+    login();
+    const Json::Value first = send("world", {{"sentence", "Hello"}});
+    ASSERT_EQ(first["worldLst"].size(), 2u);
+    EXPECT_EQ(first["worldLst"][0]["sentence"], "Hello");
+    std::string name;
+    apply([&](Command& command) { name = command.role().name(); });
+    EXPECT_EQ(first["worldLst"][0]["name"], name);
+
+    wait(59);
+    EXPECT_EQ(send("world", {{"sentence", "Again"}})["restSec"], 1);
+    EXPECT_FALSE(send("communicate").isMember("worldLst"));
+    wait(1);
+    EXPECT_EQ(send("world", {{"sentence", "Again"}})["worldLst"][0]["sentence"], "Again");
+}
+
+TEST_F(FriendsTest, AGiftGoesOnceADayAndOpensIntoTheBagUntilItExpires) {
+    playReadyRole();
+    const Json::Value atLogin = login();
+    const std::string friendId = atLogin["fBeanList"][0]["rid"].asString();
+    const int intimacy = atLogin["fBeanList"][0]["intimacy"].asInt();
+    const Json::Value sent = send("sendFriendGift", {{"friendRid", friendId}});
+    EXPECT_EQ(sent["intimacy"], intimacy + 2);
+    EXPECT_EQ(send("sendFriendGift", {{"friendRid", friendId}})["sendFail"], 1);
+    wait(24 * kHour);
+    EXPECT_FALSE(send("sendFriendGift", {{"friendRid", friendId}}).isMember("sendFail"));
+
+    const Json::Value gifts = login()["giftList"];
+    ASSERT_EQ(gifts.size(), 4u);
+    EXPECT_EQ(gifts[0]["receiveTime"].asInt(), 30 + 24 * kHour);
+    EXPECT_EQ(gifts[1]["overTime"], 0);
+    EXPECT_EQ(gifts[2]["overTime"], 2);
+    EXPECT_EQ(gifts[3]["overTime"], 1);
+    const auto open = [&](int i) {
+        return send("openFriendGift", {{"giftID", gifts[i]["giftID"].asString()}});
+    };
+    EXPECT_EQ(open(3)["overTime"], 1);
+    EXPECT_EQ(open(2)["ackMsgFlag"], protocol::ACK_NOT_ALLOWED);
+    apply([](Command& command) {
+        command.state()["itemBag"] = Json::objectValue;
+        Ledger::lasting(command)["wareMaxCount"] = 0;
+    });
+    EXPECT_EQ(open(1)["kitbagFull"], 1);
+    EXPECT_EQ(login()["giftList"][1]["overTime"], 0);
+
+    apply([](Command& command) { Ledger::lasting(command)["wareMaxCount"] = 10; });
+    const Json::Value opened = open(1);
+    EXPECT_EQ(opened["reward"]["resID"], "BJ_power");
+    EXPECT_EQ(opened["reward"]["reward"].size(), 1u);
+    EXPECT_EQ(login()["giftList"][1]["overTime"], 2);
+}
+
+TEST_F(FriendsTest, TheReadyRoleHasBeenAskedGivenAndRobbed) {
+    playReadyRole();
+    const Json::Value atLogin = login();
+    EXPECT_EQ(atLogin["recReqFBeanList"].size(), 2u);
+    EXPECT_EQ(atLogin["inviFBeanList"].size(), 1u);
+
+    const Json::Value reports = send("getFightReport")["repList"];
+    std::vector<int> kinds;
+    for (const Json::Value& report : reports) {
+        kinds.push_back(report["fpType"].asInt());
+        EXPECT_FALSE(report["fName"].asString().empty());
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(reports[5]["timeDis"].asInt(), 20);
+    EXPECT_EQ(reports[3]["param1"], "3");
+
+    const Json::Value talk = send("communicate");
+    EXPECT_EQ(talk["chatMap"].size(), 1u);
+}
+
+}  // namespace
+}  // namespace server
