@@ -238,6 +238,8 @@ public:
     void receiveWorldMsgs(const Json::Value& list);
     const std::vector<ChatWorldMsg>& getWorldMsg() const { return m_worldMsgs; }
     void addMsg(const std::string& friendRid, ChatMsg message);
+    /// Files a line before those that came after it; past the end it goes last.
+    void insertMsg(const std::string& friendRid, std::size_t index, ChatMsg message);
     std::vector<ChatMsg> getMsg(const std::string& friendRid) const;
     /// Marks a friend's lines as read.
     void setMsgOld(const std::string& friendRid);

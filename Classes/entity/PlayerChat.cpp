@@ -89,6 +89,12 @@ void Player::addMsg(const std::string& friendRid, ChatMsg message) {
     m_chatMsgs[friendRid].push_back(std::move(message));
 }
 
+void Player::insertMsg(const std::string& friendRid, std::size_t index, ChatMsg message) {
+    std::vector<ChatMsg>& lines = m_chatMsgs[friendRid];
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(std::min(index, lines.size())),
+                 std::move(message));
+}
+
 std::vector<ChatMsg> Player::getMsg(const std::string& friendRid) const {
     const auto chat = m_chatMsgs.find(friendRid);
     return chat == m_chatMsgs.end() ? std::vector<ChatMsg>() : chat->second;

@@ -184,7 +184,7 @@ void ChatForm::setWidget(const std::string& friendId) {
 void ChatForm::onSendClicked() {
     const std::string text = m_inputBox->getText();
     if (!isSayable(text)) return;
-    m_sending = Sending{m_curFriendId, text};
+    m_sending = Sending{m_curFriendId, text, thePlayer().getMsg(m_curFriendId).size()};
     thePlayer().sendMsg(m_curFriendId, text);
 }
 
@@ -194,7 +194,8 @@ void ChatForm::onChatMsg() {
     m_worldTipImg->setVisible(thePlayer().m_newWorldMsg);
 }
 
-/// The player's own line is not sent back by the server, so it is filed here, under the friend it went to.
+/// The player's own line is not sent back by the server, so it is filed here, under the friend it went to and
+/// before any answer that came with the reply.
 void ChatForm::onChatSent() {
     if (!m_sending) return;
     const Sending sent = *std::exchange(m_sending, std::nullopt);
@@ -204,8 +205,10 @@ void ChatForm::onChatSent() {
                  .sentenceFont = "",
                  .time = Player::getTime(static_cast<double>(engine::Clock::wallSeconds())),
                  .unread = false};
-    if (!sent.friendId.empty()) thePlayer().addMsg(sent.friendId, echo);
-    if (sent.friendId == m_curFriendId) {
+    if (!sent.friendId.empty()) {
+        thePlayer().insertMsg(sent.friendId, sent.linesBefore, std::move(echo));
+        if (sent.friendId == m_curFriendId) setWidget(m_curFriendId);
+    } else {
         auto* row = createInst<ChatWidget>(getRoot());
         row->setValue(&echo);
         m_msgListView->addItem(row);

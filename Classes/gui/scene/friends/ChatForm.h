@@ -39,6 +39,8 @@ private:
     struct Sending {
         std::string friendId;
         std::string text;
+        /// The friend's lines before it: an answer that comes with the reply follows it.
+        std::size_t linesBefore;
     };
 
     void buildDetails(gui::Widget* panel);

@@ -46,8 +46,8 @@ bool ReportForm::init() {
     return true;
 }
 
-void ReportForm::onActive(void* data) {
-    Form::onActive(data);
+void ReportForm::onEnter() {
+    Form::onEnter();
     m_askedReports = true;
     treasureList().requestList();
 }

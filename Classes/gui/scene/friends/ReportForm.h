@@ -20,8 +20,8 @@ public:
     using Form::Form;
 
     bool init() override;
-    /// Fetches the reports whenever the form comes to the top.
-    void onActive(void* data) override;
+    /// Fetches the reports whenever the form enters the screen that is shown.
+    void onEnter() override;
 
 private:
     ReportItem* makeRow();

@@ -35,6 +35,9 @@ public:
     /// The name, and the button of kinds 4 to 7: the other captain's details.
     void bindEvtActorInfo(auto* listener, auto handler) { m_actorInfo.bind(listener, std::move(handler)); }
 
+    /// The other captain's name, which asks for the captain's details.
+    FontText* nameText() const { return m_nameText; }
+
     int switchState = 0;
     std::string treasureListId;
     std::string param1;

@@ -1,0 +1,155 @@
+#include "Classes/gui/scene/friends/ChatButton.h"
+#include "Classes/gui/scene/friends/ChatForm.h"
+#include "Classes/gui/scene/friends/ChatWidget.h"
+#include "Classes/gui/scene/friends/WorldChatForm.h"
+#include "server/model/Friends.h"
+#include "tests/journeys/friends/FriendsJourney.h"
+
+namespace {
+
+std::vector<ChatButton*> filledEntries() {
+    std::vector<ChatButton*> entries = FriendsJourney::all<ChatButton>();
+    std::erase_if(entries, [](const ChatButton* entry) { return !entry->hasValue(); });
+    return entries;
+}
+
+const Friend& friendOf(const ChatButton* entry) {
+    return *thePlayer().m_friendList->getFriendByID(entry->friendId());
+}
+
+TEST_F(FriendsJourney, TheWorldChannelOpensFromTheHarbourOnItsNewestLines) {
+    openFriendBar();
+    tap(picture("main_liaotian.png"));
+    form<WorldChatForm>();
+    wait(1);
+    EXPECT_EQ(all<ChatWidget>().size(), thePlayer().getWorldMsg().size());
+    const ChatWorldMsg& newest = thePlayer().getWorldMsg().back();
+    EXPECT_TRUE(sees(text(newest.name + ": " + newest.sentence)));
+    EXPECT_FALSE(thePlayer().m_newWorldMsg);
+    shot("world");
+
+    fill(ofClass<engine::EditBox>(), "Fair winds");
+    tap(picture("friend_fasong.png"));
+    expectMessage("login06");
+    EXPECT_TRUE(requests("world").empty());
+
+    fill(ofClass<engine::EditBox>(), "Fairwinds");
+    tap(picture("friend_fasong.png"));
+    EXPECT_EQ(lastRequest("world").params.at("sentence"), "Fairwinds");
+    const std::string me = thePlayer().queryStr("rName");
+    expect(text(me + ": Fairwinds"));
+    EXPECT_EQ(dynamic_cast<engine::EditBox&>(*expect(ofClass<engine::EditBox>()).node).getText(), "");
+    shot("world-said");
+
+    fill(ofClass<engine::EditBox>(), "Again");
+    tap(picture("friend_fasong.png"));
+    expectMessage("chat1");
+    EXPECT_EQ(requests("world").size(), 1u);
+
+    tap(picture("friend_haoyou.png"));
+    form<ChatForm>();
+    EXPECT_FALSE(sees(ofClass<WorldChatForm>()));
+}
+
+TEST_F(FriendsJourney, FriendsAreListedOnlineFirstAndThenTheClosest) {
+    openFriendBar();
+    ui().showChatFrom();
+    const ChatForm& chat = form<ChatForm>();
+    wait(1);
+    const std::vector<ChatButton*> entries = filledEntries();
+    ASSERT_EQ(entries.size(), friendList().m_friends.size());
+    EXPECT_GE(all<ChatButton>().size(), 6u);
+    EXPECT_TRUE(std::ranges::is_sorted(entries, [](const ChatButton* a, const ChatButton* b) {
+        return OneDimensionComparator(&friendOf(a), &friendOf(b));
+    }));
+    EXPECT_TRUE(entries.front()->isClicked());
+    EXPECT_EQ(chat.selectedFriend(), entries.front()->friendId());
+    EXPECT_TRUE(sees(text(friendOf(entries.front()).queryStr("name")).within(ofClass<ChatForm>())));
+    shot("friends");
+}
+
+TEST_F(FriendsJourney, ALineReachesTheHighlightedFriendAndEchoesOnceDelivered) {
+    // The talk button fetches the line that a friend left, which marks that friend's entry.
+    openFriendBar();
+    tap(picture("main_liaotian.png"));
+    form<WorldChatForm>();
+    tap(picture("friend_haoyou.png"));
+    form<ChatForm>();
+    wait(1);
+    const std::vector<ChatButton*> entries = filledEntries();
+    const auto marked =
+        std::ranges::find_if(entries, [](ChatButton* entry) { return friendOf(entry).getIsHaveNews(); });
+    ASSERT_NE(marked, entries.end());
+    ChatButton* writer = *marked;
+    EXPECT_TRUE(sees(picture("friend_new.png").within(writer)));
+    tap(writer);
+    EXPECT_FALSE(sees(picture("friend_new.png").within(writer)));
+    EXPECT_FALSE(friendOf(writer).getIsHaveNews());
+    EXPECT_EQ(all<ChatWidget>().size(), 1u);
+
+    // The friends are sorted anew behind the rows' backs: the tapped row still names its friend.
+    ChatButton* chosen = filledEntries().back();
+    for (const auto& each : friendList().m_friends) {
+        Json::Value closer;
+        closer["intimacy"] = each->queryStr("rid") == chosen->friendId() ? 9999 : 0;
+        each->updateValue(closer);
+    }
+    tap(chosen);
+    const size_t before = thePlayer().getMsg(chosen->friendId()).size();
+    fill(ofClass<engine::EditBox>(), "Ahoy_mate");
+    tap(picture("friend_fasong1.png"));
+    EXPECT_EQ(lastRequest("chat").params.at("friendRid"), chosen->friendId());
+    EXPECT_EQ(lastRequest("chat").params.at("sentence"), "Ahoy_mate");
+    const std::vector<ChatMsg> lines = thePlayer().getMsg(chosen->friendId());
+    ASSERT_EQ(lines.size(), before + 2);  // the echo, and the captain's answer
+    const ChatMsg& echo = lines[before];  // before the answer
+    EXPECT_EQ(echo.font, "cyan_2");
+    EXPECT_EQ(echo.sentence, "Ahoy_mate");
+    EXPECT_EQ(echo.name, thePlayer().queryStr("rName"));
+    EXPECT_EQ(lines[before + 1].font, "yellow_1");
+    expect(text("Ahoy_mate"));
+    shot("conversation");
+
+    // A line that the server refuses is not echoed by the next one that goes through.
+    fill(ofClass<engine::EditBox>(), "Lost");
+    answerNext("chat", R"({"restSec": 3})");
+    tap(picture("friend_fasong1.png"));
+    expectMessage("chat1");
+    thePlayer().requipCommunicate();
+    wait(0.5);
+    const std::vector<ChatMsg> after = thePlayer().getMsg(chosen->friendId());
+    EXPECT_EQ(std::ranges::count(after, "Lost", &ChatMsg::sentence), 0);
+}
+
+TEST_F(FriendsJourney, AFriendsDetailsAndHarbourAreATapAway) {
+    openFriendBar();
+    ui().showChatFrom();
+    const ChatForm& chat = form<ChatForm>();
+    wait(1);
+    const std::string chosen = chat.selectedFriend();
+    tolerateProblem("PlayerInfoForm is not available");
+    tap(picture("friend_xiangqing.png"));
+    EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), chosen);
+
+    tap(picture("friend_baifang.png").within(filledEntries().front()));
+    EXPECT_EQ(lastRequest("visitFriend").params.at("friendRid"), chosen);
+    expectGone(ofClass<ChatForm>());
+    EXPECT_TRUE(thePlayer().m_friendState);
+}
+
+TEST_F(FriendsJourney, WithoutFriendsTheWorldChannelStaysOpen) {
+    editRole(As::Veteran, [](server::Command& command) {
+        for (server::Role* other : command.realm().roles()) server::Friends(command).part(*other);
+    });
+    quit();
+    arrive(As::Veteran);
+    openFriendBar();
+    ui().showWorldChatFrom();
+    form<WorldChatForm>();
+    wait(1);
+    tap(picture("friend_haoyou.png"));
+    expectMessage("chat3");
+    EXPECT_TRUE(sees(ofClass<WorldChatForm>()));
+}
+
+}  // namespace

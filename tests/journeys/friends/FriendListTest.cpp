@@ -1,0 +1,132 @@
+#include "Classes/gui/scene/friends/AskButton.h"
+#include "Classes/gui/scene/friends/FriendForm.h"
+#include "Classes/gui/scene/friends/FriendItem.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
+#include "tests/journeys/friends/FriendsJourney.h"
+
+namespace {
+
+std::vector<std::string> shownNames() {
+    std::vector<std::string> names;
+    for (const FriendItem* card : FriendsJourney::all<FriendItem>())
+        names.push_back(card->record()->queryStr("name"));
+    return names;
+}
+
+FriendItem* cardOf(const std::string& name) {
+    for (FriendItem* card : FriendsJourney::all<FriendItem>()) {
+        if (card->record()->queryStr("name") == name) return card;
+    }
+    return nullptr;
+}
+
+TEST_F(FriendsJourney, RequestsAreAnsweredOnTheirTabsWithTheirCounts) {
+    openFriendBar();
+    ui().showFriendAskFrom();
+    const FriendForm& friends = form<FriendForm>();
+    wait(1.5);
+    EXPECT_EQ(requests("getRequestList").size(), 1u);
+    ASSERT_EQ(friendList().m_recFriends.size(), 2u);
+    EXPECT_TRUE(sees(
+        text("2").within(picture("main_renwushuliang.png").within(picture("friend_jhdaihuishenqing.png")))));
+    EXPECT_TRUE(
+        sees(text("1").within(picture("main_renwushuliang.png").within(picture("friend_wodeshenqing.png")))));
+    EXPECT_TRUE(sees(textKey("item410")));
+    EXPECT_FALSE(sees(picture("friend_sousuo.png")));
+    shot("requests");
+
+    const std::string asker = friendList().m_recFriends[0]->queryStr("name");
+    const size_t before = friendList().m_friends.size();
+    tap(picture("friend_tongyi.png").within(cardOf(asker)));
+    EXPECT_EQ(lastRequest("friendsReq").params.at("type"), "1");
+    EXPECT_EQ(friendList().m_friends.size(), before + 1);
+    EXPECT_EQ(shownNames().size(), 1u);
+
+    tap(picture("friend_jujue.png"));
+    EXPECT_EQ(lastRequest("friendsReq").params.at("type"), "2");
+    expect(textKey("item412"));
+    EXPECT_FALSE(sees(picture("main_renwushuliang.png").within(picture("friend_jhdaihuishenqing.png"))));
+    shot("requests-answered");
+
+    tap(picture("friend_wodeshenqing.png"));
+    EXPECT_EQ(friends.itemType(), EITEM_MY_REQUEST);
+    ASSERT_EQ(shownNames().size(), 1u);
+    EXPECT_TRUE(sees(picture("friend_jhwodeshenqing.png")));
+    shot("my-requests");
+    tap(picture("friend_quxiaoyaoqing.png"));
+    EXPECT_EQ(lastRequest("friendsReq").params.at("type"), "3");
+    expect(textKey("item412"));
+
+    // An answer that comes too late is explained.
+    answerNext("friendsReq", R"({"findFail": 6})");
+    friendList().sendCancelInvite("1");
+    expectMessage("friend6");
+
+    quit();
+    arrive(As::Veteran);
+    openFriendBar(false);
+    EXPECT_EQ(friendList().m_friends.size(), before + 1);
+    EXPECT_TRUE(friendList().m_recFriends.empty());
+    EXPECT_TRUE(friendList().m_inviteFriends.empty());
+}
+
+TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
+    openFriendBar();
+    ui().showAddFriendFrom();
+    const FriendForm& friends = form<FriendForm>();
+    wait(1.5);
+    EXPECT_EQ(requests("openAddFriendUI").size(), 1u);
+    EXPECT_TRUE(sees(text(tr("item409") + std::to_string(friendList().m_friends.size()) + "/" +
+                          std::to_string(thePlayer().m_friendMaxCount))));
+    EXPECT_EQ(friendList().m_findFriends.size(), 10u);
+    EXPECT_EQ(all<FriendItem>().size(), 5u);  // a page
+    shot("add");
+
+    fill(ofClass<engine::EditBox>(), "zzz");
+    tap(picture("friend_sousuo.png"));
+    EXPECT_EQ(lastRequest("findFriends").params.at("findName"), "zzz");
+    expectMessage("friend1");
+
+    fill(ofClass<engine::EditBox>(), "a&id=x");
+    tap(picture("friend_sousuo.png"));
+    EXPECT_EQ(lastRequest("findFriends").params.at("findName"), "a&id=x");
+    expectMessage("friend1");
+
+    fill(ofClass<engine::EditBox>(), "barn");
+    tap(picture("friend_sousuo.png"));
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"Barnaby"});
+    tap(picture("friend_jiahaoyou.png"));
+    expectMessage("friend13");  // a beginner cannot have friends yet
+    EXPECT_EQ(std::ranges::count(requests("friendsReq"), "0",
+                                 [](const auto& each) { return each.params.at("type"); }),
+              0);
+
+    auto* view = dynamic_cast<gui::PageView*>(expect(ofClass<gui::PageView>()).node);
+    fill(ofClass<engine::EditBox>(), "");
+    tap(picture("friend_sousuo.png"));
+    EXPECT_EQ(requests("openAddFriendUI").size(), 2u);
+    ASSERT_GT(friendList().m_findFriends.size(), 5u);
+    view->gotoPage(1);
+    wait(0.5);
+    shot("add-page-2");
+    view->gotoPage(0);
+
+    // The nearest in level come first: the veteran's peers, also on the second page.
+    const Friend& peer = *friendList().m_findFriends[5];
+    ASSERT_GE(peer.queryInt("level"), 14);
+    const std::string rid = peer.queryStr("rid");
+    view->gotoPage(1);
+    tap(picture("friend_jiahaoyou.png").within(cardOf(peer.queryStr("name"))));
+    EXPECT_EQ(lastRequest("friendsReq").params.at("type"), "0");
+    EXPECT_EQ(lastRequest("friendsReq").params.at("friendRid"), rid);
+    EXPECT_NE(friendList().getFriendByID(rid), nullptr);
+    EXPECT_EQ(view->getCurPage(), 0);
+    EXPECT_EQ(friends.itemType(), EITEM_ADD_FRIEND);
+
+    tolerateProblem("PlayerInfoForm is not available");
+    tap(picture("all_hedi.png"));
+    EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"),
+              all<FriendItem>().front()->record()->queryStr("rid"));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// The fixture of the journeys through friends, chat, gifts and reports: a veteran in the harbour, whose
+// friends, requests, gifts and reports the server has seeded.
+#pragma once
+
+#include "Classes/entity/Friend.h"
+#include "Classes/entity/FriendList.h"
+#include "Classes/gui/scene/Home/FriendBoxForm.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+class FriendsJourney : public HomeJourney {
+protected:
+    void SetUp() override { arrive(As::Veteran); }
+
+    /// The friend lists come with the friend bar, and the first time each day a flying box with them.
+    void openFriendBar(bool boxComes = true) {
+        tap(picture("main_hudong.png"));
+        if (boxComes) catchBox();
+    }
+
+    void catchBox() {
+        const gui::Form& spotlight = form<FriendBoxForm>();
+        wait(1.5);
+        tap(spotlight.getChildren().back()->worldBox().centre());
+        expectGone(ofClass<FriendBoxForm>());
+        wait(3);  // the tip of the box's silver goes
+    }
+
+    static FriendList& friendList() { return *thePlayer().m_friendList; }
+
+    void cancel() { tap(picture("all_quxiao.png")); }
+};

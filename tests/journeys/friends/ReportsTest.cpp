@@ -1,0 +1,91 @@
+#include "Classes/entity/TreasureList.h"
+#include "Classes/gui/scene/friends/ReportForm.h"
+#include "Classes/gui/scene/friends/ReportItem.h"
+#include "server/model/Ledger.h"
+#include "server/model/Wallet.h"
+#include "tests/journeys/friends/FriendsJourney.h"
+
+namespace {
+
+std::vector<ReportItem*> filledRows() {
+    std::vector<ReportItem*> rows = FriendsJourney::all<ReportItem>();
+    std::erase_if(rows, [](const ReportItem* row) { return row->timeDis == 0; });
+    return rows;
+}
+
+ReportItem* rowOfKind(const std::string& button) {
+    for (ReportItem* row : filledRows()) {
+        if (FriendsJourney::sees(picture(button).within(row))) return row;
+    }
+    return nullptr;
+}
+
+TEST_F(FriendsJourney, ReportsAreListedNewestFirstAndNameTheirCaptains) {
+    ui().createReportForm();
+    form<ReportForm>();
+    wait(0.5);
+    EXPECT_EQ(requests("getFightReport").size(), 1u);
+    const std::vector<ReportItem*> rows = filledRows();
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_TRUE(std::ranges::is_sorted(rows, {}, [](const ReportItem* row) { return row->timeDis; }));
+    EXPECT_TRUE(sees(textKey("plunder15")));
+    EXPECT_TRUE(sees(text(tr("plunder11") + tr("plunder12") + "3" + tr("plunder13"))));
+    EXPECT_TRUE(sees(text("1" + tr("plunder2"))));
+    for (const char* button : {"showroom_chakan.png", "showroom_zaizhan.png", "showroom_fuchou.png"}) {
+        EXPECT_NE(rowOfKind(button), nullptr) << button;
+    }
+    shot("reports");
+
+    tolerateProblem("PlayerInfoForm is not available");
+    const ReportItem* first = rows.front();
+    tap(first->nameText());
+    EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), first->fRID);
+
+    // Another screen's request for a captain is none of this form's business.
+    const size_t asked = requests("getFriendInfo").size();
+    thePlayer().m_treasureList->requestActorInfo(first->fRID);
+    wait(0.5);
+    EXPECT_EQ(requests("getFriendInfo").size(), asked + 1);
+
+    tolerateProblem("ShowRoomForm is not available");
+    ReportItem* seen = rowOfKind("showroom_chakan.png");
+    tap(picture("showroom_chakan.png").within(seen));
+    EXPECT_TRUE(sees(ofClass<ReportForm>()));
+
+    tap(picture("login_cha.png"));
+    expectGone(ofClass<ReportForm>());
+}
+
+TEST_F(FriendsJourney, RobbingBackAsksForAPurchaseWhenNoTryIsLeft) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Ledger::today(command)["robTimes"] = 0;
+        server::Wallet(command).set(server::Currency::Gold, 19);
+    });
+    quit();
+    arrive(As::Veteran);
+    ui().createReportForm();
+    form<ReportForm>();
+    wait(0.5);
+    tap(picture("showroom_fuchou.png"));
+    expectMessage("showroom07");
+    cancel();
+    tap(picture("showroom_fuchou.png"));
+    expectMessage("showroom07");
+    confirm();
+    expectMessage("team18");
+    EXPECT_TRUE(requests("robSupply").empty());
+    EXPECT_TRUE(requests("robTreasure").empty());
+
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Ledger::today(command)["robSupTimes"] = 99; });
+    quit();
+    arrive(As::Veteran);
+    ui().createReportForm();
+    form<ReportForm>();
+    wait(0.5);
+    tap(picture("showroom_zaizhan.png"));
+    expectMessage("showroom10");
+    EXPECT_TRUE(requests("robTreasure").empty());
+}
+
+}  // namespace
