@@ -7,6 +7,7 @@
 #include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
+#include "server/model/Treasures.h"
 
 namespace server {
 namespace {
@@ -287,6 +288,23 @@ struct ReportSeed {
     const char* param1;
 };
 
+/// The seven kinds, each of a different captain.
+constexpr ReportSeed kReadyReports[] = {{1, 40 * 60, ""},     {2, 3 * 60 * 60, ""},  {3, 26 * 60 * 60, ""},
+                                        {4, 5 * 60, "3"},     {5, 50 * 60 * 60, ""}, {6, 20, ""},
+                                        {7, 7 * 60 * 60, "2"}};
+
+/// A piece that the captain holds, so that the role can rob it back; empty when there is none.
+std::string heldPiece(Command& command, Role& holder) {
+    Command theirs = command.as(holder);
+    const Json::Value& sets = command.tables().table("treasure");
+    for (const std::string& setId : sets.getMemberNames()) {
+        for (const std::string& piece : sets[setId]["extra"].getMemberNames()) {
+            if (Treasures(theirs).count(setId, piece) > 0) return piece;
+        }
+    }
+    return "";
+}
+
 void addReport(Command& command, const Role& other, int kind, std::int64_t at, const std::string& param1) {
     command.state()[kReports].append(object(
         {{"fpType", kind}, {"fRID", other.id}, {"fName", other.name()}, {"at", at}, {"param1", param1}}));
@@ -330,19 +348,11 @@ void readyCompany(Command& command) {
             giftOf(command, *mates[i % mates.size()], command.nowSeconds() - kGiftAges[i], kGiftStates[i]));
     }
 
-    const Json::Value& pieces = command.tables().table("captain_talk")["pieces"];
-    const auto piece = [&](int i) {
-        return pieces.empty() ? std::string() : pieces[i % pieces.size()].asString();
-    };
-    const ReportSeed reports[] = {{1, 40 * 60, ""},     {2, 3 * 60 * 60, ""},  {3, 26 * 60 * 60, ""},
-                                  {4, 5 * 60, "3"},     {5, 50 * 60 * 60, ""}, {6, 20, ""},
-                                  {7, 7 * 60 * 60, "2"}};
     int i = 0;
-    for (const ReportSeed& report : reports) {
-        const std::string param1 = report.kind <= 3 ? piece(i) : report.param1;
-        addReport(command, *seeded[i % seeded.size()], report.kind, command.nowSeconds() - report.ageSeconds,
-                  param1);
-        ++i;
+    for (const ReportSeed& report : kReadyReports) {
+        Role& other = *seeded[i++ % seeded.size()];
+        const std::string param1 = report.kind <= 3 ? heldPiece(command, other) : report.param1;
+        addReport(command, other, report.kind, command.nowSeconds() - report.ageSeconds, param1);
     }
 
     leaveLine(command.role(), *mates.front(), lineOf(command, *mates.front(), pickLine(command, "private")));

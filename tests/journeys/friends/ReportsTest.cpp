@@ -1,4 +1,5 @@
 #include "Classes/entity/TreasureList.h"
+#include "Classes/gui/scene/Dock/sea_battle/SeaBattleForm.h"
 #include "Classes/gui/scene/friends/ReportForm.h"
 #include "Classes/gui/scene/friends/ReportItem.h"
 #include "server/model/Ledger.h"
@@ -56,7 +57,27 @@ TEST_F(FriendsJourney, ReportsAreListedNewestFirstAndNameTheirCaptains) {
     expectGone(ofClass<ReportForm>());
 }
 
-TEST_F(FriendsJourney, RobbingBackAsksForAPurchaseWhenNoTryIsLeft) {
+TEST_F(FriendsJourney, ARobberIsRobbedBackInASeaBattle) {
+    ui().createReportForm();
+    form<ReportForm>();
+    wait(0.5);
+    answerNext("robTreasure", R"({"robFail": 1})");
+    tap(picture("showroom_fuchou.png"));
+    expectMessage("showroom09");
+    EXPECT_TRUE(sees(ofClass<ReportForm>()));
+
+    const ReportItem* robber = rowOfKind("showroom_fuchou.png");
+    ASSERT_NE(robber, nullptr);
+    ASSERT_FALSE(robber->param1.empty());
+    const std::string piece = robber->param1;
+    const std::string holder = robber->fRID;
+    tap(picture("showroom_fuchou.png"));
+    EXPECT_EQ(lastRequest("robTreasure").params, (ParamMap{{"treasureID", piece}, {"holderID", holder}}));
+    form<SeaBattleForm>();
+    EXPECT_FALSE(sees(ofClass<ReportForm>()));
+}
+
+TEST_F(FriendsJourney, WithNoTryLeftOneIsBoughtAndTheRobFollows) {
     editRole(As::Veteran, [](server::Command& command) {
         server::Ledger::today(command)["robTimes"] = 0;
         server::Wallet(command).set(server::Currency::Gold, 19);
@@ -66,18 +87,39 @@ TEST_F(FriendsJourney, RobbingBackAsksForAPurchaseWhenNoTryIsLeft) {
     ui().createReportForm();
     form<ReportForm>();
     wait(0.5);
-    tap(picture("showroom_fuchou.png"));
+    tap(picture("showroom_zaizhan.png"));
     expectMessage("showroom07");
     cancel();
-    tap(picture("showroom_fuchou.png"));
+    tap(picture("showroom_zaizhan.png"));
     expectMessage("showroom07");
     confirm();
     expectMessage("team18");
+    cancel();
     EXPECT_TRUE(requests("robSupply").empty());
-    EXPECT_TRUE(requests("robTreasure").empty());
 
     editRole(As::Veteran,
-             [](server::Command& command) { server::Ledger::today(command)["robSupTimes"] = 99; });
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Gold, 100); });
+    quit();
+    arrive(As::Veteran);
+    ui().createReportForm();
+    form<ReportForm>();
+    wait(0.5);
+    const ReportItem* robber = rowOfKind("showroom_zaizhan.png");
+    ASSERT_NE(robber, nullptr);
+    const std::string holder = robber->fRID;
+    tap(picture("showroom_zaizhan.png"));
+    expectMessage("showroom07");
+    confirm();
+    EXPECT_EQ(lastRequest("robSupply").params.at("count"), "1");
+    expectMessage("showroom06");
+    EXPECT_EQ(lastRequest("robTreasure").params.at("holderID"), holder);
+    EXPECT_EQ(requests("robTreasure").size(), 1u);
+    form<SeaBattleForm>();
+
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Ledger::today(command)["robTimes"] = 0;
+        server::Ledger::today(command)["robSupTimes"] = 99;
+    });
     quit();
     arrive(As::Veteran);
     ui().createReportForm();
@@ -85,7 +127,7 @@ TEST_F(FriendsJourney, RobbingBackAsksForAPurchaseWhenNoTryIsLeft) {
     wait(0.5);
     tap(picture("showroom_zaizhan.png"));
     expectMessage("showroom10");
-    EXPECT_TRUE(requests("robTreasure").empty());
+    EXPECT_EQ(requests("robTreasure").size(), 1u);
 }
 
 }  // namespace

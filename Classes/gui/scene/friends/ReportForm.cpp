@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/friends/ReportForm.h"
 
 #include "Classes/entity/TreasureList.h"
+#include "Classes/gui/RobTimes.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/friends/ReportItem.h"
@@ -14,8 +15,6 @@ constexpr Vec2 kTitle{0.13f, 0.9f};
 constexpr Vec2 kClose{0.96f, 0.93f};
 constexpr float kCloseRaise = 5;
 constexpr float kRowsDrop = 20;
-/// The gold that one more robbery costs.
-constexpr int kRobTimePrice = 20;
 
 TreasureList& treasureList() {
     return thePlayer().currentTreasureList();
@@ -90,11 +89,8 @@ void ReportForm::switchStateChanged(BaseObject* sender, const vek::EventArg&) {
         ui().showShowRoomForm(row->treasureListId);
     } else if (thePlayer().queryInt("robTimes") >= 1) {
         revenge(*row);
-    } else if (treasureList().canBuyRobTime() > 0) {
-        gui::showMessageBoxID("showroom07", tag1(std::to_string(kRobTimePrice), "green_2"),
-                              {this, &ReportForm::onBuyRobTimeConfirm}, MT_YESNO);
     } else {
-        gui::showTipID("showroom10");
+        robtimes::offerOne({this, &ReportForm::onRobTimeAsked});
     }
 }
 
@@ -103,10 +99,8 @@ void ReportForm::revenge(const ReportItem& row) {
     treasureList().sendRobTreasure(row.param1, row.fRID);
 }
 
-void ReportForm::onBuyRobTimeConfirm(MBCLICK_TYPE answer) {
-    if (answer != MBCLICK_YES || !requireGold(kRobTimePrice, "team18")) return;
+void ReportForm::onRobTimeAsked() {
     m_askedRobTime = true;
-    thePlayer().buyRobTime(1);
 }
 
 void ReportForm::onActorInfoAsked(BaseObject* sender, const vek::EventArg&) {

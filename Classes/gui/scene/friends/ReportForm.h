@@ -2,7 +2,6 @@
 // rob the piece back, or to look at the other captain.
 #pragma once
 
-#include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
 
 class GBEventArg;
@@ -31,7 +30,8 @@ private:
     void switchStateChanged(BaseObject* sender, const vek::EventArg&);
     void onActorInfoAsked(BaseObject* sender, const vek::EventArg&);
     void revenge(const ReportItem& row);
-    void onBuyRobTimeConfirm(MBCLICK_TYPE answer);
+    /// One more robbery has been asked for.
+    void onRobTimeAsked();
 
     // Each answers only a request of this form: the forms above it send the same ones.
     void onReportList(const GBEventArg& arg);
