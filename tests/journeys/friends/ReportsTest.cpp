@@ -127,7 +127,8 @@ TEST_F(FriendsJourney, WithNoTryLeftOneIsBoughtAndTheRobFollows) {
     wait(0.5);
     tap(picture("showroom_zaizhan.png"));
     expectMessage("showroom10");
-    EXPECT_EQ(requests("robTreasure").size(), 1u);
+    EXPECT_TRUE(requests("robSupply").empty());
+    EXPECT_TRUE(requests("robTreasure").empty());
 }
 
 }  // namespace
