@@ -83,6 +83,12 @@ void showDevils(OpeningStage& stage) {
     });
 }
 
+/// The friend lists come with the friend bar's request.
+void openFriendBar(OpeningStage& stage) {
+    thePlayer().sendOpenInteractModel();
+    stage.driver.wait(0.5);
+}
+
 /// The replies of a land battle and of a fight at sea, as the server writes them.
 void fightOnLand(OpeningStage& stage) {
     stage.driver.editRole(As::Veteran, [&](server::Command& command) {
@@ -237,6 +243,15 @@ const std::vector<Opening>& allOpenings() {
              details["imgID"] = 2;
              ui().showActorInfo(details);
          }},
+
+        // Friends, chat, gifts and reports
+        {"WorldChatForm", [](auto&) { ui().showWorldChatFrom(); }},
+        {"ChatForm", [](auto&) { ui().showChatFrom(); }, openFriendBar},
+        {"FriendForm", [](auto&) { ui().showAddFriendFrom(); }, openFriendBar},
+        {"FriendAskForm", [](auto&) { ui().showFriendAskFrom(); }, openFriendBar},
+        {"GiftReportForm", [](auto&) { ui().showGiftReportForm(); }},
+        {"PresentGiftForm", [](auto&) { ui().showPresentGiftForm(); }},
+        {"ReportForm", [](auto&) { ui().createReportForm(); }},
 
         // The sea
         {"SeaScene", [](auto&) { push<SeaScene>(""); }, nullptr,
