@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/friends/ChatButton.h"
 #include "Classes/gui/scene/friends/ChatForm.h"
 #include "Classes/gui/scene/friends/ChatWidget.h"
+#include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/friends/WorldChatForm.h"
 #include "server/model/Friends.h"
 #include "tests/journeys/friends/FriendsJourney.h"
@@ -66,6 +67,10 @@ TEST_F(FriendsJourney, FriendsAreListedOnlineFirstAndThenTheClosest) {
     EXPECT_EQ(chat.selectedFriend(), entries.front()->friendId());
     EXPECT_TRUE(sees(text(friendOf(entries.front()).queryStr("name")).within(ofClass<ChatForm>())));
     shot("friends");
+
+    tap(picture("friend_tianjiahaoyou1.png"));
+    form<FriendForm>();
+    EXPECT_FALSE(sees(ofClass<ChatForm>()));
 }
 
 TEST_F(FriendsJourney, ALineReachesTheHighlightedFriendAndEchoesOnceDelivered) {

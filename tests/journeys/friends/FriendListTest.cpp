@@ -35,6 +35,17 @@ TEST_F(FriendsJourney, RequestsAreAnsweredOnTheirTabsWithTheirCounts) {
     EXPECT_FALSE(sees(picture("friend_sousuo.png")));
     shot("requests");
 
+    // A chat reply that brings new lists takes the records of the cards away: the cards go with them.
+    answerNext("communicate",
+               R"({"isFriendChange": 1, "recReqFBeanList": [{"rid": "1", "name": "Wren", "level": 20,
+        "fValue": 900, "imgID": 2, "onLine": 1}]})");
+    thePlayer().requipCommunicate();
+    expect(text("Wren"));
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"Wren"});
+    thePlayer().m_friendList->sendGetRecevieList();
+    wait(0.5);
+    ASSERT_EQ(friendList().m_recFriends.size(), 2u);
+
     const std::string asker = friendList().m_recFriends[0]->queryStr("name");
     const size_t before = friendList().m_friends.size();
     tap(picture("friend_tongyi.png").within(cardOf(asker)));

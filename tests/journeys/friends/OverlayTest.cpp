@@ -45,11 +45,25 @@ TEST_F(FriendsJourney, ATreasureSlotShowsAPieceOnlyOnceItIsFound) {
     EXPECT_FALSE(slot->treasureImage()->isVisible());
     slot->setTreasureImgFrame(piece);
     EXPECT_EQ(slot->treasureImage()->pictureName(), icon);
+    shot("treasure-slot");
+    const Treasure* found = nullptr;
+    for (const auto& each : thePlayer().currentTreasureList().m_treasures) {
+        if (!found && each->queryInt("complete", 0) == 0) found = each.get();
+    }
+    if (found) {
+        const std::string foundSet = found->queryStr("resID");
+        for (const std::string& each : sets[foundSet]["extra"].getMemberNames()) {
+            slot->setTreasureImg(each);
+            EXPECT_EQ(slot->treasureImage()->pictureName(),
+                      found->getCount(each) != 0 ? sets[foundSet]["extra"][each]["iconPath"].asString()
+                                                 : "showroom_wenhao.png")
+                << each;
+        }
+    }
     slot->setTreasureImg("no-such-piece");
     EXPECT_EQ(slot->treasureImage()->pictureName(), "showroom_wenhao.png");
     slot->setTreasureImg("");
     EXPECT_FALSE(slot->treasureImage()->isVisible());
-    shot("treasure-slot");
 }
 
 }  // namespace

@@ -61,6 +61,13 @@ TEST_F(FriendsJourney, ARobberIsRobbedBackInASeaBattle) {
     ui().createReportForm();
     form<ReportForm>();
     wait(0.5);
+    // A rob that another screen sent is none of this form's business.
+    answerNext("robTreasure", R"({"robFail": 0})");
+    thePlayer().currentTreasureList().sendRobTreasure("bw_1_1", filledRows().front()->fRID);
+    wait(0.5);
+    EXPECT_FALSE(sees(ofClass<SeaBattleForm>()));
+    EXPECT_TRUE(sees(ofClass<ReportForm>()));
+
     answerNext("robTreasure", R"({"robFail": 1})");
     tap(picture("showroom_fuchou.png"));
     expectMessage("showroom09");
