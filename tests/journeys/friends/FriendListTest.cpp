@@ -22,7 +22,7 @@ FriendItem* cardOf(const std::string& name) {
 
 TEST_F(FriendsJourney, RequestsAreAnsweredOnTheirTabsWithTheirCounts) {
     openFriendBar();
-    ui().showFriendAskFrom();
+    tap(picture("main_haoyoushenqing.png"));
     const FriendForm& friends = form<FriendForm>();
     wait(1.5);
     EXPECT_EQ(requests("getRequestList").size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(FriendsJourney, RequestsAreAnsweredOnTheirTabsWithTheirCounts) {
 
 TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
     openFriendBar();
-    ui().showAddFriendFrom();
+    tap(picture("main_haoyoudongtai.png"));
     const FriendForm& friends = form<FriendForm>();
     wait(1.5);
     EXPECT_EQ(requests("openAddFriendUI").size(), 1u);

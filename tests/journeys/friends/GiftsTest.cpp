@@ -48,7 +48,8 @@ TEST_F(FriendsJourney, AGiftGoesToTheFriendWhoseHarbourIsShown) {
 }
 
 TEST_F(FriendsJourney, GiftsAreListedNewestFirstAndOpenIntoTheBag) {
-    ui().showGiftReportForm();
+    openFriendBar();
+    tap(picture("main_liwuxiaoxi.png"));
     form<GiftReportForm>();
     wait(0.5);
     const std::vector<GiftReportItem*> rows = giftRows();

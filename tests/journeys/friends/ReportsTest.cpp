@@ -22,7 +22,7 @@ ReportItem* rowOfKind(const std::string& button) {
 }
 
 TEST_F(FriendsJourney, ReportsAreListedNewestFirstAndNameTheirCaptains) {
-    ui().createReportForm();
+    tap(picture("main_haojiao.png"));
     form<ReportForm>();
     wait(0.5);
     EXPECT_EQ(requests("getFightReport").size(), 1u);
