@@ -232,13 +232,14 @@ public:
     void requipCommunicate();
     /// Allows one message a minute.
     void sendWorldMsg(const std::string& sentence);
+    /// Then also GBE_CHAT_SENT, unless the server asked to wait.
     void sendMsg(const std::string& friendRid, const std::string& sentence);
     void addWorldMsg(ChatWorldMsg message);
     /// Appends the lines of a "worldLst" and notes that there is something new to read.
     void receiveWorldMsgs(const Json::Value& list);
     const std::vector<ChatWorldMsg>& getWorldMsg() const { return m_worldMsgs; }
     void addMsg(const std::string& friendRid, ChatMsg message);
-    /// Files a line before those that came after it; past the end it goes last.
+    /// Files a line at that place among the friend's; past the end it goes last.
     void insertMsg(const std::string& friendRid, std::size_t index, ChatMsg message);
     std::vector<ChatMsg> getMsg(const std::string& friendRid) const;
     /// Marks a friend's lines as read.

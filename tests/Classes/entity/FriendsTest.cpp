@@ -249,7 +249,7 @@ TEST_F(FriendsTest, ChatRepliesAppendLinesAndTheInteractionModeReplacesThem) {
             {atHome([](Player& player) { player.sendMsg("ben", "Hi & bye"); }),
              "chat friendRid=ben sentence=Hi & bye",
              "{'fID': 'ben', 'onLine': 1, " + chat + "}",
-             {GBE_CHAT_MESSAGES},
+             {GBE_CHAT_MESSAGES, GBE_CHAT_SENT},
              [] {
                  EXPECT_THAT(thePlayer().getMsg("ben"), ElementsAre(FieldsAre("Ben", "yellow_1", "Ahoy", "",
                                                                               Player::getTime(86400), true)));

@@ -128,6 +128,8 @@ TEST_F(VisitsJourney, TheChatLineCutsLongSentencesAndItsButtonRegistersNothing) 
             .append(server::object({{"name", "Ann"}, {"sentence", std::string(60, 'n')}}));
     });
     tap(picture("main_liaotian.png"));
+    tap(picture("all_guanbianniu.png"));  // the world channel that it opened
+    wait(1);
     EXPECT_LT(expect(text("nnn...")).node->getHeight(), 40);
     EXPECT_TRUE(sees(text("Odalys:")));
     EXPECT_FALSE(sees(text("Corwin:")));
