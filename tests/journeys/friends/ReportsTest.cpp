@@ -2,6 +2,7 @@
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleForm.h"
 #include "Classes/gui/scene/friends/ReportForm.h"
 #include "Classes/gui/scene/friends/ReportItem.h"
+#include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/friends/FriendsJourney.h"
@@ -48,10 +49,18 @@ TEST_F(FriendsJourney, ReportsAreListedNewestFirstAndNameTheirCaptains) {
     wait(0.5);
     EXPECT_EQ(requests("getFriendInfo").size(), asked + 1);
 
-    tolerateProblem("ShowRoomForm is not available");
-    ReportItem* seen = rowOfKind("showroom_chakan.png");
-    tap(picture("showroom_chakan.png").within(seen));
+    // The report of a robbery that failed leads to the show room of the piece's set, over the reports.
+    const auto seen = std::ranges::find_if(rows, [](const ReportItem* row) {
+        return !row->treasureListId.empty() &&
+               FriendsJourney::sees(picture("showroom_chakan.png").within(const_cast<ReportItem*>(row)));
+    });
+    ASSERT_NE(seen, rows.end());
+    tap(picture("showroom_chakan.png").within(*seen));
+    form<ShowRoomForm>();
     EXPECT_TRUE(sees(ofClass<ReportForm>()));
+    wait(1);
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<ShowRoomForm>());
 
     tap(picture("login_cha.png"));
     expectGone(ofClass<ReportForm>());
