@@ -132,9 +132,9 @@ TEST_F(FriendsJourney, AFriendsDetailsAndHarbourAreATapAway) {
     const ChatForm& chat = form<ChatForm>();
     wait(1);
     const std::string chosen = chat.selectedFriend();
-    tolerateProblem("PlayerInfoForm is not available");
     tap(picture("friend_xiangqing.png"));
     EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), chosen);
+    closeCard();
 
     tap(picture("friend_baifang.png").within(filledEntries().front()));
     EXPECT_EQ(lastRequest("visitFriend").params.at("friendRid"), chosen);

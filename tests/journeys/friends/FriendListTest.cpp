@@ -134,10 +134,11 @@ TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
     EXPECT_EQ(view->getCurPage(), 0);
     EXPECT_EQ(friends.itemType(), EITEM_ADD_FRIEND);
 
-    tolerateProblem("PlayerInfoForm is not available");
+    const std::string looked = all<FriendItem>().front()->record()->queryStr("rid");
     tap(picture("all_hedi.png"));
-    EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"),
-              all<FriendItem>().front()->record()->queryStr("rid"));
+    EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), looked);
+    closeCard();
+    EXPECT_TRUE(sees(ofClass<FriendForm>()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Classes/entity/Friend.h"
 #include "Classes/entity/FriendList.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
+#include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 class FriendsJourney : public HomeJourney {
@@ -28,4 +29,12 @@ protected:
     static FriendList& friendList() { return *thePlayer().m_friendList; }
 
     void cancel() { tap(picture("all_quxiao.png")); }
+
+    /// The player card that a name or a head opened, over the screen that asked.
+    void closeCard() {
+        form<PlayerInfoForm>();
+        wait(1);
+        tap(picture("all_guanbianniu.png").within(ofClass<PlayerInfoForm>()));
+        expectGone(ofClass<PlayerInfoForm>());
+    }
 };

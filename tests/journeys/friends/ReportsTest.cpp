@@ -38,16 +38,17 @@ TEST_F(FriendsJourney, ReportsAreListedNewestFirstAndNameTheirCaptains) {
     }
     shot("reports");
 
-    tolerateProblem("PlayerInfoForm is not available");
     const ReportItem* first = rows.front();
     tap(first->nameText());
     EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), first->fRID);
+    closeCard();
 
     // Another screen's request for a captain is none of this form's business.
     const size_t asked = requests("getFriendInfo").size();
     thePlayer().m_treasureList->requestActorInfo(first->fRID);
     wait(0.5);
     EXPECT_EQ(requests("getFriendInfo").size(), asked + 1);
+    EXPECT_FALSE(sees(ofClass<PlayerInfoForm>()));
 
     // The report of a robbery that failed leads to the show room of the piece's set, over the reports.
     const auto seen = std::ranges::find_if(rows, [](const ReportItem* row) {
