@@ -116,7 +116,8 @@ void Activities::requestReward() {
 
 void Activities::onRequestReward(const Json::Value& reply) {
     if (json::asInt(reply, "succ") == 0) {
-        m_sysTime = serverSeconds(reply);
+        // An answer without the server's clock leaves the activity clock running as it was.
+        if (json::has(reply, "sysTime")) m_sysTime = serverSeconds(reply);
         return;
     }
     if (flagSet(reply, "fail") || refused(reply, "kitbagFull", "quest02")) return;

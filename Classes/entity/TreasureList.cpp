@@ -114,8 +114,10 @@ void TreasureList::sendRobTreasure(const std::string& pieceID, const std::string
                 {{"treasureID", pieceID}, {"holderID", holderID}});
 }
 
+// A rob and a trap change the player's own treasures, also when they are sent during a visit: the visited
+// friend's list stays as it was shown.
 void TreasureList::sendRobTreasureCB(const Json::Value& reply) {
-    if (json::at(reply, "win") == 1) updateTreasure(json::at(reply, "tsBean"));
+    if (json::at(reply, "win") == 1) thePlayer().m_treasureList->updateTreasure(json::at(reply, "tsBean"));
     if (json::has(reply, "robTimes")) thePlayer().m_json["robTimes"] = json::asInt(reply, "robTimes");
     GBEvent::instance()->fire(GBE_TREASURE_ROBBED, reply);
 }
@@ -125,7 +127,7 @@ void TreasureList::sendSetTrap(const std::string& pieceID) {
 }
 
 void TreasureList::sendSetTrapCB(const Json::Value& reply) {
-    if (Treasure* set = getTreasureFromList(json::asString(reply, "tSetID"))) {
+    if (Treasure* set = thePlayer().m_treasureList->getTreasureFromList(json::asString(reply, "tSetID"))) {
         set->setTrapCount(json::asString(reply, "tID"), json::at(reply, "trap"));
     }
     if (json::has(reply, "item")) thePlayer().m_kitbag->consumeGoodsItems(json::at(reply, "item"));

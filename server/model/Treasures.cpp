@@ -4,6 +4,12 @@
 #include "server/model/Reward.h"
 
 namespace server {
+namespace {
+
+/// The part of a set's silver that completing it again pays; it brings no gold and no item.
+constexpr double kRepeatSilver = 0.1;
+
+}  // namespace
 
 std::string Treasures::setOf(const Tables& tables, const std::string& pieceId) {
     const Json::Value& table = tables.table("treasure");
@@ -40,17 +46,28 @@ Json::Value* Treasures::traps(const std::string& setId, const std::string& piece
 }
 
 void Treasures::addPiece(const std::string& setId, const std::string& pieceId) {
+    const bool wasHeld = count(setId, pieceId) > 0;
     Json::Value& set = held(setId);
     Json::Value& piece = set["treasure"][pieceId];
     piece =
         object({{"resID", pieceId}, {"count", piece["count"].asInt() + 1}, {"trap", piece["trap"].asInt()}});
 
+    // A robbed piece stays listed with the count 0, so the set is whole only when every piece is held. The
+    // piece that makes it whole pays the reward the first time and a tenth of its silver every later time.
     const Json::Value& config = m_command.tables().record("treasure", setId);
-    if (set["complete"] == 0 && set["treasure"].size() == config["extra"].size()) {
+    if (!wasHeld && holdsAll(setId, config)) {
+        const bool first = set["complete"] == 0;
         set["complete"] = 1;
-        reward(config);
+        first ? reward(config) : repeatReward(config);
     }
     merge(m_command.reply(), object({{"tsBean", set}, {"trID", pieceId}}));
+}
+
+bool Treasures::holdsAll(const std::string& setId, const Json::Value& config) const {
+    for (const std::string& pieceId : config["extra"].getMemberNames()) {
+        if (count(setId, pieceId) <= 0) return false;
+    }
+    return true;
 }
 
 bool Treasures::takePiece(const std::string& setId, const std::string& pieceId) {
@@ -67,6 +84,13 @@ void Treasures::reward(const Json::Value& set) {
         reward.addItem(set["itemID"].asString(), 1);
         told["trItem"].append(set["itemID"]);
     }
+    told["itemList"] = grant(m_command, reward, WhenBagIsFull::LeaveItems).stacks;
+    m_command.reply()["trReward"] = told;
+}
+
+void Treasures::repeatReward(const Json::Value& set) {
+    const Reward reward{.silver = static_cast<int>(set["coin"].asInt() * kRepeatSilver)};
+    Json::Value told = object({{"trCoin", reward.silver}});  // without "trMoney" the form shows no gold
     told["itemList"] = grant(m_command, reward, WhenBagIsFull::LeaveItems).stacks;
     m_command.reply()["trReward"] = told;
 }

@@ -12,8 +12,8 @@ public:
     /// The set of the treasure table that lists the piece; empty for none.
     static std::string setOf(const Tables& tables, const std::string& pieceId);
 
-    /// Adds one piece and tells of it in "tsBean" and "trID". The piece that first completes its set also
-    /// brings the set's reward, as "trReward".
+    /// Adds one piece and tells of it in "tsBean" and "trID". The piece that makes its set whole brings the
+    /// set's reward as "trReward": all of it the first time, a tenth of the silver every later time.
     void addPiece(const std::string& setId, const std::string& pieceId);
 
     /// Takes one piece away; the piece stays listed with the count 0, and its traps with it. False when
@@ -29,7 +29,9 @@ public:
 private:
     Json::Value& held(const std::string& setId);
     const Json::Value* piece(const std::string& setId, const std::string& pieceId) const;
+    bool holdsAll(const std::string& setId, const Json::Value& config) const;
     void reward(const Json::Value& set);
+    void repeatReward(const Json::Value& set);
 
     Command& m_command;
 };

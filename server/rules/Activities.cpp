@@ -191,7 +191,11 @@ void dAddChCount(Command& command) {
 }
 
 void getDReward(Command& command) {
-    if (!rewardWaits(command)) decline("fail", 1);
+    if (!rewardWaits(command)) {
+        // The screen sets its clock by every answer, a refusal included.
+        merge(command.reply(), object({{"succ", 0}, {"fail", 1}}));
+        return sendClock(command);
+    }
     Json::Value& waiting = lordReward(command);
     Reward reward{.silver = waiting["coin"].asInt(), .gold = waiting["money"].asInt()};
     if (waiting["prizes"].asInt() > 0) reward.addItem(kPrize, waiting["prizes"].asInt());

@@ -32,6 +32,9 @@ inline constexpr int kHollowPieces = kAllPieces & ~PIECE_CENTER;                
 inline constexpr int kCornerAndCentre = PIECE_TOP_LEFT | PIECE_CENTER;               // 1025
 inline constexpr int kCornerEdgeAndCentre = kCornerAndCentre | PIECE_LEFT;           // 1027
 inline constexpr int kLeftSideAndCentre = kCornerEdgeAndCentre | PIECE_BOTTOM_LEFT;  // 1031
+// The left edge and the centre, with bit 8, which names no piece. The top-left corner is drawn whatever the
+// bits, so this draws as kCornerEdgeAndCentre does.
+inline constexpr int kLeftEdgeAndCentre = PIECE_LEFT | 8 | PIECE_CENTER;  // 1034
 
 struct FoundPieces {
     int pieceType = 0;

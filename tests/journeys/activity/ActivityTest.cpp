@@ -3,6 +3,7 @@
 #include "Classes/gui/scene/activity/ActionForm.h"
 #include "Classes/gui/scene/activity/ActionInfoForm.h"
 #include "Classes/gui/scene/activity/ActionItem.h"
+#include "engine/scene/ParticleSystem.h"
 #include "server/model/Bag.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -52,13 +53,39 @@ TEST_F(ActivityJourney, AWaitingRewardGlowsAndIsCollected) {
         command.state()["activities"]["lordReward"] = server::object({{"coin", 1200}, {"money", 0}});
     });
     openDemonLord();
-    expect(picture("activity_lingqujiagnli.png"));
+    const auto* button = expect(picture("activity_lingqujiagnli.png")).node;
+    bool glows = false;
+    for (const auto& child : button->getChildren()) {
+        glows |= dynamic_cast<const engine::ParticleSystem*>(child.get()) != nullptr;
+    }
+    EXPECT_TRUE(glows);
     EXPECT_FALSE(sees(picture("activity_zhandou.png")));
     shot("reward");
     tap(picture("activity_lingqujiagnli.png"));
     expectMessage("demonlord11");
     EXPECT_EQ(lastRequest("getDReward").reply["earnCoin"], 1200);
     expect(picture("activity_zhandou.png").within(ofClass<ActionInfoForm>()));
+}
+
+TEST_F(ActivityJourney, ARefusedRewardKeepsTheActivityClock) {
+    openDemonLord();  // no reward waits
+    const int clock = activities().m_sysTime;
+    activities().requestReward();
+    waitUntil("the refusal", [this] {
+        return !requests("getDReward").empty() && !lastRequest("getDReward").reply.isNull();
+    });
+    const Json::Value refusal = lastRequest("getDReward").reply;
+    EXPECT_EQ(refusal["fail"], 1);
+    EXPECT_EQ(refusal["succ"], 0);
+    EXPECT_TRUE(refusal["sysTime"].isIntegral());
+    EXPECT_NEAR(activities().m_sysTime, clock, 2);
+
+    // An answer without the server's clock leaves the clock as it runs.
+    answerNext("getDReward", R"({"fail": 1})");
+    activities().requestReward();
+    wait(1);
+    EXPECT_EQ(requests("getDReward").size(), 2u);
+    EXPECT_NEAR(activities().m_sysTime, clock, 3);
 }
 
 TEST_F(ActivityJourney, TheScreenClosesWhenTheWindowEnds) {

@@ -1,9 +1,13 @@
+#include "Classes/entity/BattleArray.h"
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/form/TreasureCompleteForm.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleForm.h"
 #include "Classes/gui/scene/treasure/PreyItem.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/TreasureItem.h"
+#include "Classes/gui/scene/vip/PutVIPForm.h"
 #include "server/model/Bag.h"
 #include "server/model/Ledger.h"
 #include "server/model/Treasures.h"
@@ -117,8 +121,47 @@ TEST_F(TreasureJourney, WithoutGoldARobTimeIsNotBought) {
     expectMessage("showroom07");
     confirm();
     expectMessage("team18");
-    expect(picture("all_chongzhi.png"));  // the box offers to recharge
+    tap(picture("all_chongzhi.png"));  // the box offers to recharge, and leads to the recharge list
+    form<PutVIPForm>();
     EXPECT_TRUE(requests("robSupply").empty());
+}
+
+TEST_F(TreasureJourney, AllTheRobTimesLeftTodayAreBoughtAtOnce) {
+    openRobForm("bw_3_1", [](server::Command& command) {
+        server::Ledger::today(command)["robTimes"] = 0;
+        server::Ledger::today(command)["robSupTimes"] = 0;
+    });
+    const int left = treasures().canBuyRobTime();
+    ASSERT_GT(left, 1);
+    const int gold = thePlayer().queryInt("money");
+    tap(picture("all_jiahaoanniu.png").within(ofClass<RobForm>()));
+    tap(picture("buy_quanbu.png"));
+    EXPECT_EQ(lastRequest("robSupply").params, (ParamMap{{"count", std::to_string(left)}}));
+    expectMessage("showroom06");
+    EXPECT_EQ(robTimes(), left);
+    EXPECT_EQ(thePlayer().queryInt("money"), gold - 20 * left);
+    expect(text(std::to_string(left)).within(picture("all_smallcao.png")));
+    EXPECT_LE(treasures().canBuyRobTime(), 0);
+    tap(picture("all_jiahaoanniu.png").within(ofClass<RobForm>()));
+    expectMessage("showroom10");
+}
+
+TEST_F(TreasureJourney, ARobNeedsAFormationAndThenASailingShip) {
+    openRobForm("bw_3_1");
+    expect(ofClass<PreyItem>());
+    std::vector<std::string> seats = thePlayer().m_battleArray->m_seats;
+    for (std::string& seat : thePlayer().m_battleArray->m_seats)
+        seat = thePlayer().m_battleArray->m_emptySeat;
+    tap(picture("showroom_duobao.png"));
+    expect(text("no formation !"));
+    thePlayer().m_battleArray->m_seats = seats;
+
+    wait(3);  // for the tip to go
+    Ship* ship = std::exchange(thePlayer().currentDock().m_usingShip, nullptr);
+    tap(picture("showroom_duobao.png"));
+    expect(text("no sailing ship!"));
+    thePlayer().currentDock().m_usingShip = ship;
+    EXPECT_TRUE(requests("robTreasure").empty());
 }
 
 TEST_F(TreasureJourney, ARobThatCompletesASetEndsWithTheSetsReward) {
@@ -129,6 +172,21 @@ TEST_F(TreasureJourney, ARobThatCompletesASetEndsWithTheSetsReward) {
     wait(3);
     shot("set-complete");
     EXPECT_EQ(treasures().getTreasureFromList("ocean_2")->queryInt("complete"), 1);
+}
+
+TEST_F(TreasureJourney, ARobThatCompletesASetOfTheFarSeasNamesItsItem) {
+    openRobForm("bw_21_3", [](server::Command& command) {
+        server::Treasures(command).addPiece("ocean_21", "bw_21_1");
+        server::Treasures(command).addPiece("ocean_21", "bw_21_2");
+    });
+    const int letters = thePlayer().m_kitbag->getGoodsItemCount("YQH_B");
+    expect(ofClass<PreyItem>());
+    tap(picture("showroom_duobao.png").within(weakestCard()));
+    expect(ofClass<TreasureCompleteForm>(), kLongestFight);
+    expect(text("Hero's Letter").within(ofClass<TreasureCompleteForm>()));
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("YQH_B"), letters + 1);
+    wait(3);
+    shot("item-set-complete");
 }
 
 TEST_F(TreasureJourney, AFullBagAsksFirstAndRobsTheHolderChosenEvenAfterANewSearch) {

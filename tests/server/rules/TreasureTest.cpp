@@ -94,6 +94,73 @@ TEST_F(TreasureTest, RobbingTheLastPieceOfASetCompletesIt) {
     EXPECT_TRUE(told);
 }
 
+TEST_F(TreasureTest, ARobbedPieceLeavesAGapThatTheLastPieceDoesNotClose) {
+    playReadyRole();  // holds two of the three pieces of ocean_2
+    apply([](Command& command) { ASSERT_TRUE(Treasures(command).takePiece("ocean_2", "bw_2_2")); });
+    const Json::Value rob =
+        send("robTreasure", {{"treasureID", "bw_2_3"}, {"holderID", weakestHolder("bw_2_3")}});
+    ASSERT_EQ(rob["win"], 1);
+    EXPECT_EQ(rob["tsBean"]["treasure"]["bw_2_2"]["count"], 0);
+    EXPECT_EQ(rob["tsBean"]["complete"], 0);
+    EXPECT_FALSE(rob.isMember("trReward"));
+}
+
+TEST_F(TreasureTest, WhatMakingASetWholePays) {
+    struct Case {
+        const char* setId;
+        std::vector<std::string> given;  ///< pieces handed to the role before the rob
+        const char* robbed;
+        bool completedBefore;
+        int silver, gold;
+        const char* item;
+    };
+    const Json::Value& ocean1 = tables().record("treasure", "ocean_1");
+    const Json::Value& ocean21 = tables().record("treasure", "ocean_21");
+    for (const Case& c : {
+             // ocean_1 is completed already: once more it pays a tenth of its silver and nothing else.
+             Case{"ocean_1", {"bw_1_2"}, "bw_1_3", true, ocean1["coin"].asInt() / 10, 0, nullptr},
+             // The sets of the far seas pay their item with the silver and the gold.
+             Case{"ocean_21",
+                  {"bw_21_1", "bw_21_2"},
+                  "bw_21_3",
+                  false,
+                  ocean21["coin"].asInt(),
+                  ocean21["money"].asInt(),
+                  "YQH_B"},
+         }) {
+        SCOPED_TRACE(c.setId);
+        playReadyRole();
+        int items = 0;
+        apply([&](Command& command) {
+            for (const std::string& piece : c.given) Treasures(command).addPiece(c.setId, piece);
+            if (c.item) items = Bag(command).count(c.item);
+        });
+        const auto purse = [this] {
+            std::pair<int, int> held;
+            apply([&](Command& command) {
+                held = {Wallet(command).balance(Currency::Silver), Wallet(command).balance(Currency::Gold)};
+            });
+            return held;
+        };
+        const auto [silver, gold] = purse();
+        const Json::Value rob =
+            send("robTreasure", {{"treasureID", c.robbed}, {"holderID", weakestHolder(c.robbed)}});
+        ASSERT_EQ(rob["win"], 1);
+        EXPECT_EQ(rob["tsBean"]["complete"], 1);
+        const Json::Value& reward = rob["trReward"];
+        EXPECT_EQ(reward["trCoin"], c.silver);
+        EXPECT_EQ(reward["trMoney"].asInt(), c.gold);
+        EXPECT_EQ(reward.isMember("trMoney"), !c.completedBefore);
+        EXPECT_EQ(purse(), std::pair(silver + c.silver, gold + c.gold));
+        if (c.item) {
+            EXPECT_EQ(reward["trItem"][0], c.item);
+            apply([&](Command& command) { EXPECT_EQ(Bag(command).count(c.item), items + 1); });
+        } else {
+            EXPECT_FALSE(reward.isMember("trItem"));
+        }
+    }
+}
+
 TEST_F(TreasureTest, APieceThatIsGoneFailsTheRobWithoutCost) {
     playReadyRole();
     const std::string holder = weakestHolder("bw_3_1");

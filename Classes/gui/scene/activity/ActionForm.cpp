@@ -27,7 +27,7 @@ ActionForm::~ActionForm() {
 bool ActionForm::init() {
     if (!WoodForm::init()) return false;
     setTitleImg("activity_hdbt.png");
-    addPanel(m_board, "all_di16_", kCornerEdgeAndCentre, kListBackSize, centreOf(m_board));
+    addPanel(m_board, "all_di16_", gui::kLeftEdgeAndCentre, kListBackSize, centreOf(m_board));
     auto* list = add<gui::ScrollTreeView>(m_board, centreOf(m_board), kListSize);
     list->m_iLeft = kRowOffset;
     for (Json::ArrayIndex row = 0; row < tables().activities().size(); ++row) {

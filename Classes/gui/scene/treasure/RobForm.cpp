@@ -40,7 +40,7 @@ TreasureList& treasures() {
 }
 
 int robTimes() {
-    return thePlayer().queryInt("robTimes", 0);
+    return thePlayer().queryInt("robTimes");
 }
 
 }  // namespace
@@ -227,7 +227,7 @@ void RobForm::onRobConfirm() {
 }
 
 void RobForm::rob(const std::string& holderId) {
-    treasures().sendRobTreasure(m_treasureId, holderId);
+    treasure::ownList().sendRobTreasure(m_treasureId, holderId);
 }
 
 void RobForm::onRobTreasureSucc(const GBEventArg& arg) {

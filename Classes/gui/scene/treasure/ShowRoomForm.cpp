@@ -187,7 +187,8 @@ void ShowRoomForm::refresh() {
         buttons[index]->setItem(records[index]->queryStr("resID"));
         buttons[index]->clickTarget = true;
     }
-    if (std::ssize(records) < kSeriesInView) m_parts.seriesView->moveReceiver = false;
+    // A strip with fewer sets than it shows does not drag; it drags again once more sets have come.
+    m_parts.seriesView->moveReceiver = std::ssize(records) >= kSeriesInView;
     showSeries();
 }
 

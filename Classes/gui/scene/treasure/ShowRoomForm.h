@@ -46,12 +46,15 @@ public:
 
     const std::string& seriesId() const { return m_seriesId; }
 
+    /// Shows the chosen set again. The opener calls it once the layer has placed the widgets, since the
+    /// cells stand by the set's piece count and not in the layer's grid.
+    void refresh();
+
 private:
     void buildWidgets();
     void buildSeriesStrip();
     void selectFirst();
 
-    void refresh();
     void showSeries();
     void arrangeCells(int pieces);
     void showReward();

@@ -65,7 +65,7 @@ void TrapWgt::onSetTrapBtnClicked() {
 
 void TrapWgt::onSetTrapSureMessageBox() {
     if (trapItems() == 0) return showTipID("showroom04");
-    treasure::listInView().sendSetTrap(m_treasureId);
+    treasure::ownList().sendSetTrap(m_treasureId);
 }
 
 void TrapWgt::onSetTrapCB() {
@@ -78,7 +78,7 @@ void TrapWgt::onBuyItemCB(const GBEventArg& arg) {
     if (!arg.as<bool>()) return;
     showTipID("shop01");
     if (!hasRoom()) return showTipID("showroom03");
-    treasure::listInView().sendSetTrap(m_treasureId);
+    treasure::ownList().sendSetTrap(m_treasureId);
 }
 
 }  // namespace gui

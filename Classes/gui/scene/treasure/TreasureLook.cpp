@@ -11,6 +11,10 @@ TreasureList& listInView() {
     return thePlayer().currentTreasureList();
 }
 
+TreasureList& ownList() {
+    return *thePlayer().m_treasureList;
+}
+
 const Json::Value& setEntry(const std::string& setId) {
     return json::at(ConfigDataCenter::instance()->treasure(), setId);
 }

@@ -12,6 +12,8 @@ class TreasureList;
 namespace treasure {
 
 TreasureList& listInView();
+/// The player's own list, which robs and traps change whichever list is in view.
+TreasureList& ownList();
 
 /// Null values for what the treasure table lacks.
 const Json::Value& setEntry(const std::string& setId);

@@ -56,7 +56,9 @@ struct TreasureInformationFormLayer : TreasureInformationForm::Layer {
 }  // namespace
 
 ShowRoomForm* UIFactory::showShowRoomForm(const std::string& seriesID) {
-    return layOut<ShowRoomFormLayer>(openForm<ShowRoomForm>(seriesID));
+    ShowRoomForm* form = layOut<ShowRoomFormLayer>(openForm<ShowRoomForm>(seriesID));
+    if (form) form->refresh();
+    return form;
 }
 
 TreasureInformationForm* UIFactory::showTreasureInformationForm(const std::string& treasureID) {
