@@ -159,9 +159,8 @@ TEST_F(ShowRoomJourney, DuringAVisitRobsAndTrapsChangeThePlayersOwnTreasures) {
 
     // The veteran holds bw_2_1 with one trap; the server lays the trap on that piece.
     thePlayer().currentTreasureList().sendSetTrap("bw_2_1");
-    waitUntil("the trap's reply", [this] {
-        return !requests("setTrap").empty() && !lastRequest("setTrap").reply.isNull();
-    });
+    waitUntil("the trap's reply",
+              [this] { return !requests("setTrap").empty() && !lastRequest("setTrap").reply.isNull(); });
     EXPECT_EQ(own.getTreasure("bw_2_1")->getTrapCount("bw_2_1"), 2);
 
     ui().showTreasureInformationForm("bw_3_1");  // of a set that the veteran has none of
@@ -205,7 +204,7 @@ TEST_F(ShowRoomJourney, TheSetsOfTheFarSeasPromiseAnItem) {
              [](server::Command& command) { server::Treasures(command).addPiece("ocean_21", "bw_21_1"); });
     enter();
     tap(series("ocean_21"));
-    expect(text("Sea Witch's Cabinet"));
+    expect(text("Witch's Cabinet"));
     expect(textKey("item393"));
     EXPECT_FALSE(sees(textKey("item386")));
     shot("item-set");

@@ -24,6 +24,7 @@ constexpr int kSeriesInView = 7;
 constexpr float kNameLeft = 30;
 constexpr float kStarGap = 10;
 constexpr float kStarPitch = 50;
+constexpr float kPlateEndAfterStars = 14;
 constexpr float kRewardIconScale = 0.7f;
 constexpr float kRewardTextGap = 5;
 constexpr float kSilverAfterText = 16;
@@ -105,7 +106,8 @@ void ShowRoomForm::buildWidgets() {
                            at(kArrowInset, kSeriesBarSize.height / 2).rotated(180).hidden());
 
     m_parts.cellPanel = addPanel(m_board, "all_di6_", kAllPieces, kCellPanelSize);
-    m_parts.nameFrame = addImage(m_board, "showroom_mingchengdi.png", unplaced().anchor(kLeft));
+    m_parts.nameFrame = addImage(m_board, "all_mingchengkuang.png", unplaced().anchor(kLeft));
+    m_plateSize = m_parts.nameFrame->getContentSize();
     m_nameText = addText(m_parts.nameFrame, "", "white_2",
                          at(kNameLeft, m_parts.nameFrame->getHeight() / 2).anchor(kLeft));
     for (gui::Image*& star : m_stars) {
@@ -202,9 +204,19 @@ void ShowRoomForm::showSeries() {
     m_nameText->setText(json::asString(set, "name"));
     for (gui::Image* star : m_stars) star->setVisible(false);
     const int level = std::clamp(json::asInt(set, "level"), 0, kStars);
-    const float starsLeft = m_nameText->boundingBox().maxX() + kStarGap;
+    // The plate is stretched to hold the name and the set's stars; room for five would run into the reward
+    // line. Its children keep their size, but their places are in the plate's own points, so they are given
+    // in unstretched points divided by the stretch.
+    const float starsLeft = kNameLeft + m_nameText->getWidth() + kStarGap;
+    const float starsEnd = level == 0 ? kNameLeft + m_nameText->getWidth()
+                                      : starsLeft + kStarPitch * (level - 1) + m_stars[0]->getWidth();
+    const float width = std::max(m_plateSize.width, starsEnd + kPlateEndAfterStars);
+    m_parts.nameFrame->stretchTo({width, m_plateSize.height});
+    const float stretch = width / m_plateSize.width;
+    const float middle = m_plateSize.height / 2;
+    place(m_nameText, at(kNameLeft / stretch, middle).anchor(kLeft));
     for (int i = 0; i < level; ++i) {
-        place(m_stars[i], at(starsLeft + kStarPitch * i, m_parts.nameFrame->getHeight() / 2).visible(true));
+        place(m_stars[i], at((starsLeft + kStarPitch * i) / stretch, middle).visible(true));
     }
     const int pieceCount = static_cast<int>(pieces.size());
     arrangeCells(pieceCount);

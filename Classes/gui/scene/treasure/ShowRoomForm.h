@@ -71,6 +71,7 @@ private:
     gui::Image* m_rightArrow = nullptr;
     std::array<gui::Image*, kStars> m_stars{};
     FontText* m_nameText = nullptr;
+    engine::Size m_plateSize;  ///< the name plate's picture, before it is stretched
     FontText* m_rewardText = nullptr;
     gui::Image* m_silverIcon = nullptr;
     gui::Image* m_goldIcon = nullptr;
