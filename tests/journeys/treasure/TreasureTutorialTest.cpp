@@ -83,6 +83,10 @@ TEST_F(TreasureTutorialJourney, TheTreasureScreensCloseWhenTheLessonIsOver) {
     tap(picture("all_guanbianniu.png").within(ofClass("BuyForm")));
     expectGone(ofClass<RobForm>());
     expectGone(ofClass<ShowRoomForm>());
+
+    tutorial::setStep(361);
+    ui().showShowRoomForm("");  // closes as it opens
+    expectGone(ofClass<ShowRoomForm>());
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ void RobForm::onActorInfo(const GBEventArg& arg) {
 void RobForm::onRobBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
     std::string holderId = static_cast<PreyItem*>(sender)->m_holderId;
     if (robTimes() <= 0) return robtimes::offerOne({this, [this] { m_requestPending = true; }});
-    if (thePlayer().m_warehouse->getFreeCellCount() == 0 && treasures().isListComplete(m_treasureId)) {
+    if (thePlayer().m_warehouse->getFreeCellCount() == 0 &&
+        treasure::ownList().isListComplete(m_treasureId)) {
         m_robTargetId = holderId;
         return gui::showMessageBoxID("showroom11", AlertHandler::onYes(this, &RobForm::onRobConfirm),
                                      MT_YESNO);
