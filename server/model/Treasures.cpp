@@ -53,12 +53,16 @@ void Treasures::addPiece(const std::string& setId, const std::string& pieceId) {
         object({{"resID", pieceId}, {"count", piece["count"].asInt() + 1}, {"trap", piece["trap"].asInt()}});
 
     // A robbed piece stays listed with the count 0, so the set is whole only when every piece is held. The
-    // piece that makes it whole pays the reward the first time and a tenth of its silver every later time.
+    // first piece added to a whole set pays its reward; later, a piece that makes it whole again pays a
+    // tenth of its silver.
     const Json::Value& config = m_command.tables().record("treasure", setId);
-    if (!wasHeld && holdsAll(setId, config)) {
-        const bool first = set["complete"] == 0;
-        set["complete"] = 1;
-        first ? reward(config) : repeatReward(config);
+    if (holdsAll(setId, config)) {
+        if (set["complete"] == 0) {
+            set["complete"] = 1;
+            reward(config);
+        } else if (!wasHeld) {
+            repeatReward(config);
+        }
     }
     merge(m_command.reply(), object({{"tsBean", set}, {"trID", pieceId}}));
 }

@@ -12,8 +12,9 @@ public:
     /// The set of the treasure table that lists the piece; empty for none.
     static std::string setOf(const Tables& tables, const std::string& pieceId);
 
-    /// Adds one piece and tells of it in "tsBean" and "trID". The piece that makes its set whole brings the
-    /// set's reward as "trReward": all of it the first time, a tenth of the silver every later time.
+    /// Adds one piece and tells of it in "tsBean" and "trID". With every piece of the set held, it brings the
+    /// set's reward as "trReward" when the set was never completed, and a tenth of the silver when the piece
+    /// makes a completed set whole again.
     void addPiece(const std::string& setId, const std::string& pieceId);
 
     /// Takes one piece away; the piece stays listed with the count 0, and its traps with it. False when
