@@ -10,6 +10,7 @@
 void Trainee::setLeaveTime(int seconds) {
     json::edit(m_record.m_json, "lastTime") = seconds;
     m_leaveTime = seconds;
+    m_counted = false;
 }
 
 int Trainee::trainingType(float effect) {

@@ -17,9 +17,13 @@ public:
 
     void setLeaveTime(int seconds);
     /// Returns the seconds left and counts one off, so a countdown calls it once a second.
-    int getLeaveTime() { return m_leaveTime--; }
-    /// The seconds left without counting: for prices and for checks before a request.
-    int peekLeaveTime() const { return m_leaveTime; }
+    int getLeaveTime() {
+        m_counted = true;
+        return m_leaveTime--;
+    }
+    /// The seconds left as the countdown shows them, without counting: for prices and for checks before a
+    /// request. Once a second has been counted off, the countdown still shows it until its next step.
+    int peekLeaveTime() const { return m_counted ? m_leaveTime + 1 : m_leaveTime; }
 
     int m_leaveTime = -1;  ///< Seconds of training left; -1 when none was started.
 
@@ -39,4 +43,5 @@ protected:
 
 private:
     JsonRecord& m_record;
+    bool m_counted = false;  ///< Whether getLeaveTime has run since the time was last set.
 };

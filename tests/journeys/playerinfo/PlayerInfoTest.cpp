@@ -101,6 +101,7 @@ TEST_F(PlayerInfoJourney, TheVisitedFriendsCardComesFromThePlayerButton) {
     tap(form<FriendBoxForm>().getChildren().back()->worldBox().centre());
     expectGone(ofClass<FriendBoxForm>());
     const std::string name = all<FrendBtn>().front()->friendName();
+    const std::string rid = all<FrendBtn>().front()->rid();
     tap(ofClass<FrendBtn>().nth(0));
     form<FriendBoxForm>();
     wait(1.5);
@@ -108,9 +109,11 @@ TEST_F(PlayerInfoJourney, TheVisitedFriendsCardComesFromThePlayerButton) {
     expectGone(ofClass<FriendBoxForm>());
 
     tap(ofClass<gui::Button>().within(picture("main_xinxikuang1.png")));
+    EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), rid);
     form<PlayerInfoForm>();
     wait(1);
-    EXPECT_TRUE(sees(text(name)));
+    EXPECT_EQ(rowValues()[0], rid);
+    EXPECT_TRUE(sees(text(name).within(ofClass<PlayerInfoForm>())));
     shot("friend");
 }
 

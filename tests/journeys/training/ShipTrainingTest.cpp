@@ -1,5 +1,7 @@
+#include "Classes/Formatting.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
+#include "Classes/entity/Team.h"
 #include "Classes/gui/scene/training/PersonBtn.h"
 #include "Classes/gui/scene/training/ShipOwnItem.h"
 #include "Classes/gui/scene/training/ShipTrainingForm.h"
@@ -8,12 +10,13 @@
 #include "engine/base/Clock.h"
 #include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
 
-// Its shots go to the training ground's folder.
+// Its shots go to shots/trainingship/, named after the suite.
 class TrainingShipJourney : public HomeJourney {
 protected:
     static Dock& dock() { return thePlayer().currentDock(); }
@@ -80,6 +83,31 @@ TEST_F(TrainingShipJourney, AShipTrainsAndASlotBoughtFromTheStartStartsItByItsel
     open();
     expect(text("3/3"));
     EXPECT_TRUE(std::ranges::all_of(dock().m_ships, &Ship::m_isTraining));
+}
+
+TEST_F(TrainingShipJourney, ShortCoinsKeepTheStartShutAndReddenTheCost) {
+    arrive(As::Veteran);
+    open();
+    const int cost = Team::getTrainingCoin(true);
+    thePlayer().m_json["coin"] = cost - 1;
+    ShipOwnItem* idle = firstIdle();
+    tap(idle->portrait());
+    auto costKey = [cost] {
+        for (const FontText* shown : all<FontText>()) {
+            if (shown->getRawText() == std::to_string(cost)) return shown->getKey();
+        }
+        return std::string();
+    };
+    auto& start = dynamic_cast<gui::Widget&>(*expect(picture("training_xunhang.png")).node);
+    EXPECT_EQ(costKey(), "red_2");
+    EXPECT_FALSE(start.isEnabled());
+    shot("short-coins");
+
+    thePlayer().m_json["coin"] = cost;
+    tap(idle->portrait());
+    EXPECT_EQ(costKey(), "green_3");
+    EXPECT_TRUE(start.isEnabled());
+    EXPECT_TRUE(requests("shipTraining").empty());
 }
 
 TEST_F(TrainingShipJourney, TheHarboursTrainingYardOpensTheTrainingGround) {
@@ -168,6 +196,31 @@ TEST_F(TrainingShipJourney, GoldBringsAShipHomeAndTheSwitchLeadsToTheCrew) {
     expect<TrainingForm>();
     expectGone(ofClass<ShipTrainingForm>());
     EXPECT_NEAR(dock().m_trainingRefTime, engine::Clock::wallSeconds(), 1);
+}
+
+// At a minute left the card has counted down to 59 already, which would quote nothing.
+TEST_F(TrainingShipJourney, GoldQuotesWhatTheServerChargesAsTheCardCounts) {
+    arrive(As::Veteran);
+    std::string sID;
+    for (const auto& ship : dock().m_ships) {
+        if (ship->m_isTraining) sID = ship->queryStr("sID");
+    }
+    ASSERT_FALSE(sID.empty());
+    editRole(As::Veteran, [&](server::Command& command) {
+        server::Fleet(command).get(sID).trainingEnds = command.nowSeconds() + 80;
+    });
+    quit();
+    arrive(As::Veteran);
+    open();
+    waitUntil(
+        "the card shows a minute", [&] { return sees(text(formatTimeInSecond(60))); }, 60);
+    const int gold = thePlayer().queryInt("money");
+    tap(picture("training_jiasu.png"));
+    const gui::GBEventMessageBoxArg box = expectMessage("sail08");
+    EXPECT_NE(box.text.find("for 2 gold"), std::string::npos) << box.text;
+    confirm();
+    expectMessage("sail09");
+    EXPECT_EQ(gold - thePlayer().queryInt("money"), 2);
 }
 
 TEST_F(TrainingShipJourney, ABoxLeftOpenPastTheEndSendsNothing) {

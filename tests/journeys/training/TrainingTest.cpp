@@ -1,6 +1,8 @@
+#include "Classes/Formatting.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/scene/task/TaskNavigation.h"
+#include "Classes/gui/scene/teamlist/TeamForm.h"
 #include "Classes/gui/scene/training/AccelForm.h"
 #include "Classes/gui/scene/training/PersonBtn.h"
 #include "Classes/gui/scene/training/PersonItem.h"
@@ -8,6 +10,8 @@
 #include "Classes/gui/scene/training/TrainingForm.h"
 #include "Classes/gui/scene/training/TrainingItem.h"
 #include "engine/base/Clock.h"
+#include "server/model/Crew.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -53,6 +57,13 @@ protected:
     }
     gui::Widget& startButton() {
         return dynamic_cast<gui::Widget&>(*expect(picture("training_xunlian.png")).node);
+    }
+    /// The font of the silver cost in the panel.
+    static std::string costKey(int cost) {
+        for (const FontText* shown : all<FontText>()) {
+            if (shown->getRawText() == std::to_string(cost)) return shown->getKey();
+        }
+        return "";
     }
     void chooseMode(int index) { tap(ofClass<TrainingItem>().nth(index)); }
     void train() { tap(picture("training_xunlian.png")); }
@@ -164,6 +175,42 @@ TEST_F(TrainingJourney, TooMuchExperienceIsOfferedAndSlotsAreBoughtUpToTheLimit)
     EXPECT_EQ(requests("addTraining").size(), 2u);
 }
 
+TEST_F(TrainingJourney, ShortCoinsKeepTheStartShutAndReddenTheCost) {
+    open();
+    const int cost = Team::getTrainingCoin(false);
+    thePlayer().m_json["coin"] = cost - 1;
+    choose(slots()[2]);
+    EXPECT_EQ(costKey(cost), "red_2");
+    EXPECT_FALSE(startButton().isEnabled());
+    shot("short-coins");
+
+    thePlayer().m_json["coin"] = cost;
+    choose(slots()[3]);
+    EXPECT_EQ(costKey(cost), "green_3");
+    EXPECT_TRUE(startButton().isEnabled());
+    EXPECT_TRUE(requests("training").empty());
+}
+
+TEST_F(TrainingJourney, AtThePlayersLevelThePlayersOwnBarIsTheCap) {
+    open();
+    PersonItem* slot = slots()[2];
+    Teammate& pupil = teammateOf(slot);
+    pupil.m_json["level"] = thePlayer().level();
+    pupil.m_json["exp"] = thePlayer().queryInt("maxExp") - 1;
+    pupil.m_json["maxExp"] = thePlayer().queryInt("maxExp") * 10;  // its own bar would leave room
+    choose(slot);
+    train();
+    expectMessage("training07");
+
+    pupil.m_json["exp"] = thePlayer().queryInt("maxExp") - 2;
+    pupil.m_json["maxExp"] = thePlayer().queryInt("maxExp") - 1;  // its own bar would be full
+    choose(slot);
+    train();
+    expectMessage("training14");
+    cancel();
+    EXPECT_TRUE(requests("training").empty());
+}
+
 TEST_F(TrainingJourney, AllBusyAtTheLimitIsSaid) {
     open();
     team().m_tMaxCount = team().m_tUseCount;
@@ -264,6 +311,39 @@ TEST_F(TrainingJourney, PricesAndChecksDoNotCountTheTrainingDown) {
     EXPECT_TRUE(requests("trainingAccel").empty());
 }
 
+// The countdown has already counted off the second that it shows; the quote and the server's charge both
+// go by what the card shows.
+TEST_F(TrainingJourney, GoldQuotesWhatTheServerChargesAsTheCardCounts) {
+    std::string pID;
+    for (Teammate* teammate : team().teammates()) {
+        if (teammate->m_inTraining) pID = teammate->queryStr("pID");
+    }
+    ASSERT_FALSE(pID.empty());
+    for (const auto& [shown, price] : std::vector<std::pair<int, int>>{{361, 4}, {360, 2}, {1, 2}}) {
+        SCOPED_TRACE(shown);
+        editRole(As::Veteran, [&](server::Command& command) {
+            server::Crew(command).get(pID).trainingEnds = command.nowSeconds() + shown + 20;
+        });
+        quit();
+        login(As::Veteran);
+        pushScreen();
+        open();
+        tap(picture("training_jiasu.png"));
+        expect<AccelForm>();
+        settle();
+        waitUntil(
+            "the card shows " + std::to_string(shown),
+            [&] { return sees(text(formatTimeInSecond(static_cast<unsigned>(shown)))); }, 60);
+        const int gold = thePlayer().queryInt("money");
+        tap(picture("inventory_shiyong.png").nth(0));
+        const gui::GBEventMessageBoxArg box = expectMessage("training08");
+        EXPECT_NE(box.text.find("for " + std::to_string(price) + " gold"), std::string::npos) << box.text;
+        confirm();
+        expectGone(ofClass<AccelForm>());
+        EXPECT_EQ(gold - thePlayer().queryInt("money"), price);
+    }
+}
+
 TEST_F(TrainingJourney, AnEmptyTeamTrainsNobody) {
     for (Teammate* teammate : team().teammates()) teammate->m_json["ranks"] = 0;
     open();
@@ -271,6 +351,17 @@ TEST_F(TrainingJourney, AnEmptyTeamTrainsNobody) {
     EXPECT_FALSE(startButton().isEnabled());
     EXPECT_EQ(arrows(), std::pair(false, false));
     shot("nobody");
+}
+
+TEST_F(TrainingJourney, TheTeamListKeepsItsSparklesWhenTheGroundCloses) {
+    ui().showTeamForm();
+    expect<TeamForm>();
+    settle();
+    open();
+    tap(picture("all_guanbianniu.png").within(ofClass<TrainingForm>()));
+    expectGone(ofClass<TrainingForm>());
+    step();
+    EXPECT_NE(animations().getAnimate("trainingAnimate"), nullptr);
 }
 
 TEST_F(TrainingJourney, TheSparkleOutlivesAnyOneSlot) {

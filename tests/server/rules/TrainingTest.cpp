@@ -208,7 +208,8 @@ TEST_F(TrainingRulesTest, TheCardOfAnotherPlayerHasWhatItShows) {
         EXPECT_TRUE(tables().table("player").isMember(adventurer["resID"].asString()));
     }
     EXPECT_EQ(card["shipCount"], static_cast<int>(card["shipList"].size()));
-    EXPECT_TRUE(tables().table("mission").isArray());
+    EXPECT_EQ(card["rid"].asString(), other);
+    EXPECT_EQ(card["name"].asString(), "Barnaby");
 }
 
 }  // namespace

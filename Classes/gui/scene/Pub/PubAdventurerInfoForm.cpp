@@ -19,7 +19,6 @@ constexpr Size kOuterSize{720, 426};
 constexpr Size kInnerSize{718, 424};
 constexpr int kOuterPieces = 1027;
 
-constexpr char kTrainingAnimations[] = "datas/picture/cartoon/training/training.xml";
 constexpr char kUnknownPortrait[] = "recruit_wzbs.png";
 constexpr int kHeaderSize = 24;
 constexpr int kSectionSize = 20;
@@ -56,7 +55,6 @@ PubAdventurerInfoForm::PubAdventurerInfoForm(gui::Root* root, Teammate* shown)
 bool PubAdventurerInfoForm::init() {
     if (!ChainWoodForm::init()) return false;
     setTitleImg("recruit_biaoti.png");
-    animations().loadAnimations(kTrainingAnimations);
     m_parts.silverBar = add<gui::SilverBar>(m_board, unplaced().z(1));
     m_parts.outerPanel = addPanel(m_board, "all_di1_", kOuterPieces, kOuterSize, unplaced().z(2));
     m_parts.innerPanel = addPanel(m_parts.outerPanel, "all_di6_", kAllPieces, kInnerSize, unplaced().z(1));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/gui/LayoutAdapter.h"
+#include "Classes/gui/TrainingSparkles.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/ChainWoodForm.h"
 
@@ -78,5 +79,6 @@ private:
     RecruitableAdventurer* adventurer = nullptr;
     Teammate* teammate = nullptr;
     int pubIndex = -1;
+    TrainingSparkles m_sparkles;
     TutorialGuide m_guide;
 };

@@ -61,6 +61,11 @@ std::string friendsText(int count, int most) {
     return std::to_string(count) + "/" + std::to_string(most);
 }
 
+/// The level stands alone beside the online state, so it carries the short mark that the crew rows use.
+std::string levelLine(int level) {
+    return tr("item86") + std::to_string(level) + tr("item212");
+}
+
 std::string missionName(const std::string& id) {
     if (id.empty()) return "";
     const Json::Value& mission = thePlayer().m_missionZone->getMissionConfig(id);
@@ -106,8 +111,7 @@ void PlayerInfoForm::buildHead() {
     m_pVipImg = add<VIPImage>(m_parts.headImg, at(m_parts.headImg->getWidth(), 0).anchor(kBottomRight));
     m_pVipImg->showLevel(player.m_vipInfo->level());
     m_parts.nameText = addText(board, player.queryStr("rName"), {"yellow_2", kTextSize}, unplaced().z(5));
-    m_parts.levelText = addText(board, std::to_string(player.level()) + tr("item212"), {"white_1", kTextSize},
-                                unplaced().z(5));
+    m_parts.levelText = addText(board, levelLine(player.level()), {"white_1", kTextSize}, unplaced().z(5));
     m_parts.onlineText = addText(board, tr("item273"), {"green_1", kTextSize}, unplaced().z(5));
     m_parts.expLabel = addImage(board, "all_EXP.png", unplaced().z(5));
     m_parts.expBar = add<gui::ProgressBar>(
@@ -217,7 +221,7 @@ void PlayerInfoForm::update(Json::Value details) {
     m_parts.onlineText->setKey(online ? "green_1" : "red_1");
     m_pVipImg->showLevel(details["vipLevel"].asInt());
     m_parts.nameText->setText(details["name"].asString());
-    m_parts.levelText->setText(std::to_string(details["level"].asInt()) + tr("item212"));
+    m_parts.levelText->setText(levelLine(details["level"].asInt()));
     m_parts.expBar->setMaxValue(details["maxExp"].asInt());
     m_parts.expBar->setValue(details["exp"].asInt());
     setPlayerPosition();

@@ -1,7 +1,10 @@
 #include "Classes/gui/scene/playerinfo/PlayerOwnAdvItem.h"
 
+#include <algorithm>
+
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "tarsex/serializers/JsonAccess.h"
 
 namespace {
@@ -15,6 +18,8 @@ constexpr float kTopLine = 92;
 constexpr float kMiddleLine = 58;
 constexpr float kSubOccLeft = 240;
 constexpr float kNameGap = 10;
+/// Long names and posts shrink rather than run past the row's right edge.
+constexpr float kRightMargin = 8;
 constexpr Placement kBadge = at(125, 26).anchor(gui::kLeft).z(2);
 constexpr float kFightY = 24;
 
@@ -56,15 +61,17 @@ void PlayerOwnAdvItem::setInfo(const std::string& icon, const std::string& name,
     const Json::Value& look = tables().quality().get(std::to_string(quality), Json::Value::nullSingleton());
     const std::string colour = look.isObject() ? look.get("color", "").asString() : "";
 
-    auto* levelText = addText(this, tr("item86") + std::to_string(level), colour, unplaced().z(3));
-    place(levelText, at(levelText->getWidth() / 2 + kTextLeft, kTopLine));
-    auto* nameText = addText(this, name, colour, unplaced().z(3));
-    place(nameText, at(levelText->getWidth() + kTextLeft + nameText->getWidth() / 2 + kNameGap, kTopLine));
-    auto* occText = addText(this, tr("item253") + Adventurer::getOcc(occ), "white_1", unplaced().z(3));
-    place(occText, at(occText->getWidth() / 2 + kTextLeft, kMiddleLine));
-    auto* subOccText =
-        addText(this, tr("item254") + Adventurer::getSubOcc(subOcc), "white_1", unplaced().z(3));
-    place(subOccText, at(subOccText->getWidth() / 2 + kSubOccLeft, kMiddleLine));
+    auto* levelText = addText(this, tr("item86") + std::to_string(level), colour,
+                              at(kTextLeft, kTopLine).anchor(gui::kLeft).z(3));
+    const float nameLeft = kTextLeft + levelText->getWidth() + kNameGap;
+    auto* nameText = addText(this, name, colour, at(nameLeft, kTopLine).anchor(gui::kLeft).z(3));
+    shrinkToFit(nameText, kSize.width - kRightMargin - nameLeft);
+    auto* occText = addText(this, tr("item253") + Adventurer::getOcc(occ), "white_1",
+                            at(kTextLeft, kMiddleLine).anchor(gui::kLeft).z(3));
+    const float subOccLeft = std::max(kSubOccLeft, kTextLeft + occText->getWidth() + kNameGap);
+    auto* subOccText = addText(this, tr("item254") + Adventurer::getSubOcc(subOcc), "white_1",
+                               at(subOccLeft, kMiddleLine).anchor(gui::kLeft).z(3));
+    shrinkToFit(subOccText, kSize.width - kRightMargin - subOccLeft);
 
     auto* badge = addImage(this, "team_chuzhanzhong.png", kBadge);
     auto* fightLabel = addText(this, tr("item7"), "white_1",

@@ -23,7 +23,6 @@ constexpr float kHeadingWidth = 200;
 constexpr float kFightTextLeft = 90;
 
 constexpr Placement kStarPlace = at(16, 18).z(3);
-constexpr char kStarAnimations[] = "datas/picture/cartoon/training/training.xml";
 
 }  // namespace
 
@@ -146,7 +145,6 @@ void TeamItem::IsAction() {
 }
 
 void TeamItem::FivePointAction() {
-    animations().loadAnimations(kStarAnimations);
     if (!m_starImg) m_starImg = addImage(m_advHolder, "trainingAnimate_f0.png", kStarPlace);
     m_starImg->stopAllActions();
     if (auto* twinkle = animations().getAnimate("trainingAnimate"))

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/entity/Teammate.h"
+#include "Classes/gui/TrainingSparkles.h"
 #include "tarsex/tarsex_gui/common/Placement.h"
 #include "tarsex/tarsex_gui/controls/Button.h"
 #include "tarsex/tarsex_gui/controls/Image.h"
@@ -76,6 +77,7 @@ private:
     gui::Image* m_advImg = nullptr;
     gui::Image* m_qualityImg = nullptr;
     gui::Image* m_starImg = nullptr;  ///< Made when it first twinkles.
+    TrainingSparkles m_sparkles;
     FontText* m_levelText = nullptr;
     FontText* m_nameText = nullptr;
     gui::Image* m_stateImg = nullptr;

@@ -8,26 +8,14 @@
 
 namespace {
 
-constexpr const char* kAnimationFile = "datas/picture/cartoon/training/training.xml";
 constexpr Vec2 kEffect{140, 155};
 constexpr float kStateAfterIcon = 60;
-
-/// The slots share the animation file: the last one to go frees it.
-int g_animationUsers = 0;
 
 Team& team() {
     return thePlayer().currentTeam();
 }
 
 }  // namespace
-
-PersonItem::PersonItem(gui::Root* root) : TraineeCard(root) {
-    if (g_animationUsers++ == 0) animations().loadAnimations(kAnimationFile);
-}
-
-PersonItem::~PersonItem() {
-    if (--g_animationUsers == 0) animations().freeAnimations(kAnimationFile);
-}
 
 bool PersonItem::init() {
     if (!TraineeCard::init()) return false;
@@ -65,7 +53,20 @@ void PersonItem::setItem(const std::string& pID) {
         m_trainState = shown->m_inTraining ? 1 : 0;
     }
     initPos();
-    place(m_pStateImg, at(m_pIconImg->getPositionX() + kStateAfterIcon, m_pIconImg->getPositionY()));
+    placeStateMark();
+}
+
+/// Beside the occupation icon while that stays within the card; after a long name the next card begins
+/// there, so the mark then stands on the card's right edge, above the line.
+void PersonItem::placeStateMark() {
+    const float half = m_pStateImg->getContentSize().width / 2;
+    float x = m_pIconImg->getPositionX() + kStateAfterIcon;
+    float y = m_pIconImg->getPositionY();
+    if (x + half > kSize.width) {
+        x = kSize.width - half;
+        y += m_pIconImg->getContentSize().height;
+    }
+    place(m_pStateImg, at(x, y));
 }
 
 void PersonItem::Callbacktexiao() {

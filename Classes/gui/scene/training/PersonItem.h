@@ -2,14 +2,14 @@
 // training that has just begun.
 #pragma once
 
+#include "Classes/gui/TrainingSparkles.h"
 #include "Classes/gui/scene/training/TraineeCard.h"
 
 class Teammate;
 
 class PersonItem : public TraineeCard {
 public:
-    explicit PersonItem(gui::Root* root);
-    ~PersonItem() override;
+    using TraineeCard::TraineeCard;
 
     bool init() override;
     void setItem(const std::string& pID) override;
@@ -18,6 +18,7 @@ public:
 
 private:
     Teammate* teammate() const;
+    void placeStateMark();
     Trainee* trainee() const override;
     bool isTraining() const override;
     void catchUp() override;
@@ -25,4 +26,5 @@ private:
     void onUpSpeedBtnClicked() override;
 
     gui::Image* m_pStateImg = nullptr;
+    TrainingSparkles m_sparkles;
 };

@@ -99,6 +99,10 @@ int ShipTrainingForm::levelCap() const {
     return thePlayer().level() / 2;
 }
 
+int ShipTrainingForm::maxExpAtCap(const JsonRecord& trainee) const {
+    return trainee.queryInt("maxExp");
+}
+
 int ShipTrainingForm::expToCap(int level) const {
     int need = 0;
     for (int each = level; each <= levelCap(); ++each) {

@@ -23,6 +23,7 @@ private:
     int coinCost() const override;
     int shownGain() const override;
     int levelCap() const override;
+    int maxExpAtCap(const JsonRecord& trainee) const override;
     int expToCap(int level) const override;
     void sendTraining(float effect) override;
     void announceResult() override;

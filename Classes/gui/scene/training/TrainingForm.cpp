@@ -87,6 +87,11 @@ int TrainingForm::levelCap() const {
     return thePlayer().level();
 }
 
+/// A teammate stops at the player's own bar.
+int TrainingForm::maxExpAtCap(const JsonRecord&) const {
+    return thePlayer().queryInt("maxExp");
+}
+
 int TrainingForm::expToCap(int level) const {
     int need = 0;
     for (int each = level; each <= levelCap(); ++each) {

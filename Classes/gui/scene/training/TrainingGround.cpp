@@ -301,7 +301,7 @@ void TrainingGround::onTrainingBtnClick() {
     const int level = trainee->queryInt("level");
     const int exp = trainee->queryInt("exp");
     const int cap = levelCap();
-    if (level > cap || (level == cap && trainee->queryInt("maxExp") - exp <= 1)) {
+    if (level > cap || (level == cap && maxExpAtCap(*trainee) - exp <= 1)) {
         return gui::showTipID(m_look.levelCapped);
     }
     if (expectedGain() + exp < expToCap(level)) return startTraining();

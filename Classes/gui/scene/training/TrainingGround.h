@@ -96,6 +96,8 @@ protected:
     /// The same as the panel shows it; 0 shows nothing.
     virtual int shownGain() const { return expectedGain(); }
     virtual int levelCap() const = 0;
+    /// The bar that a trainee at the cap fills: with less than 2 to go it may not train.
+    virtual int maxExpAtCap(const JsonRecord& trainee) const = 0;
     /// The experience of the levels from `level` up to the cap.
     virtual int expToCap(int level) const = 0;
     virtual void sendTraining(float effect) = 0;
