@@ -360,7 +360,7 @@ TEST_F(TrainingJourney, TheTeamListKeepsItsSparklesWhenTheGroundCloses) {
     open();
     tap(picture("all_guanbianniu.png").within(ofClass<TrainingForm>()));
     expectGone(ofClass<TrainingForm>());
-    step();
+    wait(0.5);  // the slots have gone with the ground
     EXPECT_NE(animations().getAnimate("trainingAnimate"), nullptr);
 }
 

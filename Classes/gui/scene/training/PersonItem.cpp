@@ -10,6 +10,8 @@ namespace {
 
 constexpr Vec2 kEffect{140, 155};
 constexpr float kStateAfterIcon = 60;
+/// Keeps the mark clear of the page's edge, where the next page begins.
+constexpr float kStateMarkMargin = 10;
 
 Team& team() {
     return thePlayer().currentTeam();
@@ -62,8 +64,8 @@ void PersonItem::placeStateMark() {
     const float half = m_pStateImg->getContentSize().width / 2;
     float x = m_pIconImg->getPositionX() + kStateAfterIcon;
     float y = m_pIconImg->getPositionY();
-    if (x + half > kSize.width) {
-        x = kSize.width - half;
+    if (x + half > kSize.width - kStateMarkMargin) {
+        x = kSize.width - kStateMarkMargin - half;
         y += m_pIconImg->getContentSize().height;
     }
     place(m_pStateImg, at(x, y));
