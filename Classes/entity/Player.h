@@ -196,6 +196,8 @@ public:
     /// Fires GBE_PUB_FAST_REFRESHED with the reply, or GBE_PUB_UPDATE_END when the refresh failed or was
     /// refused.
     void requipFastAdv();
+    /// The VIP level from which the fast refresh is open, as its tips name it.
+    static constexpr char kFastRefreshVipLevel[] = "5";
     /// Fires GBE_ADVENTURER_RECRUITED with the new `Teammate`, or GBE_TEAMMATE_RECRUITED with the reply when
     /// the hero is already in the crew and yields a soul instead.
     void recruitPartner(int index);

@@ -41,7 +41,8 @@ void Player::requipFastAdv() {
 
 void Player::onRequipFastAdv(bool ok, const Json::Value& reply) {
     // The pub rolls made-up offers until it hears how the refresh ended, so it hears of a failure too.
-    if (!ok || refused(reply, "fail", "recruit21") || refused(reply, "kitbagFull", "recruit20")) {
+    if (!ok || refused(reply, "fail", "recruit21", kFastRefreshVipLevel) ||
+        refused(reply, "kitbagFull", "recruit20")) {
         return GBEvent::instance()->fire(GBE_PUB_UPDATE_END);
     }
     if (!flagSet(reply, "noSuperAvail")) {

@@ -58,7 +58,11 @@ bool HttpTask::handleReply(Json::Value& reply) {
             LogoMgr::instance()->forgetPlatformLogin();
             deliver(false, reply);
             return true;
-        default: showExceptionBox("internet03", code); return true;
+        default:
+            // A refusal: the sender hears of it too, to undo what it began while waiting.
+            showExceptionBox("internet03", code);
+            deliver(false, reply);
+            return true;
     }
 }
 

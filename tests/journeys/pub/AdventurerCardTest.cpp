@@ -79,10 +79,14 @@ TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsNoSilverAndAFullTeamRefuse
 }
 
 TEST_F(AdventurerCardJourney, ACardForACandidateWhoHasGoneIsAnEmptyFrame) {
+    // Also at the tutorial's step for a candidate's card, which has no recruit button to point at here.
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(28);
     ui().showPubAdventurerInfoForm(2);
     form<PubAdventurerInfoForm>();
     wait(1);
     EXPECT_FALSE(sees(picture("recruit_zhaomu1.png")));
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<PubAdventurerInfoForm>());
 }

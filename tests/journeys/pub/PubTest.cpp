@@ -4,6 +4,7 @@
 #include "Classes/gui/scene/Pub/PartnerItem.h"
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/widget/ImageEx.h"
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "server/model/Ledger.h"
@@ -181,7 +182,11 @@ TEST_F(PubJourney, AHeroHuntThatFailsOrFindsNobodyBringsTheOfferBack) {
         tap(picture("recruit_yijian.png"));
         confirm();
         confirm();
-        expectMessage(std::string(reply).find("fail") != std::string::npos ? "recruit21" : "recruit22");
+        if (std::string(reply).find("fail") != std::string::npos) {
+            EXPECT_EQ(expectMessage("recruit21").styles.at("*tag1*").text, "5");  // the VIP level it needs
+        } else {
+            expectMessage("recruit22");
+        }
         wait(0.5);
         EXPECT_EQ(shownName(1), kNewHero);
         EXPECT_TRUE(all<PartnerItem>()[1]->recruitBtn->clickTarget);
@@ -200,9 +205,39 @@ TEST_F(PubJourney, AHeroHuntThatFailsOrFindsNobodyBringsTheOfferBack) {
     EXPECT_EQ(shownName(1), kNewHero);
     EXPECT_TRUE(all<PartnerItem>()[1]->recruitBtn->clickTarget);
     EXPECT_EQ(thePlayer().queryInt("money"), 9000);
+
+    // Its reply finds no roll running: the new offer is shown at once, and a tap reaches its records.
     confirm();
-    expectMessage("recruit25", 15);
+    wait(0.5);
+    expectMessage("recruit25", 0.1);
     EXPECT_EQ(thePlayer().queryInt("money"), 1800);
+    tap(ofClass<ImageEx>().within(ofClass<PartnerItem>().nth(0)));
+    form<PubAdventurerInfoForm>();
+    wait(1);
+    EXPECT_TRUE(std::ranges::any_of(thePlayer().m_partners, [](const auto& each) {
+        return sees(text(each->queryStr("name")).within(ofClass<PubAdventurerInfoForm>()));
+    }));
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<PubAdventurerInfoForm>());
+
+    // The server finds less gold than the client thought: the refusal also brings the offer back.
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Gold, 100); });
+    thePlayer().setMoney(9000);
+    expectProblem("the server refused 'pubRefresh'");
+    const std::string kept = shownName(0);
+    tap(picture("recruit_yijian.png"));
+    confirm();  // a hero is on offer
+    confirm();
+    expectMessage("internet03");
+    wait(0.5);
+    EXPECT_EQ(shownName(0), kept);
+    EXPECT_TRUE(all<PartnerItem>()[0]->recruitBtn->clickTarget);
+    for (const char* button : {"recruit_yijian.png", "recruit_shuaxinanniu.png", "recruit_gaoji.png"}) {
+        const auto* shown = dynamic_cast<gui::Button*>(picture(button).find().at(0).node);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isEnabled()) << button;
+    }
 }
 
 TEST_F(PubJourney, CandidatesJoinForSilverOrPrestigeAndAHeroAboardSendsASoul) {

@@ -155,8 +155,7 @@ void HeroesForm::updateHeroDetail() {
     m_parts.nameText->setKey(json::asString(tables().quality(), pub::heroQualityKey(curResID), "color1"));
     m_parts.detailText->setText(json::asString(hero, "detail"));
     const std::string mess = json::asString(hero, "mess");
-    // With nobody listed there is nothing to say where to find.
-    m_parts.messText->setText(curResID.empty() ? "" : tr("item398") + mess);
+    m_parts.messText->setText(tr("item398") + mess);
     if (!mess.empty()) m_parts.messText->addTagText(mess, owned ? "green_1" : "red_1");
 }
 

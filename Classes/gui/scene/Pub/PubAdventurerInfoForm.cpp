@@ -76,8 +76,9 @@ void PubAdventurerInfoForm::layout(Layer& layer) {
 
 void PubAdventurerInfoForm::entry() {
     ChainWoodForm::entry();
-    // Only a candidate's card has a recruit button to point at.
-    if (variant() != Variant::Candidate || !tutorial::isAt(kRecruitTutorialStep)) return;
+    // Only a candidate's card has a recruit button to point at, and an empty one has none.
+    if (variant() != Variant::Candidate || !m_parts.recruitBtn || !tutorial::isAt(kRecruitTutorialStep))
+        return;
     m_guide.point(m_parts.recruitBtn, POINT_RIGHT);
 }
 

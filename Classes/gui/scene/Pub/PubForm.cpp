@@ -198,7 +198,7 @@ void PubForm::fillCards() {
         card->setVisible(false);
         card->forget();
     }
-    showCandidates(true);
+    showCandidates();
 }
 
 PartnerItem* PubForm::cardOf(const RecruitableAdventurer& candidate) const {
@@ -207,12 +207,9 @@ PartnerItem* PubForm::cardOf(const RecruitableAdventurer& candidate) const {
     return idx >= 0 && idx < kCards ? m_parts.cards[idx] : nullptr;
 }
 
-void PubForm::showCandidates(bool touchable) {
+void PubForm::showCandidates() {
     for (const auto& candidate : thePlayer().m_partners) {
-        if (PartnerItem* card = cardOf(*candidate)) {
-            card->update(candidate.get());
-            if (touchable) card->setIsTouchable(true);
-        }
+        if (PartnerItem* card = cardOf(*candidate)) card->update(candidate.get());
     }
 }
 

@@ -70,9 +70,11 @@ private:
     void Exit();
     void onExitBtnClicked();
     void onPubInfo();
-    /// Hides the cards, then shows each of the player's candidates on the card of its "idx".
+    /// Hides the cards, then shows each of the player's candidates on the card of its "idx". Whether a card
+    /// takes clicks is left as it is: the tutorial switches cards off, and only the end of a fast refresh or
+    /// a new form switches them on again.
     void fillCards();
-    void showCandidates(bool touchable);
+    void showCandidates();
     PartnerItem* cardOf(const RecruitableAdventurer& candidate) const;
 
     // Normal and senior refresh.
@@ -100,7 +102,6 @@ private:
     void onEndUpdate();
     /// The roll stops, and the cards and buttons come back.
     void stopRoll();
-    void onNetworkFailed();
 
     // After a pub reply.
     void onRefreshRepute(const GBEventArg& arg);
@@ -136,6 +137,8 @@ private:
     bool seniorRefresh = false;
     /// Whether the fast refresh is waiting for its reply.
     bool m_fastPending = false;
+    /// Whether the cards show made-up offers.
+    bool m_rolling = false;
     /// The made-up offers that the cards show while the fast refresh rolls, by card.
     std::array<std::unique_ptr<RecruitableAdventurer>, kCards> m_rolled;
 };

@@ -35,8 +35,6 @@ constexpr float kRollSeconds = 0.2f;
 /// The made-up offers settle after 3 to 12 seconds.
 constexpr int kLeastRevealSeconds = 3;
 constexpr int kRevealSpread = 10;
-/// What the tip says the fast refresh needs.
-constexpr char kFastRefreshVipLevel[] = "5";
 
 // Made-up offers: occupations 1 to 3, heads 4n - 2 to 4n, one in ten of the finer quality.
 constexpr int kRolledOccupations = 3;
@@ -151,7 +149,7 @@ void PubForm::greyRefreshButtons(bool grey) {
 
 void PubForm::onFaskRefreshClicked() {
     if (json::asInt(thePlayer().vipPower(), "faskA") == 0) {
-        return gui::showTipID("recruit21", tag1(kFastRefreshVipLevel, "green_1"));
+        return gui::showTipID("recruit21", tag1(Player::kFastRefreshVipLevel, "green_1"));
     }
     if (hasSpecialCandidate()) {
         return gui::showMessageBoxID("recruit12", AlertHandler::onYes(this, &PubForm::onFastRefresh),
@@ -176,6 +174,7 @@ void PubForm::setFastUpdate() {
     m_parts.moneyBar->setFlag(false);
     ui().m_lockType = LOCKSCREEN_TRANSPARENT;
     m_fastPending = true;
+    m_rolling = true;
     thePlayer().requipFastAdv();
     rollCards();
     for (PartnerItem* card : m_parts.cards) card->setIsTouchable(false);
@@ -220,15 +219,22 @@ void PubForm::onFastUpdate(const GBEventArg& arg) {
     }
     fastMoney = json::asInt(reply, "money");
     fastSpendMoney = json::asInt(reply, "spendMoney");
+    fastUsedItems = json::size(reply, "useItem");
+    // The reply to a request sent again after a failure finds the old offer back on touchable cards, whose
+    // records the new list has just replaced: it is shown at once, not after a roll that no longer runs.
+    if (!m_rolling) return endUpdate();
     scheduleOnce(&PubForm::endUpdate,
                  static_cast<float>(engine::Random::below(kRevealSpread) + kLeastRevealSeconds));
-    fastUsedItems = json::size(reply, "useItem");
 }
 
 void PubForm::stopRoll() {
     unschedule(&PubForm::rollCards);
     unschedule(&PubForm::endUpdate);
+    m_rolling = false;
     fillCards();
+    // The made-up offers are gone, so every card may take clicks again; a hidden one takes none until it
+    // shows a candidate of the player's.
+    for (PartnerItem* card : m_parts.cards) card->setIsTouchable(true);
     for (auto& rolled : m_rolled) rolled.reset();
     for (gui::Button* button : {fastRefreshBtn, m_parts.refreshBtn, seniorBtn}) {
         if (button) button->setEnable(true);
@@ -263,7 +269,7 @@ void PubForm::onRefreshRepute(const GBEventArg& arg) {
     }
     onUpdateRefreshBtn();
     onUpdateSeniorBtn();
-    showCandidates(false);
+    showCandidates();
 }
 
 void PubForm::getPubRepute() {
