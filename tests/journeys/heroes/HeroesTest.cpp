@@ -3,6 +3,7 @@
 #include "Classes/gui/scene/Pub/HeroesForm.h"
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
+#include "engine/scene/ParticleSystem.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
@@ -88,6 +89,47 @@ TEST_F(HeroesJourney, AnOwnedHeroShowsItsOwnCardWithoutAsking) {
     shot("owned-card");
 }
 
+TEST_F(HeroesJourney, ANewHeroShinesUntilItsItemIsFirstSelected) {
+    open();
+    HeroItem& item = *all<HeroItem>().at(1);
+    Teammate* hero = thePlayer().m_team->getTeamateByResID(item.resID);
+    ASSERT_NE(hero, nullptr);
+    hero->m_isSuper = true;
+    item.runNewHeroAction();
+    ASSERT_TRUE(item.newHeroParticle);
+    const auto at = [&item] { return item.newHeroParticle->getPosition(); };
+    EXPECT_FLOAT_EQ(at().x, 27);
+    EXPECT_FLOAT_EQ(at().y, 43);
+    step();
+    const Vec2 circling = at();
+
+    // Selecting moves the particle with the head, once; a particle started on a selected item stands there.
+    item.setClick(true);
+    item.setClick(true);
+    EXPECT_FLOAT_EQ(at().x, circling.x + 8);
+    EXPECT_FLOAT_EQ(at().y, circling.y + 9);
+    item.setClick(false);
+    EXPECT_FLOAT_EQ(at().x, circling.x);
+    EXPECT_FLOAT_EQ(at().y, circling.y);
+    item.setClick(true);
+    item.runNewHeroAction();
+    EXPECT_FLOAT_EQ(at().x, 35);
+    EXPECT_FLOAT_EQ(at().y, 52);
+    item.setClick(false);
+
+    // While visiting, a selection leaves it shining; the first selection of one's own ends it.
+    thePlayer().m_openInteractModel = true;
+    tap(item.frameBtn);
+    EXPECT_TRUE(item.newHeroParticle);
+    EXPECT_TRUE(hero->m_isSuper);
+    thePlayer().m_openInteractModel = false;
+    tap(all<HeroItem>().at(0)->frameBtn);  // another item first
+    tap(item.frameBtn);
+    EXPECT_TRUE(item.selected);
+    EXPECT_FALSE(item.newHeroParticle);
+    EXPECT_FALSE(hero->m_isSuper);
+}
+
 TEST_F(HeroesJourney, AHeroOnTheBenchComesBackWhileThereIsRoom) {
     open();
     tap(picture("recruit_guidui.png").within(itemOf("Mara Flint")));
@@ -121,6 +163,7 @@ TEST_F(HeroesJourney, ACrewWithoutHeroesListsNobodyAndHasNothingToShow) {
     open();
     expect(text("0/0"));
     EXPECT_TRUE(all<HeroItem>().empty());
+    expect(text(tr("item398")).within(ofClass<HeroesForm>()));  // where to find nobody
     tap(picture("team_banshendi.png"));
     wait(0.5);
     EXPECT_TRUE(requests("spInfo").empty());

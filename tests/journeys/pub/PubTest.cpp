@@ -281,6 +281,67 @@ TEST_F(PubJourney, CandidatesJoinForSilverOrPrestigeAndAHeroAboardSendsASoul) {
     EXPECT_EQ(thePlayer().queryInt("prestige"), 0);
 }
 
+TEST_F(PubJourney, RefreshesThatTheLevelHasNotOpenedAreLocked) {
+    // The ready role is level 40; here the refreshes open at 45 and the hero hunt at 41.
+    auto& features = const_cast<Json::Value&>(tables().newFuncLevel());
+    const Json::Value opened = features;
+    struct Restore {
+        Json::Value& table;
+        const Json::Value& saved;
+        ~Restore() { table = saved; }
+    } restore{features, opened};
+    features["repute"]["level"] = 45;
+    features["onceA"]["level"] = 41;
+
+    open();
+    const auto button = [](const char* name) {
+        return dynamic_cast<gui::Button*>(picture(name).find().at(0).node);
+    };
+    const char* kButtons[] = {"recruit_yijian.png", "recruit_shuaxinanniu.png", "recruit_gaoji.png"};
+    form<PubForm>().onActive(nullptr);
+    for (const char* each : kButtons) EXPECT_TRUE(button(each)->isEnabled()) << "no limit: " << each;
+
+    thePlayer().m_isLimit = true;
+    form<PubForm>().onActive(nullptr);
+    for (const char* each : kButtons) EXPECT_FALSE(button(each)->isEnabled()) << each;
+    tap(picture("recruit_shuaxinanniu.png"));
+    tap(picture("recruit_yijian.png"));
+    wait(0.5);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(requests("pubInfo").size(), 1u);
+    shot("locked");
+
+    // The hunt has its own level.
+    features["repute"]["level"] = 40;
+    leave();
+    open();
+    form<PubForm>().onActive(nullptr);
+    EXPECT_TRUE(button("recruit_shuaxinanniu.png")->isEnabled());
+    EXPECT_TRUE(button("recruit_gaoji.png")->isEnabled());
+    EXPECT_FALSE(button("recruit_yijian.png")->isEnabled());
+}
+
+TEST_F(PubJourney, ACardSwitchedOffStaysOffThroughNewOffersUntilAHeroHuntEnds) {
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Gold, 9000); });
+    comeBack();
+    open();
+    shownCards()[0]->setIsTouchable(false);  // as the tutorial leaves it
+    thePlayer().getPubInfo(0);
+    wait(0.5);
+    ASSERT_EQ(requests("pubInfo").size(), 2u);
+    EXPECT_FALSE(shownCards()[0]->recruitBtn->clickTarget);
+    EXPECT_TRUE(shownCards()[1]->recruitBtn->clickTarget);
+
+    answerNext("pubRefresh", R"({"noSuperAvail": 1})");
+    tap(picture("recruit_yijian.png"));
+    confirm();
+    confirm();
+    expectMessage("recruit22");
+    wait(0.5);
+    EXPECT_TRUE(shownCards()[0]->recruitBtn->clickTarget);
+}
+
 TEST_F(PubJourney, ACardShowsNoOldPriceForACandidatePaidInPrestige) {
     open();
     PartnerItem* card = shownCards()[0];
