@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/Pub/HeroItem.h"
 
+#include <algorithm>
+
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/Pub/PubChecks.h"
@@ -22,6 +24,10 @@ struct FrameLook {
     Vec2 name;
 };
 
+/// Names stand inside the frame's 150 wide inner edge, with a margin on either side.
+constexpr int kNameSize = 20;
+constexpr float kNameWidth = 134;
+
 constexpr FrameLook kNormalLook{"recruit_yxbdi.png", {80, 214}, {75, 89}, {75, 17}};
 constexpr FrameLook kSelectedLook{"recruit_yxbdixuanzhong.png", {80, 222}, {83, 98}, {83, 26}};
 
@@ -37,7 +43,7 @@ bool HeroItem::init() {
     setContentSize(kSize);
     frameBtn = addButton(this, kNormalLook.picture, at(kNormalLook.frame).anchor(kTop).z(1));
     headImage = addImage(frameBtn, "npc_gun_1.png", at(kNormalLook.head).z(0));
-    nameText = addText(frameBtn, "", {"white_3", 22}, at(kNormalLook.name).z(0));
+    nameText = addText(frameBtn, "", {"white_3", kNameSize}, at(kNormalLook.name).z(0));
     stateBtn = addButton(this, "recruit_guidui.png", at(80, 0).anchor(kBottom).z(0));
     return true;
 }
@@ -46,6 +52,7 @@ void HeroItem::setItem(const std::string& kind) {
     resID = kind;
     const Json::Value& hero = json::at(tables().playerNormal(), resID);
     nameText->setText(json::asString(hero, "name"));
+    nameText->setScale(std::min(1.0f, kNameWidth / std::max(nameText->getWidth(), 1.0f)));
     nameText->setKey(json::asString(tables().quality(), pub::heroQualityKey(resID), "color1"));
     stateBtn->clickTarget = false;
 

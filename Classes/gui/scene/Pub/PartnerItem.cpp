@@ -76,8 +76,15 @@ bool PartnerItem::init() {
 void PartnerItem::fitName() {
     const float left = levelText->getPositionX() + levelText->getWidth() / 2 + kNameGap;
     const float right = kGrowthIconLeft - kNameGap;
+    m_nameScale = std::min(1.0f, (right - left) / std::max(nameText->getWidth(), 1.0f));
+    fitNameTo(m_nameScale);
+}
+
+void PartnerItem::fitNameTo(float scale) {
+    const float left = levelText->getPositionX() + levelText->getWidth() / 2 + kNameGap;
+    const float right = kGrowthIconLeft - kNameGap;
     const float width = std::max(nameText->getWidth(), 1.0f);
-    const float scale = std::min(1.0f, (right - left) / width);
+    scale = std::min(scale, m_nameScale);
     nameText->setScale(scale);
     const float half = width * scale / 2;
     place(nameText, at(std::clamp(kNamePlace.x, left + half, right - half), kNamePlace.y));

@@ -31,6 +31,9 @@ public:
     void forget() { adventurer = nullptr; }
     /// Whether the recruit button, the portrait and the attribute panel take clicks.
     void setIsTouchable(bool touchable);
+    /// How much the name had to shrink to fit; `fitNameTo` shows it at a common, smaller scale.
+    float nameScale() const { return m_nameScale; }
+    void fitNameTo(float scale);
     /// Lets the star of a hero shine.
     void FivePointAction();
 
@@ -62,6 +65,7 @@ public:
 private:
     /// Keeps a long name clear of the level and the growth icon.
     void fitName();
+    float m_nameScale = 1;
     /// Puts a text's left edge at `left`.
     static void placeFromLeft(FontText* text, float left, float y);
 };

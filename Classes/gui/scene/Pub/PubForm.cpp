@@ -211,6 +211,15 @@ void PubForm::showCandidates() {
     for (const auto& candidate : thePlayer().m_partners) {
         if (PartnerItem* card = cardOf(*candidate)) card->update(candidate.get());
     }
+    evenNames();
+}
+
+void PubForm::evenNames() {
+    float scale = 1;
+    for (const PartnerItem* card : m_parts.cards) {
+        if (card->isVisible()) scale = std::min(scale, card->nameScale());
+    }
+    for (PartnerItem* card : m_parts.cards) card->fitNameTo(scale);
 }
 
 // Recruiting

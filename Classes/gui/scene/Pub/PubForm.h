@@ -75,6 +75,8 @@ private:
     /// a new form switches them on again.
     void fillCards();
     void showCandidates();
+    /// Side by side, names read best at one size: the smallest that one of them needs.
+    void evenNames();
     PartnerItem* cardOf(const RecruitableAdventurer& candidate) const;
 
     // Normal and senior refresh.

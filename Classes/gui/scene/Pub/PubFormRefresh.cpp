@@ -208,6 +208,7 @@ void PubForm::rollCards() {
         m_parts.cards[i]->update(offer.get());
         m_rolled[i] = std::move(offer);
     }
+    evenNames();
 }
 
 void PubForm::onFastUpdate(const GBEventArg& arg) {
