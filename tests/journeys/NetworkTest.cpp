@@ -92,7 +92,7 @@ TEST_F(NetworkJourney, ARequestCarriesItsEnvelopeInKeyOrderAndAnyText) {
 TEST_F(NetworkJourney, EachErrorCodeShowsItsBoxAndLeadsBackToTheStart) {
     const std::tuple<int, const char*, Heard> cases[] = {{12, "internet02", {"reply", "failed"}},
                                                          {3, "internet04", {"reply", "failed"}},
-                                                         {7, "internet03", {}}};
+                                                         {7, "internet03", {"reply", "failed"}}};
     m_sender.note(GBE_REPORTS_PUSHED, "reports");
     for (const auto& [code, message, expected] : cases) {
         answerNext("testCount",

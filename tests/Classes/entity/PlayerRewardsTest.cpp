@@ -185,7 +185,7 @@ TEST_F(PubTest, RefreshingReplacesTheCandidates) {
              {fast,
               "pubRefresh",
               "{'fail': 1, 'kitbagFull': 1}",
-              {tip("recruit21"), GBE_PUB_UPDATE_END},
+              {tip("recruit21", {"5"}), GBE_PUB_UPDATE_END},
               {},
               {GBE_PUB_UPDATE_END}},
              {fast,
