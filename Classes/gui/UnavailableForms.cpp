@@ -18,17 +18,8 @@ ShipBagForm* UIFactory::showShipBagForm(BAGTYPE, Ship*) { return unavailable("Sh
 // Ship equipment upgrade
 EquipUpgradeForm* UIFactory::showEquipUpgradeForm(Ship*, ShipEquip*) { return unavailable("EquipUpgradeForm"); }
 
-// Activities
-DevInfoForm* UIFactory::showDevInfoFrom() { return unavailable("DevInfoForm"); }
-
 // Daily rewards and announcements
-DayRewardForm* UIFactory::showDayRewardForm() { return unavailable("DayRewardForm"); }
-DayActivityForm* UIFactory::showDayActivityForm() { return unavailable("DayActivityForm"); }
-LoginRewardForm* UIFactory::createLoginRewardForm() { return unavailable("LoginRewardForm"); }
 MidAutForm* UIFactory::showMidAutForm() { return unavailable("MidAutForm"); }
-MoneyCatForm* UIFactory::showMoneyCatForm() { return unavailable("MoneyCatForm"); }
-NoteForm* UIFactory::showNoteForm() { return unavailable("NoteForm"); }
-SystemSetMent* UIFactory::showSystemannouncement() { return unavailable("SystemSetMent"); }
 
 // Settings
 SystemSetForm* UIFactory::showSystemSetForm() { return unavailable("SystemSetForm"); }

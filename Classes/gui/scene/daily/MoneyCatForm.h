@@ -1,0 +1,64 @@
+// The fortune cat: turns gold into silver a few times a day, at a price that rises with every use.
+#pragma once
+
+#include <string>
+
+#include "Classes/MessageBox.h"
+#include "Classes/gui/LayoutAdapter.h"
+#include "tarsex/tarsex_gui/forms/Form.h"
+
+class FontText;
+
+namespace gui {
+class Button;
+class Image;
+class SpliceImageWith9;
+}  // namespace gui
+
+/// The gold that the k-th use from now costs, after `used` uses today: 2 more each time, at most `highest`.
+int fortuneCatPrice(int used, int k, int highest);
+
+class MoneyCatForm : public gui::Form {
+public:
+    struct Parts {
+        gui::SpliceImageWith9* panel;
+        gui::SpliceImageWith9* innerFrame;
+        gui::Button* closeButton;
+        gui::Image* titleImage;
+        gui::Image* catImage;
+        gui::Button* singleButton;
+        gui::Button* quickButton;
+    };
+    using Layer = LayoutAdapter<Parts>;
+
+    using Form::Form;
+
+    bool init() override;
+    virtual void layout(Layer& layer) { layer.fit(m_parts); }
+
+    /// Prices the next single use.
+    void setNum();
+    /// How many of `wanted` uses the gold pays for, one after the other; sets what they cost and give.
+    int getCoinNum(int wanted);
+
+private:
+    void setShowPosition();
+    void onExitBtnClicked();
+    void onGetMoneyBtnClicked();
+    void onGetQuickClicked();
+    void rechargeMoney(MBCLICK_TYPE button);
+    void onFortuneCat();
+    void offerRecharge();
+
+    Parts m_parts{};
+    /// The price row, in reading order.
+    std::vector<FontText*> m_priceRow;
+    FontText* m_costLabel = nullptr;
+    FontText* m_costUnitLabel = nullptr;
+    FontText* m_coinsLabel = nullptr;
+    /// What the request under way gives, for the tip after its reply.
+    std::string m_coinText = " ";
+    int m_cost = 0;
+    /// Only the reply to this form's own request is told as coins gained.
+    bool m_awaitingReply = false;
+};
