@@ -10,6 +10,7 @@ constexpr Size kPanelSize{566, 502};
 constexpr Size kInnerSize{538, 470};
 constexpr int kPriceSize = 24;
 constexpr float kPriceRowY = 20;
+constexpr float kPriceGap = 4;
 constexpr int kPriceStep = 2;
 /// The VIP level from which the quick use is allowed, as the tip says.
 constexpr int kQuickUseVipLevel = 5;
@@ -80,13 +81,14 @@ void MoneyCatForm::setNum() {
 }
 
 void MoneyCatForm::setShowPosition() {
-    float width = 0;
+    // The texts keep their blanks at their ends, which a number has none of; so a small gap parts them.
+    float width = kPriceGap * static_cast<float>(m_priceRow.size() - 1);
     for (const FontText* label : m_priceRow) width += label->getContentSize().width;
     float x = (m_parts.catImage->getContentSize().width - width) * 0.5f;
     for (FontText* label : m_priceRow) {
         const float labelWidth = label->getContentSize().width;
         place(label, at(static_cast<int>(x + labelWidth / 2), kPriceRowY));
-        x += labelWidth;
+        x += labelWidth + kPriceGap;
     }
 }
 
