@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "Classes/Keltra.h"
+#include "Classes/gui/scene/daily/LoginRewardForm.h"
+#include "Classes/gui/scene/daily/SystemSetMent.h"
 #include "Classes/login/LogoMgr.h"
 #include "Classes/network/HttpProxy.h"
 #include "Classes/res_mgr/ConfigDataCenter.h"
@@ -29,6 +31,17 @@ server::RealmId realmOf(As who) {
 
 bool isIn(GBStatusID status) {
     return Keltra::instance()->getCurrentStatus() == status;
+}
+
+/// Closes what the harbour opens by itself for the ready role, the login reward and the notices, as a player
+/// would before going on. The journeys of those two boards log in with beginLogin instead.
+void putAwayArrivals() {
+    gui::Root* harbour = gui::Desktop::currentRoot();
+    if (!harbour) return;
+    for (gui::Form* form : std::vector(harbour->forms())) {
+        if (dynamic_cast<LoginRewardForm*>(form) || dynamic_cast<SystemSetMent*>(form))
+            harbour->deleteForm(form);
+    }
 }
 
 }  // namespace
@@ -70,6 +83,7 @@ void Driver::login(As who) {
     beginLogin(who);
     waitUntil("the game login", [] { return isIn(GBS_IN_GAME) || isIn(GBS_ROLE); });
     settle();
+    putAwayArrivals();
 }
 
 void Driver::beginLogin(As who) {

@@ -12,7 +12,7 @@ class DailyJourney : public HomeJourney {
 protected:
     /// Logs in to the harbour and leaves open what opens there by itself.
     void land() {
-        login(As::Veteran);
+        beginLogin(As::Veteran);
         form<HomeForm>();
         wait(1);
     }

@@ -3,8 +3,6 @@
 
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/Home/HomeForm.h"
-#include "Classes/gui/scene/daily/LoginRewardForm.h"
-#include "Classes/gui/scene/daily/SystemSetMent.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/Journey.h"
@@ -17,15 +15,6 @@ protected:
         login(who);
         form<HomeForm>();
         wait(1);
-        putAwayArrivals();
-    }
-
-    /// Closes what the harbour opens by itself for the ready role: the login reward and the notices.
-    static void putAwayArrivals() {
-        gui::Root* harbour = gui::Desktop::currentRoot();
-        for (gui::Form* form : std::vector(harbour->forms())) {
-            if (dynamic_cast<LoginRewardForm*>(form) || dynamic_cast<SystemSetMent*>(form)) harbour->deleteForm(form);
-        }
     }
 
     gui::Widget& widget(const std::string& pictureName) {
