@@ -209,6 +209,10 @@ public:
 
     // Settings
     SystemSetForm* showSystemSetForm();
+    /// The password screens of the account login, each in place of the current screen, and the way back.
+    static void showPWReviseScene();
+    static void showBackToScene();
+    static void showLoginScene();
 
     // Shops
     ShopForm* showShopForm(SHOP_TYPE tab);

@@ -21,7 +21,4 @@ EquipUpgradeForm* UIFactory::showEquipUpgradeForm(Ship*, ShipEquip*) { return un
 // Daily rewards and announcements
 MidAutForm* UIFactory::showMidAutForm() { return unavailable("MidAutForm"); }
 
-// Settings
-SystemSetForm* UIFactory::showSystemSetForm() { return unavailable("SystemSetForm"); }
-
 // clang-format on

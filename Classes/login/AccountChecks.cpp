@@ -1,5 +1,8 @@
 #include "Classes/login/AccountChecks.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Classes/MessageBox.h"
 
 namespace {
@@ -9,6 +12,16 @@ constexpr int kLongestName = 30;
 constexpr int kShortestPassword = 6;
 
 }  // namespace
+
+bool hasNameCharacters(const std::string& name) {
+    return std::ranges::all_of(name, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '@' || c == '_' || c == '.';
+    });
+}
+
+bool hasPasswordCharacters(const std::string& password) {
+    return std::ranges::all_of(password, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
 
 std::optional<std::string> accountNameFault(const std::string& name) {
     if (name.find('@') == std::string::npos || name.find('.') == std::string::npos) return "login07";

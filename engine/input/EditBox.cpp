@@ -85,7 +85,8 @@ void EditBox::onExit() {
 }
 
 bool EditBox::touchBegan(Touch* touch) {
-    if (isShown() && Rect({}, getContentSize()).contains(convertToNodeSpace(touch->getLocation()))) {
+    if (m_touchEnabled && isShown() &&
+        Rect({}, getContentSize()).contains(convertToNodeSpace(touch->getLocation()))) {
         m_field->attachKeyboard();
     } else {
         m_field->detachKeyboard();

@@ -45,6 +45,9 @@ public:
     void setInputMode(InputMode mode) { m_inputMode = mode; }
     InputMode getInputMode() const { return m_inputMode; }
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
+    // While off, a touch on the box does not take the keyboard.
+    void setTouchEnabled(bool on) { m_touchEnabled = on; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
 
     bool isEditing() const { return m_field->hasKeyboard(); }
 
@@ -73,6 +76,7 @@ private:
     Node* m_caret;
     bool m_hasPlaceHolderFont = false;
     int m_maxLength = 0;
+    bool m_touchEnabled = true;
     InputMode m_inputMode = InputMode::Any;
     Watch<EditBoxDelegate> m_delegate;
 };

@@ -5,6 +5,7 @@
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Team.h"
+#include "Classes/gui/SoundSwitches.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 #include "Classes/gui/scene/MissionZone/WorldScene.h"
@@ -13,21 +14,6 @@
 #include "engine/io/KeyValueStore.h"
 
 namespace {
-
-void saveSwitch(const char* key, bool on) {
-    engine::KeyValueStore& settings = engine::KeyValueStore::instance();
-    settings.setBool("soundFlag", true);
-    settings.setBool(key, on);
-    settings.flush();
-}
-
-void saveSound(bool on) {
-    saveSwitch("sound", on);
-}
-
-void saveEffect(bool on) {
-    saveSwitch("effect", on);
-}
 
 /// During the ninth guide task the story keeps the player ashore.
 bool isKeptAshore() {
@@ -61,22 +47,11 @@ void HomeForm::onRechargeBtnClicked() {
 }
 
 void HomeForm::onBackSoundClicked() {
-    SimpleSound& sound = *SimpleSound::instance();
-    const bool on = m_backSoundCheckBox->getIsSelect();
-    saveSound(on);
-    if (!on) {
-        sound.pauseBackgroundMusic();
-    } else if (sound.isBackgroundMusicPlaying()) {
-        sound.rewindBackgroundMusic();
-    } else {
-        sound.firstPlayBackgroundMusic(music::kTheme);
-    }
+    switchMusic(m_backSoundCheckBox->getIsSelect());
 }
 
 void HomeForm::onEffectSoundClicked() {
-    const bool on = m_effectSoundCheckBox->getIsSelect();
-    saveEffect(on);
-    SimpleSound::instance()->setEffectFlag(on);
+    switchEffects(m_effectSoundCheckBox->getIsSelect());
 }
 
 // The buildings

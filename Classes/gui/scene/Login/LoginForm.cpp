@@ -40,11 +40,11 @@ void LoginSub1::onCancelClicked() {
 }
 
 void LoginSub1::onForgetBtnClick() {
-    UIFactory::unavailable("BackToScene");
+    UIFactory::showBackToScene();
 }
 
 void LoginSub1::onReviseBtnClick() {
-    UIFactory::unavailable("PWReviseScene");
+    UIFactory::showPWReviseScene();
 }
 
 bool LoginForm::init() {

@@ -70,10 +70,12 @@ void DevInfoForm::buildBoss(gui::Widget* inner) {
     const Activities& activities = *thePlayer().m_activities;
     auto* headFrame = addImage(inner, "team_banshendi.png");
     const auto [frameWidth, frameHeight] = headFrame->getContentSize();
+    headFrame->isSeparateScale(true);
     headFrame->separateSize(kHeadFrameSize);
     place(headFrame, at(frameWidth / 2 + 36, kInnerSize.height - 23 - frameHeight / 2));
     auto* head = addImage(headFrame, variant.portrait,
                           centreOf(headFrame).offset(variant.portraitShift.x, variant.portraitShift.y));
+    head->isSeparateScale(true);
     head->separateSize(variant.portraitSize);
 
     const Json::Value& entry = json::at(tables().activities(), variant.entry);
