@@ -18,7 +18,4 @@ ShipBagForm* UIFactory::showShipBagForm(BAGTYPE, Ship*) { return unavailable("Sh
 // Ship equipment upgrade
 EquipUpgradeForm* UIFactory::showEquipUpgradeForm(Ship*, ShipEquip*) { return unavailable("EquipUpgradeForm"); }
 
-// Daily rewards and announcements
-MidAutForm* UIFactory::showMidAutForm() { return unavailable("MidAutForm"); }
-
 // clang-format on

@@ -4,6 +4,7 @@
 #include "Classes/gui/scene/daily/DayRewardForm.h"
 #include "Classes/gui/scene/daily/DevInfoForm.h"
 #include "Classes/gui/scene/daily/LoginRewardForm.h"
+#include "Classes/gui/scene/daily/MidAutForm.h"
 #include "Classes/gui/scene/daily/MoneyCatForm.h"
 #include "Classes/gui/scene/daily/NoteForm.h"
 #include "Classes/gui/scene/daily/SystemSetMent.h"
@@ -85,4 +86,8 @@ DevInfoForm* UIFactory::showDevInfoFrom() {
 
 NoteForm* UIFactory::showNoteForm() {
     return layOut<NoteFormLayer>(openForm<NoteForm>());
+}
+
+MidAutForm* UIFactory::showMidAutForm() {
+    return openForm<MidAutForm>();
 }
