@@ -24,6 +24,9 @@
 #include "Classes/gui/scene/Server/ServerForm.h"
 #include "Classes/gui/scene/Tale/TalePages.h"
 #include "Classes/gui/scene/sailing/DepotForm.h"
+#include "Classes/gui/scene/settings/BackToForm.h"
+#include "Classes/gui/scene/settings/PWReviseWForm.h"
+#include "Classes/gui/scene/settings/SystemScene.h"
 #include "Classes/gui/scene/sailing/FightEscapeForm.h"
 #include "Classes/gui/scene/sailing/GetTreasureForm.h"
 #include "Classes/gui/scene/sailing/PassSeaForm.h"
@@ -199,6 +202,29 @@ const std::vector<Opening>& allOpenings() {
              ui().lockScreen();
          },
          nullptr, [](auto&) { ui().unLockScreen(); }},
+
+        // Daily rewards, the festival, the notices and the settings
+        {"LoginRewardForm", [](auto&) { ui().createLoginRewardForm(); }},
+        {"DayRewardForm", [](auto&) { ui().showDayRewardForm(); }},
+        {"DayActivityForm", [](auto&) { ui().showDayActivityForm(); }},
+        {"MoneyCatForm", [](auto&) { ui().showMoneyCatForm(); }},
+        {"MidAutForm", [](auto&) { ui().showMidAutForm(); }},
+        {"DevInfoForm", [](auto&) { ui().showDevInfoFrom(); }},
+        {"SystemSetMent", [](auto&) { ui().showSystemannouncement(); }},
+        {"NoteForm", [](auto&) { ui().showNoteForm(); }},
+        {"SystemSetForm", [](auto&) { ui().showSystemSetForm(); }},
+        {"PWReviseScene", [](auto&) { push<PWReviseScene>(); }},
+        {"BackToScene", [](auto&) { push<BackToScene>(); }},
+        {"DelRoleForm",
+         [](auto&) {
+             push<SystemScene>();
+             static_cast<SystemScene*>(gui::Desktop::currentRoot())->onShowDelRoleForm();
+         }},
+        {"MakeTeamForm",
+         [](auto&) {
+             push<SystemScene>();
+             static_cast<SystemScene*>(gui::Desktop::currentRoot())->onMakeTeamRoleForm();
+         }},
 
         // Missions and tasks
         {"WorldScene", [](auto&) { push<WorldScene>(); }, nullptr,
