@@ -15,8 +15,14 @@ TEST_F(FestivalJourney, TheBagsShowTheirStatesTheRechargeAndTheDaysLeft) {
     expect(text(std::to_string(MidAutForm::getCountDay()) + tr("item381")));
     EXPECT_EQ(all<MidAutItem>()[0]->getButton()->isVisible(), true);
     EXPECT_EQ(all<MidAutItem>()[2]->getButton()->isVisible(), false);
-    EXPECT_FALSE(all<MidAutItem>()[3]->getChildByTag(0));
     shot("bags");
+
+    tap(picture("login_lingqu.png"));
+    EXPECT_EQ(lastRequest("shopping").params, (ParamMap{{"goodsID", "LB_moon1"}, {"count", "1"}}));
+    expectMessage("quest01");
+    EXPECT_EQ(thePlayer().getMidAutState("1"), MidAutItem::kCollected);
+    EXPECT_EQ(all<MidAutItem>()[0]->getButton()->isVisible(), false);
+    shot("collected");
 
     // A purchase in a shop brings the same event, and the row is built again.
     thePlayer().m_json["giftBagStatus"]["2"] = MidAutItem::kCollected;

@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(AccountPagesJourney, APasswordWithSignsAndBlanksIsChangedAndLogsIn) {
-    const std::string name = "anne@sea.org";
+    const std::string name = "anne &#1@sea.org";
     LogoMgr::instance()->regist(name, "Parrot42", protocol::REGIST_NEW_ACCOUNT);
     settle();
     openLogin();
@@ -128,6 +128,7 @@ TEST_F(AccountPagesJourney, APasswordWithSignsAndBlanksIsChangedAndLogsIn) {
 
     const std::string password = "rum & tar #1";
     submit({name, "Parrot42", password, password});
+    EXPECT_EQ(lastRequest("changePwd").params.at("uName"), name);
     EXPECT_EQ(lastRequest("changePwd").params.at("newPwd"), password);
     EXPECT_EQ(lastRequest("login").params.at("passWord"), password);
     expectMessage("login15");

@@ -58,7 +58,8 @@ bool MoneyCatForm::init() {
     m_costUnitLabel = label(tr("item377"), "yellow_1");
     label(" , " + tr("item378"), "white_3");
     m_coinsLabel = label("0", "green_1");
-    label(tr("item379"), "green_1");
+    FontText* coinsUnitLabel = label(tr("item379"), "green_1");
+    for (FontText* coins : {m_coinsLabel, coinsUnitLabel}) coins->setMagicType(MAGIC_NORMAL);
     setNum();
 
     m_parts.singleButton = addButton(m_parts.innerFrame, "main_zhaocai.png", unplaced().z(1), this,
