@@ -64,9 +64,9 @@ public:
     /// Launches the game and loads it at once; the start screen is next.
     void skipLoading();
     /// Logs in as the start screen's buttons would, skipping the loading screen unless the game has been
-    /// started.
+    /// started. It then closes the login reward and the notices, which open by themselves for the ready role.
     void login(As who);
-    /// The same, but returns once the login has been sent: it may yet fail.
+    /// The same, but returns once the login has been sent: it may yet fail, and it closes nothing.
     void beginLogin(As who);
     /// Whom the last login was for.
     std::optional<As> lastLogin() const { return m_lastLogin; }

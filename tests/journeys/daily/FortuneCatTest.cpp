@@ -22,7 +22,10 @@ TEST_F(FortuneCatJourney, OneUseAndAQuickUseTellTheCoinsThatTheyBrought) {
     EXPECT_EQ(thePlayer().queryInt("coin"), silver + 7000);
     expect(text("4"));
 
-    // A level-up fires the same event; it only re-prices.
+    // A level-up fires the same event; it only re-prices, also after a refused request.
+    answerNext("fortuneCat", R"({"fail": 1})");
+    tap(picture("main_zhaocai.png"));
+    expectMessage("main13");
     const std::size_t told = messages().size();
     fireEvent(GBE_FORTUNE_CAT);
     step();

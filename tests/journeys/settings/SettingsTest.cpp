@@ -22,6 +22,7 @@ protected:
         dragBy(picture("main_renwu.png"), {-500, 0});
         tap(picture("main_xitong.png"));
         form<SystemSetForm>();
+        settle();
     }
 };
 

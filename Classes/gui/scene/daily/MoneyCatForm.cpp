@@ -113,7 +113,7 @@ void MoneyCatForm::onGetMoneyBtnClicked() {
     m_cost = fortuneCatPrice(usesMade(), 1, highestPrice());
     m_coinText = std::to_string(coinsOfOneUse());
     if (thePlayer().queryInt("money") < m_cost) return offerRecharge();
-    m_awaitingReply = true;
+    m_usesBeforeRequest = usesMade();
     thePlayer().fortuneCat(1);
 }
 
@@ -122,7 +122,7 @@ void MoneyCatForm::onGetQuickClicked() {
     if (usesMade() >= usesAllowed()) return;
     const int count = getCoinNum(usesAllowed() - usesMade());
     if (count == 0) return offerRecharge();
-    m_awaitingReply = true;
+    m_usesBeforeRequest = usesMade();
     thePlayer().fortuneCat(count);
 }
 
@@ -135,7 +135,11 @@ void MoneyCatForm::rechargeMoney(MBCLICK_TYPE button) {
 }
 
 void MoneyCatForm::onFortuneCat() {
-    if (std::exchange(m_awaitingReply, false)) gui::showTipID("main11", tag1(m_coinText));
+    // Only the reply to this form's request counts more uses; a level-up fires the same event.
+    if (m_usesBeforeRequest >= 0 && usesMade() > m_usesBeforeRequest) {
+        m_usesBeforeRequest = kNoRequest;
+        gui::showTipID("main11", tag1(m_coinText));
+    }
     if (usesMade() < usesAllowed()) return setNum();
     dispose();
 }

@@ -59,6 +59,7 @@ private:
     /// What the request under way gives, for the tip after its reply.
     std::string m_coinText = " ";
     int m_cost = 0;
-    /// Only the reply to this form's own request is told as coins gained.
-    bool m_awaitingReply = false;
+    static constexpr int kNoRequest = -1;
+    /// The uses made when this form last asked for more; only the reply to it is told as coins gained.
+    int m_usesBeforeRequest = kNoRequest;
 };

@@ -13,6 +13,8 @@ constexpr float W = SubPanel::kPanelSize.width;
 constexpr float H = SubPanel::kPanelSize.height;
 constexpr int kBindMode = protocol::REGIST_BIND_GUEST;
 constexpr float kReloadDelay = 0.3f;
+/// Small enough for the longest prompt to end before the box that follows it.
+constexpr int kPromptSize = 22;
 
 /// The first rule of the binding page that the inputs break, in the page's own order.
 std::optional<std::string> bindingFault(const std::string& name, const std::string& password,
@@ -46,13 +48,14 @@ void SubPanel::bind() {
     m_accountValueText = createFontText("", "yellow_2", 26, {0.34f * W + 40, 0.76f * H});
     addImage(m_background, "login_tishi.png", at(80, static_cast<int>(0.66f * H)).anchor(kBottomLeft));
     createFontText(tr("item344"), "brown_1", 22, {0.14f * W + 40, 0.675f * H});
-    m_bindInputs = {
-        subtitle, middle,
-        createFontText(tr("item172"), "brown_1", 26, {75, static_cast<float>(static_cast<int>(0.45f * H))}),
-        createFontText(tr("item173"), "brown_1", 26, {75, static_cast<float>(static_cast<int>(0.34f * H))}),
-        createFontText(tr("item174"), "brown_1", 26,
-                       {static_cast<float>(static_cast<int>(0.05f * W)),
-                        static_cast<float>(static_cast<int>(0.23f * H))})};
+    m_bindInputs = {subtitle, middle,
+                    createFontText(tr("item172"), "brown_1", kPromptSize,
+                                   {75, static_cast<float>(static_cast<int>(0.45f * H))}),
+                    createFontText(tr("item173"), "brown_1", kPromptSize,
+                                   {75, static_cast<float>(static_cast<int>(0.34f * H))}),
+                    createFontText(tr("item174"), "brown_1", kPromptSize,
+                                   {static_cast<float>(static_cast<int>(0.05f * W)),
+                                    static_cast<float>(static_cast<int>(0.23f * H))})};
     m_bindAccountBox = createInputText({0.5f * W, 0.48f * H}, tr("item176"));
     m_bindAccountBox->setInputMode(engine::EditBox::InputMode::EmailAddress);
     m_bindPasswordBox = createInputText({0.5f * W, 0.37f * H}, tr("item200"));
@@ -111,8 +114,10 @@ void SubPanel::change() {
     addImage(m_background, "login_tishi.png", at(80, static_cast<int>(0.66f * H)).anchor(kBottomLeft));
     createFontText(tr("system7"), "brown_1", 22, {0.14f * W + 40, 0.675f * H});
     fillAccountRow();
-    createFontText(tr("item172"), "brown_1", 26, {75, static_cast<float>(static_cast<int>(0.45f * H - 20))});
-    createFontText(tr("item173"), "brown_1", 26, {75, static_cast<float>(static_cast<int>(0.34f * H - 40))});
+    createFontText(tr("item172"), "brown_1", kPromptSize,
+                   {75, static_cast<float>(static_cast<int>(0.45f * H - 20))});
+    createFontText(tr("item173"), "brown_1", kPromptSize,
+                   {75, static_cast<float>(static_cast<int>(0.34f * H - 40))});
     m_changeAccountBox = createInputText({0.5f * W, 0.48f * H - 20}, tr("item176"));
     m_changeAccountBox->setInputMode(engine::EditBox::InputMode::EmailAddress);
     m_changePasswordBox = createInputText({0.5f * W, 0.37f * H - 40}, tr("item200"));
