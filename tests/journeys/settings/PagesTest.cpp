@@ -38,6 +38,7 @@ TEST_F(SettingsPagesJourney, TheSoundSwitchesAreSavedAtOnce) {
     ui().showSystemSetForm();
     form<SystemSetForm>().panel()->sound();
     settle();
+    EXPECT_FALSE(sees(textKey("item418")));
     auto checks = all<gui::CheckBox>();
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_TRUE(checks[0]->getIsSelect());
@@ -113,6 +114,7 @@ TEST_F(SettingsPagesJourney, TheDeletionFormOfItsOwnScreenLogsOutOnlyOnADeletion
     desktop().pushRoot(scene);
     scene->onShowDelRoleForm();
     form<DelRoleForm>();
+    settle();
     shot("delete-form");
     tap(picture("all_queding.png"));
     expectMessageText(tr("login12"));
@@ -135,6 +137,7 @@ TEST_F(SettingsPagesJourney, TheCreditsFormClosesAndThePasswordFormOpensOnTheSet
     desktop().pushRoot(scene);
     scene->onMakeTeamRoleForm();
     form<MakeTeamForm>();
+    settle();
     expect(textKey("item306"));
     shot("credits-form");
     tap(picture("all_guanbianniu.png"));

@@ -32,6 +32,8 @@ enum PanelType {
 class SubPanel : public gui::Widget {
 public:
     static constexpr engine::Size kPanelSize{689, 556};
+    /// Leaves the panel empty.
+    static constexpr int kNoPage = -1;
     /// The word that deletes a role.
     static constexpr const char* kDeleteWord = "delete";
 

@@ -6,6 +6,7 @@
 #include "tarsex/tarsex_gui/controls/CheckBox.h"
 
 void SubPanel::sound() {
+    setPanelType(kNoPage);
     const engine::KeyValueStore& settings = engine::KeyValueStore::instance();
     createFontText(tr("item297"), "white_2", 26, {50, 480});
     m_musicCheckBox =

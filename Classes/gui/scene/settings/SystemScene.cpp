@@ -12,7 +12,8 @@
 namespace {
 
 constexpr Size kBackSize{960, 640};
-constexpr float kWordBoxScale = 0.8f;
+/// Narrow enough for the box to stand between "Type" and the word on the notice board.
+constexpr float kWordBoxScale = 0.4f;
 constexpr int kLabelSize = 24;
 constexpr int kCreditSize = 26;
 constexpr float kCreditRows[] = {0.75f, 0.67f, 0.57f, 0.49f, 0.41f, 0.33f};
