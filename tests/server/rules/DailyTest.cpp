@@ -52,8 +52,10 @@ TEST_F(DailyTest, ACardPaysWhatItShows) {
     playReadyRole();
     const Json::Value before = login();
     apply([](Command& command) {
-        Ledger::today(command)["fCards"][2] = object({{"itemID", "money"}, {"type", -2}, {"count", 50}, {"pos", 2}});
-        Ledger::today(command)["fCards"][5] = object({{"itemID", "PYS"}, {"type", 0}, {"count", 10}, {"pos", 5}});
+        Ledger::today(command)["fCards"][2] =
+            object({{"itemID", "money"}, {"type", -2}, {"count", 50}, {"pos", 2}});
+        Ledger::today(command)["fCards"][5] =
+            object({{"itemID", "PYS"}, {"type", 0}, {"count", 10}, {"pos", 5}});
     });
     EXPECT_EQ(send("getFReward", {{"pos", "2"}})["money"], before["money"].asInt() + 50);
     const Json::Value item = send("getFReward", {{"pos", "5"}});
@@ -120,7 +122,9 @@ TEST_F(DailyTest, ABoxOpensOnceItsPointsAreReachedAndDoneTasksAddPoints) {
 TEST_F(DailyTest, TheCatChargesItsRisingPricesAndStopsAtTheVipAllowance) {
     playReadyRole();
     const Json::Value before = login();
-    const int uses = apply([](Command& command) { command.reply()["cat"] = Captain(command).vipPower("cat"); })["cat"].asInt();
+    const int uses =
+        apply([](Command& command) { command.reply()["cat"] = Captain(command).vipPower("cat"); })["cat"]
+            .asInt();
     ASSERT_EQ(uses, 17);
     const Json::Value three = send("fortuneCat", {{"count", "3"}});
     EXPECT_EQ(three["fortuneCatTimes"], 3);
