@@ -3,10 +3,6 @@
 
 // clang-format off
 
-// Teammate details
-TeammateInfoForm* UIFactory::showTeammateInfoForm(Teammate*) { return unavailable("TeammateInfoForm"); }
-TeammateInfoForm* UIFactory::showWarehouseForm(bool, const std::string&) { return unavailable("TeammateInfoForm"); }
-
 // Shipyard
 ShipyardForm* UIFactory::showShipyardForm() { return unavailable("ShipyardForm"); }
 BuildShipForm* UIFactory::showBuildShipForm() { return unavailable("BuildShipForm"); }

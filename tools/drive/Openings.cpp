@@ -243,6 +243,8 @@ const std::vector<Opening>& allOpenings() {
         {"AdvancedSkillsForm", [](auto&) { ui().showAdvancedSkillsForm(-1, true); }},
         {"TrainForm",
          [](auto&) { ui().showTrainForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
+        {"TeammateInfoForm", [](auto&) { ui().showWarehouseForm(true, ""); }},
+        {"TeammateInfoFormUpgrade", [](auto&) { ui().showWarehouseForm(false, ""); }},
 
         // The pub
         {"PubForm", [](auto&) { ui().showPubForm(); }, fetchCandidates},

@@ -1,0 +1,151 @@
+// Firing a teammate or sending it ashore, the ways to the screens of other features, and the tutorial that
+// teaches the player to put equipment on.
+#include "Classes/entity/EquipItem.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/Team.h"
+#include "Classes/gui/FeatureLevel.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/teamlist/Departure.h"
+#include "Classes/gui/scene/teammate/TeammateInfoForm.h"
+#include "Classes/gui/widget/BagGrid.h"
+#include "Classes/gui/widget/EquipBar.h"
+#include "Classes/gui/widget/PanelItem.h"
+
+namespace {
+
+constexpr int kTutorialStart = 100;
+constexpr int kTutorialTapItem = 101;
+constexpr int kTutorialPutOnSent = 103;
+constexpr int kTutorialClose = 104;
+constexpr int kTutorialDone = 105;
+
+Team& team() {
+    return thePlayer().currentTeam();
+}
+
+/// The first piece of equipment in one of the first two cells of the bag, or -1.
+int firstTutorialCell() {
+    for (const Item* item : thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_EQUIP)) {
+        const int pos = item->queryInt("pos");
+        if (pos == 0 || pos == 1) return pos;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void TeammateInfoForm::dropForm() {
+    getRoot()->deleteForm(this);
+}
+
+// Firing and going ashore
+
+void TeammateInfoForm::onFireBtnClicked() {
+    if (m_fireBtn->disabled) return showFeatureLevelTip(departure::kFeature);
+    m_itemPanel->setVisible(false);
+    if (!m_curTeammate) return;
+    departure::askToFire(*m_curTeammate, AlertHandler(this, &TeammateInfoForm::onConfirmClick));
+}
+
+void TeammateInfoForm::onConfirmClick(MBCLICK_TYPE button, void*) {
+    if (button != MBCLICK_YES || !m_curTeammate) return;
+    m_clickedCell = nullptr;
+    m_itemPanel->setVisible(false);
+    team().fireTeammate(m_curTeammate->queryStr("pID"));
+}
+
+void TeammateInfoForm::onOutBtnClicked() {
+    if (m_outBtn->disabled) return showFeatureLevelTip(departure::kFeature);
+    if (!m_curTeammate) return;
+    departure::askToBench(*m_curTeammate, AlertHandler(this, &TeammateInfoForm::leaveTeam));
+}
+
+void TeammateInfoForm::leaveTeam(MBCLICK_TYPE button, void*) {
+    if (button == MBCLICK_YES && m_curTeammate) team().setRank(m_curTeammate->queryStr("pID"), 0);
+}
+
+void TeammateInfoForm::onFireTeammate() {
+    if (m_curTeammate) {
+        const std::string pID = m_curTeammate->queryStr("pID");
+        m_curTeammate = nullptr;
+        team().removeTeammate(pID);
+    }
+    gui::showTipID("team17");
+    showNextTeammate();
+}
+
+void TeammateInfoForm::onTeamOut() {
+    if (m_curTeammate) {
+        const std::string colour =
+            json::asString(tables().quality(), m_curTeammate->queryStr("quality"), "color");
+        gui::showTipID("team03", tag1(m_curTeammate->queryStr("name"), colour));
+    }
+    showNextTeammate();
+}
+
+void TeammateInfoForm::showNextTeammate() {
+    const std::vector<Teammate*> list = m_isPackage ? team().teammates() : team().seniorTeammates();
+    if (list.empty()) return dropForm();
+    setTeamateInfo(list.front());
+    update();
+}
+
+// The ways to other screens. One that is not there leaves this form as it is.
+
+void TeammateInfoForm::onPubBtnClicked(BaseObject*, const vek::EventArg& arg) {
+    if (!ui().showPubForm()) return;
+    arg.handled = true;
+    dropForm();
+}
+
+void TeammateInfoForm::onStgClicked(BaseObject*, const vek::EventArg& arg) {
+    if (!ui().createStrengthForm() || !m_curTeammate) return;
+    arg.handled = true;
+    dropForm();
+}
+
+void TeammateInfoForm::onCultivateBtnClicked() {
+    if (m_cultivateBtn->disabled) return showFeatureLevelTip("train");
+    m_itemPanel->setVisible(false);
+    if (m_curTeammate) ui().showTrainForm(m_curTeammate->queryStr("pID"));
+}
+
+void TeammateInfoForm::onSmithBtnClicked(BaseObject*, const vek::EventArg& arg) {
+    m_itemPanel->setVisible(false);
+    if (!m_clickedCell || !m_clickedCell->getItem() || !m_curTeammate) return;
+    m_clickedCell->setSelect(false);
+    ui().createConsolidateForm();
+    arg.handled = true;
+}
+
+void TeammateInfoForm::toComposeForm(BaseObject*, const vek::EventArg& arg) {
+    if (!m_clickedCell || !m_clickedCell->getItem()) return;
+    arg.handled = true;
+    if (ui().createComposeForm()) dropForm();
+}
+
+void TeammateInfoForm::toConsolidateForm(const std::string&) {
+    ui().showConsolidateForm();
+}
+
+// The tutorial
+
+void TeammateInfoForm::onNewbieTask() {
+    if (tutorial::isAt(kTutorialStart)) {
+        const int cell = firstTutorialCell();
+        EquipBar* target = m_itemPageView ? m_itemPageView->cell(cell) : nullptr;
+        if (!target) {
+            tutorial::saveStep(kTutorialDone);
+            return dropForm();
+        }
+        m_guide.point(target, POINT_LEFT);
+        tutorial::setStep(kTutorialTapItem);
+    } else if (tutorial::isAt(kTutorialPutOnSent)) {
+        if (firstTutorialCell() >= 0) {
+            tutorial::setStep(kTutorialStart);
+            return onNewbieTask();
+        }
+        m_guide.explain(m_exitBtn, "newbie1");
+        tutorial::setStep(kTutorialClose);
+    }
+}
