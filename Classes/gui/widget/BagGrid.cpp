@@ -4,15 +4,21 @@
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/widget/EquipBar.h"
+#include "tarsex/tarsex_utils/TarsexUtils.h"
 
 namespace {
 
-constexpr int kGapX = 4;
 constexpr int kGapY = 1;
 constexpr float kPageMarksRaised = 60;
 /// Cells are dearer the more the bag holds: the first ones past this index cost the base price alone.
 constexpr int kPriceStartIndex = 14;
 constexpr int kPriceStep = 4;
+
+/// The cells fill the width, so that no edge of the next page shows.
+int cellGap() {
+    const float cell = utils::getSpriteFrame(EquipBar::kOpenPicture)->getOriginalSize().width;
+    return static_cast<int>(BagGrid::kSize.width / BagGrid::kColumns - cell);
+}
 
 Warehouse& warehouse() {
     return *thePlayer().m_warehouse;
@@ -21,7 +27,7 @@ Warehouse& warehouse() {
 }  // namespace
 
 BagGrid::BagGrid(gui::Root* root, BagID bag)
-    : PageView(root, "all_huadong2_1.png", kColumns, kRows, kSize.width, kSize.height, kGapX, kGapY),
+    : PageView(root, "all_huadong2_1.png", kColumns, kRows, kSize.width, kSize.height, cellGap(), kGapY),
       m_bag(bag) {}
 
 bool BagGrid::init() {
@@ -30,7 +36,8 @@ bool BagGrid::init() {
     m_iClipMode = gui::CLIP_HORIZONTALLY;
     m_flagOffset = {0, kPageMarksRaised};
     m_bAlwaysFire = true;
-    m_itemOffset = {0, 0};
+    const float cell = utils::getSpriteFrame(EquipBar::kOpenPicture)->getOriginalSize().width;
+    m_itemOffset = {(kSize.width - kColumns * (cell + cellGap())) / 2, 0};
     bindEvtChangePage(this, &BagGrid::wrapAround);
     return true;
 }

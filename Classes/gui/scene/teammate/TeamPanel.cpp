@@ -27,6 +27,9 @@ constexpr Size kExpBarSize{132, 30};
 constexpr int kExpBarInset = 3;
 constexpr float kPortraitScale = 0.8f;
 constexpr float kHintBlinkSeconds = 1.5f;
+// The room of the texts that can be long: the name before the head slot, and the words of the lower rows.
+constexpr float kNameRoom = 130;
+constexpr float kWordRoom = 88;
 
 constexpr const char* kFilledStar = "team_xingxing.png";
 constexpr const char* kEmptyStar = "team_xingxingdi.png";
@@ -58,6 +61,14 @@ std::string twoDecimals(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
+}
+
+/// Shows `text` at `size`, or smaller where it would be wider than `width`.
+void fitText(FontText* widget, const std::string& text, int size, float width) {
+    constexpr int kSmallest = 14;
+    widget->setFontSize(size);
+    widget->setText(text);
+    while (widget->getWidth() > width && size > kSmallest) widget->setFontSize(--size);
 }
 
 std::string colourOf(const Teammate& teammate) {
@@ -202,7 +213,7 @@ void TeamPanel::setTeamateInfo(Teammate* teammate, bool showSwipeHints) {
     const std::string colour = colourOf(*teammate);
     m_levelText->setText("Lv." + std::to_string(teammate->queryInt("level")));
     m_levelText->setKey(colour);
-    m_nameText->setText(teammate->queryStr("name"));
+    fitText(m_nameText, teammate->queryStr("name"), kHeadFontSize, kNameRoom);
     m_nameText->setKey(colour);
     m_expBar->setMaxValue(teammate->queryInt("maxExp"));
     m_expBar->setValue(teammate->queryInt("exp"));
@@ -243,13 +254,17 @@ void TeamPanel::updateAttribute() {
         text->setText(std::to_string(teammate.queryInt(key)));
         text->setKey(colour);
     }
-    m_stuntText->setText(json::asString(tables().skillBuff(), teammate.queryStr("stunt"), "name"));
+    fitText(m_stuntText, json::asString(tables().skillBuff(), teammate.queryStr("stunt"), "name"),
+            kValueFontSize, kWordRoom);
     m_powerText->setText(tr("item7") + " " + std::to_string(teammate.queryInt("fValue")));
     m_growthText->setText(twoDecimals(teammate.queryFloat("totalRate")));
-    m_occText->setText(tr("item253") + Adventurer::getOcc(teammate.queryInt("occ")));
-    m_subOccText->setText(tr("item254") + Adventurer::getSubOcc(teammate.queryInt("subOcc")));
-    m_subOccSkillText->setText(
-        json::asString(tables().subOcc(), std::to_string(teammate.queryInt("subOcc")), "skillName"));
+    fitText(m_occText, tr("item253") + Adventurer::getOcc(teammate.queryInt("occ")), kValueFontSize,
+            kWordRoom);
+    fitText(m_subOccText, tr("item254") + Adventurer::getSubOcc(teammate.queryInt("subOcc")), kValueFontSize,
+            kWordRoom);
+    fitText(m_subOccSkillText,
+            json::asString(tables().subOcc(), std::to_string(teammate.queryInt("subOcc")), "skillName"),
+            kValueFontSize, kWordRoom);
 }
 
 bool TeamPanel::isLevel(const std::string& equipmentId, std::string& reelItemId) const {

@@ -23,6 +23,7 @@ constexpr int kMostRankUps = 5;
 constexpr float kSoulPlaceX = 0.6f;
 constexpr float kSoulPlaceY = 0.7f;
 constexpr int kCountGap = 4;
+constexpr float kDividerWidth = 400;
 
 constexpr int kRowFontSize = 22;
 constexpr int kFirstRowY = 280;
@@ -103,7 +104,8 @@ void TeammateInfoForm::upgradeInit() {
     addImage(m_board, "all_mingchengkuang.png", at(truncated(0.74f * W), truncated(0.5f * H)).z(3));
     addText(m_board, tr("item417"), "white_1", at(truncated(0.74f * W), truncated(0.5f * H)).z(4));
     buildUpgradeRows();
-    addImage(m_board, "all_fengexian.png", at(truncated(0.74f * W), truncated(0.15f * H)).z(3));
+    addTiled(m_board, "all_fengexian.png", {kDividerWidth, gui::kAutoSize},
+             at(truncated(0.74f * W), truncated(0.15f * H)).z(3));
     m_upConfirmBtn =
         addButton(m_board, "team_jinjie1.png", at(truncated(0.74f * W), truncated(0.1f * H)).z(4), this,
                   &TeammateInfoForm::onUpConfirmBtnClicked);
