@@ -87,8 +87,15 @@ void rankUp(Command& command) {
     sendWearer(command, teammate);
 }
 
+/// The tutorial of the teammate screen points at a piece of equipment in one of the first two cells, so a
+/// new role's kit lies in the bag in the sorted order, equipment first.
+void sortNewBag(Command& command) {
+    Bag(command).sort();
+}
+
 const Commands kCommands{
     {"equipPut", equipPut}, {"addCell", addCell}, {"kitbagSort", kitbagSort}, {"rankUp", rankUp}};
+const Hook kSortedKit{Moment::RoleCreated, sortNewBag, Hook::kLast - 1};
 
 }  // namespace
 }  // namespace server

@@ -1,9 +1,19 @@
-#include "Classes/entity/Item.h"
+#include "Classes/entity/BattleArray.h"
+#include "Classes/entity/EquipItem.h"
 #include "Classes/entity/Kitbag.h"
+#include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
+#include "Classes/entity/Warehouse.h"
+#include "Classes/gui/scene/teamlist/TeamForm.h"
+#include "Classes/gui/scene/teamlist/TeamItem.h"
+#include "Classes/gui/scene/teammate/TeamPanel.h"
 #include "Classes/gui/scene/teammate/TeammateInfoForm.h"
 #include "Classes/gui/widget/BagGrid.h"
 #include "Classes/gui/widget/EquipBar.h"
+#include "Classes/gui/widget/PanelItem.h"
+#include "server/model/Bag.h"
+#include "server/model/Crew.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -23,15 +33,414 @@ protected:
     }
 
     static Team& team() { return *thePlayer().m_team; }
+    Teammate* shown() { return form<TeammateInfoForm>().shownTeammate(); }
+    static BagGrid& grid() { return *all<BagGrid>().front(); }
+    static gui::PageView* teamPages() {
+        for (gui::PageView* view : all<gui::PageView>()) {
+            if (!dynamic_cast<BagGrid*>(view)) return view;
+        }
+        return nullptr;
+    }
+    /// Closes the detail panel, as a tap beside everything does.
+    void tapBeside() { tap(Vec2{480, 330}); }
+
+    /// The bag cell of the first item of that kind, turned to.
+    EquipBar* cellOf(const std::string& resID) {
+        for (EquipBar* cell : grid().cells()) {
+            if (cell->getItem() && cell->getItem()->queryStr("resID") == resID) {
+                grid().gotoPage(grid().getPageIdx(cell->m_index));
+                return cell;
+            }
+        }
+        ADD_FAILURE() << "no " << resID << " in the bag";
+        return nullptr;
+    }
+
+    /// The slot of the teammate's panel: 0 weapon to 3 boots.
+    EquipBar* slot(int index) {
+        for (EquipBar* each : all<EquipBar>()) {
+            auto* panel = dynamic_cast<TeamPanel*>(each->getParent());
+            if (panel && panel->teammate() == shown() && each->m_index == index) return each;
+        }
+        return nullptr;
+    }
+
+    void swipe(gui::Widget* view, float dx) {
+        const Rect box = view->boundingBoxToScene();
+        const Vec2 from{box.centre().x - dx / 2, box.minY() + 40};
+        drag({from, from + Vec2{dx / 4, 0}, from + Vec2{dx / 2, 0}, from + Vec2{dx, 0}});
+        wait(0.5);
+    }
+
+    /// A worn or carried piece of a kind that the shown teammate can wear.
+    std::string weaponFor(int tier) {
+        const char* kinds[] = {"jswq", "qswq", "xzwq", "hzwq"};
+        return std::string(kinds[shown()->queryInt("occ") - 1]) + "_0" + std::to_string(tier);
+    }
 };
 
-TEST_F(TeammateJourney, BothPagesLookFinished) {
-    openBag();
-    shot("bag");
+TEST_F(TeammateJourney, TheBagOpensFromHomeAndTheTeamOnTheRightTeammate) {
+    desktop().popRoot();
+    settle();
+    // The bag is further along the bar of feature buttons.
+    dragBy(picture("main_renwu.png"), {-400, 0});
+    wait(0.5);
+    tap(picture("main_cangku.png"));
+    form<TeammateInfoForm>();
+    std::vector<Teammate*> crew = team().teammates();
+    std::ranges::stable_sort(crew, TeammateSort{});
+    EXPECT_EQ(shown(), crew.front());
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<TeammateInfoForm>());
-    openUpgrade();
-    shot("upgrade");
+
+    ui().showTeamForm();
+    wait(0.5);
+    TeamItem* row = all<TeamItem>()[2];
+    Teammate* tapped = row->getPerson();
+    tap(row);
+    form<TeammateInfoForm>();
+    EXPECT_EQ(shown(), tapped);
+    expectGone(ofClass<TeamForm>());
+}
+
+TEST_F(TeammateJourney, AnEmptyTeamOpensNothing) {
+    for (Teammate* teammate : team().teammates()) teammate->setRanks(0);
+    EXPECT_EQ(ui().showWarehouseForm(true, ""), nullptr);
+    expectMessageText(tr("item95"));
+    EXPECT_EQ(ui().showTeammateInfoForm(), nullptr);
+}
+
+TEST_F(TeammateJourney, SwipesGoRoundTheTeamAndTheBag) {
+    TeammateInfoForm& info = openBag();
+    std::vector<Teammate*> crew = team().teammates();
+    std::ranges::stable_sort(crew, TeammateSort{});
+    auto* pages =
+        all<gui::PageView>().front() == &grid() ? all<gui::PageView>()[1] : all<gui::PageView>().front();
+    swipe(pages, -300);
+    EXPECT_EQ(info.shownTeammate(), crew[1]);
+    swipe(pages, 300);
+    swipe(pages, 300);
+    EXPECT_EQ(info.shownTeammate(), crew.back());
+    shot("swiped");
+
+    swipe(&grid(), 300);  // back from the first page
+    EXPECT_EQ(grid().getCurPage(), grid().getLastPage());
+    shot("locked-cells");
+    swipe(&grid(), -300);
+    EXPECT_EQ(grid().getCurPage(), 0);
+}
+
+TEST_F(TeammateJourney, PiecesGoOnAndOffByButtonAndByDrag) {
+    openBag();
+    Teammate& wearer = *shown();
+    const std::string better = weaponFor(4);
+    ASSERT_EQ(wearer.queryInt("occ"), 1) << better;
+    const std::string before = wearer.getEquipItem(ITEM_TYPE_WEAPON)->queryStr("itemID");
+    const int strength = wearer.queryInt("str");
+
+    tap(cellOf(better));
+    shot("piece");
+    tap(picture("team_zhuangbei.png"));
+    EXPECT_EQ(lastRequest("equipPut").params.at("type"), "1");
+    EXPECT_EQ(wearer.getEquipItem(ITEM_TYPE_WEAPON)->queryStr("resID"), better);
+    EXPECT_NE(thePlayer().m_kitbag->getKitbagItem(before, "itemID"), nullptr);
+    EXPECT_EQ(slot(0)->getItem()->queryStr("resID"), better);
+    EXPECT_NE(wearer.queryInt("str"), strength);
+
+    tap(slot(0));
+    shot("worn");
+    tap(picture("all_xiexia.png"));
+    EXPECT_EQ(wearer.getEquipItem(ITEM_TYPE_WEAPON), nullptr);
+    EXPECT_EQ(slot(0)->getItem(), nullptr);
+    EXPECT_NE(thePlayer().m_kitbag->getEquipItemByResID(better), nullptr);
+
+    drag(cellOf(better), teamPages());
+    EXPECT_EQ(wearer.getEquipItem(ITEM_TYPE_WEAPON)->queryStr("resID"), better);
+    drag(slot(0), &grid());
+    EXPECT_EQ(wearer.getEquipItem(ITEM_TYPE_WEAPON), nullptr);
+    EXPECT_EQ(requests("equipPut").size(), 4u);
+
+    // An empty slot offers its plainest piece.
+    tap(slot(0));
+    tap(picture("all_goumai.png"));
+    EXPECT_EQ(lastRequest("shoppingEquip").params.at("pID"), wearer.queryStr("pID"));
+    EXPECT_NE(wearer.getEquipItem(ITEM_TYPE_WEAPON), nullptr);
+    EXPECT_EQ(slot(0)->getItem(), wearer.getEquipItem(ITEM_TYPE_WEAPON));
+    shot("bought");
+
+    const std::string worn = wearer.getEquipItem(ITEM_TYPE_WEAPON)->queryStr("itemID");
+    const std::string pID = wearer.queryStr("pID");
+    quit();
+    login(As::Veteran);
+    EXPECT_EQ(team().getTeamateByID(pID)->getEquipItem(ITEM_TYPE_WEAPON)->queryStr("itemID"), worn);
+    EXPECT_NE(thePlayer().m_kitbag->getEquipItemByResID(better), nullptr);
+}
+
+TEST_F(TeammateJourney, WhatCannotBeWornIsRefusedOnTheScreen) {
+    openBag();
+    const int occupation = shown()->queryInt("occ");
+    // A weapon of another occupation is refused for that, even where the level is also too low.
+    tap(cellOf(occupation == 1 ? "qswq_05" : "jswq_04"));
+    tap(picture("team_zhuangbei.png"));
+    expectMessage("team11");
+    tap(cellOf(weaponFor(5)));
+    tap(picture("team_zhuangbei.png"));
+    expectMessage("team10");
+    EXPECT_TRUE(requests("equipPut").empty());
+}
+
+TEST_F(TeammateJourney, AFullBagTakesNothingOff) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Bag bag(command);
+        bag.take("hc_js_2");  // a primer's cell is not counted on the screen
+        while (bag.freeCells() > 0) bag.add("jswq_01");
+    });
+    quit();
+    login(As::Veteran);
+    pushScreen();
+    openBag();
+    tap(slot(1));
+    tap(picture("all_xiexia.png"));
+    expectMessage("team12");
+    drag(slot(1), all<BagGrid>().front());
+    expectMessage("team12");
+    EXPECT_TRUE(requests("equipPut").empty());
+    EXPECT_NE(slot(1)->getItem(), nullptr);
+}
+
+TEST_F(TeammateJourney, LockedCellsAreBoughtUpToTheOneTapped) {
+    openBag();
+    Warehouse& store = *thePlayer().m_warehouse;
+    const int open = store.m_wareMaxCount;
+    grid().gotoPage(grid().getPageIdx(open + 1));
+    tap(grid().cell(open + 1));
+    const auto offer = expectMessage("inventory01");
+    EXPECT_EQ(offer.styles.at("*tag1*").text,
+              std::to_string(BagGrid::priceOfCells(open, open + 1, store.m_openCellCost)));
+    EXPECT_EQ(offer.styles.at("*tag2*").text, "2");
+    shot("offer");
+    cancel();
+    EXPECT_TRUE(requests("addCell").empty());
+
+    tap(grid().cell(open));
+    confirm();
+    expectMessage("inventory02");
+    EXPECT_EQ(lastRequest("addCell").params, (ParamMap{{"count", "1"}, {"type", "0"}}));
+    EXPECT_EQ(store.m_wareMaxCount, open + 1);
+    wait(1.5);
+    EXPECT_FALSE(grid().cell(open)->isLocked());
+    expect(text(std::to_string(store.getUseCount()) + "/" + std::to_string(open + 1)));
+
+    quit();
+    login(As::Veteran);
+    EXPECT_EQ(thePlayer().m_warehouse->m_wareMaxCount, open + 1);
+}
+
+TEST_F(TeammateJourney, SortingTurnsBackToTheFirstPageAndSellingEmptiesTheCell) {
+    openBag();
+    EquipBar* flag = cellOf("ZQ");
+    const int pos = flag->m_index;
+    tap(flag);
+    tap(picture("inventory_bianmai.png"));
+    expectMessage("inventory08");
+    EXPECT_EQ(grid().cell(pos)->getItem(), nullptr);
+
+    grid().gotoPage(2);
+    tap(picture("team_zhengli.png"));
+    wait(0.5);
+    EXPECT_EQ(lastRequest("kitbagSort").params.at("type"), "0");
+    EXPECT_EQ(grid().getCurPage(), 0);
+    EXPECT_NE(grid().cell(pos)->getItem(), nullptr);  // the gap is closed
+}
+
+TEST_F(TeammateJourney, EachUsableKindIsCheckedAndUsed) {
+    openBag();
+    // Used at once.
+    for (const char* resID : {"TJ", "ZQ", "LB_40", "tryvip_6"}) {
+        tapBeside();
+        EquipBar* cell = cellOf(resID);
+        const int pos = cell->m_index;
+        tap(cell);
+        tap(picture("inventory_shiyong.png"));
+        EXPECT_EQ(lastRequest("useProperty").params.at("pos"), std::to_string(pos)) << resID;
+    }
+    // Refused on the screen: a pass below the VIP level, a meal for a crew at full power.
+    const size_t used = requests("useProperty").size();
+    tapBeside();
+    tap(cellOf("freevip_1"));
+    tap(picture("inventory_shiyong.png"));
+    expectMessage("inventory34");
+    tapBeside();
+    tap(cellOf("BJ_power"));
+    tap(picture("inventory_shiyong.png"));
+    expectMessage("main03");
+    EXPECT_EQ(requests("useProperty").size(), used);
+
+    tapBeside();
+    tap(cellOf("YQH_B"));
+    tap(picture("inventory_shiyong.png"));
+    EXPECT_EQ(requests("useProperty").size(), used + (team().m_inTeamCount < team().m_rank1MaxCount ? 1 : 0));
+
+    // Scrolls and plans lead to screens of their own, which stay shut while they are missing.
+    for (const char* resID : {"jn_js_1", "tz_jswq_05", "hc_js_2"}) {
+        tolerateProblem("is not available");
+        tapBeside();
+        tap(cellOf(resID));
+        tap(picture("inventory_shiyong.png"));
+        form<TeammateInfoForm>();
+    }
+}
+
+TEST_F(TeammateJourney, FiringAndGoingAshoreHaveTheirChecks) {
+    openBag();
+    // Alone in the formation.
+    const std::vector<Teammate*> crew = team().teammates();
+    std::string seated;
+    for (Teammate* each : crew) {
+        if (thePlayer().m_battleArray->isInFormation(each->queryStr("pID"))) seated = each->queryStr("pID");
+    }
+    Teammate* trainee = nullptr;
+    for (Teammate* each : crew) {
+        if (each->queryInt("isSuper") != 1 &&
+            !thePlayer().m_battleArray->isInFormation(each->queryStr("pID"))) {
+            trainee = each;
+        }
+    }
+    ASSERT_NE(trainee, nullptr);
+    const std::string traineeID = trainee->queryStr("pID");
+    trainee->m_inTraining = true;
+    trainee->setLeaveTime(1000);
+    TeammateInfoForm& info = form<TeammateInfoForm>();
+    info.setTeamateInfo(trainee);
+    settle();
+    tap(picture("team_jiegu.png"));
+    expectMessage("team28");
+    trainee->m_inTraining = false;
+    tap(picture("team_jiegu.png"));
+    expect(textKey("team1"));
+    cancel();
+    EXPECT_TRUE(requests("fire").empty());
+    tap(picture("team_jiegu.png"));
+    confirm();
+    expectMessage("team17");
+    EXPECT_EQ(team().getTeamateByID(traineeID), nullptr);
+    EXPECT_NE(info.shownTeammate(), nullptr);
+
+    // A hero goes ashore; one who is seated is asked first.
+    Teammate* hero = nullptr;
+    for (Teammate* each : team().teammates()) {
+        if (each->queryInt("isSuper") == 1 && thePlayer().m_battleArray->isInFormation(each->queryStr("pID")))
+            hero = each;
+    }
+    ASSERT_NE(hero, nullptr);
+    const std::string heroID = hero->queryStr("pID");
+    info.setTeamateInfo(hero);
+    settle();
+    shot("hero");
+    tap(picture("team_lidui.png"));
+    expectMessage("team29");
+    confirm();
+    expectMessage("team03");
+    EXPECT_FALSE(team().getTeamateByID(heroID)->isInTeam());
+    EXPECT_TRUE(info.shownTeammate()->isInTeam());
+    quit();
+    login(As::Veteran);
+    EXPECT_FALSE(team().getTeamateByID(heroID)->isInTeam());
+}
+
+TEST_F(TeammateJourney, TheLastInTheFormationStays) {
+    openBag();
+    std::vector<std::string> seated;
+    for (Teammate* each : team().teammates()) {
+        if (thePlayer().m_battleArray->isInFormation(each->queryStr("pID")))
+            seated.push_back(each->queryStr("pID"));
+    }
+    thePlayer().m_battleArray->setFormation("-1,-1,-1,-1," + seated.front() + ",-1,-1,-1,-1");
+    Teammate* alone = team().getTeamateByID(seated.front());
+    form<TeammateInfoForm>().setTeamateInfo(alone);
+    settle();
+    tap(picture(alone->queryInt("isSuper") == 1 ? "team_lidui.png" : "team_jiegu.png"));
+    expectMessage(alone->queryInt("isSuper") == 1 ? "team01" : "team15");
+}
+
+TEST_F(TeammateJourney, SoulsRankASeniorUpAndTheFifthRaisesItsQuality) {
+    openUpgrade("hero_sword_3");
+    Teammate& hero = *shown();
+    EXPECT_EQ(hero.queryStr("resID"), "hero_sword_3");
+    expect(text("(2/1)"));
+    tap(picture("team_jinjie1.png"));
+    EXPECT_EQ(lastRequest("rankUp").params.at("pID"), hero.queryStr("pID"));
+    expectMessage("upgrade1");
+    wait(2);
+    EXPECT_EQ(hero.queryInt("star"), 2);
+    expect(text("(1/2)"));
+    shot("ranked-up");
+    tap(picture("team_jinjie1.png"));
+    expectMessage("upgrade5");
+    EXPECT_EQ(requests("rankUp").size(), 1u);
+
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TeammateInfoForm>());
+    const std::string pID = hero.queryStr("pID");
+    editRole(As::Veteran, [pID](server::Command& command) {
+        server::Crew(command).get(pID).rankUps = 4;
+        server::Bag(command).add("hun_sword_3", 9);
+    });
+    quit();
+    login(As::Veteran);
+    pushScreen();
+    openUpgrade("hero_sword_3");
+    const int quality = shown()->queryInt("quality");
+    tap(picture("team_jinjie1.png"));
+    expectMessage("upgrade2");
+    wait(2);
+    EXPECT_EQ(shown()->queryInt("quality"), quality + 1);
+    expect(textKey("item422"));
+    EXPECT_FALSE(sees(picture("team_jinjie1.png")));
+    shot("highest-rank");
+}
+
+TEST_F(TeammateJourney, TheTwoModesLeadToEachOther) {
+    openBag();
+    tap(picture("team_jinjie.png"));
+    TeammateInfoForm& upgrade = form<TeammateInfoForm>();
+    EXPECT_FALSE(upgrade.isPackage());
+    EXPECT_EQ(all<TeammateInfoForm>().size(), 1u);
+    tap(picture("team_beibao.png"));
+    settle();
+    EXPECT_TRUE(form<TeammateInfoForm>().isPackage());
+
+    // A soul in the bag leads to its hero's rank-up.
+    tap(cellOf("hun_sword_1"));
+    tap(picture("team_jinjie1.png").within(ofClass<PanelItem>()));
+    settle();
+    EXPECT_FALSE(form<TeammateInfoForm>().isPackage());
+    EXPECT_EQ(shown()->queryStr("resID"), "hero_sword_1");
+}
+
+TEST_F(TeammateJourney, ABeginnerIsLedToEquipAndThenToClose) {
+    quit();
+    login(As::Beginner);
+    AlertDialogManager::instance()->clear();
+    pushScreen();
+    // As the guide task that leads to the bag.
+    Json::Value tasks;
+    tasks.append(server::object({{"resID", "quest_yd_04"}, {"process", 0}, {"state", 0}}));
+    thePlayer().m_taskList = std::make_unique<TaskList>(tasks);
+    thePlayer().checkIsNewbie();
+    tutorial::setStep(100);
+    openBag();
+    EXPECT_EQ(tutorial::step(), 101);
+    shot("tutorial-cell");
+    tap(cellOf("jswq_01"));
+    EXPECT_EQ(tutorial::step(), 102);
+    tap(picture("team_zhuangbei.png"));
+    EXPECT_EQ(tutorial::step(), 104);
+    shot("tutorial-close");
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TeammateInfoForm>());
+    EXPECT_EQ(tutorial::step(), 105);
+    EXPECT_EQ(lastRequest("clientSet").params.at("value"), "105");
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ void TeamPanel::buildSlots() {
         slot->m_slotKind = EquipBar::SLOT_EQUIPMENT;
         slot->bindEvtClick(this, &TeamPanel::onEquipBarClicked);
         slot->bindEvtMoveEnd(this, &TeamPanel::onEquipMoveEnd);
+        // A worn piece is dragged to the bag, rather than the pages swiped.
+        slot->bindEvtTouchMoved(this, &TeamPanel::onEquipMove);
         m_equipBars[i] = slot;
     }
     for (int i = 0; i < kSlots; ++i) place(m_equipBars[i], at(kSlotPlaces[i]).z(1));
@@ -197,6 +199,7 @@ void TeamPanel::setTeamateInfo(Teammate* teammate, bool showSwipeHints) {
         if (const EquipItem* piece = teammate->getEquipItem(ITEM_TYPE_WEAPON + i)) {
             slot->setTextVisible(false);
             slot->setEquipItem(piece);
+            slot->setIsMove(true);
             std::string reel;
             if (isLevel(piece->queryStr("resID"), reel)) {
                 slot->setIsUpLevel(true);
@@ -204,6 +207,7 @@ void TeamPanel::setTeamateInfo(Teammate* teammate, bool showSwipeHints) {
             }
         } else {
             slot->setEquipItem(nullptr);
+            slot->setIsMove(false);
             slot->setEquipText(tr(kSlotCaptions[i]));
         }
     }
@@ -299,6 +303,10 @@ void TeamPanel::onShowTeammateInfo() {
 
 void TeamPanel::onEquipBarClicked(BaseObject* sender, const vek::EventArg& arg) {
     if (m_ownerForm) m_ownerForm->onEquipBarClicked(sender, arg);
+}
+
+void TeamPanel::onEquipMove(BaseObject* sender, const vek::EventArg& arg) {
+    if (m_ownerForm) m_ownerForm->onEquipMove(sender, arg);
 }
 
 void TeamPanel::onEquipMoveEnd(BaseObject* sender, const vek::EventArg& arg) {

@@ -412,6 +412,7 @@ void TeammateInfoForm::onEquipMoveEnd(BaseObject* sender, const vek::EventArg& a
 
 void TeammateInfoForm::showWorn(EquipBar* slot, EquipItem* piece) {
     slot->setEquipItem(piece);
+    slot->setIsMove(true);
     slot->setTextVisible(false);
     std::string reel;
     const bool forgeable = isLevel(piece->queryStr("resID"), reel);
@@ -450,6 +451,7 @@ void TeammateInfoForm::onUpdataTakeoffEquip(const GBEventArg& arg) {
     EquipBar* bar = m_equipBars[slot];
     bar->setEquipText(getEquipText(slot));
     bar->setEquipItem(nullptr);
+    bar->setIsMove(false);
     bar->setIsUpLevel(false);
     bar->setIsVisible(true);
     m_dragIcon->setVisible(false);

@@ -51,6 +51,8 @@ public:
     void onEquipBarClicked(BaseObject* sender, const vek::EventArg& arg);
     void onEquipMoveEnd(BaseObject* sender, const vek::EventArg& arg);
     void onMovePage(BaseObject* sender, const vek::EventArg& arg);
+    /// Also of the worn pieces, which follow the finger like the bag's.
+    void onEquipMove(BaseObject* sender, const vek::EventArg& arg);
 
     /// Souls needed for the next rank-up at `star`.
     static int getSoulNum(int star);
@@ -77,7 +79,6 @@ private:
     static std::string getEquipText(int slot);
     void onEquipPuton(BaseObject* sender, const vek::EventArg& arg);
     void onEquipTakeoff();
-    void onEquipMove(BaseObject* sender, const vek::EventArg& arg);
     bool isEquipArea(engine::Touch* touch, const engine::Rect& rect) const;
     void onUpdataPutonEquip(const GBEventArg& arg);
     void onUpdataTakeoffEquip(const GBEventArg& arg);
