@@ -217,6 +217,7 @@ void TeammateInfoForm::setTeamateInfo(Teammate* teammate) {
     if (found != list.end()) m_teammateIndex = static_cast<int>(found - list.begin());
     if (list.empty()) {
         m_curTeammate = nullptr;
+        m_equipBars = {};
         m_teamPageView->clear();
         m_fireBtn->setVisible(false);
         m_outBtn->setVisible(false);
