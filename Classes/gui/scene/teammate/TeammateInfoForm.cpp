@@ -293,9 +293,9 @@ void TeammateInfoForm::onEquipBarClicked(BaseObject* sender, const vek::EventArg
             m_itemPanel->setEquipItem(slot->m_index, m_curTeammate);
         }
         m_itemPanel->setVisible(true);
-        // The slot's place is in its panel, which stands where the page view does on the board.
-        const Vec2 onBoard = m_board->convertToNodeSpace(slot->getParent()->convertToWorldSpace({x, y}));
-        place(m_itemPanel, at(truncated(onBoard.x), truncated(onBoard.y)).anchor(kBottomLeft).z(kPanelZ));
+        // The numbers of the slot's place in its panel, taken as a place on the board: the panel then stands
+        // over the middle of the teammate page.
+        place(m_itemPanel, at(truncated(x), truncated(y)).anchor(kBottomLeft).z(kPanelZ));
     }
 }
 
