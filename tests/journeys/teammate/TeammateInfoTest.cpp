@@ -215,8 +215,8 @@ TEST_F(TeammateJourney, LockedCellsAreBoughtUpToTheOneTapped) {
     grid().gotoPage(grid().getPageIdx(open + 1));
     tap(grid().cell(open + 1));
     const auto offer = expectMessage("inventory01");
-    EXPECT_EQ(offer.styles.at("*tag1*").text,
-              std::to_string(BagGrid::priceOfCells(open, open + 1, store.m_openCellCost)));
+    ASSERT_EQ(open, 64);
+    EXPECT_EQ(offer.styles.at("*tag1*").text, "408");  // 4 x (64 - 14) + 2, and 4 more for the next
     EXPECT_EQ(offer.styles.at("*tag2*").text, "2");
     shot("offer");
     cancel();
@@ -264,6 +264,9 @@ TEST_F(TeammateJourney, EachUsableKindIsCheckedAndUsed) {
         tap(picture("inventory_shiyong.png"));
         EXPECT_EQ(lastRequest("useProperty").params.at("pos"), std::to_string(pos)) << resID;
     }
+    // The last of a stack leaves its cell empty, the VIP trial's too.
+    EXPECT_EQ(grid().cell(std::stoi(lastRequest("useProperty").params.at("pos")))->getItem(), nullptr);
+    EXPECT_FALSE(sees(picture("inventory_shiyong.png")));
     // Refused on the screen: a pass below the VIP level, a meal for a crew at full power.
     const size_t used = requests("useProperty").size();
     tapBeside();
@@ -289,6 +292,42 @@ TEST_F(TeammateJourney, EachUsableKindIsCheckedAndUsed) {
         tap(picture("inventory_shiyong.png"));
         form<TeammateInfoForm>();
     }
+}
+
+TEST_F(TeammateJourney, NothingKeepsPointingAtTheSlotsOfATeammateWhoIsGone) {
+    TeammateInfoForm& info = openBag();
+    tap(slot(0));
+    EXPECT_TRUE(sees(picture("all_xiexia.png")));
+    std::vector<Teammate*> crew = team().teammates();
+    info.setTeamateInfo(crew.back());  // as the form does when the one shown has been fired
+    settle();
+    EXPECT_FALSE(sees(picture("all_xiexia.png")));
+    tapBeside();
+    EXPECT_EQ(info.shownTeammate(), crew.back());
+}
+
+TEST_F(TeammateJourney, TheRankUpPageIgnoresWhatHappensToTheBag) {
+    openUpgrade();
+    for (const GBEVENT_ID event :
+         {GBE_BAG_ITEM_USED, GBE_INVITATION_USED_IN_BAG, GBE_ITEM_SOLD, GBE_BAG_CELLS_ADDED}) {
+        fireEvent(event, true);
+    }
+    fireEvent(GBE_BAG_ARRANGED);
+    EXPECT_FALSE(form<TeammateInfoForm>().isPackage());
+    EXPECT_TRUE(sees(picture("team_jinjie1.png")));
+}
+
+TEST_F(TeammateJourney, EveryTraineeIsBroughtUpToDate) {
+    const std::vector<Teammate*> crew = team().teammates();
+    for (Teammate* teammate : crew) {
+        teammate->m_inTraining = true;
+        teammate->setLeaveTime(teammate == crew[1] ? 10 : 1000);
+    }
+    skipTime(20);
+    openBag();
+    EXPECT_FALSE(crew[1]->m_inTraining);
+    EXPECT_NEAR(crew.back()->m_leaveTime, 980, 5);
+    EXPECT_TRUE(crew.back()->m_inTraining);
 }
 
 TEST_F(TeammateJourney, FiringAndGoingAshoreHaveTheirChecks) {
