@@ -409,6 +409,9 @@ TEST_F(TeammateJourney, SoulsRankASeniorUpAndTheFifthRaisesItsQuality) {
     expect(text("(2/1)"));
     tap(picture("team_jinjie1.png"));
     EXPECT_EQ(lastRequest("rankUp").params.at("pID"), hero.queryStr("pID"));
+    wait(0.7);  // the light has flashed at the soul and flies to the new star
+    EXPECT_TRUE(sees(picture("xx_01.png")));
+    shot("flash");
     expectMessage("upgrade1");
     wait(2);
     EXPECT_EQ(hero.queryInt("star"), 2);
