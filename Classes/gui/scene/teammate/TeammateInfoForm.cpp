@@ -226,7 +226,9 @@ void TeammateInfoForm::setTeamateInfo(Teammate* teammate) {
     m_teammateIndex = std::clamp(m_teammateIndex, 0, static_cast<int>(list.size()) - 1);
     m_curTeammate = list[m_teammateIndex];
 
+    // A page that is still gliding would turn to a neighbour of the old list.
     m_teamPageView->stopAllActions();
+    m_teamPageView->getPanel()->stopAllActions();
     const bool alone = list.size() == 1;
     std::vector<gui::Widget*> panels;
     for (int i = 0; i < (alone ? 1 : kSidePanels); ++i) {
