@@ -4,6 +4,8 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Warehouse.h"
+#include "Classes/gui/scene/cultivation/TrainForm.h"
+#include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
 #include "Classes/gui/scene/teamlist/TeamForm.h"
 #include "Classes/gui/scene/teamlist/TeamItem.h"
 #include "Classes/gui/scene/teammate/TeamPanel.h"
@@ -284,14 +286,29 @@ TEST_F(TeammateJourney, EachUsableKindIsCheckedAndUsed) {
     tap(picture("inventory_shiyong.png"));
     EXPECT_EQ(requests("useProperty").size(), used + (team().m_inTeamCount < team().m_rank1MaxCount ? 1 : 0));
 
-    // Scrolls and plans lead to screens of their own, which stay shut while they are missing.
-    for (const char* resID : {"jn_js_1", "tz_jswq_05", "hc_js_2"}) {
+    // Plans lead to the smithy's screens, which stay shut while they are missing.
+    for (const char* resID : {"tz_jswq_05", "hc_js_2"}) {
         tolerateProblem("is not available");
         tapBeside();
         tap(cellOf(resID));
         tap(picture("inventory_shiyong.png"));
         form<TeammateInfoForm>();
     }
+    // A scroll leads to the skills of its occupation, in place of the bag.
+    tapBeside();
+    tap(cellOf("jn_js_1"));
+    tap(picture("inventory_shiyong.png"));
+    expect(ofClass<AdvancedSkillsForm>());
+    expectGone(ofClass<TeammateInfoForm>());
+}
+
+TEST_F(TeammateJourney, CultivationOpensAboveTheTeammate) {
+    TeammateInfoForm& info = openBag();
+    Teammate* teammate = info.shownTeammate();
+    tap(picture("team_peiyanganniu.png"));
+    expect(ofClass<TrainForm>());
+    EXPECT_EQ(all<TeammateInfoForm>().size(), 1u);  // it stays beneath
+    EXPECT_EQ(info.shownTeammate(), teammate);
 }
 
 TEST_F(TeammateJourney, NothingKeepsPointingAtTheSlotsOfATeammateWhoIsGone) {
