@@ -6,6 +6,7 @@
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/scene/cultivation/TrainForm.h"
 #include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
+#include "Classes/gui/scene/task/TaskNavigation.h"
 #include "Classes/gui/scene/teamlist/TeamForm.h"
 #include "Classes/gui/scene/teamlist/TeamItem.h"
 #include "Classes/gui/scene/teammate/TeamPanel.h"
@@ -103,6 +104,16 @@ TEST_F(TeammateJourney, TheBagOpensFromHomeAndTheTeamOnTheRightTeammate) {
     form<TeammateInfoForm>();
     EXPECT_EQ(shown(), tapped);
     expectGone(ofClass<TeamForm>());
+}
+
+TEST_F(TeammateJourney, ATaskOfCultivationOpensTheBagWithCultivationAbove) {
+    goToTask("quest_fz_12", WorldMap::KeepIfShown);  // what its go button does
+    expect(ofClass<TrainForm>());
+    settle();
+    std::vector<Teammate*> crew = team().teammates();
+    std::ranges::stable_sort(crew, TeammateSort{});
+    EXPECT_EQ(all<TeammateInfoForm>().size(), 1u);
+    EXPECT_EQ(form<TeammateInfoForm>().shownTeammate(), crew.front());
 }
 
 TEST_F(TeammateJourney, AnEmptyTeamOpensNothing) {
@@ -208,6 +219,13 @@ TEST_F(TeammateJourney, AFullBagTakesNothingOff) {
     expectMessage("team12");
     EXPECT_TRUE(requests("equipPut").empty());
     EXPECT_NE(slot(1)->getItem(), nullptr);
+
+    // Nor can a teammate who wears anything be fired or sent ashore.
+    const bool hero = shown()->queryInt("isSuper") == 1;
+    tap(picture(hero ? "team_lidui.png" : "team_jiegu.png"));
+    expectMessage(hero ? "team06" : "team16");
+    EXPECT_TRUE(requests("fire").empty());
+    EXPECT_TRUE(requests("rank").empty());
 }
 
 TEST_F(TeammateJourney, LockedCellsAreBoughtUpToTheOneTapped) {
