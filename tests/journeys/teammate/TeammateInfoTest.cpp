@@ -511,6 +511,7 @@ TEST_F(TeammateJourney, ABeginnerIsLedToEquipAndThenToClose) {
     shot("tutorial-cell");
     tap(cellOf("jswq_01"));
     EXPECT_EQ(tutorial::step(), 102);
+    shot("tutorial-equip");
     tap(picture("team_zhuangbei.png"));
     EXPECT_EQ(tutorial::step(), 104);
     shot("tutorial-close");
