@@ -196,7 +196,8 @@ TEST_F(TeammateJourney, WhatCannotBeWornIsRefusedOnTheScreen) {
     tap(cellOf(occupation == 1 ? "qswq_05" : "jswq_04"));
     tap(picture("team_zhuangbei.png"));
     expectMessage("team11");
-    tap(cellOf(weaponFor(5)));
+    shown()->m_json["level"] = 29;  // a weapon of the fourth tier asks for level 30
+    tap(cellOf(weaponFor(4)));
     tap(picture("team_zhuangbei.png"));
     expectMessage("team10");
     EXPECT_TRUE(requests("equipPut").empty());
@@ -403,7 +404,8 @@ TEST_F(TeammateJourney, FiringAndGoingAshoreHaveTheirChecks) {
     // A hero goes ashore; one who is seated is asked first.
     Teammate* hero = nullptr;
     for (Teammate* each : team().teammates()) {
-        if (each->queryInt("isSuper") == 1 && thePlayer().m_battleArray->isInFormation(each->queryStr("pID")))
+        if (each->queryInt("isSuper") == 1 && !each->m_inTraining &&
+            thePlayer().m_battleArray->isInFormation(each->queryStr("pID")))
             hero = each;
     }
     ASSERT_NE(hero, nullptr);
