@@ -440,6 +440,10 @@ TEST_F(TeammateJourney, TheLastInTheFormationStays) {
 }
 
 TEST_F(TeammateJourney, SoulsRankASeniorUpAndTheFifthRaisesItsQuality) {
+    editRole(As::Veteran, [](server::Command& command) { server::Bag(command).add("hun_sword_3", 2); });
+    quit();
+    login(As::Veteran);
+    pushScreen();
     openUpgrade("hero_sword_3");
     Teammate& hero = *shown();
     EXPECT_EQ(hero.queryStr("resID"), "hero_sword_3");

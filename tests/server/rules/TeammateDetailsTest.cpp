@@ -170,6 +170,7 @@ TEST_F(TeammateDetailsTest, RankUpsTakeMoreSoulsEachStarAndTheFifthRaisesTheQual
 TEST_F(TeammateDetailsTest, TooFewSoulsOrAJuniorTeammateRankNothingUp) {
     playReadyRole();
     const std::string id = idOf("hero_sword_3");
+    give("hun_sword_3", 2);
     EXPECT_FALSE(isRefused(send("rankUp", {{"pID", id}})));
     const Json::Value short_ = send("rankUp", {{"pID", id}});  // two souls needed, one left
     EXPECT_TRUE(isRefused(short_));
