@@ -6,6 +6,8 @@
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/scene/cultivation/TrainForm.h"
 #include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
+#include "Classes/gui/scene/smithy/ComposeForm.h"
+#include "Classes/gui/scene/smithy/ConsolidateForm.h"
 #include "Classes/gui/scene/task/TaskNavigation.h"
 #include "Classes/gui/scene/teamlist/TeamForm.h"
 #include "Classes/gui/scene/teamlist/TeamItem.h"
@@ -305,19 +307,29 @@ TEST_F(TeammateJourney, EachUsableKindIsCheckedAndUsed) {
     tap(picture("inventory_shiyong.png"));
     EXPECT_EQ(requests("useProperty").size(), used + (team().m_inTeamCount < team().m_rank1MaxCount ? 1 : 0));
 
-    // Plans lead to the smithy's screens, which stay shut while they are missing.
-    for (const char* resID : {"tz_jswq_05", "hc_js_2"}) {
-        tolerateProblem("is not available");
-        tapBeside();
-        tap(cellOf(resID));
-        tap(picture("inventory_shiyong.png"));
-        form<TeammateInfoForm>();
-    }
     // A scroll leads to the skills of its occupation, in place of the bag.
     tapBeside();
     tap(cellOf("jn_js_1"));
     tap(picture("inventory_shiyong.png"));
     expect(ofClass<AdvancedSkillsForm>());
+    expectGone(ofClass<TeammateInfoForm>());
+}
+
+TEST_F(TeammateJourney, APlanOpensTheForgeAboveAndAPrimerTheCompositionInstead) {
+    TeammateInfoForm& info = openBag();
+    tap(cellOf("tz_jswq_05"));
+    tap(picture("inventory_shiyong.png"));
+    expect(ofClass<ConsolidateForm>());
+    EXPECT_EQ(all<TeammateInfoForm>().size(), 1u);
+    desktop().currentRoot()->deleteForm(&form<ConsolidateForm>());
+    AlertDialogManager::instance()->clear();
+    settle();
+
+    EXPECT_EQ(&form<TeammateInfoForm>(), &info);
+    tapBeside();
+    tap(cellOf("hc_js_2"));
+    tap(picture("inventory_shiyong.png"));
+    expect(ofClass<ComposeForm>());
     expectGone(ofClass<TeammateInfoForm>());
 }
 
