@@ -5,6 +5,7 @@
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/MissionZone/battle/LoseForm.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
+#include "Classes/gui/scene/teammate/TeammateInfoForm.h"
 #include "Classes/gui/widget/EquipBar.h"
 #include "server/model/Crew.h"
 #include "server/model/Item.h"
@@ -105,10 +106,12 @@ TEST_F(StrengthJourney, FastStrengtheningWantsAVipLevelAndTheOtherButtonsLeadAwa
     expectMessage("equip12");
     EXPECT_TRUE(requests("upEquip").empty());
 
-    // Until the teammate details and the ship's upgrade are there, their buttons leave the form open.
-    tap(picture("team_beibao.png"));
+    // Until the ship's upgrade is there, its button leaves the form open; the bag opens in the form's place.
     tap(picture("shipyard_shipqianghua.png"));
     form<StrengthForm>();
+    tap(picture("team_beibao.png"));
+    form<TeammateInfoForm>();
+    expectGone(ofClass<StrengthForm>());
 }
 
 TEST_F(StrengthJourney, AFailedStrengtheningLeavesTheFormBusyUntilItIsOpenedAgain) {
