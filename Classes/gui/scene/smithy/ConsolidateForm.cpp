@@ -13,6 +13,7 @@
 #include "Classes/gui/scene/smithy/MakingMask.h"
 #include "Classes/gui/scene/smithy/SmithyLook.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/Director.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_gui/common/UIEditor.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
@@ -21,11 +22,20 @@
 namespace {
 
 constexpr int kMaskZ = 100;
-// At 0.35 and 0.41 of the window's height, in design units below its middle.
-constexpr Placement kMaskText = onScreenY(0, -96, ALIGN_CENTER);
-constexpr Placement kMaskBar = onScreenY(0, -57.6f, ALIGN_CENTER);
-// Where the forge plays, at 0.6 of the window's height.
-constexpr Placement kForgePicture = onScreenY(0, 64, ALIGN_CENTER);
+// The mask's text, bar and forge stand at these fractions of the window's height, at its middle and at
+// its height's scale, whatever the window's width.
+constexpr float kMaskTextHeight = 0.7f;
+constexpr float kMaskBarHeight = 0.82f;
+constexpr float kForgePictureHeight = 1.2f;
+
+/// A point on the window's middle at `fraction` of half its height, scaled by the height alone.
+Placement byWindowHeight(float fraction) {
+    const Size window = engine::winSize();
+    const float half = window.height * 0.5f;
+    return at(window.width / 2, static_cast<float>(static_cast<int>(half * fraction)))
+        .exact()
+        .scaled(window.height / kDesignHeight);
+}
 /// The forge's frames, which are in the smithy's sheet from the start: the form loads no animation.
 constexpr int kForgeFrames = 11;
 constexpr float kForgeFrameSeconds = 0.2f;
@@ -90,7 +100,7 @@ void ConsolidateForm::buildLayout() {
 void ConsolidateForm::buildMask() {
     const Size back = m_elements.get("BackGroundImg")->getContentSize();
     m_mask = add<MakingMask>(this, at(back.width * 0.5f, back.height * 0.5f).exact().z(kMaskZ), back,
-                             "item227", kMaskText, kMaskBar);
+                             "item227", byWindowHeight(kMaskTextHeight), byWindowHeight(kMaskBarHeight));
     m_mask->bindEvtClick(this, &ConsolidateForm::onMaskImageClicked);
 }
 
@@ -208,7 +218,7 @@ void ConsolidateForm::onBuildBtnClicked() {
 }
 
 void ConsolidateForm::onConsolidataSucc(const GBEventArg& arg) {
-    m_mask->cover(kForgePicture);
+    m_mask->cover(byWindowHeight(kForgePictureHeight));
     m_forgedEquip = arg.as<EquipItem*>();
 }
 
