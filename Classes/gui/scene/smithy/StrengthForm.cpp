@@ -45,8 +45,6 @@ constexpr int kStepShipEquipment = 169;
 constexpr char kStrengthenTask[] = "quest_yd_05";
 constexpr char kShipFeature[] = "strong";
 constexpr char kShipGuideSet[] = "guidTask9";
-/// The VIP level whose power "strengthen" allows the fast way.
-constexpr int kFastStrengthenVip = 3;
 
 }  // namespace
 
@@ -222,7 +220,8 @@ void StrengthForm::onFaskStgBtnClicked() {
     if (json::asInt(tables().vipPower(), std::to_string(vipLevel), "strengthen") != 0) {
         stgEquip(STRENGTHEN_FAST);
     } else {
-        gui::showTipID("equip12", tag1(kFastStrengthenVip));
+        // The same words as the server's refusal, which names no level either.
+        gui::showTipID("equip12");
     }
 }
 
