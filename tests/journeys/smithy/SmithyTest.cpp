@@ -6,6 +6,7 @@
 #include "Classes/gui/form/MessageTips.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/WorldScene.h"
+#include "Classes/gui/scene/shop/ShopForm.h"
 #include "Classes/gui/scene/smithy/ComposeForm.h"
 #include "Classes/gui/scene/smithy/ConsolidateForm.h"
 #include "Classes/gui/scene/smithy/EquipReelItem.h"
@@ -13,12 +14,16 @@
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "server/model/Bag.h"
 #include "server/model/Document.h"
+#include "tarsex/tarsex_gui/controls/ProgressBar.h"
+#include "tarsex/tarsex_gui/controls/StaticText.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
 
 class SmithyJourney : public BlankScreenJourney {
 protected:
+    using BlankScreenJourney::BlankScreenJourney;
+
     static Kitbag& bag() { return *thePlayer().m_kitbag; }
 
     static std::string reelID(const std::string& resID) {
@@ -188,6 +193,39 @@ TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
     EXPECT_NE(bag().getEquipItemByResID("jswq_05"), nullptr);
 }
 
+/// A window taller than the game's own shape, where width and height scale apart.
+class SquareSmithyJourney : public SmithyJourney {
+protected:
+    SquareSmithyJourney() : SmithyJourney({.width = 1024, .height = 768}) {}
+};
+
+TEST_F(SquareSmithyJourney, TheForgesCoverFollowsTheWindowsHeight) {
+    ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_05"));
+    tap(picture("smithy_duanzao.png"));
+    auto* mask = dynamic_cast<MakingMask*>(expect(ofClass<MakingMask>()).node);
+    ASSERT_NE(mask, nullptr);
+    const float height = winSize().height;
+    const engine::Node* words = nullptr;
+    const engine::Node* bar = nullptr;
+    for (const auto& child : mask->getChildren()) {
+        if (dynamic_cast<const gui::StaticText*>(child.get())) words = child.get();
+        if (dynamic_cast<const gui::ProgressBar*>(child.get())) bar = child.get();
+    }
+    ASSERT_NE(words, nullptr);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(mask->picture(), nullptr);
+    const struct {
+        const engine::Node* node;
+        float fraction;
+    } placed[] = {{words, 0.7f}, {bar, 0.82f}, {mask->picture(), 1.2f}};
+    for (const auto& [node, fraction] : placed) {
+        EXPECT_EQ(node->getPosition().x, winSize().width / 2);
+        EXPECT_EQ(node->getPosition().y, static_cast<int>(height * 0.5f * fraction));
+        EXPECT_FLOAT_EQ(node->getScale(), height / 640);
+    }
+    shot("forge_mask_square");
+}
+
 TEST_F(SmithyJourney, ForgingAWornPieceLeavesTheNewOneOnTheTeammate) {
     Teammate* wearer = smith();
     ASSERT_NE(wearer, nullptr);
@@ -211,6 +249,14 @@ TEST_F(SmithyJourney, AMaterialsLinkLeadsToItsMissionOrToTheShop) {
     expectMessage("equip11");
     cancel();
     form<ConsolidateForm>();
+    tap(text("Deck Cutlass(1/1)"));
+    expectMessage("equip11");
+    confirm();
+    form<ShopForm>();
+    shot("forge_to_shop");
+    EXPECT_TRUE(all<ConsolidateForm>().empty());
+
+    ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_02"));
 
     tap(text("Crab Hollow"));
     expectMessage("equip08");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/entity/EquipItem.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
@@ -50,6 +52,29 @@ protected:
 TEST_F(StrengthJourney, TheFirstPieceShowsItsValuesAndGetsStronger) {
     open();
     shot("strength");
+
+    // The strip starts with the highest level, and between equals with the most experience.
+    std::vector<Teammate*> team = thePlayer().currentTeam().teammates();
+    ASSERT_GE(team.size(), 3u);
+    std::ranges::stable_sort(team, [](const Teammate* a, const Teammate* b) {
+        return std::pair(a->queryInt("level"), a->queryInt("exp")) >
+               std::pair(b->queryInt("level"), b->queryInt("exp"));
+    });
+    float left = -1;
+    for (int i = 0; i < 3; ++i) {
+        const float x = expect(text(team[i]->queryStr("name"))).box.minX();
+        EXPECT_GT(x, left) << team[i]->queryStr("name");
+        left = x;
+    }
+
+    // The first head's weapon is on the panel: its strength now and after, and its price.
+    const EquipItem* first = team[0]->m_weapon.get();
+    ASSERT_NE(first, nullptr);
+    expect(text(first->getNameWithUpLevel()));
+    expect(text("+" + std::to_string(first->queryInt("str"))));
+    expect(text("+" + std::to_string(first->queryInt("nStr"))));
+    EXPECT_GT(first->queryInt("nStr"), first->queryInt("str"));
+    expect(text(std::to_string(first->queryInt("upCoin"))));
 
     // Whoever heads the strip, its first worn piece is on the panel, with its price.
     tap(picture("all_qianghua.png"));
@@ -152,6 +177,35 @@ TEST_F(StrengthAfterDefeatJourney, TheLostBattlesAdviceOpensIt) {
 }
 
 class StrengthTutorialJourney : public Journey {};
+
+TEST_F(StrengthTutorialJourney, ALimitedCaptainsShipButtonSaysWhenItOpens) {
+    editRole(As::Beginner, [](server::Command& command) {
+        server::Tasks(command).give("quest_yd_05");
+        server::Crew(command).all().front().wear(server::Item::create(command, "jswq_01"));
+    });
+    login(As::Beginner);
+    pushBlankScreen();
+    ASSERT_TRUE(thePlayer().getIsLimit());
+    thePlayer().setClientSet("guidTask9", "");  // the guide's ship lesson not yet taken
+    ui().showStrengthForm();
+    form<StrengthForm>();
+    settle();
+    EXPECT_TRUE(dynamic_cast<gui::Widget&>(*expect(picture("shipyard_shipqianghua.png")).node).disabled);
+
+    tap(picture("shipyard_shipqianghua.png"));
+    expect(text("Opens at level 8."));
+    shot("ship_closed");
+    form<StrengthForm>();
+
+    // While the guide has not reached the ship's gear, the tip says so instead.
+    thePlayer().checkIsNewbie();
+    ASSERT_TRUE(thePlayer().getIsNewbie());
+    tutorial::setStep(100);
+    tap(picture("shipyard_shipqianghua.png"));
+    expect(textKey("item444"));
+    form<StrengthForm>();
+    EXPECT_TRUE(requests("upEquip").empty());
+}
 
 TEST_F(StrengthTutorialJourney, TheGuidePointsAtStrengthenAndThenAtTheWayOut) {
     editRole(As::Beginner, [](server::Command& command) {
