@@ -45,7 +45,9 @@ constexpr int kLevelsLost = 5;
 /// A base piece of this level comes from the shop rather than from a mission.
 constexpr int kShopLevel = 1;
 
-constexpr Size kListSize{465, 540};
+constexpr float kListWidth = 465;
+/// Keeps the top and bottom rows off the panel's border.
+constexpr float kListInset = 12;
 
 Kitbag& bag() {
     return *thePlayer().m_kitbag;
@@ -177,7 +179,8 @@ void ConsolidateForm::buildReelList() {
         m_elements.get(name)->setVisible(false);
     }
     auto* panel = m_elements.get("EquipPanel");
-    m_reelList = add<gui::ScrollView>(panel, centreOf(panel).z(1), kListSize.width, kListSize.height, 1);
+    m_reelList = add<gui::ScrollView>(panel, centreOf(panel).z(1), kListWidth,
+                                      panel->getContentSize().height - 2 * kListInset, 1);
     m_reelList->m_fGapX = 0;
     m_reelList->m_fGapY = 0;
     m_reelList->setItems(rows);

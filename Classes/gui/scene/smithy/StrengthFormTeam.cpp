@@ -5,9 +5,11 @@
 #include "Classes/entity/EquipItem.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/scene/smithy/SmithyLook.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/widget/EquipBar.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
 
 namespace {
@@ -64,8 +66,13 @@ void StrengthForm::update() {
 void StrengthForm::fillHead(EquipBar* head, Teammate* teammate, int position) {
     head->setQuality(Adventurer::getSmallerQualityImgPath(teammate->queryInt("quality")));
     head->setImage(teammate->queryStr("icon").c_str(), 1);
-    head->setNameText(true, smithy::qualityColour(teammate->queryStr("quality")), teammate->queryStr("name"),
-                      kHeadNameSize);
+    const std::string name = teammate->queryStr("name");
+    head->setNameText(true, smithy::qualityColour(teammate->queryStr("quality")), name, kHeadNameSize);
+    // A long name would run into the next head's: keep it to its own head's width.
+    for (const auto& child : head->getChildren()) {
+        if (auto* words = dynamic_cast<FontText*>(child.get()); words && words->getText() == name)
+            shrinkToFit(words, head->getWidth());
+    }
     head->m_index = position;
     head->bindEvtClick(this, &StrengthForm::onHeadClick);
     if (teammate->queryInt("isSuper") == 1) head->setIsSuper(true);
