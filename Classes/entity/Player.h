@@ -13,6 +13,7 @@
 #include "Classes/entity/Entity.h"
 #include "Classes/entity/EntityMgr.h"
 #include "Classes/entity/FriendDate.h"
+#include "engine/base/Callback.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
 
 class Activities;
@@ -182,7 +183,8 @@ public:
     /// Fires GBE_FORTUNE_CAT.
     void fortuneCat(int count);
     /// Fires GBE_ROB_TIMES_BOUGHT.
-    void buyRobTime(int count);
+    /// `ended` hears that the purchase is over, whether or not it went through.
+    void buyRobTime(int count, engine::Callback<> ended = nullptr);
     /// `type` is a `SupplyType`; fires GBE_SUPPLY_ADDED.
     void addSupply(int type);
     /// A test recharge; fires GBE_CHARGE_SUCCESS.
@@ -234,8 +236,10 @@ public:
     void requipCommunicate();
     /// Allows one message a minute.
     void sendWorldMsg(const std::string& sentence);
-    /// Then also GBE_CHAT_SENT, unless the server asked to wait.
-    void sendMsg(const std::string& friendRid, const std::string& sentence);
+    /// Then also GBE_CHAT_SENT, unless the server asked to wait. `ended` hears that the line's request is
+    /// over, delivered or not.
+    void sendMsg(const std::string& friendRid, const std::string& sentence,
+                 engine::Callback<> ended = nullptr);
     void addWorldMsg(ChatWorldMsg message);
     /// Appends the lines of a "worldLst" and notes that there is something new to read.
     void receiveWorldMsgs(const Json::Value& list);

@@ -19,8 +19,12 @@ void Player::requipCommunicate() {
     sendCommand(this, &Player::onRequipCommunicate, "communicate");
 }
 
-void Player::sendMsg(const std::string& friendRid, const std::string& sentence) {
-    sendCommand(this, &Player::onMsgSent, "chat", {{"friendRid", friendRid}, {"sentence", sentence}});
+void Player::sendMsg(const std::string& friendRid, const std::string& sentence, engine::Callback<> ended) {
+    sendCommand(this, OutcomeHandler([this, ended](bool ok, const Json::Value& reply) {
+                    if (ok) onMsgSent(reply);
+                    ended();
+                }),
+                "chat", {{"friendRid", friendRid}, {"sentence", sentence}});
 }
 
 void Player::onMsgSent(const Json::Value& reply) {

@@ -154,8 +154,12 @@ void Player::onFortuneCateCallBack(const Json::Value& reply) {
     GBEvent::instance()->fire(GBE_FORTUNE_CAT);
 }
 
-void Player::buyRobTime(int count) {
-    sendCommand(this, &Player::buyRobTimeCB, "robSupply", {{"count", count}});
+void Player::buyRobTime(int count, engine::Callback<> ended) {
+    sendCommand(this, OutcomeHandler([this, ended](bool ok, const Json::Value& reply) {
+                    if (ok) buyRobTimeCB(reply);
+                    ended();
+                }),
+                "robSupply", {{"count", count}});
 }
 
 void Player::buyRobTimeCB(const Json::Value& reply) {

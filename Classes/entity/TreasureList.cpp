@@ -109,9 +109,13 @@ void TreasureList::sendFindTreasureCB(const Json::Value& reply) {
     GBEvent::instance()->fire(GBE_TREASURE_FOUND);
 }
 
-void TreasureList::sendRobTreasure(const std::string& pieceID, const std::string& holderID) {
-    sendCommand(this, &TreasureList::sendRobTreasureCB, "robTreasure",
-                {{"treasureID", pieceID}, {"holderID", holderID}});
+void TreasureList::sendRobTreasure(const std::string& pieceID, const std::string& holderID,
+                                   engine::Callback<> ended) {
+    sendCommand(this, OutcomeHandler([this, ended](bool ok, const Json::Value& reply) {
+                    if (ok) sendRobTreasureCB(reply);
+                    ended();
+                }),
+                "robTreasure", {{"treasureID", pieceID}, {"holderID", holderID}});
 }
 
 // A rob and a trap change the player's own treasures, also when they are sent during a visit: the visited
@@ -142,8 +146,12 @@ void TreasureList::onRequestList(const Json::Value& reply) {
     GBEvent::instance()->fire(GBE_FIGHT_REPORTS, reply);
 }
 
-void TreasureList::requestActorInfo(const std::string& rid) {
-    sendCommand(this, &TreasureList::onRequestActorInfo, "getFriendInfo", {{"friendID", rid}});
+void TreasureList::requestActorInfo(const std::string& rid, engine::Callback<> ended) {
+    sendCommand(this, OutcomeHandler([this, ended](bool ok, const Json::Value& reply) {
+                    if (ok) onRequestActorInfo(reply);
+                    ended();
+                }),
+                "getFriendInfo", {{"friendID", rid}});
 }
 
 void TreasureList::onRequestActorInfo(const Json::Value& reply) {

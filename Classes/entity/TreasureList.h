@@ -8,6 +8,7 @@
 #include "Classes/entity/OtherRole.h"
 #include "Classes/entity/Owner.h"
 #include "Classes/entity/Treasure.h"
+#include "engine/base/Callback.h"
 
 class TreasureList : public BaseObject {
 public:
@@ -33,12 +34,14 @@ public:
 
     void sendFindTreasure(const std::string& pieceID);
     /// The sea battle record comes with GBE_TREASURE_ROBBED.
-    void sendRobTreasure(const std::string& pieceID, const std::string& holderID);
+    /// `ended` hears that the request is over, whether or not it went through.
+    void sendRobTreasure(const std::string& pieceID, const std::string& holderID,
+                         engine::Callback<> ended = nullptr);
     void sendSetTrap(const std::string& pieceID);
     /// Fetches the plunder reports, which come with GBE_FIGHT_REPORTS.
     void requestList();
     /// Fetches another player's details, which come with GBE_ACTOR_INFO.
-    void requestActorInfo(const std::string& rid);
+    void requestActorInfo(const std::string& rid, engine::Callback<> ended = nullptr);
 
     std::vector<std::unique_ptr<OtherRole>> m_otherRoles;  ///< The holders found by the last search.
     std::vector<std::unique_ptr<Treasure>> m_treasures;    ///< In display order.

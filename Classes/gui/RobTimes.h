@@ -22,11 +22,12 @@ inline constexpr int kPrice = 20;
 
 /// Sends the purchase of `count` rob times when the player has the gold for them all, and returns true.
 /// Otherwise offers to recharge with "team18", and returns false.
-bool buy(int count);
+bool buy(int count, engine::Callback<> ended = nullptr);
 
 /// For a rob with no rob time left: while the day allows more, asks "showroom07" with the price in
 /// `priceStyle`, and YES buys one as `buy` does, then calls `onSent` if the purchase went out. When no
-/// more can be bought today, tells "showroom10".
-void offerOne(engine::Callback<> onSent = nullptr, const std::string& priceStyle = "green_2");
+/// more can be bought today, tells "showroom10". `ended` hears that a purchase sent is over, bought or not.
+void offerOne(engine::Callback<> onSent = nullptr, const std::string& priceStyle = "green_2",
+              engine::Callback<> ended = nullptr);
 
 }  // namespace robtimes

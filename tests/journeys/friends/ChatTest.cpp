@@ -124,6 +124,13 @@ TEST_F(FriendsJourney, ALineReachesTheHighlightedFriendAndEchoesOnceDelivered) {
     wait(0.5);
     const std::vector<ChatMsg> after = thePlayer().getMsg(chosen->friendId());
     EXPECT_EQ(std::ranges::count(after, "Lost", &ChatMsg::sentence), 0);
+
+    // Nor does it hold up the next line, which goes out and is echoed.
+    fill(ofClass<engine::EditBox>(), "Again");
+    tap(picture("friend_fasong1.png"));
+    EXPECT_EQ(lastRequest("chat").params.at("sentence"), "Again");
+    wait(0.5);
+    EXPECT_EQ(std::ranges::count(thePlayer().getMsg(chosen->friendId()), "Again", &ChatMsg::sentence), 1);
 }
 
 TEST_F(FriendsJourney, AFriendsDetailsAndHarbourAreATapAway) {

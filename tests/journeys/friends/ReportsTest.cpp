@@ -148,4 +148,28 @@ TEST_F(FriendsJourney, WithNoTryLeftOneIsBoughtAndTheRobFollows) {
     EXPECT_TRUE(requests("robTreasure").empty());
 }
 
+TEST_F(FriendsJourney, ARefusedPurchaseLeavesNoRobForLater) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Ledger::today(command)["robTimes"] = 0;
+        server::Wallet(command).set(server::Currency::Gold, 100);
+    });
+    quit();
+    arrive(As::Veteran);
+    ui().createReportForm();
+    form<ReportForm>();
+    wait(0.5);
+    tap(picture("showroom_zaizhan.png"));
+    expectMessage("showroom07");
+    answerNext("robSupply", R"({"fail": 1})");
+    confirm();
+    expectMessage("showroom10");
+
+    // Rob times bought on another screen are not a rob from the reports.
+    thePlayer().buyRobTime(1);
+    wait(0.5);
+    EXPECT_EQ(requests("robSupply").size(), 2u);
+    EXPECT_TRUE(requests("robTreasure").empty());
+    EXPECT_TRUE(sees(ofClass<ReportForm>()));
+}
+
 }  // namespace

@@ -183,9 +183,12 @@ void ChatForm::setWidget(const std::string& friendId) {
 
 void ChatForm::onSendClicked() {
     const std::string text = m_inputBox->getText();
-    if (!isSayable(text)) return;
+    // One line at a time: the echo belongs to the line that is out, and a reply says nothing of which line
+    // it answers.
+    if (m_sending || !isSayable(text)) return;
     m_sending = Sending{m_curFriendId, text, thePlayer().getMsg(m_curFriendId).size()};
-    thePlayer().sendMsg(m_curFriendId, text);
+    // A refused or failed line is not echoed; a delivered one has been by the time its request ends.
+    thePlayer().sendMsg(m_curFriendId, text, {this, [this] { m_sending.reset(); }});
 }
 
 void ChatForm::onChatMsg() {
@@ -250,7 +253,8 @@ void ChatForm::onAddFriendClicked(BaseObject*, const vek::EventArg& arg) {
 void ChatForm::onFriendInfoClicked() {
     if (m_curFriendId.empty()) return;
     m_askedInfo = true;
-    thePlayer().currentTreasureList().requestActorInfo(m_curFriendId);
+    thePlayer().currentTreasureList().requestActorInfo(m_curFriendId,
+                                                       {this, [this] { m_askedInfo = false; }});
 }
 
 void ChatForm::onActorInfo(const GBEventArg& arg) {

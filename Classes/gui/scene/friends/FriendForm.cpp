@@ -2,6 +2,7 @@
 
 #include "Classes/entity/Friend.h"
 #include "Classes/entity/FriendList.h"
+#include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/friends/AskButton.h"
 #include "Classes/gui/widget/InputBox.h"
@@ -137,8 +138,11 @@ void FriendForm::update() {
 
     gui::Container::Items cards;
     if (shown) {
-        for (const auto& record : *shown)
-            cards.push_back(createInst<FriendItem>(getRoot(), record.get(), m_itemType));
+        for (const auto& record : *shown) {
+            auto* card = createInst<FriendItem>(getRoot(), record.get(), m_itemType);
+            card->bindEvtActorInfo(this, &FriendForm::onActorInfoAsked);
+            cards.push_back(card);
+        }
     }
     const bool empty = cards.empty();
     m_pageView->gotoPage(0);
@@ -183,6 +187,14 @@ void FriendForm::onResult(const GBEventArg& arg) {
     showResult(arg.as<int>());
 }
 
+void FriendForm::onActorInfoAsked(BaseObject* sender, const vek::EventArg&) {
+    auto* card = dynamic_cast<FriendItem*>(sender);
+    if (!card) return;
+    m_askedInfo = true;
+    thePlayer().currentTreasureList().requestActorInfo(card->rid(), {this, [this] { m_askedInfo = false; }});
+}
+
+/// Only the details this screen asked for: the chat and the reports ask for theirs too.
 void FriendForm::onActorInfo(const GBEventArg& arg) {
-    ui().showActorInfo(arg.json());
+    if (std::exchange(m_askedInfo, false)) ui().showActorInfo(arg.json());
 }

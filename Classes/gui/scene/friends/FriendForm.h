@@ -40,6 +40,7 @@ private:
     void onSearchBtnClicked();
 
     void onResult(const GBEventArg& arg);
+    void onActorInfoAsked(BaseObject* sender, const vek::EventArg& arg);
     void onActorInfo(const GBEventArg& arg);
 
     gui::Widget* m_topPanel = nullptr;
@@ -55,4 +56,5 @@ private:
     FontText* m_needAskText = nullptr;
     FontText* m_myInviteText = nullptr;
     eItemType m_itemType;
+    bool m_askedInfo = false;  ///< the details on their way are this screen's
 };

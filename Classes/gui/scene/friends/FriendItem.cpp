@@ -2,7 +2,6 @@
 
 #include "Classes/entity/Friend.h"
 #include "Classes/entity/FriendList.h"
-#include "Classes/entity/TreasureList.h"
 #include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/widget/AttributeItem.h"
@@ -109,5 +108,5 @@ void FriendItem::onCancelInviteClicked() {
 }
 
 void FriendItem::onIconClicked() {
-    if (m_friend) thePlayer().currentTreasureList().requestActorInfo(rid());
+    if (m_friend) m_actorInfo.fire();
 }

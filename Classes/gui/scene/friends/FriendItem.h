@@ -28,6 +28,10 @@ public:
     void updateItem();
 
     Friend* record() const { return m_friend; }
+    std::string rid() const;
+
+    /// The head: the captain's details, with the card as sender.
+    void bindEvtActorInfo(auto* listener, auto handler) { m_actorInfo.bind(listener, std::move(handler)); }
 
 private:
     void onAddFriendBtnClicked();
@@ -35,7 +39,6 @@ private:
     void onDisAgreeClicked();
     void onCancelInviteClicked();
     void onIconClicked();
-    std::string rid() const;
 
     RoleHead* m_head = nullptr;
     FontText* m_nameText = nullptr;
@@ -49,4 +52,5 @@ private:
     gui::Button* m_refuseButton = nullptr;
     Friend* m_friend;
     eItemType m_itemType;
+    vek::Event<> m_actorInfo{this};
 };

@@ -90,13 +90,14 @@ void ReportForm::switchStateChanged(BaseObject* sender, const vek::EventArg&) {
     } else if (thePlayer().queryInt("robTimes") >= 1) {
         revenge(*row);
     } else {
-        robtimes::offerOne({this, &ReportForm::onRobTimeAsked});
+        robtimes::offerOne({this, &ReportForm::onRobTimeAsked}, "green_2",
+                           {this, [this] { m_askedRobTime = false; }});
     }
 }
 
 void ReportForm::revenge(const ReportItem& row) {
     m_askedRob = true;
-    treasureList().sendRobTreasure(row.param1, row.fRID);
+    treasureList().sendRobTreasure(row.param1, row.fRID, {this, [this] { m_askedRob = false; }});
 }
 
 void ReportForm::onRobTimeAsked() {
@@ -107,7 +108,7 @@ void ReportForm::onActorInfoAsked(BaseObject* sender, const vek::EventArg&) {
     auto* row = dynamic_cast<ReportItem*>(sender);
     if (!row) return;
     m_askedInfo = true;
-    treasureList().requestActorInfo(row->fRID);
+    treasureList().requestActorInfo(row->fRID, {this, [this] { m_askedInfo = false; }});
 }
 
 // Replies

@@ -11,7 +11,7 @@ inline constexpr int kLeastReportRows = 6;
 inline constexpr char kLightStripe[] = "showroom_qianhedi.png";
 inline constexpr char kDarkStripe[] = "showroom_shenhedi.png";
 
-/// "N days ago" once a day has passed, else "N hours ago", else "Just now".
+/// "N days ago" once a day has passed, else "N hours ago", else "Within the hour".
 std::string ageText(unsigned seconds);
 /// Whether a day or more has passed.
 bool isDaysOld(unsigned seconds);
