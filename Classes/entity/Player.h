@@ -331,7 +331,6 @@ private:
     void openFeaturesOf(int level);
     void sendClientSetCB(const Json::Value&) {}
     void onTimeLimitMessageBox(MBCLICK_TYPE button, const std::string& resID);
-    void onConfirmCharge(MBCLICK_TYPE, void*) {}
 
     void sendSignInCB(const Json::Value& reply);
     void sendGetSignRewardCB(const Json::Value& reply);

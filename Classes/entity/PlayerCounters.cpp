@@ -13,6 +13,7 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/VIPInfo.h"
+#include "Classes/gui/UIFactory.h"
 #include "Classes/res_mgr/ConfigDataCenter.h"
 
 namespace {
@@ -206,7 +207,7 @@ void Player::onTimeLimitMessageBox(MBCLICK_TYPE button, const std::string& resID
     ShipAvatar* avatar = currentDock().getAvatar(resID);
     if (button != MBCLICK_YES || !avatar) return;
     if (queryInt("money") < json::asInt(*avatar->m_config, "price")) {
-        gui::showChargeMessageBox("ship31", AlertHandler(this, &Player::onConfirmCharge), MT_YESNO, true);
+        UIFactory::instance()->offerRecharge("ship31");
     } else {
         currentDock().buyAvatar(avatar);
     }
