@@ -79,25 +79,36 @@ void Warehouse::onAddCellCallBack(bool ok, const Json::Value& reply) {
 
 // The item shop
 
-void Warehouse::purchase(const std::string& goodsID, int count) {
-    purchaseGoods(goodsID, json::at(ConfigDataCenter::instance()->item(), goodsID), count);
+bool Warehouse::purchase(const std::string& goodsID, int count) {
+    return purchaseGoods(goodsID, json::at(ConfigDataCenter::instance()->item(), goodsID), count);
 }
 
-void Warehouse::purchase(const Item* item, int count) {
-    purchaseGoods(item->queryStr("resID"), *item->m_config, count);
+bool Warehouse::purchase(const Item* item, int count) {
+    return purchaseGoods(item->queryStr("resID"), *item->m_config, count);
 }
 
-void Warehouse::purchaseGoods(const std::string& goodsID, const Json::Value& config, int count) {
+bool Warehouse::purchaseGoods(const std::string& goodsID, const Json::Value& config, int count) {
     if (const int coin = json::asInt(config, "coin"); coin != 0) {
-        if (!hasEnough("coin", coin, count)) return gui::showTipID("shop02");
+        if (!hasEnough("coin", coin, count)) {
+            gui::showTipID("shop02");
+            return false;
+        }
     } else if (const int gold = json::asInt(config, "money"); gold != 0) {
-        if (!hasEnough("money", gold, count)) return UIFactory::instance()->offerRecharge("shop03");
+        if (!hasEnough("money", gold, count)) {
+            UIFactory::instance()->offerRecharge("shop03");
+            return false;
+        }
     }
     sendCommand(this, &Warehouse::onPurchaseCallBack, "shopping", {{"goodsID", goodsID}, {"count", count}});
+    return true;
 }
 
-void Warehouse::onPurchaseCallBack(const Json::Value& reply) {
-    if (refused(reply, "fail", "recharge7") || refused(reply, "kitbagFull", "shop04")) return;
+void Warehouse::onPurchaseCallBack(bool ok, const Json::Value& reply) {
+    // A screen that waits for its purchase hears of every answer, so that it stops waiting.
+    if (!ok || refused(reply, "fail", "recharge7") || refused(reply, "kitbagFull", "shop04")) {
+        GBEvent::instance()->fire(GBE_ITEM_PURCHASED, false);
+        return;
+    }
     bag().addItems(json::at(reply, "goodsList"));
     GBEvent::instance()->fire(GBE_ITEM_PURCHASED, true);
 }

@@ -48,9 +48,10 @@ public:
     int calRestRefreshTime();
     void clearShipEquipShopList();
 
-    /// Fires GBE_ITEM_PURCHASED.
-    void purchase(const std::string& goodsID, int count);
-    void purchase(const Item* item, int count);
+    /// Returns whether the purchase was sent: a short purse offers to recharge instead. A sent purchase
+    /// fires GBE_ITEM_PURCHASED with whether it worked, also when the server refuses it or the request fails.
+    bool purchase(const std::string& goodsID, int count);
+    bool purchase(const Item* item, int count);
     /// Buys an offer for prestige; fires GBE_ITEM_PURCHASED with whether it worked.
     void purchaseShipEquip(const std::string& goodsID, const std::string& shopItemID, int price, int count);
     /// Sells cell `pos` of the bag `type` (a `BagID`); fires GBE_ITEM_SOLD with whether it worked.
@@ -84,9 +85,9 @@ public:
 
 private:
     void setTradeLevel(int level);
-    void purchaseGoods(const std::string& goodsID, const Json::Value& config, int count);
+    bool purchaseGoods(const std::string& goodsID, const Json::Value& config, int count);
 
-    void onPurchaseCallBack(const Json::Value& reply);
+    void onPurchaseCallBack(bool ok, const Json::Value& reply);
     void purchaseSECallBack(bool ok, const Json::Value& reply);
     void onSellCallBack(bool ok, const Json::Value& reply);
     void onRepoCallBack(bool ok, const Json::Value& reply);

@@ -92,9 +92,21 @@ TEST_F(WarehouseTest, BuyingSellingAndBuyingBack) {
               "shopping count=20 goodsID=sword",
               "{'goodsList': [" + item("sword", 2) + "]}",
               {GBE_ITEM_PURCHASED},
-              all(bagIs("sword@2 2*rum@0 3*key@1 sail@0"), firedWith(GBE_ITEM_PURCHASED, true))},
-             {buy, "shopping count=20 goodsID=sword", "{'fail': 1, 'kitbagFull': 1}", {tip("recharge7")}},
-             {buy, "shopping count=20 goodsID=sword", "{'kitbagFull': 1}", {tip("shop04")}},
+              all(bagIs("sword@2 2*rum@0 3*key@1 sail@0"), firedWith(GBE_ITEM_PURCHASED, true)),
+              {GBE_ITEM_PURCHASED}},
+             // A refusal ends the wait of the screen that sent the purchase, as a failed request does.
+             {buy,
+              "shopping count=20 goodsID=sword",
+              "{'fail': 1, 'kitbagFull': 1}",
+              {tip("recharge7"), GBE_ITEM_PURCHASED},
+              firedWith(GBE_ITEM_PURCHASED, false),
+              {GBE_ITEM_PURCHASED}},
+             {buy,
+              "shopping count=20 goodsID=sword",
+              "{'kitbagFull': 1}",
+              {tip("shop04"), GBE_ITEM_PURCHASED},
+              firedWith(GBE_ITEM_PURCHASED, false),
+              {GBE_ITEM_PURCHASED}},
 
              {sell(ITEM_BAG),
               "sell pos=0 type=0",
@@ -213,6 +225,13 @@ TEST_F(WarehouseTest, TheShipEquipmentShop) {
                          "{'kitbagFull': 1}",
                          {tip("shop10")},
                          {},
+                         {GBE_ITEM_PURCHASED}},
+                        // An offer that has gone meanwhile stays unsold.
+                        {buy,
+                         "shopping count=1 goodsID=sail shopItemID=s1",
+                         "{'shopItemID': 's1', 'fail': 1}",
+                         {tip("recharge7")},
+                         [] { EXPECT_FALSE(warehouse().m_shipEquipShop.at("s1")->m_sold); },
                          {GBE_ITEM_PURCHASED}},
                     });
 }

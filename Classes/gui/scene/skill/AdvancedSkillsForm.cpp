@@ -205,8 +205,8 @@ void AdvancedSkillsForm::onAdvancedCB() {
     setAdSkillItem(m_isFightSkill);
 }
 
-void AdvancedSkillsForm::BuyItemCB(const GBEventArg&) {
-    gui::showTipID("shop01");
+void AdvancedSkillsForm::BuyItemCB(const GBEventArg& arg) {
+    if (arg.as<bool>()) gui::showTipID("shop01");
     setSkillItem(m_selectedPID);
     setAdSkillItem(m_isFightSkill);
 }

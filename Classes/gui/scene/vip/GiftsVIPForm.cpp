@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/vip/GiftsVIPForm.h"
 
+#include <utility>
+
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/vip/GiftsVIPItem.h"
@@ -40,8 +42,10 @@ void GiftsVIPForm::onBuyBtnClicked(const GiftsVIPItem& row) {
 }
 
 void GiftsVIPForm::onBuyItemCB(const GBEventArg& arg) {
-    if (!arg.as<bool>() || m_curGiftbagID.empty()) return;
+    // Whatever the answer, the bag no longer waits for it.
+    const std::string bought = std::exchange(m_curGiftbagID, {});
+    if (!arg.as<bool>() || bought.empty()) return;
     gui::showTipID("recharge2");
-    thePlayer().m_vipInfo->removeGifts(std::exchange(m_curGiftbagID, {}));
+    thePlayer().m_vipInfo->removeGifts(bought);
     update();
 }

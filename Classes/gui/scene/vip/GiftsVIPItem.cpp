@@ -72,10 +72,7 @@ void GiftsVIPItem::onBuyBtnClicked() {
         return gui::showTipID("recharge7");
     Warehouse& warehouse = *thePlayer().m_warehouse;
     if (warehouse.getFreeCellCount() < 1) return gui::showTipID("recharge3");
-    // The warehouse sends nothing when the gold is short, and says so itself.
-    const int price = json::asInt(tables().item(), m_buyBtn->m_message, "money");
-    m_sentPurchase = thePlayer().queryInt("money") >= price;
-    warehouse.purchase(m_buyBtn->m_message, 1);
+    m_sentPurchase = warehouse.purchase(m_buyBtn->m_message, 1);
 }
 
 void GiftsVIPItem::onItemBtnClicked() {

@@ -1,7 +1,10 @@
 #include "Classes/gui/scene/vip/PutVIPForm.h"
 
+#include <utility>
+
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/vip/PutVIPFristItem.h"
 #include "Classes/gui/scene/vip/PutVIPItem.h"
 #include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
 
@@ -26,14 +29,20 @@ void PutVIPForm::update() {
     }
 }
 
+PutVIPFristItem* PutVIPForm::addFirstRewardRow() {
+    auto* row = createInst<PutVIPFristItem>(getRoot());
+    row->bindEvtCollectSent({this, [this] { m_collectingFirstReward = true; }});
+    m_list->addItem(row);
+    return row;
+}
+
 void PutVIPForm::onRecharged() {
     Log::info("onButCB");
     dispose();
 }
 
 void PutVIPForm::onBuyItemCB(const GBEventArg& arg) {
-    if (!arg.as<bool>() || !m_collectingFirstReward) return;
-    m_collectingFirstReward = false;
+    if (!std::exchange(m_collectingFirstReward, false) || !arg.as<bool>()) return;
     gui::showTipID("recharge4");
     thePlayer().m_vipInfo->removeFirstGifts();
     update();

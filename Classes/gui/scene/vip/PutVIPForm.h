@@ -5,6 +5,7 @@
 #include "Classes/gui/scene/vip/VipPage.h"
 
 class GBEventArg;
+class PutVIPFristItem;
 
 class PutVIPForm : public VipPage {
 public:
@@ -14,6 +15,8 @@ public:
     using VipPage::update;
     /// Makes the rows anew.
     void update();
+    /// Adds a first-recharge row at the end of the list; its collection ends with "recharge4".
+    PutVIPFristItem* addFirstRewardRow();
 
 private:
     void onRecharged();

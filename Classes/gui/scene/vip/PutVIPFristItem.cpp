@@ -89,5 +89,5 @@ void PutVIPFristItem::onItemBtnClicked() {
 void PutVIPFristItem::onGetBtnClicked() {
     Warehouse& warehouse = *thePlayer().m_warehouse;
     if (warehouse.getFreeCellCount() <= 0) return gui::showTipID("recharge5");
-    warehouse.purchase(m_getBtn->m_message, 1);
+    if (warehouse.purchase(m_getBtn->m_message, 1)) m_onCollectSent();
 }

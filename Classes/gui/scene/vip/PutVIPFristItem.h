@@ -2,6 +2,7 @@
 // first recharge, and the button that collects it afterwards.
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "tarsex/tarsex_gui/common/Widget.h"
 
 class MessButton;
@@ -16,6 +17,8 @@ public:
 
     /// Null unless the reward waits to be collected.
     MessButton* collectButton() const { return m_getBtn; }
+    /// Called once the collection has been sent, so that the list that holds the row waits for it.
+    void bindEvtCollectSent(engine::Callback<> handler) { m_onCollectSent = std::move(handler); }
 
 private:
     void buildPreview();
@@ -25,4 +28,5 @@ private:
 
     gui::Widget* m_bgImg = nullptr;
     MessButton* m_getBtn = nullptr;
+    engine::Callback<> m_onCollectSent;
 };

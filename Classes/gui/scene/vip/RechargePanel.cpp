@@ -11,6 +11,10 @@ constexpr int kLabelFontSize = 22;
 constexpr int kInputFontSize = 20;
 constexpr Size kDottedLine{600, 0};
 constexpr float kDotGap = 10;
+/// The login's edit box, stretched to the two lengths of the pages.
+constexpr char kInputBox[] = "login_shurukuang.png";
+constexpr Size kLongInput{300, 45};
+constexpr Size kShortInput{180, 45};
 
 constexpr RechargePanel::Page kCardPage{
     "testType1", "recharge3", {"recharge6", "recharge3"}, {"testType2", "recharge4"}};
@@ -97,13 +101,13 @@ void RechargePanel::build(const Page& page) {
     addImage(bg, "pay_queren.png", at(bg, 0.05f, 0.58f).anchor(kBottomLeft));
     dottedLine(0.57f);
     label(page.thirdLabelKey, 0.48f);
-    addInputBox(bg, "pay_shurukuang.png", kInputFontSize, at(bg, 0.41f, 0.5f).exact())
+    addInputBox(bg, kInputBox, kLongInput, kInputFontSize, at(bg, 0.41f, 0.5f).exact())
         ->setPlaceHolder(hint(page.firstHint));
     label("recharge4", 0.38f);
-    addInputBox(bg, "pay_shurukuang.png", kInputFontSize, at(bg, 0.41f, 0.4f).exact())
+    addInputBox(bg, kInputBox, kLongInput, kInputFontSize, at(bg, 0.41f, 0.4f).exact())
         ->setPlaceHolder(hint(page.secondHint));
     label("recharge5", 0.28f);
-    addInputBox(bg, "pay_shurukuang_duan.png", kInputFontSize, at(bg, 0.32f, 0.3f).exact())
+    addInputBox(bg, kInputBox, kShortInput, kInputFontSize, at(bg, 0.32f, 0.3f).exact())
         ->setPlaceHolder(tr("testType3"));
     addButton(bg, "all_queding.png", at(bg, 0.5f, 0.15f).exact(), this, &RechargePanel::onConfirmClicked);
 }

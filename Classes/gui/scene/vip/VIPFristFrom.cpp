@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/vip/VIPFristFrom.h"
 
+#include <utility>
+
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/Screen.h"
@@ -68,12 +70,11 @@ void VIPFristFrom::onRechargeBtnClicked(BaseObject*, const vek::EventArg& arg) {
 void VIPFristFrom::onGetAward() {
     Warehouse& warehouse = *thePlayer().m_warehouse;
     if (warehouse.getFreeCellCount() <= 0) return gui::showTipID("recharge5");
-    m_collecting = true;
-    warehouse.purchase(thePlayer().m_vipInfo->queryStr("frID"), 1);
+    m_collecting = warehouse.purchase(thePlayer().m_vipInfo->queryStr("frID"), 1);
 }
 
 void VIPFristFrom::onGetAwardCB(const GBEventArg& arg) {
-    if (!arg.as<bool>() || !m_collecting) return;
+    if (!std::exchange(m_collecting, false) || !arg.as<bool>()) return;
     gui::showTipID("recharge4");
     thePlayer().m_vipInfo->removeFirstGifts();
     dispose();
