@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/shop/ClassificBar.h"
 
+#include <utility>
+
 #include "Classes/gui/Screen.h"
 
 namespace {
@@ -39,19 +41,23 @@ void ClassificBtn::EnforceTouch() {
 bool ClassificBtn::onTouchBegan(engine::Touch* touch) {
     Widget::onTouchBegan(touch);
     m_touchDown = true;
+    // The end of the touch comes here wherever it lifts, so that a press never outlives its touch.
+    capture({this, [this] { m_touchDown = false; }});
     return true;
 }
 
 bool ClassificBtn::onTouchEnded(engine::Touch* touch) {
     Widget::onTouchEnded(touch);
-    if (!m_touchDown || m_active) return true;
+    if (!std::exchange(m_touchDown, false) || !isHit(touch) || m_active) {
+        releaseCapture();
+        return true;
+    }
     setPicture(kActiveFrame);
     if (m_labelImage) m_labelImage->setColor(gui::kNormalTint);
     UIEventClassificArg arg;
     arg.index = m_index;
     m_evtClick.fire(arg);
     m_active = true;
-    m_touchDown = false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/shop/Hangar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/GlobalData.h"
 #include "Classes/entity/Item.h"
@@ -147,9 +148,19 @@ void Hangar::addCount(Size size) {
         ->setTag(kCountTag);
 }
 
+bool Hangar::onTouchBegan(engine::Touch* touch) {
+    Clickable::onTouchBegan(touch);
+    // The end of the touch comes here wherever it lifts, so that a press never outlives its touch.
+    capture({this, [this] { m_bPressed = false; }});
+    return true;
+}
+
 bool Hangar::onTouchEnded(engine::Touch* touch) {
     Image::onTouchEnded(touch);
-    if (!std::exchange(m_bPressed, false)) return true;
+    if (!std::exchange(m_bPressed, false) || !isHit(touch)) {
+        releaseCapture();
+        return true;
+    }
     fireClick(touch);
     if (m_state == HANGARSTATE_ITEM) m_selected = !m_selected;
     if (m_selected) m_selectFrame->setOpacity(255);

@@ -38,6 +38,7 @@ public:
     int getItemType() const;
     void refresh();
 
+    bool onTouchBegan(engine::Touch* touch) override;
     bool onTouchEnded(engine::Touch* touch) override;
 
     HANGARSTATE state() const { return m_state; }
