@@ -37,6 +37,10 @@ public:
     const Tables& tables() const { return m_tables; }
     Random& random() { return m_random; }
 
+    /// Whether "setWallet", the client's test top-up, may change wallets on this server.
+    bool walletTopUpsAllowed() const { return m_walletTopUps; }
+    void allowWalletTopUps(bool allowed) { m_walletTopUps = allowed; }
+
     /// The time of the request since the epoch; it stands still while the command runs.
     std::int64_t nowMs() const { return m_now; }
     std::int64_t nowSeconds() const { return m_now / 1000; }
@@ -55,7 +59,11 @@ public:
 
     /// The same request seen from another role, so that the rules of one can be applied to the other.
     /// Its reply goes nowhere.
-    Command as(Role& other) const { return {m_params, m_realm, other, m_tables, m_random, m_now}; }
+    Command as(Role& other) const {
+        Command seen{m_params, m_realm, other, m_tables, m_random, m_now};
+        seen.m_walletTopUps = m_walletTopUps;
+        return seen;
+    }
 
     /// Completes the reply with its code and the events that wait for the role.
     Json::Value finish();
@@ -67,6 +75,7 @@ private:
     const Tables& m_tables;
     Random& m_random;
     std::int64_t m_now;
+    bool m_walletTopUps = false;
     Json::Value m_reply{Json::objectValue};
 };
 

@@ -230,7 +230,9 @@ RealmId GameService::realmOfRole(const std::string& roleId) {
 }
 
 Command GameService::makeCommand(Realm& realm, Role& role, const Params& params) {
-    return {params, realm, role, m_tables, m_random, m_clock()};
+    Command command{params, realm, role, m_tables, m_random, m_clock()};
+    command.allowWalletTopUps(m_walletTopUps);
+    return command;
 }
 
 }  // namespace server

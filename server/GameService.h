@@ -34,6 +34,9 @@ public:
     /// What the server list shows of the account's role; null when it has none.
     Json::Value describeRole(RealmId realmId, const Account& account);
 
+    /// Lets the client's test top-up set wallets. Off unless a test switches it on.
+    void allowWalletTopUps(bool allowed) { m_walletTopUps = allowed; }
+
 private:
     void checkToken(const Params& params);
     Account checkSession(const Params& params);
@@ -56,6 +59,7 @@ private:
     std::function<std::int64_t()> m_clock;
     Accounts m_accounts;
     ReplyArchive m_replies;
+    bool m_walletTopUps = false;
 };
 
 }  // namespace server

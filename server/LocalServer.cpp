@@ -1,5 +1,4 @@
 #include "server/LocalServer.h"
-#include "server/rules/Vip.h"
 
 #include <chrono>
 #include <iostream>
@@ -31,7 +30,6 @@ ServerOptions withDefaults(ServerOptions options) {
     if (!options.seed) options.seed = std::random_device()();
     if (!options.onFault)
         options.onFault = [](const std::string& fault) { std::cerr << "server: " << fault << '\n'; };
-    allowWalletTopUps(options.walletTopUps);
     return options;
 }
 
@@ -61,7 +59,9 @@ struct LocalServer::Parts {
           tables(options.dataFolder / "json"),
           random(*options.seed),
           game(database, tables, random, keys, options.clock),
-          login(database, game, keys) {}
+          login(database, game, keys) {
+        game.allowWalletTopUps(options.walletTopUps);
+    }
 
     /// Runs a request as one transaction, and turns whatever ends it early into a reply.
     Json::Value answer(const std::function<Json::Value()>& work) {

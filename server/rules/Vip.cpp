@@ -19,8 +19,6 @@ constexpr int kFirstRewardCollected = 2;
 constexpr int kGoldPerYuan = 10;
 constexpr int kLargestWallet = 100'000'000;
 
-bool walletTopUps = false;
-
 enum RewardType { kItem = 0, kSilver = 1, kGold = 2 };
 
 Json::Value contentsOf(const Tables& tables, const std::string& bagId) {
@@ -96,7 +94,7 @@ int goldFor(const Tables& tables, int yuan) {
 
 /// The client's test top-up sets the wallet to what it asks, so it is only answered where that is wanted.
 void setWallet(Command& command) {
-    if (!walletTopUps) refuse(protocol::ACK_NOT_ALLOWED, "wallet top-ups are switched off");
+    if (!command.walletTopUpsAllowed()) refuse(protocol::ACK_NOT_ALLOWED, "wallet top-ups are switched off");
     Wallet wallet(command);
     wallet.set(Currency::Silver, command.params().integer("coin", 0, kLargestWallet));
     wallet.set(Currency::Gold, command.params().integer("money", 0, kLargestWallet));
@@ -136,10 +134,6 @@ void creditRecharge(Command& command, int yuan) {
     }
     bean["vipLevel"] = level.get();
     command.push(SVREVT_RECHARGE, object({{"bean", bean}}));
-}
-
-void allowWalletTopUps(bool allowed) {
-    walletTopUps = allowed;
 }
 
 }  // namespace server

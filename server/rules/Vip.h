@@ -9,7 +9,4 @@ namespace server {
 /// recharge event in the role's next reply.
 void creditRecharge(Command& command, int yuan);
 
-/// Whether "setWallet", the client's test top-up, may change wallets. Off unless a test switch it on.
-void allowWalletTopUps(bool allowed);
-
 }  // namespace server

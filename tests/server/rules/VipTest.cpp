@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "engine/io/Files.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
 #include "server/rules/Vip.h"
@@ -51,14 +54,19 @@ TEST_F(VipTest, APaymentIsCreditedWithTheLevelItReachesAndDoublesTheFirstReward)
 
 TEST_F(VipTest, TheTestTopUpChangesNoWalletUnlessTheServerIsSwitchedToAllowIt) {
     playBeginner();
-    const protocol::ParamMap wallet{{"coin", "1"}, {"money", "99999"}, {"prestige", "1"}, {"test", "1"}};
+    protocol::ParamMap wallet{{"id", "setWallet"}, {"coin", "1"}, {"money", "99999"}, {"prestige", "1"}};
     EXPECT_EQ(send("setWallet", wallet)["ackMsgFlag"], protocol::ACK_NOT_ALLOWED);
     EXPECT_EQ(login()["money"], 50);
 
-    allowWalletTopUps(true);
-    EXPECT_EQ(send("setWallet", wallet)["money"], 99999);
-    allowWalletTopUps(false);
-    EXPECT_EQ(login()["money"], 99999);
+    // The switch belongs to the server that was started with it, not to those started before or after.
+    auto testServer = std::make_unique<LocalServer>(
+        ServerOptions{.dataFolder = engine::files::fullPath("datas"), .seed = 1, .walletTopUps = true});
+    const std::string tester = testServer->ensureRole(REALM_FRESH, "tester", "token");
+    EXPECT_EQ(testServer->execute(tester, wallet)["money"], 99999);
+    EXPECT_EQ(send("setWallet", wallet)["ackMsgFlag"], protocol::ACK_NOT_ALLOWED);
+    const LocalServer later({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
+    EXPECT_EQ(testServer->execute(tester, wallet)["money"], 99999);
+    EXPECT_EQ(login()["money"], 50);
 }
 
 }  // namespace
