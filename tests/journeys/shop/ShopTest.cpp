@@ -1,11 +1,17 @@
+#include <json/writer.h>
+
+#include "Classes/GlobalData.h"
 #include "Classes/entity/Item.h"
 #include "Classes/entity/Kitbag.h"
+#include "Classes/entity/ShopShipEquip.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/scene/shop/ClassificBar.h"
 #include "Classes/gui/scene/shop/Hangar.h"
 #include "Classes/gui/scene/shop/IteminfoBox.h"
 #include "Classes/gui/scene/shop/ShipEquipShopForm.h"
 #include "Classes/gui/scene/shop/ShopForm.h"
+#include "Classes/gui/scene/shop/TradeVolumeBar.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -25,12 +31,30 @@ protected:
     bool boxShown() { return sees(ofClass<IteminfoBox>()); }
 };
 
-TEST_F(ShopJourney, GoodsAreBoughtOneOrTenAtATimeAndHideAboveThePlayersLevel) {
-    ShopForm& shop = openShop(SHOP_TYPE_WEAPON);
+TEST_F(ShopJourney, GoodsAboveThePlayersLevelAreHidden) {
+    quit();
+    login(As::Beginner);
+    pushScreen();
+    openShop(SHOP_TYPE_WEAPON);
     const int level = thePlayer().queryInt("level");
-    for (Hangar* cell : all<Hangar>()) {
-        if (cell->item()) EXPECT_LE(json::asInt(*cell->item()->m_config, "level"), level);
+    int above = 0;
+    int within = 0;
+    for (const Json::Value& entry : tables().shop()) {
+        const Json::Value& goods = json::at(tables().item(), json::asString(entry, "resID"));
+        if (!GlobalData::instance()->shopTabTypes[SHOP_TYPE_WEAPON].contains(itemTypeOf(goods))) continue;
+        ++(json::asInt(goods, "level") > level ? above : within);
     }
+    ASSERT_GT(above, 0) << "the weapons tab needs goods above level " << level;
+    std::vector<const Item*> shown;
+    for (Hangar* cell : all<Hangar>()) {
+        if (cell->item()) shown.push_back(cell->item());
+    }
+    EXPECT_EQ(std::ssize(shown), within);
+    for (const Item* goods : shown) EXPECT_LE(json::asInt(*goods->m_config, "level"), level);
+}
+
+TEST_F(ShopJourney, GoodsAreBoughtOneOrTenAtATime) {
+    ShopForm& shop = openShop(SHOP_TYPE_WEAPON);
     EXPECT_EQ(all<Hangar>().size() % ShopForm::kPageSize, 0u);
     shot("weapons");
 
@@ -60,6 +84,28 @@ TEST_F(ShopJourney, GoodsAreBoughtOneOrTenAtATimeAndHideAboveThePlayersLevel) {
     expectMessage("shop03");
     tap(picture("all_chongzhi.png"));
     expect(ofClass("PutVIPForm"));
+}
+
+TEST_F(ShopJourney, ATabOrACellClicksOnlyForATouchThatBeganAndEndedOnIt) {
+    openShop(SHOP_TYPE_WEAPON);
+    // Each touch leaves the widget where it began: neither that one nor the one where it ends clicks.
+    drag(ofClass<ClassificBtn>().nth(2), ofClass<ClassificBtn>().nth(3));
+    drag(ofClass<ClassificBtn>().nth(3), ofClass<ClassificBtn>().nth(2));
+    settle();
+    const auto tabs = all<ClassificBtn>();
+    ASSERT_GE(tabs.size(), 4u);
+    EXPECT_TRUE(tabs[0]->getState());
+    for (size_t i = 1; i < tabs.size(); ++i) EXPECT_FALSE(tabs[i]->getState()) << "tab " << i;
+
+    drag(ofClass<Hangar>().nth(0), ofClass<Hangar>().nth(ShopForm::kColumns));
+    drag(ofClass<Hangar>().nth(ShopForm::kColumns), ofClass<Hangar>().nth(0));
+    settle();
+    EXPECT_FALSE(boxShown());
+
+    tap(ofClass<ClassificBtn>().nth(1));
+    EXPECT_TRUE(all<ClassificBtn>()[1]->getState());
+    tap(ofClass<Hangar>().nth(0));
+    expect(ofClass<IteminfoBox>());
 }
 
 TEST_F(ShopJourney, ShipLooksAreBoughtForGoldAndSoldItemsBoughtBack) {
@@ -186,6 +232,89 @@ TEST_F(ShopJourney, ShipLooksNeedAVipLevelAndGoodsTheirSilver) {
     tap(picture("all_goumai.png"));
     expectMessage("shop02");
     EXPECT_TRUE(requests("shopping").empty());
+}
+
+TEST_F(ShopJourney, AWindowThatARefreshOpensLeavesNoOfferBehindInTheCellsThatGetNone) {
+    ui().showShipEquipShopForm();
+    ShipEquipShopForm& shop = form<ShipEquipShopForm>();
+    settle();
+    const int open = warehouse().m_shopWindowCount;
+    ASSERT_GE(open, 2);
+    ASSERT_LT(open, warehouse().m_shopWindowLimit);
+    const auto& cells = shop.cells();
+    ASSERT_NE(cells[1]->item(), nullptr);
+
+    // The server opens a window and offers a single piece.
+    Json::Value reply;
+    reply["shopWindowCount"] = open + 1;
+    reply["tradeLevel"] = warehouse().m_shopTradeLevel;
+    reply["tradeVolumeMax"] = warehouse().m_tradeVolumeMax;
+    reply["refreshTime"] = 7200;
+    reply["freeRreshTime"] = 1;
+    reply["seInfo"].append(warehouse().m_shipEquipShop.begin()->second->m_json);
+    answerNext("shipShopInfo", Json::writeString(Json::StreamWriterBuilder(), reply));
+    tap(picture("all_mianfei.png"));
+    expect(text("(1)"));
+    EXPECT_EQ(cells[0]->state(), HANGARSTATE_ITEM);
+    for (int i = 1; i < open; ++i) {
+        EXPECT_EQ(cells[i]->state(), HANGARSTATE_EMPTY) << "window " << i;
+        EXPECT_EQ(cells[i]->item(), nullptr) << "window " << i;
+    }
+    tap(ofClass<Hangar>().nth(1));
+    wait(0.5);
+    EXPECT_FALSE(boxShown());
+    shot("merchant-window-opened");
+}
+
+TEST_F(ShopJourney, TheMerchantsLessonWaitsInAShopWithoutWindows) {
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(178);
+    warehouse().m_shopWindowLimit = 0;
+    ui().showShipEquipShopForm();
+    ShipEquipShopForm& shop = form<ShipEquipShopForm>();
+    settle();
+    EXPECT_TRUE(shop.cells().empty());
+    EXPECT_FALSE(warehouse().m_shipEquipShop.empty());  // offers that no window shows
+    EXPECT_EQ(tutorial::step(), 178);
+    EXPECT_FALSE(sees(ofClass("NewbieForm")));
+}
+
+TEST_F(ShopJourney, ASoulWithoutACountIsPricedAsOne) {
+    struct Case {
+        const char* record;
+        const char* price;
+        const char* count;
+    };
+    for (const Case& soul : {Case{R"({"resID": "hun_gun_3", "type": 19})", "1000", "1"},
+                             Case{R"({"resID": "hun_gun_3", "type": 19, "count": 3})", "3000", "3"}}) {
+        SCOPED_TRACE(soul.record);
+        Json::Value record;
+        ASSERT_TRUE(json::parse(soul.record, record));
+        const std::unique_ptr<Item> item = Item::createItem(record);
+        auto* box = add<IteminfoBox>(m_ground, at(480, 320));
+        box->setButtonDisplay(SHOP_STATE_REPURCHASE);
+        box->setIteminfo(item.get(), ITEM_TYPE_SOUL);
+        expect(text(soul.price).within(box));
+        expect(text(soul.count).within(box));
+        box->removeFromParent();
+    }
+}
+
+TEST_F(ShopJourney, TheTradeBarStaysEmptyBelowFiveAndCountsInFifthsFromThere) {
+    struct Case {
+        int maximum;
+        int value;
+        bool drawn;
+    };
+    for (const Case& bar :
+         {Case{0, 2, false}, Case{3, 2, false}, Case{4, 3, false}, Case{5, 3, true}, Case{100, 30, true}}) {
+        SCOPED_TRACE(testing::Message() << bar.maximum << " " << bar.value);
+        auto* widget = add<gui::TradeVolumeBar>(m_ground, at(480, 320), bar.maximum, 0);
+        widget->setValue(bar.value);
+        ASSERT_EQ(widget->childWidgets().size(), 1u);  // the frame
+        EXPECT_EQ(!widget->childWidgets().front()->childWidgets().empty(), bar.drawn);
+        widget->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/entity/Warehouse.h"
+#include "Classes/gui/RobTimes.h"
 #include "Classes/gui/form/UpVIPForm.h"
 #include "Classes/gui/scene/vip/GiftsPreviewVIPForm.h"
 #include "Classes/gui/scene/vip/GiftsVIPForm.h"
@@ -66,6 +68,8 @@ TEST_F(VipJourney, TheRechargeListAsksForTheRecordOnceAndPaysThroughThePlatform)
     expect(text("Pay 30 yuan for"));
     shot("recharge");
 
+    const int gold = thePlayer().queryInt("money");
+    const int level = vip().level();
     tap(picture("pay_chongzhi.png").nth(1));
     EXPECT_TRUE(platformCalls().empty() || platformCalls().back().rfind("pay", 0) != 0);
     wait(0.3);
@@ -75,9 +79,14 @@ TEST_F(VipJourney, TheRechargeListAsksForTheRecordOnceAndPaysThroughThePlatform)
                                     [](const std::string& call) { return call.starts_with("pay"); }),
               1);
 
-    // The payment is credited by the server and arrives with the next reply.
-    ui().showChargeForm();
+    EXPECT_EQ(thePlayer().queryInt("money"), gold);
+
+    // The server credits the payment, and the next reply brings it: 300 gold, too few for VIP 6.
+    ASSERT_TRUE(thePlayer().m_warehouse->purchase("JJ", 1));
     settle();
+    EXPECT_EQ(thePlayer().queryInt("money"), gold + 300 - json::asInt(tables().item(), "JJ", "money"));
+    EXPECT_EQ(vip().level(), level);
+    EXPECT_FALSE(sees(ofClass<UpVIPForm>()));
     EXPECT_EQ(requests("vipInfo").size(), 1u);
 }
 
@@ -91,15 +100,28 @@ TEST_F(VipJourney, APaymentRaisesTheLevelWithItsPopUpAndDoublesTheFirstRechargeR
     expect(picture("pay_lingzeng.png"));
     shot("first-recharge-marks");
 
+    const int gold = thePlayer().queryInt("money");
     tap(picture("pay_chongzhi.png").nth(2));  // 68 yuan, 680 gold
     wait(0.3);
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<PutVIPForm>());
     thePlayer().m_warehouse->purchase("JJ", 1);  // any reply brings the credit with it
     expect<UpVIPForm>();
+    const int credited = gold + 680 - json::asInt(tables().item(), "JJ", "money");
+    EXPECT_EQ(thePlayer().queryInt("money"), credited);
     EXPECT_EQ(vip().level(), 2);
     EXPECT_EQ(vip().queryInt("isFirst"), FIRST_RECHARGE_REWARD_WAITING);
     shot("vip-level-up");
+
+    // The first reward gives that recharge's gold once more; the bag itself goes into the bag.
+    AlertDialogManager::instance()->clear();
+    form<UpVIPForm>().dispose();
+    ui().showVIPFristForm();
+    form<VIPFristFrom>();
+    settle();
+    tap(picture("pay_lingqu.png"));
+    expectMessage("recharge4");
+    EXPECT_EQ(thePlayer().queryInt("money"), credited + 680);
 }
 
 TEST_F(VipJourney, TheFirstRechargeWindowLeadsToTheListAndLaterCollectsTheReward) {
@@ -210,18 +232,91 @@ TEST_F(VipJourney, BundlesAreBoughtFromTheirLevelAndPreviewedFromTheirIcon) {
     EXPECT_EQ(json::size(vip().m_json, "gbList"), static_cast<int>(bags) - 1);
 }
 
-TEST_F(VipJourney, TheFirstRechargeRowShowsTheRewardAndCollectsIt) {
-    ui().showChargeForm();  // loads the record
-    form<PutVIPForm>().dispose();
-    auto* row = createInst<PutVIPFristItem>(m_ground->getRoot());
-    m_ground->addChild(row, 5);
-    row->setPosition({480, 320});
+TEST_F(VipJourney, TheFirstRechargeRowInTheListCollectsTheRewardAndLeavesTheList) {
+    ui().showChargeForm();
+    PutVIPForm& list = form<PutVIPForm>();
+    settle();
+    PutVIPFristItem* row = list.addFirstRewardRow();  // no list of the game shows one yet
+    ASSERT_NE(row->collectButton(), nullptr);
+    expect<gui::ScrollTreeView>().moveToBottom(false);
     settle();
     shot("first-recharge-row");
-    ASSERT_NE(row->collectButton(), nullptr);
-    tap(picture("pay_lingqu.png"));
+
+    // A purchase that the row did not send leaves the reward waiting.
+    ASSERT_TRUE(thePlayer().m_warehouse->purchase("JJ", 1));
     wait(1);
+    EXPECT_EQ(rows<PutVIPFristItem>().size(), 1u);
+    EXPECT_EQ(vip().queryInt("isFirst"), FIRST_RECHARGE_REWARD_WAITING);
+
+    tap(picture("pay_lingqu.png"));
+    expectMessage("recharge4");
     EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "LB_first");
+    EXPECT_EQ(vip().queryInt("isFirst"), FIRST_RECHARGE_COLLECTED);
+    EXPECT_TRUE(rows<PutVIPFristItem>().empty());
+    EXPECT_EQ(rows<PutVIPItem>().size(), json::at(vip().m_json, "pfList").size());
+}
+
+TEST_F(VipJourney, ABundleThatWasNotBoughtStaysOnTheList) {
+    ui().showChargeForm();
+    form<PutVIPForm>();
+    settle();
+    tap(picture("pay_libaoanniu.png"));
+    form<GiftsVIPForm>();
+    settle();
+    const size_t bags = rows<GiftsVIPItem>().size();
+    ASSERT_GE(bags, 1u);
+
+    // Refused by the server: the bag no longer waits, so a later purchase takes nothing off the list.
+    answerNext("shopping", R"({"kitbagFull": 1})");
+    tap(picture("pay_goumai.png").nth(0));
+    expectMessage("shop04");
+    ASSERT_TRUE(thePlayer().m_warehouse->purchase("JJ", 1));
+    wait(1);
+    EXPECT_EQ(lastRequest("shopping").params.at("goodsID"), "JJ");
+    EXPECT_EQ(rows<GiftsVIPItem>().size(), bags);
+
+    // Too little gold sends nothing, and waits for nothing either.
+    const int gold = thePlayer().queryInt("money");
+    thePlayer().setMoney(0);
+    const size_t sent = requests("shopping").size();
+    tap(picture("pay_goumai.png").nth(0));
+    expectMessage("shop03");
+    cancel();
+    EXPECT_EQ(requests("shopping").size(), sent);
+    thePlayer().setMoney(gold);
+    ASSERT_TRUE(thePlayer().m_warehouse->purchase("JJ", 1));
+    wait(1);
+    EXPECT_EQ(rows<GiftsVIPItem>().size(), bags);
+}
+
+TEST_F(VipJourney, EveryRechargePromptLeadsToTheRechargeList) {
+    thePlayer().setMoney(0);
+
+    // Rob times, bought from whichever screen robs.
+    EXPECT_FALSE(robtimes::buy(1));
+    expectMessage("team18");
+    tap(picture("all_chongzhi.png"));
+    form<PutVIPForm>().dispose();
+    expectGone(ofClass<PutVIPForm>());
+
+    // The renewal of a ship look that has run out.
+    std::string look;
+    for (const std::string& id : tables().shipAvatar().getMemberNames()) {
+        if (thePlayer().currentDock().getAvatar(id) && json::asInt(tables().shipAvatar(), id, "price") > 0) {
+            look = id;
+            break;
+        }
+    }
+    ASSERT_FALSE(look.empty());
+    Json::Value event;
+    event["resID"] = look;
+    thePlayer().showTimeLimitMessageBox(event);
+    expectMessage("ship35");
+    confirm();
+    expectMessage("ship31");
+    tap(picture("all_chongzhi.png"));
+    form<PutVIPForm>();
+    EXPECT_TRUE(requests("buyFashion").empty());
 }
 
 }  // namespace
