@@ -16,6 +16,8 @@ constexpr int kCountTag = 1;
 constexpr int kBadgeTag = 2;
 constexpr float kAvatarIconScale = 0.55f;
 constexpr float kAvatarFitShare = 0.9f;
+/// Below the ship, as a share of the cell.
+constexpr float kAvatarMargin = 0.06f;
 constexpr float kLeftIconScale = 1.2f;
 constexpr float kCornerMarkScale = 1.2f;
 constexpr int kCountFontSize = 24;
@@ -112,15 +114,18 @@ void Hangar::refresh() {
             m_iconImage->setPicture(json::asString(*m_item->m_config, "iconPath"));
             const auto type = static_cast<ITEM_TYPE>(json::asInt(m_item->m_json, "type"));
             m_cornerMark->setVisible(type == ITEM_TYPE_GOODS_6);
+            m_iconImage->setPosition({size.width / 2, size.height / 2});
             if (type == ITEM_TYPE_SHIP_AVATAR) {
-                // Ship pictures drawn larger than a cell are brought down to fit into it.
+                auto* badge = addImage(this, kAvatarVipBadge,
+                                       at(size.width * 0.05f, size.height * 0.95f).anchor(kTopLeft).z(7));
+                badge->setTag(kBadgeTag);
+                // The ship sails below the badge, brought down to fit into what is left of the cell.
+                const float top = badge->boundingBox().minY();
+                const Size room{size.width * kAvatarFitShare, top - size.height * kAvatarMargin};
                 const Size icon = m_iconImage->getContentSize();
-                const float fit =
-                    kAvatarFitShare * std::min(size.width, size.height) / std::max(icon.width, icon.height);
+                const float fit = std::min(room.width / icon.width, room.height / icon.height);
                 m_iconImage->scale(std::min(kAvatarIconScale, fit));
-                addImage(this, kAvatarVipBadge,
-                         at(size.width * 0.05f, size.height * 0.95f).anchor(kTopLeft).z(7))
-                    ->setTag(kBadgeTag);
+                m_iconImage->setPosition({size.width / 2, (top + size.height * kAvatarMargin) / 2});
             } else if (type == ITEM_TYPE_STUNT_REEL || type == ITEM_TYPE_STUNT_REEL_2) {
                 addImage(this, json::asString(*m_item->m_config, "leftIcon"),
                          at(10, size.height - 10).anchor(kTopLeft).z(7).scaled(kLeftIconScale))

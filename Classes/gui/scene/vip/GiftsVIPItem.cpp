@@ -43,8 +43,9 @@ bool GiftsVIPItem::init() {
         addText(strip, tr("vip09"), {"white_4", kPriceFontSize}, at(strip, 0.05f, 0.5f).anchor(kLeft));
     auto* regularCoin = addImage(regularLabel, "all_xiaojinbi.png", after(regularLabel));
     m_regularText = addText(regularCoin, "", {"white_4", kPriceFontSize}, after(regularCoin));
-    addImage(regularLabel, "pay_hongxian.png",
-             at(0, regularLabel->getContentSize().height / 2).anchor(kLeft));
+    m_regularLabel = regularLabel;
+    m_strikeLine = addImage(regularLabel, "pay_hongxian.png",
+                            at(0, regularLabel->getContentSize().height / 2).anchor(kLeft));
     auto* special = addImage(strip, "pay_tejia.png", at(strip, 0.5f, 0.5f).anchor(kLeft));
     auto* priceCoin = addImage(special, "all_xiaojinbi.png", after(special));
     m_priceText = addText(priceCoin, "0000", {"green_3", kPriceFontSize}, after(priceCoin));
@@ -61,9 +62,18 @@ void GiftsVIPItem::setItem(const Json::Value& entry) {
         m_itemBtn->setItem(json::asString(bag, "iconPath"));
     }
     m_regularText->setText(std::to_string(json::asInt(entry, "original")));
+    strikeRegularPrice();
     m_priceText->setText(std::to_string(json::asInt(entry, "price")));
     m_vipImg->setItem(json::asInt(entry, "vipLevel"));
     m_buyBtn->m_message = bagId;
+}
+
+void GiftsVIPItem::strikeRegularPrice() {
+    // The line runs from the label to the end of the price, however many digits that has.
+    m_strikeLine->setScaleX(1);
+    const float reach = m_regularText->worldBox().maxX() - m_regularLabel->worldBox().minX();
+    const float length = m_strikeLine->worldBox().size.width;
+    if (length > 0) m_strikeLine->setScaleX(reach / length);
 }
 
 void GiftsVIPItem::onBuyBtnClicked() {

@@ -8,6 +8,9 @@
 
 class FontText;
 class ItemVIPItem;
+namespace gui {
+class Image;
+}
 class MessButton;
 class VIPImage;
 
@@ -26,6 +29,7 @@ public:
     bool sentPurchase() const { return m_sentPurchase; }
 
 private:
+    void strikeRegularPrice();
     void onBuyBtnClicked();
     void onItemBtnClicked();
 
@@ -33,6 +37,8 @@ private:
     ItemVIPItem* m_itemBtn = nullptr;
     VIPImage* m_vipImg = nullptr;
     FontText* m_regularText = nullptr;
+    FontText* m_regularLabel = nullptr;
+    gui::Image* m_strikeLine = nullptr;
     FontText* m_priceText = nullptr;
     Json::Value m_giftInfo;
     bool m_sentPurchase = false;

@@ -12,7 +12,8 @@ constexpr int kRowPieces = 1027;
 constexpr float kFirstCellX = 186;
 constexpr float kCellPitch = 176;
 constexpr float kNameBelowCell = -2;
-constexpr int kContentsFontSize = 22;
+/// Small enough for the hint and the contents to end before the Collect button.
+constexpr int kLineFontSize = 20;
 
 enum GiftType { GIFT_ITEM = 0, GIFT_SILVER = 1, GIFT_GOLD = 2 };
 
@@ -63,7 +64,8 @@ void PutVIPFristItem::buildCollect() {
     gift->bindEvtClick(this, &PutVIPFristItem::onItemBtnClicked);
     addImage(m_bgImg, "pay_xian.png", at(m_bgImg, 0.21f, 0.4f));
     addImage(m_bgImg, "pay_shouchongzi.png", at(m_bgImg, 0.24f, 0.6f).anchor(kLeft));
-    auto* hint = addText(m_bgImg, tr("vip16"), "white_4", at(m_bgImg, 0.24f, 0.4f).anchor(kLeft));
+    auto* hint =
+        addText(m_bgImg, tr("vip16"), {"white_4", kLineFontSize}, at(m_bgImg, 0.24f, 0.4f).anchor(kLeft));
     hint->addTagText(tr("vip08"), "green_3");
 
     std::string names;
@@ -71,7 +73,7 @@ void PutVIPFristItem::buildCollect() {
         if (!names.empty()) names += tr("vip12");
         names += json::asString(reward, "name");
     }
-    auto* contents = addText(m_bgImg, tr("vip11") + names, {"white_4", kContentsFontSize},
+    auto* contents = addText(m_bgImg, tr("vip11") + names, {"white_4", kLineFontSize},
                              at(m_bgImg, 0.24f, 0.2f).anchor(kLeft));
     if (!names.empty()) contents->addTagText(names, "green_3");
 
