@@ -219,6 +219,9 @@ void ShipEquipShopForm::RefreshItemCB(const GBEventArg& arg) {
     }
     if (result.ok) refreshShipEquipShopView(result.windowOpened);
     m_secondsLeft = warehouse().m_restRefreshTime;
+    // Shown at once rather than from the first tick on.
+    if (m_secondsLeft > 0)
+        m_parts.countdown->setText(formatTimeInSecond(static_cast<unsigned>(m_secondsLeft)));
     if (result.ok && tutorial::isAt(kStepChooseOffer) && !m_sliding && !m_guide.isOpen()) onNewbieTask();
 }
 
