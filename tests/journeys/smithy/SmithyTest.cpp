@@ -253,6 +253,7 @@ TEST_F(SmithyJourney, AMaterialsLinkLeadsToItsMissionOrToTheShop) {
     expectMessage("equip11");
     confirm();
     form<ShopForm>();
+    settle();  // the shop slides down from the top
     shot("forge_to_shop");
     EXPECT_TRUE(all<ConsolidateForm>().empty());
 

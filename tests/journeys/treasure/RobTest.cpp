@@ -70,6 +70,7 @@ TEST_F(TreasureJourney, TheHoldersOfAPieceAreFoundAndRobbedAtSea) {
     EXPECT_EQ(lastRequest("robTreasure").params, (ParamMap{{"holderID", holder}, {"treasureID", "bw_3_1"}}));
     form<SeaBattleForm>();
     EXPECT_EQ(robTimes(), before - 1);
+    wait(0.6);  // the ships sail in
     shot("sea-battle");
 }
 

@@ -95,7 +95,7 @@ bool ChatForm::init() {
         listPanel, at(listPanel->getWidth() / 2 + kFriendListRight, kFriendListBottom).anchor(kBottom),
         kFriendListSize);
     m_friendListView->m_iGapY = -1;
-    auto* messageFrame = addPanel(panel, "all_kuang_", kAllPieces, kMessageFrameSize,
+    auto* messageFrame = addPanel(panel, "friend_shendi_", kAllPieces, kMessageFrameSize,
                                   at(panel, kMessageFrame.x, kMessageFrame.y));
     m_msgListView = add<gui::ScrollTreeView>(messageFrame, centreOf(messageFrame).z(10), kMessageFrameSize);
     buildEntries();

@@ -26,7 +26,7 @@ bool WorldChatForm::init() {
     m_friendsTipImg = tabs.mark;
     thePlayer().m_newWorldMsg = false;
 
-    auto* listFrame = addPanel(m_board, "all_kuang_", kAllPieces, kListFrameSize, centreOf(m_board));
+    auto* listFrame = addPanel(m_board, "friend_shendi_", kAllPieces, kListFrameSize, centreOf(m_board));
     const ChatInput input = addChatInput(background, kWorldChatInput);
     m_inputBox = input.box;
     input.send->bindEvtClick(this, &WorldChatForm::onSendClicked);
