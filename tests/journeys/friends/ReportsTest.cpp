@@ -22,7 +22,24 @@ ReportItem* rowOfKind(const std::string& button) {
     return nullptr;
 }
 
-TEST_F(FriendsJourney, ReportsAreListedNewestFirstAndNameTheirCaptains) {
+class ReportsJourney : public FriendsJourney {
+protected:
+    void openReports() {
+        ui().createReportForm();
+        form<ReportForm>();
+        wait(0.5);
+    }
+
+    // Changes the veteran on the server, then logs in again and opens the reports.
+    void reopenReportsAfter(const std::function<void(server::Command&)>& change) {
+        editRole(As::Veteran, change);
+        quit();
+        arrive(As::Veteran);
+        openReports();
+    }
+};
+
+TEST_F(ReportsJourney, ReportsAreListedNewestFirstAndNameTheirCaptains) {
     tap(picture("main_haojiao.png"));
     form<ReportForm>();
     wait(0.5);
@@ -67,10 +84,8 @@ TEST_F(FriendsJourney, ReportsAreListedNewestFirstAndNameTheirCaptains) {
     expectGone(ofClass<ReportForm>());
 }
 
-TEST_F(FriendsJourney, ARobberIsRobbedBackInASeaBattle) {
-    ui().createReportForm();
-    form<ReportForm>();
-    wait(0.5);
+TEST_F(ReportsJourney, ARobberIsRobbedBackInASeaBattle) {
+    openReports();
     // A rob that another screen sent is none of this form's business.
     answerNext("robTreasure", R"({"robFail": 0})");
     thePlayer().currentTreasureList().sendRobTreasure("bw_1_1", filledRows().front()->fRID);
@@ -94,16 +109,11 @@ TEST_F(FriendsJourney, ARobberIsRobbedBackInASeaBattle) {
     EXPECT_FALSE(sees(ofClass<ReportForm>()));
 }
 
-TEST_F(FriendsJourney, WithNoTryLeftOneIsBoughtAndTheRobFollows) {
-    editRole(As::Veteran, [](server::Command& command) {
+TEST_F(ReportsJourney, WithNoTryLeftOneIsBoughtAndTheRobFollows) {
+    reopenReportsAfter([](server::Command& command) {
         server::Ledger::today(command)["robTimes"] = 0;
         server::Wallet(command).set(server::Currency::Gold, 19);
     });
-    quit();
-    arrive(As::Veteran);
-    ui().createReportForm();
-    form<ReportForm>();
-    wait(0.5);
     tap(picture("showroom_zaizhan.png"));
     expectMessage("showroom07");
     cancel();
@@ -114,13 +124,8 @@ TEST_F(FriendsJourney, WithNoTryLeftOneIsBoughtAndTheRobFollows) {
     cancel();
     EXPECT_TRUE(requests("robSupply").empty());
 
-    editRole(As::Veteran,
-             [](server::Command& command) { server::Wallet(command).set(server::Currency::Gold, 100); });
-    quit();
-    arrive(As::Veteran);
-    ui().createReportForm();
-    form<ReportForm>();
-    wait(0.5);
+    reopenReportsAfter(
+        [](server::Command& command) { server::Wallet(command).set(server::Currency::Gold, 100); });
     const ReportItem* robber = rowOfKind("showroom_zaizhan.png");
     ASSERT_NE(robber, nullptr);
     const std::string holder = robber->fRID;
@@ -133,31 +138,21 @@ TEST_F(FriendsJourney, WithNoTryLeftOneIsBoughtAndTheRobFollows) {
     EXPECT_EQ(requests("robTreasure").size(), 1u);
     form<SeaBattleForm>();
 
-    editRole(As::Veteran, [](server::Command& command) {
+    reopenReportsAfter([](server::Command& command) {
         server::Ledger::today(command)["robTimes"] = 0;
         server::Ledger::today(command)["robSupTimes"] = 99;
     });
-    quit();
-    arrive(As::Veteran);
-    ui().createReportForm();
-    form<ReportForm>();
-    wait(0.5);
     tap(picture("showroom_zaizhan.png"));
     expectMessage("showroom10");
     EXPECT_TRUE(requests("robSupply").empty());
     EXPECT_TRUE(requests("robTreasure").empty());
 }
 
-TEST_F(FriendsJourney, ARefusedPurchaseLeavesNoRobForLater) {
-    editRole(As::Veteran, [](server::Command& command) {
+TEST_F(ReportsJourney, ARefusedPurchaseLeavesNoRobForLater) {
+    reopenReportsAfter([](server::Command& command) {
         server::Ledger::today(command)["robTimes"] = 0;
         server::Wallet(command).set(server::Currency::Gold, 100);
     });
-    quit();
-    arrive(As::Veteran);
-    ui().createReportForm();
-    form<ReportForm>();
-    wait(0.5);
     tap(picture("showroom_zaizhan.png"));
     expectMessage("showroom07");
     answerNext("robSupply", R"({"fail": 1})");

@@ -43,6 +43,16 @@ protected:
         return found;
     }
 
+    /// The bundles, reached from the recharge list.
+    void openBundles() {
+        ui().showChargeForm();
+        form<PutVIPForm>();
+        settle();
+        tap(picture("pay_libaoanniu.png"));
+        form<GiftsVIPForm>();
+        settle();
+    }
+
     /// The ready role has recharged to VIP 5; this one has never paid.
     void playNewPayer() {
         quit();
@@ -183,12 +193,7 @@ TEST_F(VipJourney, PrivilegesShowACardALevelAndLeadToTheBundles) {
 }
 
 TEST_F(VipJourney, BundlesAreBoughtFromTheirLevelAndPreviewedFromTheirIcon) {
-    ui().showChargeForm();
-    form<PutVIPForm>();
-    settle();
-    tap(picture("pay_libaoanniu.png"));
-    form<GiftsVIPForm>();
-    settle();
+    openBundles();
     const size_t bags = rows<GiftsVIPItem>().size();
     ASSERT_GE(bags, 2u);
 
@@ -257,12 +262,7 @@ TEST_F(VipJourney, TheFirstRechargeRowInTheListCollectsTheRewardAndLeavesTheList
 }
 
 TEST_F(VipJourney, ABundleThatWasNotBoughtStaysOnTheList) {
-    ui().showChargeForm();
-    form<PutVIPForm>();
-    settle();
-    tap(picture("pay_libaoanniu.png"));
-    form<GiftsVIPForm>();
-    settle();
+    openBundles();
     const size_t bags = rows<GiftsVIPItem>().size();
     ASSERT_GE(bags, 1u);
 
