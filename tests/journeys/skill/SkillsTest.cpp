@@ -1,9 +1,18 @@
+#include "Classes/Keltra.h"
+#include "Classes/entity/Item.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
+#include "Classes/gui/scene/daily/DayActivityForm.h"
+#include "Classes/gui/scene/daily/TaskInfo.h"
 #include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
 #include "Classes/gui/scene/skill/AdventurerItem.h"
 #include "Classes/gui/scene/skill/SkillItem.h"
+#include "Classes/gui/scene/smithy/ComposeForm.h"
+#include "Classes/gui/scene/teammate/TeammateInfoForm.h"
+#include "Classes/gui/widget/BagGrid.h"
+#include "Classes/gui/widget/EquipBar.h"
 #include "server/model/Wallet.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -12,6 +21,7 @@ constexpr int kFencer = 1;
 constexpr int kGunner = 2;
 constexpr int kOfficer = 3;
 constexpr int kRogue = 4;
+constexpr int kShipwright = 2;
 
 class SkillJourney : public BlankScreenJourney {
 protected:
@@ -45,7 +55,65 @@ protected:
     bool isEnabled(const drive::Target& target) {
         return dynamic_cast<gui::Widget&>(*expect(target).node).isEnabled();
     }
+
+    std::string fontOf(const drive::Target& target) {
+        return dynamic_cast<FontText&>(*expect(target).node).getKey();
+    }
+
+    void close() {
+        tap(picture("all_guanbianniu.png"));
+        expectGone(ofClass<AdvancedSkillsForm>());
+    }
+
+    /// Turns the bag to the first cell that holds the item, and taps it.
+    void tapBagCell(const std::string& resID) {
+        BagGrid& grid = *all<BagGrid>().front();
+        for (EquipBar* cell : grid.cells()) {
+            if (cell->getItem() && cell->getItem()->queryStr("resID") == resID) {
+                grid.gotoPage(grid.getPageIdx(cell->m_index));
+                return tap(cell);
+            }
+        }
+        ADD_FAILURE() << "no " << resID << " in the bag";
+    }
 };
+
+TEST_F(SkillJourney, EachEntranceOpensTheSkills) {
+    desktop().popRoot();
+    settle();
+    tap(picture("main_jineng.png"));
+    EXPECT_TRUE(form<AdvancedSkillsForm>().isFightSkill());
+    close();
+
+    ui().createComposeForm();
+    tap(picture("team_jineng.png"));
+    form<AdvancedSkillsForm>();
+    expectGone(ofClass<ComposeForm>());
+    close();
+
+    ui().showDayActivityForm();
+    // The skills' row is near the end of the list.
+    const drive::Target skillRow = ofClass<TaskInfo>().showing(text("Skill scrolls"));
+    for (int drags = 0; drags < 4 && !sees(skillRow); ++drags) {
+        dragBy(ofClass<TaskInfo>().nth(1), {0, 300});
+        wait(0.5);
+    }
+    tap(picture("activity_qianwang.png").within(skillRow));
+    form<AdvancedSkillsForm>();
+    expectGone(ofClass<DayActivityForm>());
+    close();
+
+    // A Shipwright Scroll is for sailing skills: the shipwrights come first.
+    ui().showTeammateInfoForm();
+    settle();
+    tapBagCell("jn_gj_1");
+    tap(picture("inventory_shiyong.png"));
+    AdvancedSkillsForm& sailing = form<AdvancedSkillsForm>();
+    settle();
+    expectGone(ofClass<TeammateInfoForm>());
+    EXPECT_FALSE(sailing.isFightSkill());
+    EXPECT_EQ(teammate(strip().front()).queryInt("subOcc"), kShipwright);
+}
 
 TEST_F(SkillJourney, TheStripPutsTheScrollsOccupationFirstBestQualityFirst) {
     AdvancedSkillsForm& plain = open();
@@ -137,6 +205,25 @@ TEST_F(SkillJourney, AdvancingWaitsForTheLevelStopsAtTheTopAndAsksForGold) {
     expectMessage("training03");
     EXPECT_TRUE(requests("stuntUpgrade").empty());
     EXPECT_TRUE(form<AdvancedSkillsForm>().m_bTouchEnabled);
+    AlertDialogManager::instance()->clear();
+    close();
+
+    // Bram Ironside holds the Fencer Scroll that his next level takes: 29 gold are no obstacle.
+    open(kFencer, true);
+    tap(ofClass<AdventurerItem>().nth(1));
+    expect(text("(8/1)"));
+    EXPECT_EQ(fontOf(text("(8/1)")), "green_1");
+    EXPECT_TRUE(isEnabled(picture("skill_jinjie.png")));
+    EXPECT_FALSE(sees(picture("skill_jbjinjie.png")));
+    shot("all-scrolls-held");
+    const std::size_t told = messages().size();
+    tap(picture("skill_jinjie.png"));
+    EXPECT_EQ(lastRequest("stuntUpgrade").params,
+              (ParamMap{{"pID", teammate("Bram Ironside").queryStr("pID")}, {"type", "0"}}));
+    expect(text("(7/2)"));
+    EXPECT_EQ(thePlayer().queryInt("money"), 29);
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("jn_js_1"), 7);
+    EXPECT_EQ(messages().size(), told) << "no box about gold";
 }
 
 TEST_F(SkillJourney, AFailedAdvanceGivesTheFormBackOnceItIsRetried) {
@@ -149,6 +236,21 @@ TEST_F(SkillJourney, AFailedAdvanceGivesTheFormBackOnceItIsRetried) {
     expect(text("Lv.5 Piercing Round"));
     EXPECT_TRUE(form<AdvancedSkillsForm>().m_bTouchEnabled);
     EXPECT_EQ(requests("stuntUpgrade").size(), 2u);
+}
+
+TEST_F(SkillJourney, ARefusedAdvanceLeadsBackToTheStartScreenWithNoFormLeft) {
+    open(kGunner, true);
+    answerNext("stuntUpgrade", R"({"ackMsgFlag": 7})");
+    tap(picture("skill_jbjinjie.png"));
+    expectMessage("internet03");
+    confirm();
+    settle();
+    EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_LOGO);
+    EXPECT_FALSE(sees(ofClass<AdvancedSkillsForm>()));
+    // The start screen answers its button: it signs in again.
+    tap(picture("login_kaishiyouxi.png"));
+    settle();
+    EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_IN_GAME);
 }
 
 TEST_F(SkillJourney, ItsButtonsLeadToTheFormationAndBack) {

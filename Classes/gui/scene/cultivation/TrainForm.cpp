@@ -1,6 +1,5 @@
 #include "Classes/gui/scene/cultivation/TrainForm.h"
 
-#include "Classes/MessageString.h"
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
@@ -34,6 +33,11 @@ constexpr int kValueSize = 22;
 constexpr int kLeastStarredQuality = 3;
 constexpr int kRankUpsForOneStar = 4;
 
+/// The hint under the buttons is a nicety: without its message the form shows none.
+std::string hintLine() {
+    return json::asString(tables().messageBox(), "team21");
+}
+
 Teammate* findShown(const std::string& id) {
     return thePlayer().currentTeam().getTeamateByID(id);
 }
@@ -50,7 +54,7 @@ bool TrainForm::init() {
     m_parts.goldBar = add<gui::GoldBar>(m_board, unplaced());
     m_parts.stoneBar = add<gui::CultureStoneBar>(m_board, unplaced());
     m_parts.hintIcon = addImage(m_board, "login_tishi.png", unplaced());
-    m_parts.hintText = addText(m_board, gui::getMessageStringID("team21"), "white_2", unplaced());
+    m_parts.hintText = addText(m_board, hintLine(), "white_2", unplaced());
     buildTeammate();
     buildButtons();
     buildAttributes();

@@ -13,6 +13,7 @@
 #include "Classes/gui/scene/playerinfo/PlayerOwnAdvItem.h"
 #include "Classes/gui/scene/playerinfo/ShowPlayerInfoItem.h"
 #include "Classes/gui/widget/Chain.h"
+#include "Classes/gui/widget/TeammateLook.h"
 #include "Classes/gui/widget/VIPImage.h"
 #include "Classes/login/Server.h"
 #include "tarsex/serializers/JsonAccess.h"
@@ -25,7 +26,7 @@ constexpr Size kBoardSize{754, 570};
 constexpr Size kInnerBoardSize{728, 494};
 constexpr Size kTeamBoardSize{362, 470};
 constexpr Size kTeamListSize{368, 424};
-constexpr Size kExpBarSize{114, 30};
+constexpr float kExpBarWidth = 114;
 constexpr int kChainLength = 100;
 constexpr float kChainInset = 30;
 constexpr int kTextSize = 24;
@@ -114,10 +115,7 @@ void PlayerInfoForm::buildHead() {
     m_parts.levelText = addText(board, levelLine(player.level()), {"white_1", kTextSize}, unplaced().z(5));
     m_parts.onlineText = addText(board, tr("item273"), {"green_1", kTextSize}, unplaced().z(5));
     m_parts.expLabel = addImage(board, "all_EXP.png", unplaced().z(5));
-    m_parts.expBar = add<gui::ProgressBar>(
-        board, unplaced().z(5), gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", kExpBarSize),
-        "all_zitiaolashen.png", "all_zitiaoyuanjiao.png");
-    m_parts.expBar->setTopInterval(3);
+    m_parts.expBar = addExpBar(board, unplaced().z(5), kExpBarWidth);
     m_parts.expBar->setMaxValue(player.queryInt("maxExp"));
     m_parts.expBar->setValue(player.queryInt("exp"));
 }

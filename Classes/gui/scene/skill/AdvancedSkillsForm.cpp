@@ -167,13 +167,10 @@ void AdvancedSkillsForm::onSkillItemClicked(BaseObject* sender, const vek::Event
 void AdvancedSkillsForm::onAdvancedClicked(BaseObject*, const vek::EventArg&) {
     Teammate* teammate = thePlayer().currentTeam().getTeamateByID(m_selectedPID);
     if (!teammate) return;  // an empty team shows nobody to advance
-    if (m_advanceCostText->isVisible()) {
-        const int cost = std::stoi(m_advanceCostText->getRawText());
-        if (cost > thePlayer().queryInt("money")) {
-            gui::showChargeMessageBox("training03", {this, &AdvancedSkillsForm::rechargeMoney});
-            return;
-        }
-    }
+    // Scrolls that are missing are bought with gold, at the price the button shows.
+    if (m_advanceCostText->isVisible() &&
+        !requireGold(std::stoi(m_advanceCostText->getRawText()), "training03"))
+        return;
     m_parts.advanceBtn->setEnable(false);
     m_bTouchEnabled = false;
 
@@ -188,10 +185,6 @@ void AdvancedSkillsForm::onAdvancedClicked(BaseObject*, const vek::EventArg&) {
     }
     ui().m_lockType = LOCKSCREEN_NONE;
     teammate->setSkillAdvanced(m_isFightSkill);
-}
-
-void AdvancedSkillsForm::rechargeMoney(MBCLICK_TYPE button) {
-    if (button == MBCLICK_YES) ui().showChargeForm();
 }
 
 void AdvancedSkillsForm::onSkilUpActionEnd() {

@@ -111,7 +111,6 @@ private:
     void onFormationBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onSkillItemClicked(BaseObject* sender, const vek::EventArg& arg);
     void onAdvancedClicked(BaseObject* sender, const vek::EventArg& arg);
-    void rechargeMoney(MBCLICK_TYPE button);
     void onSkilUpActionEnd();
     void onAdvancedCB();
     void BuyItemCB(const GBEventArg& arg);

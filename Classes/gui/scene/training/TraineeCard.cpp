@@ -4,12 +4,11 @@
 #include "Classes/entity/Trainee.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/training/PersonBtn.h"
+#include "Classes/gui/widget/TeammateLook.h"
 #include "tarsex/tarsex_gui/controls/ProgressBar.h"
 
 namespace {
 
-constexpr Size kExpBarSize{132, 30};
-constexpr int kExpBarInset = 3;
 constexpr float kInfoLeft = 25;
 constexpr float kInfoY = 50;
 constexpr float kExpY = 17;
@@ -40,10 +39,7 @@ void TraineeCard::buildCard(gui::Widget* infoParent, int infoZ) {
     m_pNameText = addText(infoParent, "", "white_1", unplaced().anchor(kLeft).z(infoZ));
     m_pIconImg = addImage(infoParent, "all_scholar.png", unplaced().anchor(kLeft).z(infoZ));
     m_pExpLabel = addImage(infoParent, "all_EXP.png", unplaced().anchor(kLeft).z(infoZ));
-    m_pExpBar = add<gui::ProgressBar>(infoParent, unplaced().anchor(kLeft).z(infoZ),
-                                      gui::stripFrame("all_expk_zuo.png", "all_expk_zhong.png", kExpBarSize),
-                                      "all_zitiaolashen.png", "all_zitiaoyuanjiao.png");
-    m_pExpBar->setTopInterval(kExpBarInset);
+    m_pExpBar = addExpBar(infoParent, unplaced().anchor(kLeft).z(infoZ));
 
     m_pAccelBtn = addButton(this, "training_jiasu.png", unplaced().anchor(kLeft).z(10), this,
                             [this] { onUpSpeedBtnClicked(); });
