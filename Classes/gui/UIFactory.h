@@ -151,13 +151,19 @@ public:
     PlayerInfoForm* showActorInfo(const Json::Value& details);
 
     // Smithy
-    ConsolidateForm* showConsolidateForm();
+    /// With a reel of the bag, the forge opens on it.
+    ConsolidateForm* showConsolidateForm(const std::string& reelID = "");
     ConsolidateForm* createConsolidateForm();
-    ComposeForm* createComposeForm();
+    /// The forge on the reel `reelID` for what the teammate `teammateID` wears in `slot` (an EquipTye).
+    ConsolidateForm* createConsolidateForm(const std::string& reelID, int slot,
+                                           const std::string& teammateID);
+    /// With the "itemID" of a reel, the composition opens on it.
+    ComposeForm* createComposeForm(const std::string& itemID = "");
 
     // Strengthening
     StrengthForm* showStrengthForm();
-    StrengthForm* createStrengthForm() { return showStrengthForm(); }
+    /// With a teammate, the form opens on that teammate.
+    StrengthForm* createStrengthForm(Teammate* selected = nullptr);
 
     // Shipyard
     ShipyardForm* showShipyardForm();

@@ -4,10 +4,14 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Warehouse.h"
+#include "Classes/gui/scene/Home/HomeScene.h"
+#include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 #include "Classes/gui/scene/cultivation/TrainForm.h"
 #include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
 #include "Classes/gui/scene/smithy/ComposeForm.h"
 #include "Classes/gui/scene/smithy/ConsolidateForm.h"
+#include "Classes/gui/scene/smithy/EquipReelItem.h"
+#include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskNavigation.h"
 #include "Classes/gui/scene/teamlist/TeamForm.h"
 #include "Classes/gui/scene/teamlist/TeamItem.h"
@@ -16,6 +20,7 @@
 #include "Classes/gui/widget/BagGrid.h"
 #include "Classes/gui/widget/EquipBar.h"
 #include "Classes/gui/widget/PanelItem.h"
+#include "engine/scene/Director.h"
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
@@ -98,6 +103,16 @@ TEST_F(TeammateJourney, TheBagOpensFromHomeAndTheTeamOnTheRightTeammate) {
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<TeammateInfoForm>());
 
+    // Sent to the bag from elsewhere on the harbour, the form opens on the first of the team as it stands.
+    Teammate* first = team().teammates().front();
+    first->m_json["level"] = 1;  // last in the screen's own order
+    ASSERT_NE(dynamic_cast<HomeScene*>(gui::Desktop::currentRoot()), nullptr);
+    dynamic_cast<HomeScene*>(gui::Desktop::currentRoot())->onShowWarehouseForm();
+    settle();
+    EXPECT_EQ(shown(), first);
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TeammateInfoForm>());
+
     ui().showTeamForm();
     wait(0.5);
     TeamItem* row = all<TeamItem>()[2];
@@ -171,7 +186,26 @@ TEST_F(TeammateJourney, PiecesGoOnAndOffByButtonAndByDrag) {
 
     drag(cellOf(better), teamPages());
     EXPECT_EQ(wearer.getEquipItem(ITEM_TYPE_WEAPON)->queryStr("resID"), better);
-    drag(slot(0), &grid());
+    // No icon follows a worn piece: it stays in its slot until the drop takes it off.
+    const std::string icon = json::asString(tables().item(), better, "iconPath");
+    const auto iconsOutsideSlots = [&] {
+        return std::ranges::count_if(picture(icon).find(), [](const drive::Sight& sight) {
+            return !dynamic_cast<EquipBar*>(sight.node->getParent());
+        });
+    };
+    const Vec2 from = slot(0)->boundingBoxToScene().centre();
+    const Vec2 to = grid().boundingBoxToScene().centre();
+    engine::Input& hand = engine::Director::instance().input();
+    hand.touchDown(from);
+    for (float share = 0.1f; share <= 1.0f; share += 0.1f) {
+        step();
+        hand.touchMove(from + (to - from) * share);
+    }
+    step();
+    EXPECT_EQ(iconsOutsideSlots(), 0);
+    EXPECT_TRUE(sees(picture(icon).within(ofClass<TeamPanel>())));
+    hand.touchUp(to);
+    settle();
     EXPECT_EQ(wearer.getEquipItem(ITEM_TYPE_WEAPON), nullptr);
     EXPECT_EQ(requests("equipPut").size(), 4u);
 
@@ -316,10 +350,19 @@ TEST_F(TeammateJourney, EachUsableKindIsCheckedAndUsed) {
 }
 
 TEST_F(TeammateJourney, APlanOpensTheForgeAboveAndAPrimerTheCompositionInstead) {
+    // A second primer, which the composition lists after the first.
+    editRole(As::Veteran, [](server::Command& command) { server::Bag(command).add("hc_gj_2"); });
+    quit();
+    login(As::Veteran);
+    pushScreen();
     TeammateInfoForm& info = openBag();
     tap(cellOf("tz_jswq_05"));
     tap(picture("inventory_shiyong.png"));
     expect(ofClass<ConsolidateForm>());
+    settle();
+    // The forge shows that plan at once, rather than the list of the bag's.
+    expect(text("Sea King's Edge"));
+    EXPECT_TRUE(all<EquipReelItem>().empty());
     EXPECT_EQ(all<TeammateInfoForm>().size(), 1u);
     desktop().currentRoot()->deleteForm(&form<ConsolidateForm>());
     AlertDialogManager::instance()->clear();
@@ -327,10 +370,71 @@ TEST_F(TeammateJourney, APlanOpensTheForgeAboveAndAPrimerTheCompositionInstead) 
 
     EXPECT_EQ(&form<TeammateInfoForm>(), &info);
     tapBeside();
-    tap(cellOf("hc_js_2"));
+    EquipBar* primer = cellOf("hc_gj_2");
+    const std::string primerID = primer->getItem()->queryStr("itemID");
+    tap(primer);
     tap(picture("inventory_shiyong.png"));
     expect(ofClass<ComposeForm>());
     expectGone(ofClass<TeammateInfoForm>());
+    ASSERT_GE(all<EquipReelItem>().size(), 2u);
+    auto* chosen = dynamic_cast<EquipReelItem*>(expect(picture(EquipReelItem::kSelectedPicture)).node);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->reelItemId, primerID);
+}
+
+TEST_F(TeammateJourney, AWornPieceIsForgedWhereItIsWorn) {
+    TeammateInfoForm& info = openBag();
+    // The first teammate whose helmet a plan of the bag forges.
+    for (Teammate* each : team().teammates()) {
+        info.setTeamateInfo(each);
+        settle();
+        if (slot(EQUIP_TYE_HEAD)->isUpLevel()) break;
+    }
+    ASSERT_TRUE(slot(EQUIP_TYE_HEAD)->isUpLevel());
+    Teammate& wearer = *shown();
+    const EquipItem* helmet = wearer.getEquipItem(ITEM_TYPE_HEAD_ARMOR);
+    tap(slot(EQUIP_TYE_HEAD));
+    tap(picture("team_dz.png"));
+    auto& forge = form<ConsolidateForm>();
+    settle();
+    EXPECT_EQ(forge.getEquipByTeammateId(wearer.queryStr("pID")), helmet);
+    std::string base = json::asString(tables().item(), helmet->queryStr("resID"), "name");
+    if (const int upLevel = helmet->queryInt("upLevel")) base += "+" + std::to_string(upLevel);
+    expect(text(base + "(1/1)"));
+    EXPECT_TRUE(all<EquipReelItem>().empty());
+    EXPECT_EQ(&form<TeammateInfoForm>(), &info);  // it stays beneath
+    shot("forge-worn");
+}
+
+TEST_F(TeammateJourney, StrengtheningOpensOnTheTeammateShown) {
+    TeammateInfoForm& info = openBag();
+    std::vector<Teammate*> crew = team().teammates();
+    std::ranges::stable_sort(crew, TeammateSort{});
+    // Not the first, whom the strengthening form would choose by itself.
+    const auto armed = std::find_if(crew.begin() + 1, crew.end(), [](const Teammate* each) {
+        return each->getEquipItem(ITEM_TYPE_WEAPON);
+    });
+    ASSERT_NE(armed, crew.end());
+    Teammate* chosen = *armed;
+    info.setTeamateInfo(chosen);
+    settle();
+    tap(picture("all_qianghua2.png"));
+    form<StrengthForm>();
+    expectGone(ofClass<TeammateInfoForm>());
+    settle();
+    EXPECT_TRUE(std::ranges::any_of(all<EquipBar>(), [&](const EquipBar* bar) {
+        return bar->getItem() == chosen->getEquipItem(ITEM_TYPE_WEAPON);
+    }));
+}
+
+TEST_F(TeammateJourney, ThePortraitOpensTheAdventurersCard) {
+    openBag();
+    const std::string name = shown()->queryStr("name");
+    auto* panel = dynamic_cast<TeamPanel*>(slot(0)->getParent());
+    ASSERT_NE(panel, nullptr);
+    tap(panel->getStarPoint(0).centre());
+    form<PubAdventurerInfoForm>();
+    expect(text(name).within(ofClass<PubAdventurerInfoForm>()));
 }
 
 TEST_F(TeammateJourney, CultivationOpensAboveTheTeammate) {

@@ -29,8 +29,10 @@ SystemSetForm* HomeScene::onShowSystemSetForm() {
 }
 
 void HomeScene::onShowWarehouseForm() {
-    if (thePlayer().currentTeam().teammates().empty()) return gui::showMessageBox(tr("item95"));
-    ui().showWarehouseForm(true, "");
+    // The first of the team as it stands, not the first of the screen's own order.
+    const std::vector<Teammate*> crew = thePlayer().currentTeam().teammates();
+    if (crew.empty()) return gui::showMessageBox(tr("item95"));
+    ui().showTeammateInfoForm(crew.front());
 }
 
 TeammateInfoForm* HomeScene::onCreateTeammateInfoForm() {

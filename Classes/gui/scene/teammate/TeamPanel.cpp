@@ -140,9 +140,8 @@ void TeamPanel::buildSlots() {
         slot->m_index = i;
         slot->m_slotKind = EquipBar::SLOT_EQUIPMENT;
         slot->bindEvtClick(this, &TeamPanel::onEquipBarClicked);
+        // A worn piece dropped on the bag is taken off; no icon follows the finger on the way.
         slot->bindEvtMoveEnd(this, &TeamPanel::onEquipMoveEnd);
-        // A worn piece is dragged to the bag, rather than the pages swiped.
-        slot->bindEvtTouchMoved(this, &TeamPanel::onEquipMove);
         m_equipBars[i] = slot;
     }
     for (int i = 0; i < kSlots; ++i) place(m_equipBars[i], at(kSlotPlaces[i]).z(1));
@@ -153,7 +152,8 @@ void TeamPanel::buildRows() {
     m_occText = createFontText(p, "cyan_1");
     p.x = W * 0.33f;
     m_subOccText = createFontText(p, "cyan_1");
-    p.x = W * 0.56f;
+    // Centred between the widest sub-occupation and the growth badge.
+    p.x = W * 0.6f;
     m_powerText = createText(p);
     addImage(this, "all_chengzhang.png", at(truncated(W * 0.8f), truncated(p.y)).z(1));
     m_growthText =
@@ -269,6 +269,8 @@ void TeamPanel::updateAttribute() {
     fitText(m_subOccSkillText,
             json::asString(tables().subOcc(), std::to_string(teammate.queryInt("subOcc")), "skillName"),
             kValueFontSize, kWordRoom);
+    // Each panel reads the sub-occupations afresh.
+    ConfigDataCenter::instance()->purgeSubOcc();
 }
 
 bool TeamPanel::isLevel(const std::string& equipmentId, std::string& reelItemId) const {
@@ -303,10 +305,6 @@ void TeamPanel::onShowTeammateInfo() {
 
 void TeamPanel::onEquipBarClicked(BaseObject* sender, const vek::EventArg& arg) {
     if (m_ownerForm) m_ownerForm->onEquipBarClicked(sender, arg);
-}
-
-void TeamPanel::onEquipMove(BaseObject* sender, const vek::EventArg& arg) {
-    if (m_ownerForm) m_ownerForm->onEquipMove(sender, arg);
 }
 
 void TeamPanel::onEquipMoveEnd(BaseObject* sender, const vek::EventArg& arg) {

@@ -60,7 +60,6 @@ private:
     void onOccIconTouchBegan(BaseObject* sender, const vek::EventArg& arg);
     void onShowTeammateInfo();
     void onEquipBarClicked(BaseObject* sender, const vek::EventArg& arg);
-    void onEquipMove(BaseObject* sender, const vek::EventArg& arg);
     void onEquipMoveEnd(BaseObject* sender, const vek::EventArg& arg);
 
     gui::ProgressBar* m_expBar = nullptr;

@@ -60,7 +60,10 @@ TeammateInfoForm::TeammateInfoForm(gui::Root* root, bool isPackage, std::string 
     clickTarget = true;
 }
 
-TeammateInfoForm::~TeammateInfoForm() = default;
+TeammateInfoForm::~TeammateInfoForm() {
+    // The stunts' names are read again by the next screen that shows one.
+    ConfigDataCenter::instance()->purgeSkillBuff();
+}
 
 bool TeammateInfoForm::init() {
     WoodForm::init();

@@ -51,8 +51,6 @@ public:
     void onEquipBarClicked(BaseObject* sender, const vek::EventArg& arg);
     void onEquipMoveEnd(BaseObject* sender, const vek::EventArg& arg);
     void onMovePage(BaseObject* sender, const vek::EventArg& arg);
-    /// Also of the worn pieces, which follow the finger like the bag's.
-    void onEquipMove(BaseObject* sender, const vek::EventArg& arg);
 
     /// Souls needed for the next rank-up at `star`.
     static int getSoulNum(int star);
@@ -79,6 +77,8 @@ private:
     static std::string getEquipText(int slot);
     void onEquipPuton(BaseObject* sender, const vek::EventArg& arg);
     void onEquipTakeoff();
+    /// A bag cell's piece follows the finger. A worn piece shows nothing on its way, though its drop counts.
+    void onEquipMove(BaseObject* sender, const vek::EventArg& arg);
     bool isEquipArea(engine::Touch* touch, const engine::Rect& rect) const;
     void onUpdataPutonEquip(const GBEventArg& arg);
     void onUpdataTakeoffEquip(const GBEventArg& arg);

@@ -99,7 +99,8 @@ void TeammateInfoForm::onPubBtnClicked(BaseObject*, const vek::EventArg& arg) {
 }
 
 void TeammateInfoForm::onStgClicked(BaseObject*, const vek::EventArg& arg) {
-    if (!ui().createStrengthForm() || !m_curTeammate) return;
+    // Without a teammate the strengthening form opens as it would anywhere, above this one.
+    if (!ui().createStrengthForm(m_curTeammate) || !m_curTeammate) return;
     arg.handled = true;
     dropForm();
 }
@@ -114,18 +115,20 @@ void TeammateInfoForm::onSmithBtnClicked(BaseObject*, const vek::EventArg& arg) 
     m_itemPanel->setVisible(false);
     if (!m_clickedCell || !m_clickedCell->getItem() || !m_curTeammate) return;
     m_clickedCell->setSelect(false);
-    ui().createConsolidateForm();
+    // The forge works on the piece where it is worn: the slot is the piece's type less one.
+    const int slot = m_clickedCell->getItem()->queryInt("type") - ITEM_TYPE_WEAPON;
+    ui().createConsolidateForm(m_clickedCell->m_upLevelID, slot, m_curTeammate->queryStr("pID"));
     arg.handled = true;
 }
 
 void TeammateInfoForm::toComposeForm(BaseObject*, const vek::EventArg& arg) {
     if (!m_clickedCell || !m_clickedCell->getItem()) return;
     arg.handled = true;
-    if (ui().createComposeForm()) dropForm();
+    if (ui().createComposeForm(m_clickedCell->getItem()->queryStr("itemID"))) dropForm();
 }
 
-void TeammateInfoForm::toConsolidateForm(const std::string&) {
-    ui().showConsolidateForm();
+void TeammateInfoForm::toConsolidateForm(const std::string& reelId) {
+    ui().showConsolidateForm(reelId);
 }
 
 // The tutorial
