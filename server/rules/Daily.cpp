@@ -1,6 +1,7 @@
 // What comes back every day: the login reward's cards, the sign-in calendar, the daily activity and its
 // boxes, and the fortune cat.
 #include <algorithm>
+#include <sstream>
 
 #include "server/Rules.h"
 #include "server/model/Captain.h"
@@ -176,12 +177,21 @@ void countTask(Command& command, const std::string& task, int times) {
     today.send({"liveList", "score"});
 }
 
+/// Whether a task's "command", one or several names between blanks, holds a command.
+bool countsCommand(const Json::Value& task, const std::string& id) {
+    std::istringstream names(task["command"].asString());
+    for (std::string name; names >> name;) {
+        if (name == id) return true;
+    }
+    return false;
+}
+
 /// The tasks whose "command" a player has just sent successfully.
 void countTasks(Command& command) {
     const std::string& id = command.params().text("id");
     const Json::Value& tasks = command.tables().table("day_activity");
     for (const std::string& key : tasks.getMemberNames()) {
-        if (tasks[key]["command"].asString() != id) continue;
+        if (!countsCommand(tasks[key], id)) continue;
         const int times = id == "fortuneCat" ? command.params().integer("count", 1) : 1;
         countTask(command, key, times);
     }

@@ -36,6 +36,14 @@ TEST_F(FortuneCatJourney, OneUseAndAQuickUseTellTheCoinsThatTheyBrought) {
     expectMessage("main11");
     expectGone(ofClass<MoneyCatForm>());
     EXPECT_EQ(thePlayer().queryInt("fortuneCatTimes"), 17);
+
+    // With no use left the form still opens; an event that is not its own reply leaves it open.
+    ui().showMoneyCatForm();
+    form<MoneyCatForm>();
+    fireEvent(GBE_FORTUNE_CAT);
+    step();
+    EXPECT_TRUE(sees(ofClass<MoneyCatForm>()));
+    EXPECT_EQ(messages().size(), told + 1);
 }
 
 TEST_F(FortuneCatJourney, ShortGoldOffersARechargeAndLowVipRefusesTheQuickUse) {

@@ -3,7 +3,10 @@
 #include "Classes/gui/scene/daily/LoginRewardForm.h"
 #include "Classes/gui/scene/daily/MidAutForm.h"
 #include "Classes/gui/scene/daily/MoneyCatForm.h"
+#include "Classes/gui/scene/daily/NoteForm.h"
 #include "Classes/gui/scene/daily/SystemSetMent.h"
+#include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
+#include "tarsex/tarsex_gui/controls/ProgressBar.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -38,6 +41,16 @@ TEST_F(HarbourDailyJourney, EachDailyButtonOfTheHarbourOpensItsBoard) {
     tap(picture("main_gonggao.png"));
     form<SystemSetMent>();
     shot("news");
+}
+
+TEST_F(HarbourDailyJourney, ThePowerBarOpensTheNoticeBox) {
+    arrive(As::Veteran);
+    // Of the player bar's two gauges, experience is above power.
+    const auto gauges = ofClass<gui::ProgressBar>().within(picture("main_xinxilan.png"));
+    ASSERT_EQ(gauges.find().size(), 2u);
+    tap(gauges.nth(1));
+    form<NoteForm>();
+    EXPECT_FALSE(sees(ofClass<PlayerInfoForm>()));
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_F(SettingsPagesJourney, TheDeletionFormOfItsOwnScreenLogsOutOnlyOnADeletion
     expectMessage("install08");
     EXPECT_NE(currentPlayer(), nullptr);
     tap(picture("all_queding.png"));
+    expectMessage("install04");
     form<LogoForm>();
     EXPECT_EQ(currentPlayer(), nullptr);
 }

@@ -90,8 +90,9 @@ void HomeForm::buildPlayerBar() {
 
     m_powerBar = addGauge(bar, "all_lantiao", 90, 60);
     m_powerBar->m_bShowPercent = false;
+    // A tap on the power bar opens the notice box; the player bar under it takes the touches around it.
     m_powerBar->bindEvtClick(this, &HomeForm::onBarBtnClicked);
-    m_powerBar->clickTarget = false;
+    m_powerBar->clickTarget = true;
     refreshPowerTime();
 
     m_depotBtn = addButton(bar, "all_jiahaoanniu.png", unplaced().z(3), this, &HomeForm::onDepotBtnClicked);

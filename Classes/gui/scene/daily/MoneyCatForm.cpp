@@ -10,7 +10,6 @@ constexpr Size kPanelSize{566, 502};
 constexpr Size kInnerSize{538, 470};
 constexpr int kPriceSize = 24;
 constexpr float kPriceRowY = 20;
-constexpr float kPriceGap = 4;
 constexpr int kPriceStep = 2;
 /// The VIP level from which the quick use is allowed, as the tip says.
 constexpr int kQuickUseVipLevel = 5;
@@ -55,10 +54,10 @@ bool MoneyCatForm::init() {
     };
     label(tr("item376"), "white_3");
     m_costLabel = label("0", "yellow_1");
-    m_costUnitLabel = label(tr("item377"), "yellow_1");
+    m_costUnitLabel = label(" " + tr("item377"), "yellow_1");
     label(" , " + tr("item378"), "white_3");
     m_coinsLabel = label("0", "green_1");
-    FontText* coinsUnitLabel = label(tr("item379"), "green_1");
+    FontText* coinsUnitLabel = label(" " + tr("item379"), "green_1");
     for (FontText* coins : {m_coinsLabel, coinsUnitLabel}) coins->setMagicType(MAGIC_NORMAL);
     setNum();
 
@@ -82,14 +81,14 @@ void MoneyCatForm::setNum() {
 }
 
 void MoneyCatForm::setShowPosition() {
-    // The texts keep their blanks at their ends, which a number has none of; so a small gap parts them.
-    float width = kPriceGap * static_cast<float>(m_priceRow.size() - 1);
+    // The labels touch; the words bring the blanks that part them from the numbers.
+    float width = 0;
     for (const FontText* label : m_priceRow) width += label->getContentSize().width;
     float x = (m_parts.catImage->getContentSize().width - width) * 0.5f;
     for (FontText* label : m_priceRow) {
         const float labelWidth = label->getContentSize().width;
         place(label, at(static_cast<int>(x + labelWidth / 2), kPriceRowY));
-        x += labelWidth + kPriceGap;
+        x += labelWidth;
     }
 }
 
@@ -135,12 +134,14 @@ void MoneyCatForm::rechargeMoney(MBCLICK_TYPE button) {
 }
 
 void MoneyCatForm::onFortuneCat() {
-    // Only the reply to this form's request counts more uses; a level-up fires the same event.
-    if (m_usesBeforeRequest >= 0 && usesMade() > m_usesBeforeRequest) {
+    // Only the reply to this form's request counts more uses, tells the coins and may close the form; a
+    // level-up fires the same event and only re-prices.
+    const bool ownReply = m_usesBeforeRequest >= 0 && usesMade() > m_usesBeforeRequest;
+    if (ownReply) {
         m_usesBeforeRequest = kNoRequest;
         gui::showTipID("main11", tag1(m_coinText));
     }
-    if (usesMade() < usesAllowed()) return setNum();
+    if (!ownReply || usesMade() < usesAllowed()) return setNum();
     dispose();
 }
 

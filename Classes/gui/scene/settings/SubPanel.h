@@ -48,6 +48,8 @@ public:
 
     /// The days to wait before a role can be deleted, with the day that has begun.
     static int daysToWait(double seconds);
+    /// Answers a reply to "deleteRole": 1 logs out to the logo screen, 0 tells the days to wait.
+    static void answerDeletion(const Json::Value& reply);
 
 private:
     engine::EditBox* createInputText(engine::Vec2 pos, const std::string& placeholder);

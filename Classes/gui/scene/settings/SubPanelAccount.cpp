@@ -13,8 +13,7 @@ constexpr float W = SubPanel::kPanelSize.width;
 constexpr float H = SubPanel::kPanelSize.height;
 constexpr int kBindMode = protocol::REGIST_BIND_GUEST;
 constexpr float kReloadDelay = 0.3f;
-/// Small enough for the longest prompt to end before the box that follows it.
-constexpr int kPromptSize = 22;
+constexpr int kPromptSize = 26;
 
 /// The first rule of the binding page that the inputs break, in the page's own order.
 std::optional<std::string> bindingFault(const std::string& name, const std::string& password,
@@ -88,16 +87,17 @@ void SubPanel::onBindClicked() {
 
 void SubPanel::onBindCallBack() {
     gui::showTipID("install05");
-    LogoMgr::instance()->checkBind();
     // The reply may come while another page is shown, whose widgets are not this page's.
-    if (m_type != PANEL_BIND || !m_bindAccountBox) return;
-    std::erase_if(m_bindInputs, [this](engine::Node* input) {
-        return input == m_bindAccountBox || input == m_bindPasswordBox || input == m_bindConfirmBox;
-    });
-    updataBind();
-    for (engine::EditBox* box : {m_bindAccountBox, m_bindPasswordBox, m_bindConfirmBox})
-        box->removeFromParent();
-    m_bindAccountBox = m_bindPasswordBox = m_bindConfirmBox = nullptr;
+    if (m_type == PANEL_BIND && m_bindAccountBox) {
+        std::erase_if(m_bindInputs, [this](engine::Node* input) {
+            return input == m_bindAccountBox || input == m_bindPasswordBox || input == m_bindConfirmBox;
+        });
+        updataBind();
+        for (engine::EditBox* box : {m_bindAccountBox, m_bindPasswordBox, m_bindConfirmBox})
+            box->removeFromParent();
+        m_bindAccountBox = m_bindPasswordBox = m_bindConfirmBox = nullptr;
+    }
+    LogoMgr::instance()->checkBind();
 }
 
 void SubPanel::change() {

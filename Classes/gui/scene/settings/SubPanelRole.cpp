@@ -41,7 +41,10 @@ void SubPanel::onDelClicked() {
 }
 
 void SubPanel::onDelteRole(const GBEventArg& arg) {
-    const Json::Value& reply = arg.json();
+    answerDeletion(arg.json());
+}
+
+void SubPanel::answerDeletion(const Json::Value& reply) {
     switch (json::asInt(reply, "delSucc")) {
         case kDeleted:
             gui::showTipID("install04");

@@ -12,12 +12,13 @@
 namespace {
 
 constexpr Size kBackSize{960, 640};
-/// Narrow enough for the box to stand between "Type" and the word on the notice board.
-constexpr float kWordBoxScale = 0.4f;
+/// The box stands narrowed between "Type" and the word on the notice board.
+constexpr float kWordBoxScale = 0.8f;
+constexpr float kWordRowY = 0.45f;
+constexpr float kWordRowGap = 10;
 constexpr int kLabelSize = 24;
 constexpr int kCreditSize = 26;
 constexpr float kCreditRows[] = {0.75f, 0.67f, 0.57f, 0.49f, 0.41f, 0.33f};
-enum DeletionResult { kRefused = 0, kDeleted = 1 };
 
 }  // namespace
 
@@ -35,13 +36,28 @@ bool DelRoleForm::init() {
     };
     addImage(background, "all_tishi.png", spot(0.5f, 0.8f));
     addText(background, tr("item295"), {"brown_1", kLabelSize}, spot(0.5f, 0.65f));
-    addText(background, tr("item296"), {"brown_1", kLabelSize}, spot(0.27f, 0.45f));
-    addText(background, SubPanel::kDeleteWord, {"yellow_1", kLabelSize}, spot(0.78f, 0.45f));
+    layOutWordRow(background);
     addButton(background, "all_queding.png", spot(0.7f, 0.17f), this, &DelRoleForm::onConfirmBtnClicked);
     addButton(background, "all_quxiao.png", spot(0.3f, 0.17f), this, &DelRoleForm::onCancelBtnClicked);
-    m_wordBox = addInputBox(background, "login_shurukuang.png", 20, at(0.56f * w, 0.45f * h).exact());
-    m_wordBox->setScaleX(kWordBoxScale);
     return true;
+}
+
+void DelRoleForm::layOutWordRow(gui::Widget* background) {
+    // "Type", the box and the word stand in one row, centred on the board, so that the box covers neither.
+    const float y = static_cast<int>(kWordRowY * background->getContentSize().height);
+    FontText* prompt = addText(background, tr("item296"), {"brown_1", kLabelSize}, unplaced());
+    FontText* word = addText(background, SubPanel::kDeleteWord, {"yellow_1", kLabelSize}, unplaced());
+    m_wordBox = addInputBox(background, "login_shurukuang.png", 20, unplaced());
+    m_wordBox->setScaleX(kWordBoxScale);
+    const float promptWidth = prompt->getContentSize().width;
+    const float boxWidth = m_wordBox->getContentSize().width * kWordBoxScale;
+    const float wordWidth = word->getContentSize().width;
+    float x = (background->getContentSize().width - promptWidth - boxWidth - wordWidth - 2 * kWordRowGap) / 2;
+    place(prompt, at(static_cast<int>(x + promptWidth / 2), y));
+    x += promptWidth + kWordRowGap;
+    place(m_wordBox, at(x + boxWidth / 2, y).exact());
+    x += boxWidth + kWordRowGap;
+    place(word, at(static_cast<int>(x + wordWidth / 2), y));
 }
 
 void DelRoleForm::onConfirmBtnClicked() {
@@ -58,24 +74,7 @@ void DelRoleForm::onCancelBtnClicked(BaseObject*, const vek::EventArg& arg) {
 
 void DelRoleForm::onDelteRole(const GBEventArg& arg) {
     // As the settings page reads the reply: a refusal says how long to wait, and is no deletion.
-    const Json::Value& reply = arg.json();
-    switch (json::asInt(reply, "delSucc")) {
-        case kDeleted:
-            Keltra::instance()->changeStatus(GBS_LOGO);
-            EntityMgr::instance()->clearPlayer();
-            break;
-        case kRefused: {
-            const Json::Value& seconds = json::at(reply, "lastSec");
-            gui::showTipID(
-                "install08",
-                {{"*tag0*", {" 10 ", "white_1"}},
-                 {"*tag1*",
-                  {std::to_string(SubPanel::daysToWait(seconds.isNumeric() ? seconds.asDouble() : 0)),
-                   "green_2"}}});
-            break;
-        }
-        default: break;
-    }
+    SubPanel::answerDeletion(arg.json());
 }
 
 bool MakeTeamForm::init() {

@@ -19,6 +19,7 @@ public:
     bool init() override;
 
 private:
+    void layOutWordRow(gui::Widget* background);
     void onConfirmBtnClicked();
     void onCancelBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onDelteRole(const GBEventArg& arg);
