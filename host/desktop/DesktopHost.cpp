@@ -27,7 +27,7 @@ DesktopHost::~DesktopHost() {
     game::shutdown();
 }
 
-void DesktopHost::run() {
+void DesktopHost::run(const std::function<void()>& shown) {
     engine::Director& director = engine::Director::instance();
     const engine::Window::Events events{
         .minimised = game::enterBackground,
@@ -36,7 +36,10 @@ void DesktopHost::run() {
     };
     while (!director.hasEnded()) {
         m_window.pollEvents(events);
-        if (director.runFrame()) m_window.present();
-        m_window.waitForNextFrame();
+        if (director.runFrame()) {
+            m_window.present();
+            if (shown) shown();
+        }
+        if (!director.hasEnded()) m_window.waitForNextFrame();
     }
 }

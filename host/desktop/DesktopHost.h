@@ -1,6 +1,7 @@
 // Runs the game in a desktop window, as a phone's activity would.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/app/Window.h"
@@ -16,8 +17,9 @@ public:
     /// Shuts the game down while its graphics context is still there.
     ~DesktopHost();
 
-    /// Runs frames until the player closes the window or quits the game.
-    void run();
+    /// Runs frames until the player closes the window or quits the game. `shown` is told after each frame
+    /// that reaches the window.
+    void run(const std::function<void()>& shown = {});
 
 private:
     engine::Window m_window;

@@ -35,6 +35,16 @@ std::vector<Comparison>& comparisons() {
     return all;
 }
 
+const Side* sideNamed(const std::string& figureAndSide) {
+    const auto slash = figureAndSide.rfind('/');
+    if (slash == std::string::npos) return nullptr;
+    const std::string figure = figureAndSide.substr(0, slash), side = figureAndSide.substr(slash + 1);
+    const auto found = std::ranges::find(comparisons(), figure, &Comparison::name);
+    if (found == comparisons().end()) return nullptr;
+    if (side == "ours") return &found->ours;
+    return side == "yardstick" ? &found->yardstick : nullptr;
+}
+
 void untimed(const std::function<void()>& part) {
     const auto start = Clock::now();
     part();

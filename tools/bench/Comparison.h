@@ -20,6 +20,8 @@ using Measure = double (*)(const Comparison&);
 double timeRatio(const Comparison& comparison);
 // The most memory that a process of each side ever held; see PeakMemory.cpp.
 double peakMemoryRatio(const Comparison& comparison);
+// The time from starting a process of each side to its first frame; see StartTime.cpp.
+double startTimeRatio(const Comparison& comparison);
 
 struct Comparison {
     std::string name;
@@ -30,6 +32,9 @@ struct Comparison {
 };
 
 std::vector<Comparison>& comparisons();
+
+// The side that "FIGURE/ours" or "FIGURE/yardstick" names, or null.
+const Side* sideNamed(const std::string& figureAndSide);
 
 // A file adds its figures with a constant of this type.
 struct Registration {

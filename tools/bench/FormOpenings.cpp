@@ -92,7 +92,7 @@ Work slowestFormOpen() {
     return openingOf(slowestOpening());
 }
 
-const Registration kSlowest({"slowest_form_open", 10, slowestFormOpen, handWrittenFrame});
+const Registration kSlowest({"slowest_form_open", 5, slowestFormOpen, handWrittenFrame});
 
 }  // namespace
 }  // namespace bench

@@ -50,9 +50,9 @@ void setSailInGullBay(Driver& driver) {
     driver.wait(2);
 }
 
-const Registration kHome({"home_frame", 2.0, framesOf(lingerInHarbour), handWrittenFrame});
-const Registration kVoyage({"voyage_frame", 2.0, framesOf(setSailInGullBay), handWrittenFrame});
-const Registration kBattle({"battle_frame", 2.0, framesOf(startSeaBattle), handWrittenFrame});
+const Registration kHome({"home_frame", 1.6, framesOf(lingerInHarbour), handWrittenFrame});
+const Registration kVoyage({"voyage_frame", 1.5, framesOf(setSailInGullBay), handWrittenFrame});
+const Registration kBattle({"battle_frame", 1.0, framesOf(startSeaBattle), handWrittenFrame});
 
 }  // namespace
 }  // namespace bench

@@ -55,16 +55,13 @@ double peakMemoryRatio(const Comparison& comparison) {
 }
 
 int printPeakOfSide(const std::string& figureAndSide) {
-    const auto slash = figureAndSide.rfind('/');
-    const std::string figure = figureAndSide.substr(0, slash), side = figureAndSide.substr(slash + 1);
-    const auto found = std::ranges::find(comparisons(), figure, &Comparison::name);
-    if (slash == std::string::npos || found == comparisons().end() ||
-        (side != "ours" && side != "yardstick")) {
+    const Side* side = sideNamed(figureAndSide);
+    if (!side) {
         std::fprintf(stderr, "no such side: %s\n", figureAndSide.c_str());
         return 2;
     }
     {
-        const Work work = (side == "ours" ? found->ours : found->yardstick)();
+        const Work work = (*side)();
         for (int unit = 0; unit < kUnits; ++unit) work();
     }
     std::printf("%ld\n", peakResidentKib());

@@ -1,14 +1,16 @@
-// peak_memory: the most memory that a play over the main screens holds, against a process that only draws
-// the reference frame.
+// peak_memory: the most memory that a play over the main screens and every form and screen of the game holds,
+// against a process that only draws the reference frame.
 #include <GLES2/gl2.h>
 
 #include <memory>
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tools/bench/Comparison.h"
 #include "tools/bench/ReferenceFrame.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Openings.h"
 
 namespace bench {
 namespace {
@@ -52,11 +54,32 @@ void fightMission(Driver& driver, const std::string& mission) {
     driver.expect(ofClass("MissionForm"));
 }
 
-// The harbour, the world map, a sea's missions, the team, a land battle, the sea map, a voyage and a sea
-// battle.
+// Each form and screen of the game in turn, from the harbour, as the leak test opens them; the harbour is
+// back at the end.
+void openEveryForm(Driver& driver) {
+    drive::OpeningStage stage(driver);
+    stage.setUp();
+    const gui::Root* screen = gui::Desktop::currentRoot();
+    for (const drive::Opening& opening : drive::allOpenings()) {
+        if (opening.prepare) opening.prepare(stage);
+        driver.settle();
+        opening.open(stage);
+        look(driver);
+        stage.close(opening, screen);
+        driver.settle();
+    }
+    gui::Desktop::instance()->popRoot();
+    driver.expect(ofClass("HomeForm"));
+}
+
+// Every form, then the harbour, the world map, a sea's missions, the team, a land battle, the sea map, a
+// voyage and a sea battle.
 Work playThrough() {
     const auto driver = std::make_shared<Driver>();
     driver->login(drive::As::Veteran);
+    driver->expect(ofClass("HomeForm"));
+    driver->wait(1);
+    openEveryForm(*driver);
     look(*driver);
 
     driver->tap(picture("main_guanqia.png"));
@@ -91,7 +114,7 @@ Work playThrough() {
     return [driver] { drawFrame(); };
 }
 
-const Registration kPeak({"peak_memory", 2.5, playThrough, handWrittenFrame, peakMemoryRatio});
+const Registration kPeak({"peak_memory", 2.3, playThrough, handWrittenFrame, peakMemoryRatio});
 
 }  // namespace
 }  // namespace bench

@@ -7,6 +7,7 @@
 
 #include "tools/bench/Comparison.h"
 #include "tools/bench/PeakMemory.h"
+#include "tools/bench/StartTime.h"
 
 namespace {
 
@@ -44,13 +45,17 @@ int main(int argc, char** argv) {
     bool ratios = false;
     std::string only;
     std::string peakOf;
+    std::string firstFrameOf;
     app.add_flag("--ratios", ratios, "Print 'name value bound' for each figure instead of both sides' times");
     app.add_option("--only", only, "Measure the figures whose name contains this");
     // The child process of a memory figure, which runs one side by itself.
     app.add_option("--peak-of", peakOf)->group("");
+    // The child process of a start figure.
+    app.add_option("--first-frame-of", firstFrameOf)->group("");
     CLI11_PARSE(app, argc, argv);
 
     if (!peakOf.empty()) return bench::printPeakOfSide(peakOf);
+    if (!firstFrameOf.empty()) return bench::printFirstFrameOfSide(firstFrameOf);
     int programNameOnly = 1;
     benchmark::Initialize(&programNameOnly, argv);
     ratios ? printRatios(only) : printTimings(only);
