@@ -50,6 +50,8 @@ public:
                 m_grid->setVertexOffset(column, row, jolt);
             }
         }
+        // At rest the grid would show the node as it is, at the cost of drawing it twice over the window.
+        if (progress == 1 && getTarget()->getGrid() == m_grid) getTarget()->setGrid(nullptr);
     }
 
     IntervalAction* reverse() const override { return copy(); }

@@ -164,6 +164,7 @@ TEST_F(EffectsTest, AHarbourSceneShowsEveryKindOfNodeAndFadesToTheNext) {
 
     step(0.5f);
     EXPECT_EQ(countPixels(screenshot(), flagBox, kWhite), 100 * 60);
+    EXPECT_EQ(flag->getGrid(), nullptr) << "the shake has ended";
     EXPECT_EQ(ship->runningActionCount(), 0);
 
     const Watch<Scene> watched(harbour);

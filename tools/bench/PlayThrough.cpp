@@ -54,32 +54,36 @@ void fightMission(Driver& driver, const std::string& mission) {
     driver.expect(ofClass("MissionForm"));
 }
 
-// Each form and screen of the game in turn, from the harbour, as the leak test opens them; the harbour is
-// back at the end.
+// Each form and screen of the game in turn, from the harbour, as the leak test opens them: each on a blank
+// screen of its own, which goes again with what the opening left.
 void openEveryForm(Driver& driver) {
-    drive::OpeningStage stage(driver);
-    stage.setUp();
-    const gui::Root* screen = gui::Desktop::currentRoot();
+    gui::Desktop& desktop = *gui::Desktop::instance();
+    const std::size_t harbourScreens = desktop.roots().size();
     for (const drive::Opening& opening : drive::allOpenings()) {
+        drive::OpeningStage stage(driver);
+        stage.setUp();
         if (opening.prepare) opening.prepare(stage);
         driver.settle();
+        const gui::Root* screen = gui::Desktop::currentRoot();
         opening.open(stage);
         look(driver);
         stage.close(opening, screen);
+        while (desktop.roots().size() > harbourScreens) desktop.popRoot();
         driver.settle();
     }
-    gui::Desktop::instance()->popRoot();
     driver.expect(ofClass("HomeForm"));
 }
 
-// Every form, then the harbour, the world map, a sea's missions, the team, a land battle, the sea map, a
-// voyage and a sea battle.
+// Every form and then, after a relaunch as a player's quitting would bring, the harbour, the world map, a
+// sea's missions, the team, a land battle, the sea map, a voyage and a sea battle. Without the relaunch the
+// harbour's arena would not open after so many forms over it.
 Work playThrough() {
     const auto driver = std::make_shared<Driver>();
     driver->login(drive::As::Veteran);
-    driver->expect(ofClass("HomeForm"));
     driver->wait(1);
     openEveryForm(*driver);
+    driver->quit();
+    driver->login(drive::As::Veteran);
     look(*driver);
 
     driver->tap(picture("main_guanqia.png"));

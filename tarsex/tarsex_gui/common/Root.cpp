@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_utils/Log.h"
@@ -170,22 +171,50 @@ void Root::appendFormTree(Form* form, std::vector<Form*>& tree) const {
 
 // Drawing
 
+namespace {
+
+// The last part of a visible form that hides the whole window, or null.
+const engine::Node* windowCoverOf(const engine::Node* child) {
+    const auto* form = dynamic_cast<const Form*>(child);
+    if (!form || !form->isVisible() || form->getGrid()) return nullptr;
+    const engine::Rect window{{}, engine::winSize()};
+    const auto& parts = form->getChildren();
+    const auto cover = std::ranges::find_if(parts.rbegin(), parts.rend(),
+                                            [window](const auto& part) { return part->hides(window); });
+    return cover == parts.rend() ? nullptr : cover->get();
+}
+
+// Draws a form as its visit() would, but from `cover` on: the form's veil and the parts before `cover` would
+// not be seen. A form draws itself just before its first part in front of it.
+void visitFrom(engine::Node& form, const engine::Node& cover) {
+    engine::Renderer& renderer = engine::Renderer::instance();
+    const engine::Transform outer = renderer.transform();
+    renderer.setTransform(outer * form.nodeToParentTransform());
+    const auto& parts = form.getChildren();
+    std::size_t next = std::ranges::find(parts, &cover, &engine::Ptr<engine::Node>::get) - parts.begin();
+    // By index, since drawing may add parts.
+    for (; next < parts.size() && parts[next]->getZOrder() < 0; ++next) parts[next]->visit();
+    if (cover.getZOrder() < 0) form.draw();
+    for (; next < parts.size(); ++next) parts[next]->visit();
+    renderer.setTransform(outer);
+}
+
+}  // namespace
+
 // Full-window screens are stacked on others often, and drawing what they cover would cost as much as drawing
-// them.
+// them. So would the veil of such a form, under its backdrop.
 void Root::drawContent() {
     std::size_t first = getChildren().size();
     while (first > 0 && !hidesWindow(getChildren()[first - 1].get())) --first;
     if (first == 0) return Layer::drawContent();
+    engine::Node& form = *getChildren()[first - 1];
+    visitFrom(form, *windowCoverOf(&form));
     // By index, since drawing may add children.
-    for (std::size_t next = first - 1; next < getChildren().size(); ++next) getChildren()[next]->visit();
+    for (std::size_t next = first; next < getChildren().size(); ++next) getChildren()[next]->visit();
 }
 
 bool Root::hidesWindow(const Node* child) {
-    const auto* form = dynamic_cast<const Form*>(child);
-    if (!form || !form->isVisible() || form->getGrid()) return false;
-    const engine::Rect window{{}, engine::winSize()};
-    return std::ranges::any_of(form->getChildren(),
-                               [window](const engine::Ptr<Node>& part) { return part->hides(window); });
+    return windowCoverOf(child) != nullptr;
 }
 
 // Pausing

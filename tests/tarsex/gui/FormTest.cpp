@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/action/Actions.h"
 #include "tarsex/tarsex_gui/common/ExRoundBy.h"
 #include "tests/tarsex/gui/GuiTest.h"
@@ -229,6 +231,33 @@ TEST_F(FormTest, AFormUnderAnOpaqueBackdropOfTheWholeWindowIsNotDrawn) {
         apply(false);
         EXPECT_EQ(drawsBelow(), 0) << change;
     }
+}
+
+class DrawCountingForm : public Form {
+public:
+    using Form::Form;
+    void draw() override {
+        ++draws;
+        Form::draw();
+    }
+    int draws = 0;
+};
+
+TEST_F(FormTest, AFormOverTheWholeWindowDrawsOnlyWhatLiesOnItsBackdrop) {
+    addFrame("backdrop.png", 960, 640);
+    auto* form = m_root->createForm<DrawCountingForm>();
+    auto* under = createInst<DrawCounter>(m_root);
+    form->addChild(under);
+    addImage(form, "backdrop.png", at(480, 320));
+    auto* over = createInst<DrawCounter>(m_root);
+    form->addChild(over);
+    screenshot();  // the backdrop's picture becomes known to be opaque
+
+    const std::array before{form->draws, under->draws, over->draws};
+    screenshot();
+    EXPECT_EQ(form->draws - before[0], 0) << "the form's own veil";
+    EXPECT_EQ(under->draws - before[1], 0);
+    EXPECT_EQ(over->draws - before[2], 1);
 }
 
 }  // namespace
