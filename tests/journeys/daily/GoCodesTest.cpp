@@ -105,6 +105,7 @@ TEST_P(GoCodeJourney, LeadsToItsFeature) {
     GetParam().before();
     TaskInfo::goTo(GetParam().come);
     GetParam().arrives(*this);
+    settle();
     shot(GetParam().name);
 }
 
