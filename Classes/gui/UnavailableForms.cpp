@@ -4,10 +4,6 @@
 // clang-format off
 
 // Shipyard
-ShipyardForm* UIFactory::showShipyardForm() { return unavailable("ShipyardForm"); }
-BuildShipForm* UIFactory::showBuildShipForm() { return unavailable("BuildShipForm"); }
-ShipNameForm* UIFactory::showShipNameForm(int) { return unavailable("ShipNameForm"); }
-ShipdeployForm* UIFactory::showShipdeployForm(Ship*) { return unavailable("ShipdeployForm"); }
 ShipAvatarForm* UIFactory::showAvaterForm(Ship*) { return unavailable("ShipAvatarForm"); }
 ShipBagForm* UIFactory::showShipBagForm(BAGTYPE, Ship*) { return unavailable("ShipBagForm"); }
 

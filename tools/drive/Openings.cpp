@@ -1,6 +1,7 @@
 #include "tools/drive/Openings.h"
 
 #include "Classes/entity/BattleInfo.h"
+#include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/TreasureList.h"
@@ -32,6 +33,7 @@
 #include "Classes/gui/scene/settings/BackToForm.h"
 #include "Classes/gui/scene/settings/PWReviseWForm.h"
 #include "Classes/gui/scene/settings/SystemScene.h"
+#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/scene/teamlist/TeamScene.h"
 #include "server/Rules.h"
 #include "server/battle/LandBattle.h"
@@ -263,6 +265,13 @@ const std::vector<Opening>& allOpenings() {
         {"AccelForm",
          [](auto&) { ui().showAccelForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
         {"ShipTrainingForm", [](auto&) { ui().showShipTrainingForm(); }},
+
+        // The shipyard
+        {"ShipyardScene", [](auto&) { push<ShipyardScene>(); }},
+        {"ShipdeployScene",
+         [](auto&) { push<ShipdeployScene>(thePlayer().currentDock().m_ships.front().get()); }},
+        {"BuildShipForm", [](auto&) { ui().showBuildShipForm(); }},
+        {"ShipNameForm", [](auto&) { ui().showShipNameForm(1); }},
         {"PlayerInfoForm", [](auto&) { ui().showPlayerInfoForm(); }},
         {"ActorInfo",
          [](auto&) {

@@ -10,6 +10,7 @@
 #include "Classes/gui/scene/Home/HomeParts.h"
 #include "Classes/gui/scene/MissionZone/WorldScene.h"
 #include "Classes/gui/scene/sailing/SeaScene.h"
+#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/widget/ShipSupply.h"
 #include "engine/io/KeyValueStore.h"
 
@@ -82,11 +83,13 @@ void HomeForm::onDockBtnClicked() {
     if (guidedToShip) return deployFirstShip();
     if (isKeptAshore()) return tell("NPC2");
     recoverFriend();
-    UIFactory::unavailable("ShipyardScene");
+    desktop().pushRoot(engine::create<ShipyardScene>());
 }
 
 void HomeForm::deployFirstShip() {
-    if (!thePlayer().currentDock().m_ships.empty()) UIFactory::unavailable("ShipdeployScene");
+    Dock& dock = thePlayer().currentDock();
+    if (!dock.m_ships.empty())
+        desktop().pushRoot(engine::create<ShipdeployScene>(dock.m_ships.front().get()));
 }
 
 void HomeForm::onShowRoomBtnClicked() {

@@ -10,6 +10,7 @@
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/Home/HomeScene.h"
 #include "Classes/gui/scene/MissionZone/WorldScene.h"
+#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void goToCultivation() {
 void goToShips() {
     if (thePlayer().currentDock().m_ships.empty()) return;
     desktop().popToRoot();
-    UIFactory::unavailable("ShipdeployScene");
+    desktop().pushRoot(engine::create<ShipdeployScene>(thePlayer().currentDock().m_ships.front().get()));
 }
 
 void goToTeammates() {

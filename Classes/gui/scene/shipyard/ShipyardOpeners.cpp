@@ -1,0 +1,76 @@
+// The openers of the shipyard, of building a ship and of the deployment of one ship.
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/shipyard/BuildShipForm.h"
+#include "Classes/gui/scene/shipyard/ShipNameForm.h"
+#include "Classes/gui/scene/shipyard/ShipdeployForm.h"
+#include "Classes/gui/scene/shipyard/ShipyardForm.h"
+#include "Classes/gui/widget/FoodAndEnduWidget.h"
+#include "Classes/gui/widget/ShipEnduBar.h"
+#include "Classes/gui/widget/ShipFoodBar.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
+
+namespace {
+
+/// The supplies along the title, the training at the row's end, and the cards in the middle.
+struct ShipyardFormLayer : ShipyardForm::Layer {
+    static constexpr Vec2 kCardList{480, 310};
+
+    void layout() override {
+        place(background, onScreen(0, 0, ALIGN_CENTER));
+        TitleRow row(*this);
+        if (foodBar) {
+            row.append(foodBar, 60);
+            row.append(enduBar, 70);
+            row.append(supplyTime, 30);
+            row.append(supplyBtn, 20);
+        }
+        row.append(trainingBtn, 40);
+        place(cardList, at(kCardList));
+    }
+};
+
+struct BuildShipFormLayer : BuildShipForm::Layer {
+    void layout() override { place(backImage, onScreen(0, 0, ALIGN_CENTER)); }
+};
+
+/// The ship of the chosen type hangs from the top, behind the chained board.
+struct ShipNameFormLayer : ShipNameForm::Layer {
+    void layout() override {
+        place(backImage, onScreen(0, 0, ALIGN_CENTER));
+        place(shipImage, onScreen(0, 0, ALIGN_TOP_CENTER).anchor(kTop));
+    }
+};
+
+struct ShipdeployFormLayer : ShipdeployForm::Layer {
+    static constexpr float kExitFromRight = -50;
+    static constexpr float kTitleDrop = -20;
+
+    void layout() override {
+        place(backImage, onScreen(0, 0, ALIGN_CENTER));
+        place(shipImage, onScreen(0, 0, ALIGN_TOP_CENTER).anchor(kTop));
+        place(foodAndEnduWidget, onScreen(0, 0, ALIGN_TOP_LEFT).anchor(kTopLeft));
+        place(exitBtn, onScreen(kExitFromRight, -exitBtn->getContentSize().height / 2, ALIGN_TOP_RIGHT));
+        place(sailBtn, onScreen(0, 0, ALIGN_BOTTOM_RIGHT).anchor(kBottomRight));
+        place(listBar, onScreen(0, 0, ALIGN_BOTTOM_CENTER).anchor(kBottom));
+        place(titleText, onScreen(0, kTitleDrop, ALIGN_TOP_CENTER));
+    }
+};
+
+}  // namespace
+
+ShipyardForm* UIFactory::showShipyardForm() {
+    return layOut<ShipyardFormLayer>(openForm<ShipyardForm>());
+}
+
+BuildShipForm* UIFactory::showBuildShipForm() {
+    return layOut<BuildShipFormLayer>(openForm<BuildShipForm>());
+}
+
+ShipNameForm* UIFactory::showShipNameForm(int type) {
+    return layOut<ShipNameFormLayer>(openForm<ShipNameForm>(type));
+}
+
+ShipdeployForm* UIFactory::showShipdeployForm(Ship* ship) {
+    return layOut<ShipdeployFormLayer>(openForm<ShipdeployForm>(ship));
+}

@@ -1,0 +1,261 @@
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/scene/shipyard/BuildShipForm.h"
+#include "Classes/gui/scene/shipyard/NewbieAnimateForm2.h"
+#include "Classes/gui/scene/shipyard/SFShipItem.h"
+#include "Classes/gui/scene/shipyard/ShipBuildItem.h"
+#include "Classes/gui/scene/shipyard/ShipEquipWidget.h"
+#include "Classes/gui/scene/shipyard/ShipItem.h"
+#include "Classes/gui/scene/shipyard/ShipListItem.h"
+#include "Classes/gui/scene/shipyard/ShipNameForm.h"
+#include "Classes/gui/scene/shipyard/ShipdeployForm.h"
+#include "Classes/gui/scene/shipyard/ShipyardForm.h"
+#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
+#include "Classes/gui/scene/training/ShipTrainingForm.h"
+#include "engine/input/EditBox.h"
+#include "server/model/Fleet.h"
+#include "server/model/Tasks.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+namespace {
+
+// Its shots go to shots/shipyard/.
+class ShipyardJourney : public HomeJourney {
+protected:
+    static Dock& dock() { return thePlayer().currentDock(); }
+
+    ShipyardForm& openYard() {
+        tap(picture("main_chuanwu.png"));
+        ShipyardForm& yard = form<ShipyardForm>();
+        settle();
+        return yard;
+    }
+
+    std::vector<ShipItem*> shipCards() {
+        std::vector<ShipItem*> cards;
+        for (gui::Widget* widget : form<ShipyardForm>().cards()) {
+            if (auto* card = dynamic_cast<ShipItem*>(widget)) cards.push_back(card);
+        }
+        return cards;
+    }
+
+    std::vector<ShipBuildItem*> buildSlots() {
+        std::vector<ShipBuildItem*> slots;
+        for (gui::Widget* widget : form<ShipyardForm>().cards()) {
+            if (auto* slot = dynamic_cast<ShipBuildItem*>(widget)) slots.push_back(slot);
+        }
+        return slots;
+    }
+
+    static Ship& shipNamed(const std::string& name) {
+        for (const auto& ship : dock().m_ships) {
+            if (ship->queryStr("name") == name) return *ship;
+        }
+        throw drive::Failure("no ship " + name);
+    }
+
+    void tapOnCard(const std::string& picture, const std::string& shipName) {
+        tap(drive::picture(picture).within(ofClass<ShipItem>().showing(text(shipName))));
+    }
+};
+
+TEST_F(ShipyardJourney, TheYardShowsEveryShipAndTheBerthsLeftAndSendsOneToSea) {
+    arrive(As::Veteran);
+    openYard();
+    ASSERT_EQ(dock().m_ships.size(), 3u);
+    EXPECT_EQ(shipCards().size(), 3u);
+    // Five berths: two to build on, and one that only fills the row of three.
+    ASSERT_EQ(buildSlots().size(), 3u);
+    EXPECT_TRUE(buildSlots()[0]->canBuild());
+    EXPECT_TRUE(buildSlots()[1]->canBuild());
+    EXPECT_FALSE(buildSlots()[2]->canBuild());
+    EXPECT_FALSE(buildSlots()[2]->buildButton()->isVisible());
+    const Ship* inUse = dock().m_usingShip;
+    ASSERT_TRUE(inUse);
+    expect(text("At sea").within(ofClass<ShipItem>().showing(text(inUse->queryStr("name")))));
+    shot("cards");
+
+    tapOnCard("shipyard_chuhaisheding.png", "Zephyr");
+    expectMessage("ship05");
+    EXPECT_EQ(lastRequest("useShip").params, (ParamMap{{"sID", shipNamed("Zephyr").queryStr("sID")}}));
+    EXPECT_EQ(dock().m_usingShip, &shipNamed("Zephyr"));
+    expect(text("At sea").within(ofClass<ShipItem>().showing(text("Zephyr"))));
+    EXPECT_EQ(
+        std::ranges::count_if(shipCards(), [](ShipItem* card) { return card->ship() == dock().m_usingShip; }),
+        1);
+
+    // The ship at sea and the one on sea trials stay; the third goes for scrap, with its equipment.
+    tapOnCard("shipyard_feiqi.png", "Zephyr");
+    expectMessage("ship02");
+    ASSERT_TRUE(shipNamed("Osprey").m_isTraining);
+    tapOnCard("shipyard_feiqi.png", "Osprey");
+    expectMessage("ship36");
+    EXPECT_TRUE(requests("discardShip").empty());
+    const int silver = thePlayer().queryInt("coin");
+    const int pieces = static_cast<int>(shipNamed("Petrel").m_equips.size());
+    ASSERT_GT(pieces, 0);
+    const int inHold = static_cast<int>(thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_SHIP_EQUIP).size());
+    tapOnCard("shipyard_feiqi.png", "Petrel");
+    expectMessage("ship01");
+    shot("scrap-box");
+    confirm();
+    expectMessage("ship04");
+    EXPECT_EQ(dock().m_ships.size(), 2u);
+    EXPECT_EQ(shipCards().size(), 2u);
+    EXPECT_EQ(thePlayer().queryInt("coin"), silver + 100);
+    EXPECT_GT(static_cast<int>(thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_SHIP_EQUIP).size()), inHold);
+
+    dragBy(ofClass<gui::ScrollView>(), {-700, 0});
+    wait(1);
+    tap(picture("shipyard_zaochuananniu.png"));
+    expect(textKey("item320"));
+    shot("build-slots");
+}
+
+TEST_F(ShipyardJourney, SuppliesAreBoughtAtTheDocksPriceAndTrainingIsOneTapAway) {
+    arrive(As::Veteran);
+    openYard();
+    dock().setFood(0);
+    dock().setEndu(0);
+    step();
+    expect(text(":"));
+    tap(picture("all_jiahaoanniu.png").within(ofClass<ShipyardForm>()));
+    expectMessage("ship42");
+    confirm();
+    expectMessage("ship43");
+    EXPECT_EQ(requests("energySupply").size(), 1u);
+    EXPECT_EQ(dock().food(), dock().maxFood());
+    expect(textKey("ship19"));
+    tap(picture("all_jiahaoanniu.png").within(ofClass<ShipyardForm>()));
+    expectMessage("main04");
+    EXPECT_EQ(requests("energySupply").size(), 1u);
+
+    tap(picture("training_xh.png"));
+    form<ShipTrainingForm>();
+}
+
+TEST_F(ShipyardJourney, DeploymentShowsThePositionsAndOpensALockedOneForGold) {
+    arrive(As::Veteran);
+    openYard();
+    Ship* ship = dock().m_usingShip;
+    tap(ofClass<ShipItem>().showing(text(ship->queryStr("name"))));
+    ShipdeployForm& deploy = form<ShipdeployForm>();
+    settle();
+    EXPECT_EQ(deploy.ship(), ship);
+    for (int pos = 1; pos <= 14; ++pos) ASSERT_TRUE(deploy.partAt(pos)) << pos;
+    // Level 40 opens all but the instrument's place, which opens at 45.
+    EXPECT_TRUE(deploy.partAt(14)->isLocked());
+    EXPECT_FALSE(deploy.partAt(13)->isLocked());
+    auto* gun = dynamic_cast<ShipEquipWidget*>(deploy.partAt(7));
+    ASSERT_TRUE(gun && gun->equip());
+    expect(text(ship->queryStr("shipFValue")));
+    shot("deployment");
+
+    const int gold = thePlayer().queryInt("money");
+    tap(deploy.partAt(14));
+    expectMessage("ship39");
+    shot("open-position-box");
+    confirm();
+    expectMessage("ship40");
+    EXPECT_EQ(lastRequest("openCabin").params, (ParamMap{{"pos", "14"}}));
+    EXPECT_FALSE(form<ShipdeployForm>().partAt(14)->isLocked());
+    EXPECT_EQ(thePlayer().queryInt("money"), gold - 225);
+    shot("deployment-opened");
+
+    // The icons at the foot switch ships; only the one in use can sail.
+    Ship* other = nullptr;
+    for (const auto& each : dock().m_ships) {
+        if (each.get() != ship) other = each.get();
+    }
+    ASSERT_TRUE(other);
+    tap(ofClass<SFShipItem>().showing(text(other->queryStr("name"))));
+    EXPECT_EQ(form<ShipdeployForm>().ship(), other);
+    EXPECT_FALSE(form<ShipdeployForm>().parts().sailBtn->isEnabled());
+
+    tap(picture("all_tubiaotuichu.png"));
+    form<HomeForm>();
+
+    quit();
+    arrive(As::Veteran);
+    EXPECT_TRUE(dock().isCabinOpened(14));
+}
+
+TEST_F(ShipyardJourney, AShipIsBuiltFromTypeAndNameIntoItsDeployment) {
+    arrive(As::Veteran);
+    openYard();
+    ui().showBuildShipForm();
+    BuildShipForm& choice = form<BuildShipForm>();
+    settle();
+    ASSERT_TRUE(choice.selectedItem());
+    EXPECT_EQ(choice.selectedItem()->type(), 1);
+    tap(ofClass<ShipListItem>().nth(2));
+    EXPECT_EQ(choice.selectedItem()->type(), 3);
+    shot("build-type");
+    tap(picture("shipyard_xiayibu.png"));
+
+    ShipNameForm& naming = form<ShipNameForm>();
+    settle();
+    EXPECT_THAT(naming.nameBox()->getText(), testing::EndsWith(" II"));
+    naming.nameBox()->setText("Magnificent");
+    tap(picture("shipyard_wancheng.png"));
+    expectMessage("ship09");
+    expect(textKey("item293"));
+    naming.nameBox()->setText("   ");
+    tap(picture("shipyard_wancheng.png"));
+    expectMessage("ship10");
+    naming.nameBox()->setText(dock().m_ships.front()->queryStr("name"));
+    tap(picture("shipyard_wancheng.png"));
+    expectMessage("ship33");
+    EXPECT_TRUE(requests("buildShip").empty());
+
+    naming.nameBox()->setText(" A& #B ");
+    shot("build-name");
+    tap(picture("shipyard_wancheng.png"));
+    expectMessage("ship08");
+    EXPECT_EQ(lastRequest("buildShip").params, (ParamMap{{"name", "A& #B"}, {"type", "3"}}));
+    ShipdeployForm& deploy = form<ShipdeployForm>();
+    ASSERT_TRUE(deploy.ship());
+    EXPECT_EQ(deploy.ship()->queryStr("name"), "A& #B");
+    settle();
+    shot("built");
+
+    quit();
+    arrive(As::Veteran);
+    EXPECT_TRUE(dock().hasShipName("A& #B"));
+}
+
+TEST_F(ShipyardJourney, TheFirstVisitOfTheTutorialLightsTheShipAndLeadsToItsDeployment) {
+    arrive(As::Beginner);
+    // The guide of the first cannon, with the harbour pointing at the yard.
+    Json::Value tasks;
+    tasks.append(server::object({{"resID", "quest_yd_10"}, {"process", 0}, {"state", 0}}));
+    thePlayer().m_taskList = std::make_unique<TaskList>(tasks);
+    thePlayer().setClientSet("newbieStep", "172");
+    thePlayer().checkIsNewbie();
+    ASSERT_TRUE(thePlayer().getIsNewbie());
+    form<HomeForm>().onActive(nullptr);
+    EXPECT_EQ(tutorial::step(), 173);
+    tap(picture("main_chuanwu.png").within(ofClass<NewbieForm>()));
+
+    form<NewbieAnimateForm2>();
+    EXPECT_FALSE(sees(ofClass<ShipyardForm>()));
+    EXPECT_EQ(tutorial::step(), 174);
+    wait(1);
+    shot("tutorial-light");
+    expect<DialogForm>(10);
+    while (sees(ofClass<DialogForm>()) && !sees(ofClass<ShipdeployForm>())) tap(Vec2{480, 320});
+    form<ShipdeployForm>();
+    // The deployment tells the rest of the story and then points the way out.
+    EXPECT_EQ(tutorial::step(), 175);
+    while (sees(ofClass<DialogForm>())) tap(Vec2{480, 320});
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 176);
+    shot("tutorial-exit");
+}
+
+}  // namespace
