@@ -5,7 +5,6 @@
 
 // Shipyard
 ShipAvatarForm* UIFactory::showAvaterForm(Ship*) { return unavailable("ShipAvatarForm"); }
-ShipBagForm* UIFactory::showShipBagForm(BAGTYPE, Ship*) { return unavailable("ShipBagForm"); }
 
 // Ship equipment upgrade
 EquipUpgradeForm* UIFactory::showEquipUpgradeForm(Ship*, ShipEquip*) { return unavailable("EquipUpgradeForm"); }

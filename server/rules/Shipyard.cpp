@@ -117,24 +117,27 @@ void changeFashion(Command& command) {
     command.reply()["resID"] = lookId;
 }
 
+/// Puts a piece of the ship bag on a mount, or takes it off into the bag. The reply tells the bag's stacks
+/// as they now stand: "shipEquip" the one that the piece came from, "cshipEquip" the one that took a piece.
 void shipEquipPut(Command& command) {
     Ship ship = requestedShip(command);
     const int mount = command.params().integer("shipEquipPos", Ship::kFirstMount, Ship::kLastMount);
     const int type = command.params().integer("type", kTakeOff, kPutOn);
     Bag bag(command, SHIP_BAG);
-    Json::Value changed(Json::arrayValue);
+    Json::Value& reply = command.reply();
     if (type == kPutOn) {
         const Item piece = bag.at(command.params().integer("pos", 0));
         require(piece.id() == command.params().text("seID"), "the cell holds another piece");
-        changed.append(bag.take(piece.id()).toJson());
-        if (const auto previous = ship.mount(mount, piece)) changed.append(bag.put(*previous).toJson());
+        reply["shipEquip"] = bag.take(piece.id()).toJson();
+        const auto previous = ship.mount(mount, piece);
+        reply["cshipEquip"] = previous ? bag.put(*previous).toJson() : Json::Value(Json::objectValue);
     } else {
         const auto piece = ship.unmount(mount);
         require(piece && piece->id() == command.params().text("seID"), "the mount holds another piece");
-        changed.append(bag.put(*piece).toJson());  // or "kitbagFull"
+        reply["cshipEquip"] = bag.put(*piece).toJson();  // or "kitbagFull"
     }
     sendShip(command, ship);
-    merge(command.reply(), object({{"type", type}, {"shipEquipPos", mount}, {"kitbagList", changed}}));
+    merge(reply, object({{"type", type}, {"shipEquipPos", mount}}));
 }
 
 void partnerToCabin(Command& command) {

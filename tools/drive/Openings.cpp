@@ -272,6 +272,10 @@ const std::vector<Opening>& allOpenings() {
          [](auto&) { push<ShipdeployScene>(thePlayer().currentDock().m_ships.front().get()); }},
         {"BuildShipForm", [](auto&) { ui().showBuildShipForm(); }},
         {"ShipNameForm", [](auto&) { ui().showShipNameForm(1); }},
+        {"ShipBagForm",
+         [](auto&) { ui().showShipBagForm(BAGTYPE_EQUIP, thePlayer().currentDock().m_usingShip); }},
+        {"ShipBagFormSailors",
+         [](auto&) { ui().showShipBagForm(BAGTYPE_SAILOR, thePlayer().currentDock().m_usingShip); }},
         {"PlayerInfoForm", [](auto&) { ui().showPlayerInfoForm(); }},
         {"ActorInfo",
          [](auto&) {

@@ -20,49 +20,9 @@
 #include "server/model/Tasks.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
-#include "tests/journeys/home/HomeJourney.h"
+#include "tests/journeys/shipyard/ShipyardJourney.h"
 
 namespace {
-
-// Its shots go to shots/shipyard/.
-class ShipyardJourney : public HomeJourney {
-protected:
-    static Dock& dock() { return thePlayer().currentDock(); }
-
-    ShipyardForm& openYard() {
-        tap(picture("main_chuanwu.png"));
-        ShipyardForm& yard = form<ShipyardForm>();
-        settle();
-        return yard;
-    }
-
-    std::vector<ShipItem*> shipCards() {
-        std::vector<ShipItem*> cards;
-        for (gui::Widget* widget : form<ShipyardForm>().cards()) {
-            if (auto* card = dynamic_cast<ShipItem*>(widget)) cards.push_back(card);
-        }
-        return cards;
-    }
-
-    std::vector<ShipBuildItem*> buildSlots() {
-        std::vector<ShipBuildItem*> slots;
-        for (gui::Widget* widget : form<ShipyardForm>().cards()) {
-            if (auto* slot = dynamic_cast<ShipBuildItem*>(widget)) slots.push_back(slot);
-        }
-        return slots;
-    }
-
-    static Ship& shipNamed(const std::string& name) {
-        for (const auto& ship : dock().m_ships) {
-            if (ship->queryStr("name") == name) return *ship;
-        }
-        throw drive::Failure("no ship " + name);
-    }
-
-    void tapOnCard(const std::string& picture, const std::string& shipName) {
-        tap(drive::picture(picture).within(ofClass<ShipItem>().showing(text(shipName))));
-    }
-};
 
 TEST_F(ShipyardJourney, TheYardShowsEveryShipAndTheBerthsLeftAndSendsOneToSea) {
     arrive(As::Veteran);
@@ -110,8 +70,8 @@ TEST_F(ShipyardJourney, TheYardShowsEveryShipAndTheBerthsLeftAndSendsOneToSea) {
     EXPECT_EQ(thePlayer().queryInt("coin"), silver + 100);
     EXPECT_GT(static_cast<int>(thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_SHIP_EQUIP).size()), inHold);
 
-    dragBy(ofClass<gui::ScrollView>(), {-700, 0});
-    wait(1);
+    form<ShipyardForm>().parts().cardList->moveToItem(3);
+    wait(3);
     tap(picture("shipyard_zaochuananniu.png"));
     expect(textKey("item320"));
     shot("build-slots");

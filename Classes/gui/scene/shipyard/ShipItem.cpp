@@ -24,6 +24,8 @@ constexpr float kAttributeX = 130;
 constexpr Vec2 kDiscardInset{40, 60};
 constexpr float kSailY = 40;
 constexpr std::size_t kTypeNameBytes = 6;
+/// Small enough for six letters to end inside the card.
+constexpr int kTypeNameSize = 20;
 constexpr char kFallbackPicture[] = "ship_jifeng.png";
 
 struct AttributeRow {
@@ -71,7 +73,7 @@ bool ShipItem::init() {
     addImage(m_picture, "shipyard_wxgh.png", at(m_picture->getContentSize().width, 10).anchor(kBottomRight));
 
     const std::string typeName = json::asString(tables().shipType(), m_ship->queryStr("type"), "name");
-    addText(this, cutAtCharacter(typeName, kTypeNameBytes), "white_1",
+    addText(this, cutAtCharacter(typeName, kTypeNameBytes), {"white_1", kTypeNameSize},
             at(kInfoX, card.height - kTypeNameDrop).anchor(kBottomLeft));
     m_discardBtn =
         addButton(this, "shipyard_feiqi.png",

@@ -22,7 +22,7 @@ constexpr float kFinishY = 35;
 constexpr float kNameBoxLeft = 137;
 constexpr float kNameBoxY = 138;
 constexpr int kTextSize = 20;
-constexpr engine::Color3 kRed{255, 0, 0};
+constexpr char kWarningStyle[] = "red_1";
 
 Dock& dock() {
     return thePlayer().currentDock();
@@ -85,7 +85,7 @@ bool ShipNameForm::init() {
 void ShipNameForm::onNextStepBtnClicked() {
     const std::string name = trimmed(m_nameBox->getText());
     if (nameWidth(name) > kMostColumns) {
-        m_ruleText->setColor(kRed);
+        m_ruleText->setKey(kWarningStyle);
         m_ruleText->setText(tr("item293"));
         return gui::showTipID("ship09");
     }

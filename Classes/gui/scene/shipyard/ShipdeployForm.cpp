@@ -34,7 +34,8 @@ constexpr engine::Color3 kSelected{255, 255, 255};
 
 /// Positions that open at a level above this never open by level.
 constexpr int kHighestOpenLevel = 100;
-constexpr char kVipWithOpening[] = "4";
+/// The VIP level whose row of vip_power first allows it.
+constexpr char kVipWithOpening[] = "3";
 
 // Tutorial
 constexpr int kStepLightSail = 5;

@@ -42,6 +42,7 @@ public:
     static std::string supplyTimeText(bool full, int seconds);
 
     const std::vector<gui::Widget*>& cards() const { return m_cards; }
+    const Parts& parts() const { return m_parts; }
 
 private:
     void buildSupply();

@@ -1,6 +1,7 @@
 // The openers of the shipyard, of building a ship and of the deployment of one ship.
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/shipyard/BuildShipForm.h"
+#include "Classes/gui/scene/shipyard/ShipBagForm.h"
 #include "Classes/gui/scene/shipyard/ShipNameForm.h"
 #include "Classes/gui/scene/shipyard/ShipdeployForm.h"
 #include "Classes/gui/scene/shipyard/ShipyardForm.h"
@@ -12,20 +13,21 @@
 
 namespace {
 
-/// The supplies along the title, the training at the row's end, and the cards in the middle.
+/// The supplies along the title, the training before the close button, and the cards in the middle.
 struct ShipyardFormLayer : ShipyardForm::Layer {
     static constexpr Vec2 kCardList{480, 310};
+    static constexpr float kTrainingFromRight = 165;
 
     void layout() override {
         place(background, onScreen(0, 0, ALIGN_CENTER));
         TitleRow row(*this);
         if (foodBar) {
-            row.append(foodBar, 60);
-            row.append(enduBar, 70);
-            row.append(supplyTime, 30);
-            row.append(supplyBtn, 20);
+            row.append(foodBar, 45);
+            row.append(enduBar, 45);
+            row.append(supplyTime, 20);
+            row.append(supplyBtn, 15);
         }
-        row.append(trainingBtn, 40);
+        place(trainingBtn, at(board->getContentSize().width - kTrainingFromRight, row.y()));
         place(cardList, at(kCardList));
     }
 };
@@ -73,4 +75,8 @@ ShipNameForm* UIFactory::showShipNameForm(int type) {
 
 ShipdeployForm* UIFactory::showShipdeployForm(Ship* ship) {
     return layOut<ShipdeployFormLayer>(openForm<ShipdeployForm>(ship));
+}
+
+ShipBagForm* UIFactory::showShipBagForm(BAGTYPE bag, Ship* ship) {
+    return ship ? openForm<ShipBagForm>(bag, ship) : nullptr;
 }

@@ -1,0 +1,287 @@
+// What the ship bag changes on the ship: positions opened for gold, equipment mounted and taken off, sailors
+// seated and taken out, the quick buttons, sales, and the way to the upgrade.
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/Teammate.h"
+#include "Classes/entity/VIPInfo.h"
+#include "Classes/gui/Screen.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/scene/shipyard/ShipBagForm.h"
+#include "Classes/gui/scene/shipyard/ShipCabinPanel.h"
+#include "Classes/gui/scene/shipyard/ShipEquipPanel.h"
+#include "Classes/gui/scene/shipyard/ShipItemCell.h"
+#include "Classes/gui/widget/EquipBar.h"
+#include "Classes/gui/widget/PanelItem.h"
+#include "tarsex/serializers/JsonAccess.h"
+
+namespace {
+
+constexpr int kFirstMount = 5;
+constexpr int kHighestOpenLevel = 100;
+/// The VIP level whose row of vip_power first allows it.
+constexpr char kVipWithOpening[] = "3";
+constexpr char kVipWithShortcuts[] = "3";
+constexpr int kOfficerCabin = 3;
+constexpr float kPanelFloor = 10;
+constexpr int kStepPutOn = 186;
+constexpr int kStepSeat = 211;
+constexpr int kStepUpgradePointed = 204;
+
+Dock& dock() {
+    return thePlayer().currentDock();
+}
+
+const Json::Value& openRow(int pos) {
+    return json::at(tables().openCabin(), std::to_string(pos));
+}
+
+bool hasVipPower(const char* power) {
+    const int vipLevel = thePlayer().m_vipInfo->queryInt("vipLevel");
+    return json::asInt(tables().vipPower(), std::to_string(vipLevel), power) != 0;
+}
+
+void tellShortcutNeedsVip(const char* messageID) {
+    gui::showTipID(messageID, tag1(kVipWithShortcuts));
+}
+
+ShipEquip* equipOf(gui::Widget* cell) {
+    if (auto* slot = dynamic_cast<ShipItemCell*>(cell)) return slot->shipEquip();
+    if (auto* bagCell = dynamic_cast<EquipBar*>(cell)) {
+        return dynamic_cast<ShipEquip*>(const_cast<Item*>(bagCell->getItem()));
+    }
+    return nullptr;
+}
+
+Teammate* teammateOf(gui::Widget* cell) {
+    auto* slot = dynamic_cast<ShipItemCell*>(cell);
+    return slot ? slot->teammate() : nullptr;
+}
+
+std::string itemName(const ShipEquip& equip) {
+    return json::asString(*equip.m_config, "name");
+}
+
+}  // namespace
+
+// A position of the page
+
+void ShipBagForm::onDeviceGirdClicked(BaseObject* sender, const vek::EventArg&) {
+    auto* cell = dynamic_cast<ShipItemCell*>(sender);
+    if (!cell) return;
+    hideSelection();
+    m_selectedCell = cell;
+    const bool equipment = m_bagType == BAGTYPE_EQUIP;
+    if (cell->state() == CELLSTATE_SLOT_LOCKED)
+        return openPosition(cell->m_index + (equipment ? kFirstMount : 1));
+    if (equipment) {
+        ShipEquip* piece = cell->shipEquip();
+        if (!piece) return;
+        float officerRate = 0;
+        if (Cabin* cabin = m_ship ? m_ship->getCabinByPos(kOfficerCabin) : nullptr) {
+            if (Teammate* officer = cabin->getTeammate()) officerRate = officer->queryInt("aStV") / 100.0f;
+        }
+        m_detailPanel->setItemInfo(piece, SPACE_EQUIPPED,
+                                   cell->canUpgrade() ? PanelItem::MODE_STRENGTHEN : PanelItem::MODE_NONE,
+                                   officerRate);
+    } else {
+        Teammate* sailor = cell->teammate();
+        if (!sailor) return;
+        m_detailPanel->setTeammateInfo(sailor, SPACE_EQUIPPED);
+    }
+    cell->select(true);
+    const Vec2 p = m_board->convertToNodeSpace(cell->getParent()->convertToWorldSpace(cell->getPosition()));
+    const bool tooLow = p.y - m_detailPanel->getContentSize().height < kPanelFloor;
+    m_detailPanel->setAnchorPoint({0, tooLow ? 0.0f : 1.0f});
+    m_detailPanel->setPosition({std::trunc(p.x), std::trunc(p.y)});
+    m_detailPanel->setVisible(true);
+}
+
+void ShipBagForm::openPosition(int pos) {
+    const Json::Value& row = openRow(pos);
+    const int level = json::asInt(row, "level");
+    if (level > kHighestOpenLevel) return gui::showTip(tr("item320"));
+    if (!hasVipPower("opencabin")) {
+        return gui::showTipID("ship38", {{"*tag1*", {std::to_string(level), "green_1"}},
+                                         {"*tag2*", {kVipWithOpening, "green_1"}}});
+    }
+    m_openingPos = pos;
+    gui::showMessageBoxID("ship39",
+                          {{"*tag1*", {std::to_string(level), "green_2"}},
+                           {"*tag2*", {json::asString(row, "money"), "green_2"}}},
+                          AlertHandler(this, &ShipBagForm::openCabinConfirm), MT_YESNO);
+}
+
+void ShipBagForm::openCabinConfirm(MBCLICK_TYPE button) {
+    if (button != MBCLICK_YES || m_openingPos == 0) return;
+    if (requireGold(json::asInt(openRow(m_openingPos), "money"))) dock().openCabin(m_openingPos);
+}
+
+void ShipBagForm::onOpenCabinSucc() {
+    if (ShipPanel* panel = currentPanel()) panel->setShipInfo(panel->ship());
+}
+
+// Putting on and taking off
+
+void ShipBagForm::onUpdataPutonEquip() {
+    gui::Widget* cell = m_selectedCell;
+    if (!cell) return;
+    ShipPanel* panel = currentPanel();
+    Ship* ship = panel ? panel->ship() : nullptr;
+    if (m_bagType == BAGTYPE_EQUIP) {
+        ShipEquip* piece = equipOf(cell);
+        if (!piece) return;
+        if (json::asInt(*piece->m_config, "level") > thePlayer().level()) {
+            gui::showTipID("ship47");
+            return hideSelection();
+        }
+        if (!ship) return;
+        const int slot = static_cast<ShipEquipPanel*>(panel)->getPutonIndex(piece);
+        if (slot < 0)
+            return gui::showTipID("ship48", tag1(ShipEquipBase::getEquipTypeStr(piece->queryInt("type"))));
+        return ship->changeEquip(piece, slot, Ship::kPutOn);
+    }
+    Teammate* sailor = teammateOf(cell);
+    if (!sailor || !ship) return;
+    const int cabin = sailor->queryInt("subOcc");
+    if (!static_cast<ShipCabinPanel*>(panel)->getIsOpen(cabin)) {
+        return gui::showTipID("ship57", tag1(json::asString(openRow(cabin), "name")));
+    }
+    ship->sailorDispatch(sailor->queryStr("pID"), cabin, Ship::kPutOn);
+}
+
+void ShipBagForm::onUpdataTakeoffEquip() {
+    auto* cell = dynamic_cast<ShipItemCell*>(m_selectedCell.get());
+    ShipPanel* panel = currentPanel();
+    Ship* ship = panel ? panel->ship() : nullptr;
+    if (!cell || !ship) return;
+    if (m_bagType == BAGTYPE_EQUIP) {
+        if (ShipEquip* piece = cell->shipEquip())
+            ship->changeEquip(piece, cell->m_index + kFirstMount, Ship::kTakeOff);
+        return;
+    }
+    if (Teammate* sailor = cell->teammate()) {
+        ship->sailorDispatch(sailor->queryStr("pID"), sailor->queryInt("subOcc"), Ship::kTakeOff);
+    }
+}
+
+void ShipBagForm::takeShipFrom(const GBEventArg& arg) {
+    ShipPanel* panel = currentPanel();
+    Ship* ship = panel ? panel->ship() : nullptr;
+    if (!ship) return;
+    if (json::has(arg.json(), "ship")) ship->initWithJsonValue(json::at(arg.json(), "ship"));
+    panel->setShipInfo(ship);
+}
+
+void ShipBagForm::onPutonEquipSuccess(const GBEventArg& arg) {
+    if (m_bagType != BAGTYPE_EQUIP) return;
+    hideSelection();
+    const Json::Value& reply = arg.json();
+    if (ShipEquip* piece = equipOf(m_selectedCell)) gui::showTipID("ship20", tag1(itemName(*piece)));
+    Kitbag& bag = *thePlayer().m_kitbag;
+    bag.consumeShipEquips(json::at(reply, "shipEquip"));
+    if (json::has(json::at(reply, "cshipEquip"), "pos")) bag.addShipEquip(json::at(reply, "cshipEquip"));
+    m_selectedCell = nullptr;  // its piece has left the bag
+    takeShipFrom(arg);
+    update();
+    if (thePlayer().getIsNewbie() && tutorial::isAt(kStepPutOn)) onNewbieTask();
+}
+
+void ShipBagForm::onTakeoffEquipSuccess(const GBEventArg& arg) {
+    if (m_bagType != BAGTYPE_EQUIP) return;
+    hideSelection();
+    auto* cell = dynamic_cast<ShipItemCell*>(m_selectedCell.get());
+    if (ShipEquip* piece = cell ? cell->shipEquip() : nullptr) {
+        gui::showTipID("ship21", tag1(itemName(*piece)));
+        thePlayer().m_kitbag->addShipEquip(json::at(arg.json(), "cshipEquip"));
+        cell->setShipItemInfo(nullptr);
+    }
+    takeShipFrom(arg);
+    fireEvent(GBE_SHIP_DEPLOY_REFRESH);
+    update();
+}
+
+void ShipBagForm::onDispatchSuccess(const GBEventArg& arg) {
+    if (m_bagType != BAGTYPE_SAILOR) return;
+    hideSelection();
+    if (json::asInt(arg.json(), "type") == Ship::kTakeOff) {
+        if (Teammate* sailor = teammateOf(m_selectedCell))
+            gui::showTipID("ship18", tag1(sailor->queryStr("name")));
+        if (auto* cell = dynamic_cast<ShipItemCell*>(m_selectedCell.get()))
+            cell->setShipTeammateInfo(nullptr);
+    } else {
+        gui::showTipID("ship17");
+    }
+    fireEvent(GBE_SHIP_DEPLOY_REFRESH);
+    if (ShipPanel* panel = currentPanel()) panel->setShipInfo(panel->ship());
+    updateTeammate();
+    if (thePlayer().getIsNewbie() && tutorial::isAt(kStepSeat)) onNewbieTask();
+}
+
+// The quick buttons
+
+void ShipBagForm::onQuickPutonEquip() {
+    if (!hasVipPower("faskEquipUp")) return tellShortcutNeedsVip("ship51");
+    if (thePlayer().m_kitbag->getShipBagGridCount() > 0 && m_ship) m_ship->quickEquip(Ship::kPutOn);
+}
+
+void ShipBagForm::onQuickChange() {
+    if (!hasVipPower("faskCabinUp")) return tellShortcutNeedsVip("ship51");
+    if (m_teammateCount > 0 && m_ship) m_ship->quickChange(Ship::kPutOn);
+}
+
+void ShipBagForm::onQuickTakeoffEquip() {
+    if (!m_ship) return;
+    if (m_bagType == BAGTYPE_EQUIP) {
+        if (!hasVipPower("faskEquipDown")) return tellShortcutNeedsVip("ship52");
+        if (!m_ship->m_equips.empty()) m_ship->quickEquip(Ship::kTakeOff);
+        return;
+    }
+    if (!hasVipPower("faskCabinDown")) return tellShortcutNeedsVip("ship52");
+    if (m_ship->hasSailor()) m_ship->quickChange(Ship::kTakeOff);
+}
+
+void ShipBagForm::onQuickEquipSucc() {
+    hideSelection();
+    if (auto* panel = dynamic_cast<ShipEquipPanel*>(currentPanel())) {
+        panel->cleanShipItemCellImg();
+        panel->setShipInfo(panel->ship());
+    }
+    update();
+}
+
+void ShipBagForm::onQuickChangeSucc() {
+    hideSelection();
+    if (auto* panel = dynamic_cast<ShipCabinPanel*>(currentPanel())) {
+        panel->cleanShipItemCellImg();
+        panel->setShipInfo(panel->ship());
+    }
+    update();
+}
+
+void ShipBagForm::sellShipEquipCB(const GBEventArg& arg) {
+    hideSelection();
+    if (!arg.as<bool>()) return;
+    // The count of the bag follows the sale as well as the cell.
+    update();
+}
+
+// The upgrade
+
+void ShipBagForm::onShowEquipUpgradeForm(BaseObject*, const vek::EventArg& arg) {
+    ShipPanel* panel = currentPanel();
+    Ship* ship = panel ? panel->ship() : nullptr;
+    if (!ship) return;
+    if (ship->m_equips.empty()) return gui::showTipID("ship46");
+    if (thePlayer().getIsNewbie() && tutorial::isAt(kStepUpgradePointed)) m_guide.close();
+    if (!ui().showEquipUpgradeForm(ship, nullptr)) return;
+    arg.handled = true;
+    dispose();
+}
+
+void ShipBagForm::onShowUpgradeByEquip(BaseObject*, const vek::EventArg& arg) {
+    ShipEquip* piece = equipOf(m_selectedCell);
+    if (!m_ship || !piece) return;
+    if (!ui().showEquipUpgradeForm(m_ship, piece)) return;
+    arg.handled = true;
+    dispose();
+}

@@ -1,0 +1,141 @@
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/entity/Team.h"
+#include "Classes/entity/Teammate.h"
+#include "Classes/entity/Warehouse.h"
+#include "Classes/gui/scene/shipyard/ShipBagForm.h"
+#include "Classes/gui/scene/shipyard/ShipCabinPanel.h"
+#include "Classes/gui/scene/shipyard/ShipEquipPanel.h"
+#include "Classes/gui/scene/shipyard/ShipEquipWidget.h"
+#include "Classes/gui/scene/shipyard/ShipItemCell.h"
+#include "Classes/gui/scene/shipyard/ShipdeployForm.h"
+#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
+#include "Classes/gui/widget/BagGrid.h"
+#include "Classes/gui/widget/EquipBar.h"
+#include "Classes/gui/widget/PanelItem.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
+#include "tests/journeys/shipyard/ShipyardJourney.h"
+
+namespace {
+
+TEST_F(ShipyardJourney, EquipmentGoesOnTheWeakestMountAndComesBackToTheHold) {
+    ShipdeployForm& deployment = deploy();
+    Ship* ship = dock().m_usingShip;
+    ShipBagForm& bag = openBagAt(7);
+    EXPECT_EQ(bag.bagType(), BAGTYPE_EQUIP);
+    EXPECT_EQ(bag.ship(), ship);
+    auto* panel = dynamic_cast<ShipEquipPanel*>(bag.currentPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ship(), ship);
+    // Level 40 leaves only the instrument's place closed.
+    EXPECT_EQ(panel->getItemCellByIndex(14)->state(), CELLSTATE_SLOT_LOCKED);
+    EXPECT_TRUE(panel->getItemCellByIndex(7)->shipEquip());
+    const std::string used = std::to_string(thePlayer().m_kitbag->getShipBagGridCount());
+    EXPECT_EQ(bag.countLabel()->shownText(),
+              used + "/" + std::to_string(thePlayer().m_warehouse->m_shipCellCount));
+    shot("equipment-bag");
+
+    // The best gun of the hold goes where the weakest gun was.
+    EquipBar* gunCell = nullptr;
+    for (EquipBar* cell : bag.equipGrid()->cells()) {
+        if (cell->getItem() && cell->getItem()->queryStr("itemID") == "shipeq_cannon_04_0") gunCell = cell;
+    }
+    ASSERT_TRUE(gunCell);
+    const int guns = stackCount("shipeq_cannon_04_0");
+    const int expectedSlot = panel->getPutonIndex(dynamic_cast<const ShipEquip*>(gunCell->getItem()));
+    ASSERT_GE(expectedSlot, 7);
+    const ShipEquip* replaced = panel->getItemCellByIndex(expectedSlot)->shipEquip();
+    const int returned = replaced && replaced->queryStr("itemID") == "shipeq_cannon_04_0" ? 1 : 0;
+    tap(gunCell);
+    expect(picture("team_zhuangbei.png").within(ofClass<PanelItem>()));
+    shot("equipment-panel");
+    tap(picture("team_zhuangbei.png").within(ofClass<PanelItem>()));
+    expectMessage("ship20");
+    EXPECT_EQ(lastRequest("shipEquipPut").params["type"], "1");
+    EXPECT_EQ(lastRequest("shipEquipPut").params["shipEquipPos"], std::to_string(expectedSlot));
+    EXPECT_EQ(stackCount("shipeq_cannon_04_0"), guns - 1 + returned);
+    EXPECT_EQ(ship->getShipEquipByPos(expectedSlot)->queryStr("resID"), "shipeq_cannon_04");
+
+    // And off again.
+    tap(panel->getItemCellByIndex(expectedSlot));
+    tap(picture("all_xiexia.png").within(ofClass<PanelItem>()));
+    expectMessage("ship21");
+    EXPECT_EQ(lastRequest("shipEquipPut").params["type"], "0");
+    EXPECT_EQ(lastRequest("shipEquipPut").params["shipEquipPos"], std::to_string(expectedSlot));
+    EXPECT_FALSE(ship->getShipEquipByPos(expectedSlot));
+    EXPECT_EQ(stackCount("shipeq_cannon_04_0"), guns + returned);
+
+    // The quick buttons take everything off and fit the best again.
+    tap(picture("shipyard_yijianxiexia.png"));
+    expectMessage("ship50");
+    EXPECT_TRUE(ship->m_equips.empty());
+    tap(picture("shipyard_yijianzhuangbei.png"));
+    expectMessage("ship49");
+    EXPECT_FALSE(ship->m_equips.empty());
+    EXPECT_EQ(lastRequest("shipEquipAll").params["type"], "1");
+
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<ShipBagForm>());
+    EXPECT_TRUE(dynamic_cast<ShipEquipWidget*>(deployment.partAt(7))->equip());
+}
+
+TEST_F(ShipyardJourney, LockedCellsAreBoughtAndTheHoldIsArranged) {
+    deploy();
+    ShipBagForm& bag = openBagAt(5);
+    BagGrid& grid = *bag.equipGrid();
+    const int open = grid.openCells();
+    ASSERT_LT(open, static_cast<int>(grid.cells().size()));
+    grid.gotoPage(open / BagGrid::kCellsPerPage);
+    wait(1);
+    tap(grid.cell(open + 1));
+    expectMessage("inventory01");
+    confirm();
+    wait(1.5);
+    EXPECT_EQ(lastRequest("addCell").params, (ParamMap{{"count", "2"}, {"type", "1"}}));
+    EXPECT_EQ(thePlayer().m_warehouse->m_shipCellCount, open + 2);
+    EXPECT_FALSE(grid.cell(open + 1)->isLocked());
+    // A bought cell is no offer of more.
+    tap(grid.cell(open));
+    EXPECT_EQ(requests("addCell").size(), 1u);
+    shot("bag-cells-bought");
+
+    tap(picture("team_zhengli.png"));
+    EXPECT_EQ(lastRequest("kitbagSort").params, (ParamMap{{"type", "1"}}));
+}
+
+TEST_F(ShipyardJourney, SailorsTakeTheCabinOfTheirTradeWithTheirEffectInGreen) {
+    deploy();
+    ShipBagForm& bag = openBagAt(1);
+    EXPECT_EQ(bag.bagType(), BAGTYPE_SAILOR);
+    auto* panel = dynamic_cast<ShipCabinPanel*>(bag.currentPanel());
+    ASSERT_TRUE(panel);
+    shot("sailor-bag");
+
+    ShipItemCell* free = nullptr;
+    for (ShipItemCell* cell : bag.sailorCells()) {
+        if (cell->teammate() && panel->getIsOpen(cell->teammate()->queryInt("subOcc"))) free = cell;
+    }
+    ASSERT_TRUE(free);
+    Teammate* sailor = free->teammate();
+    const int cabin = sailor->queryInt("subOcc");
+    tap(free);
+    tap(picture("shipyard_peizhianniu.png").within(ofClass<PanelItem>()));
+    expectMessage("ship17");
+    EXPECT_EQ(lastRequest("partnerToCabin").params, (ParamMap{{"sID", bag.ship()->queryStr("sID")},
+                                                              {"pID", sailor->queryStr("pID")},
+                                                              {"pos", std::to_string(cabin)},
+                                                              {"type", "1"}}));
+    EXPECT_EQ(panel->cabinCell(cabin)->teammate(), sailor);
+    EXPECT_EQ(panel->rowState(cabin)->getKey(), "green_1");
+    shot("sailor-seated");
+
+    tap(panel->cabinCell(cabin));
+    tap(picture("all_xiexia.png").within(ofClass<PanelItem>()));
+    expectMessage("ship18");
+    EXPECT_FALSE(panel->cabinCell(cabin)->teammate());
+
+    tap(picture("shipyard_equip.png"));
+    EXPECT_EQ(form<ShipBagForm>().bagType(), BAGTYPE_EQUIP);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The fixture of the shipyard's journeys, which begin in the harbour of the veteran or the beginner.
+#pragma once
+
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Kitbag.h"
+#include "Classes/gui/scene/shipyard/ShipBagForm.h"
+#include "Classes/gui/scene/shipyard/ShipBuildItem.h"
+#include "Classes/gui/scene/shipyard/ShipItem.h"
+#include "Classes/gui/scene/shipyard/ShipdeployForm.h"
+#include "Classes/gui/scene/shipyard/ShipyardForm.h"
+#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+// Its shots go to shots/shipyard/.
+class ShipyardJourney : public HomeJourney {
+protected:
+    static Dock& dock() { return thePlayer().currentDock(); }
+
+    static Ship& shipNamed(const std::string& name) {
+        for (const auto& ship : dock().m_ships) {
+            if (ship->queryStr("name") == name) return *ship;
+        }
+        throw drive::Failure("no ship " + name);
+    }
+
+    /// The deployment of the veteran's ship in use, over the harbour.
+    ShipdeployForm& deploy() {
+        arrive(As::Veteran);
+        desktop().pushRoot(engine::create<ShipdeployScene>(dock().m_usingShip));
+        ShipdeployForm& shown = form<ShipdeployForm>();
+        settle();
+        return shown;
+    }
+
+    ShipyardForm& openYard() {
+        tap(picture("main_chuanwu.png"));
+        ShipyardForm& yard = form<ShipyardForm>();
+        settle();
+        return yard;
+    }
+
+    template <class Card>
+    std::vector<Card*> cardsOf() {
+        std::vector<Card*> cards;
+        for (gui::Widget* widget : form<ShipyardForm>().cards()) {
+            if (auto* card = dynamic_cast<Card*>(widget)) cards.push_back(card);
+        }
+        return cards;
+    }
+    std::vector<ShipItem*> shipCards() { return cardsOf<ShipItem>(); }
+    std::vector<ShipBuildItem*> buildSlots() { return cardsOf<ShipBuildItem>(); }
+
+    void tapOnCard(const std::string& pictureName, const std::string& shipName) {
+        tap(picture(pictureName).within(ofClass<ShipItem>().showing(text(shipName))));
+    }
+
+    /// From the deployment, the bag of a position.
+    ShipBagForm& openBagAt(int pos) {
+        tap(form<ShipdeployForm>().partAt(pos));
+        ShipBagForm& bag = form<ShipBagForm>();
+        settle();
+        return bag;
+    }
+
+    /// The pieces of an "itemID" in the ship bag.
+    static int stackCount(const std::string& itemID) {
+        int count = 0;
+        for (const Item* item : thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_SHIP_EQUIP)) {
+            if (item->queryStr("itemID") == itemID) count += item->queryInt("count");
+        }
+        return count;
+    }
+};
