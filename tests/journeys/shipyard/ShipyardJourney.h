@@ -3,12 +3,16 @@
 
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
+#include "Classes/gui/scene/shipequip/EquipTypeItem.h"
+#include "Classes/gui/scene/shipequip/EquipUpgradeForm.h"
 #include "Classes/gui/scene/shipyard/ShipBagForm.h"
 #include "Classes/gui/scene/shipyard/ShipBuildItem.h"
 #include "Classes/gui/scene/shipyard/ShipItem.h"
+#include "Classes/gui/scene/shipyard/ShipPartWidget.h"
 #include "Classes/gui/scene/shipyard/ShipdeployForm.h"
 #include "Classes/gui/scene/shipyard/ShipyardForm.h"
 #include "Classes/gui/scene/shipyard/ShipyardScenes.h"
+#include "tarsex/tarsex_gui/common/UILayout.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 // Its shots go to shots/shipyard/.
@@ -60,6 +64,28 @@ protected:
         ShipBagForm& bag = form<ShipBagForm>();
         settle();
         return bag;
+    }
+
+    /// The upgrade of the ship in use, by way of its equipment bag.
+    EquipUpgradeForm& openFromBag() {
+        deploy();
+        openBagAt(7);
+        tap(picture("shipyard_shipqianghua.png"));
+        EquipUpgradeForm& upgrade = form<EquipUpgradeForm>();
+        settle();
+        return upgrade;
+    }
+
+    static FontText* textOf(const EquipUpgradeForm& upgrade, const std::string& name) {
+        return upgrade.uiElements().get<FontText>(name);
+    }
+    static gui::Button* upgradeButton(const EquipUpgradeForm& upgrade) {
+        return upgrade.uiElements().get<gui::Button>("upgradebtn");
+    }
+    void chooseKind(const EquipUpgradeForm& upgrade, int kind) {
+        for (EquipTypeItem* item : upgrade.typeItems()) {
+            if (item->equipType() == kind) return tap(item);
+        }
     }
 
     /// The pieces of an "itemID" in the ship bag.

@@ -6,6 +6,7 @@
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/MissionZone/battle/LoseForm.h"
+#include "Classes/gui/scene/shipequip/EquipUpgradeForm.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/teammate/TeammateInfoForm.h"
 #include "Classes/gui/widget/EquipBar.h"
@@ -131,9 +132,13 @@ TEST_F(StrengthJourney, FastStrengtheningWantsAVipLevelAndTheOtherButtonsLeadAwa
     expectMessage("equip12");
     EXPECT_TRUE(requests("upEquip").empty());
 
-    // Until the ship's upgrade is there, its button leaves the form open; the bag opens in the form's place.
+    // The ship's upgrade and the bag each open in the form's place.
     tap(picture("shipyard_shipqianghua.png"));
-    form<StrengthForm>();
+    form<EquipUpgradeForm>();
+    expectGone(ofClass<StrengthForm>());
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<EquipUpgradeForm>());
+    open();
     tap(picture("team_beibao.png"));
     form<TeammateInfoForm>();
     expectGone(ofClass<StrengthForm>());

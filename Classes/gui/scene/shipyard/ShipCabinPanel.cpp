@@ -20,6 +20,8 @@ constexpr float kRowIconX = 30;
 constexpr float kRowNameX = 57;
 constexpr float kRowStateX = 167;
 constexpr float kLockScale = 0.5f;
+/// Small enough for the longest effect to end inside its row.
+constexpr int kRowTextSize = 20;
 constexpr int kOfficer = 3;
 /// Every ship's cabins are those of the first type.
 constexpr char kCabinType[] = "1";
@@ -53,8 +55,8 @@ bool ShipCabinPanel::init() {
         addImage(this, "shipyard_changdi.png", at(ShipPanel::kSize.width / 2, y).z(2));
         Row& row = m_rows[n - 1];
         row.icon = addImage(this, "inventory_lock.png", at(kRowIconX, y).z(3).scaled(kLockScale));
-        row.name = addText(this, "", "brown_1", at(kRowNameX, y).anchor(kLeft).z(3));
-        row.state = addText(this, "", "white_1", at(kRowStateX, y).anchor(kLeft).z(3));
+        row.name = addText(this, "", {"brown_1", kRowTextSize}, at(kRowNameX, y).anchor(kLeft).z(3));
+        row.state = addText(this, "", {"white_1", kRowTextSize}, at(kRowStateX, y).anchor(kLeft).z(3));
     }
     return true;
 }

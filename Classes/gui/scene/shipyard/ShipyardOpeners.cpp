@@ -1,6 +1,7 @@
 // The openers of the shipyard, of building a ship and of the deployment of one ship.
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/shipyard/BuildShipForm.h"
+#include "Classes/gui/scene/shipyard/ShipAvatarForm.h"
 #include "Classes/gui/scene/shipyard/ShipBagForm.h"
 #include "Classes/gui/scene/shipyard/ShipNameForm.h"
 #include "Classes/gui/scene/shipyard/ShipdeployForm.h"
@@ -79,4 +80,8 @@ ShipdeployForm* UIFactory::showShipdeployForm(Ship* ship) {
 
 ShipBagForm* UIFactory::showShipBagForm(BAGTYPE bag, Ship* ship) {
     return ship ? openForm<ShipBagForm>(bag, ship) : nullptr;
+}
+
+ShipAvatarForm* UIFactory::showAvaterForm(Ship* ship) {
+    return ship ? openForm<ShipAvatarForm>(ship) : nullptr;
 }
