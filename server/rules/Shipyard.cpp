@@ -22,6 +22,7 @@ constexpr int kCabins = 4;
 /// What the yard pays for a scrapped ship's wood.
 constexpr int kScrapSilver = 100;
 constexpr int kReadyBerths = 5;
+constexpr int kReadyCopies = 2;
 
 /// Columns as the name box counts them.
 int nameWidth(const std::string& name) {
@@ -260,9 +261,13 @@ void readyDock(Command& command) {
         ship.unmount(pos);
         ship.mount(pos, *piece);
     }
+    // At least two plain copies of every mounted piece.
     Bag bag(command, SHIP_BAG);
     for (int pos = Ship::kFirstMount; pos <= Ship::kLastMount; ++pos) {
-        if (const auto piece = ship.equipment(pos); piece && bag.freeCells() > 0) bag.add(piece->resId(), 2);
+        const auto piece = ship.equipment(pos);
+        if (!piece) continue;
+        const int plain = bag.count(Item::create(command, piece->resId()).id());
+        if (plain < kReadyCopies && bag.freeCells() > 0) bag.add(piece->resId(), kReadyCopies - plain);
     }
 }
 

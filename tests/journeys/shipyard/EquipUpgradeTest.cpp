@@ -49,14 +49,17 @@ TEST_F(ShipyardJourney, AGunIsUpgradedWithPlainCopiesUntilTheyRunShort) {
     EXPECT_EQ(thePlayer().m_kitbag->getShipEquipNumofLevel0(resId), have - need);
     EXPECT_THAT(textOf(upgrade, "name1")->shownText(), testing::EndsWith(" +" + std::to_string(level + 1)));
 
-    // The copies are used up now.
+    // Too few copies are left for the next level.
     settle();
-    if (thePlayer().m_kitbag->getShipEquipNumofLevel0(resId) < gun->queryInt("upNeed")) {
-        EXPECT_FALSE(upgradeButton(upgrade)->isEnabled());
-        EXPECT_EQ(textOf(upgrade, "equipname")->findTagText("(0/" + gun->queryStr("upNeed") + ")")->getKey(),
-                  "red_1");
-        shot("upgrade-short");
-    }
+    const int left = thePlayer().m_kitbag->getShipEquipNumofLevel0(resId);
+    ASSERT_LT(left, gun->queryInt("upNeed"));
+    EXPECT_FALSE(upgradeButton(upgrade)->isEnabled());
+    const std::string count = "(" + std::to_string(left) + "/" + gun->queryStr("upNeed") + ")";
+    const FontText* shortCount = textOf(upgrade, "equipname")->findTagText(count);
+    ASSERT_TRUE(shortCount) << textOf(upgrade, "equipname")->shownText();
+    auto* red = createInst<FontText>(upgrade.getRoot(), "x", "red_1");
+    EXPECT_EQ(shortCount->getForeColor(), red->getForeColor());
+    shot("upgrade-short");
 
     // Too little silver is told before anything is sent.
     chooseKind(upgrade, 9);

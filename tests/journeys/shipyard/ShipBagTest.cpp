@@ -3,6 +3,7 @@
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/entity/Warehouse.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/shipyard/ShipBagForm.h"
 #include "Classes/gui/scene/shipyard/ShipCabinPanel.h"
 #include "Classes/gui/scene/shipyard/ShipEquipPanel.h"
@@ -13,6 +14,7 @@
 #include "Classes/gui/widget/BagGrid.h"
 #include "Classes/gui/widget/EquipBar.h"
 #include "Classes/gui/widget/PanelItem.h"
+#include "server/model/Tasks.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/shipyard/ShipyardJourney.h"
 
@@ -136,6 +138,41 @@ TEST_F(ShipyardJourney, SailorsTakeTheCabinOfTheirTradeWithTheirEffectInGreen) {
 
     tap(picture("shipyard_equip.png"));
     EXPECT_EQ(form<ShipBagForm>().bagType(), BAGTYPE_EQUIP);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShipyardJourney, TheTutorialLeadsFromTheGunPlaceThroughTheBagBackToTheHarbour) {
+    editRole(As::Veteran, [](server::Command& command) { server::Tasks(command).give("quest_yd_12"); });
+    arrive(As::Veteran);
+    thePlayer().checkIsNewbie();
+    ASSERT_TRUE(thePlayer().getIsNewbie());
+    tutorial::setStep(183);
+    desktop().pushRoot(engine::create<ShipdeployScene>(dock().m_usingShip));
+    ShipdeployForm& deployment = form<ShipdeployForm>();
+    settle();
+    EXPECT_EQ(tutorial::step(), 184);
+    tap(deployment.partAt(7));
+
+    ShipBagForm& bag = form<ShipBagForm>();
+    settle();
+    EXPECT_EQ(bag.bagType(), BAGTYPE_EQUIP);
+    EXPECT_EQ(tutorial::step(), 185);
+    ASSERT_TRUE(bag.equipGrid()->cell(0)->getItem());
+    EXPECT_FALSE(bag.equipGrid()->moveReceiver);
+    tap(bag.equipGrid()->cell(0));
+    expect(textKey("newbie6"));
+    EXPECT_EQ(tutorial::step(), 186);
+    shot("tutorial-bag");
+
+    tap(picture("team_zhuangbei.png").within(ofClass<NewbieForm>()));
+    expectMessage("ship20");
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 187);
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    form<HomeForm>();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/widget/ShipEnduBar.h"
 #include "Classes/gui/widget/ShipFoodBar.h"
+#include "Classes/gui/widget/ShipSupply.h"
 #include "engine/base/Clock.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
@@ -144,16 +145,7 @@ void ShipyardForm::updateSupplyTime(float) {
 }
 
 void ShipyardForm::onSupplyClick() {
-    if (dock().isFullState()) return gui::showTipID("main04");
-    if (dock().canSupplyTime() <= 0) return gui::showTipID("ship44");
-    gui::showMessageBoxID("ship42", tag1(dock().queryInt("supCostE"), "green_2"),
-                          AlertHandler(this, &ShipyardForm::onSupplyConfirm), MT_YESNO);
-}
-
-void ShipyardForm::onSupplyConfirm(MBCLICK_TYPE button) {
-    if (button != MBCLICK_YES) return;
-    // The price shown is the dock's; the gold that pays it is the player's.
-    if (requireGold(thePlayer().queryInt("supCostE"))) dock().supply();
+    offerShipSupply(this, "green_2");
 }
 
 void ShipyardForm::onShipItemClicked(BaseObject* sender, const vek::EventArg&) {

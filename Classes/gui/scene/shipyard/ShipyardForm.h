@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Classes/gui/form/WoodForm.h"
-#include "tarsex/tarsex_gui/common/AlertHandler.h"
 
 class FontText;
 class GBEventArg;
@@ -49,7 +48,6 @@ private:
     void catchUpTraining();
     void updateSupplyTime(float);
     void onSupplyClick();
-    void onSupplyConfirm(MBCLICK_TYPE button);
     void onShipItemClicked(BaseObject* sender, const vek::EventArg& arg);
     void onBuildClick();
     void BuildShip();
