@@ -37,11 +37,6 @@ UIFactory::UIFactory() {
     listen(GBE_VIP_LEVEL_UP, &UIFactory::showUpVipForm);
 }
 
-std::nullptr_t UIFactory::unavailable(const std::string& name) {
-    Log::warning("%s is not available", name);
-    return nullptr;
-}
-
 void UIFactory::onStatusChanged(const StatusChange& change) {
     static const std::map<GBStatusID, gui::Root* (*)()> kScenes{
         {GBS_LOADING, makeLoadingScene}, {GBS_RELOADING, makeReLoadimgScene}, {GBS_LOGO, makeLogoScene},

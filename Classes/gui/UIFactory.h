@@ -3,7 +3,6 @@
 
 #include <json/forwards.h>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -35,9 +34,6 @@ enum LockScreenType : int {
 class UIFactory : public vek::Singleton<UIFactory, BaseObject> {
 public:
     UIFactory();
-
-    /// Logs a warning that the form `name` cannot be opened.
-    static std::nullptr_t unavailable(const std::string& name);
 
     /// Every request calls these two. The screen is locked from the first lock to the last unlock.
     void lockScreen();

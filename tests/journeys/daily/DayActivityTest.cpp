@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "Classes/entity/Activities.h"
+#include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/scene/arena/ArenaFightForm.h"
@@ -12,6 +13,7 @@
 #include "Classes/gui/scene/daily/ProBar.h"
 #include "Classes/gui/scene/daily/RewardInfo.h"
 #include "Classes/gui/scene/daily/TaskInfo.h"
+#include "Classes/gui/scene/shipyard/ShipdeployForm.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
@@ -124,6 +126,10 @@ TEST_F(DayActivityJourney, AGoButtonOpensItsFeatureAndClosesTheActivity) {
 
     TaskInfo::goTo("1");
     form<DayRewardForm>();
+
+    // The ship task leads to the deployment of the role's first ship, as the harbour's dock does.
+    TaskInfo::goTo("12");
+    EXPECT_EQ(form<ShipdeployForm>().ship(), thePlayer().currentDock().m_ships.front().get());
 }
 
 TEST_F(DayActivityJourney, TheNoticeBoxClosesOnItsButton) {

@@ -71,10 +71,10 @@ TEST_F(ShipyardJourney, TheYardShowsEveryShipAndTheBerthsLeftAndSendsOneToSea) {
     EXPECT_GT(static_cast<int>(thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_SHIP_EQUIP).size()), inHold);
 
     form<ShipyardForm>().parts().cardList->moveToItem(3);
-    wait(3);
+    wait(5);  // the tips have faded
+    shot("build-slots");
     tap(picture("shipyard_zaochuananniu.png"));
     expect(textKey("item320"));
-    shot("build-slots");
 }
 
 TEST_F(ShipyardJourney, SuppliesAreBoughtAtTheDocksPriceAndTrainingIsOneTapAway) {
