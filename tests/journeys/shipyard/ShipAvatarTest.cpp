@@ -34,6 +34,7 @@ TEST_F(ShipyardJourney, ALookIsBoughtForGoldAndWornWithItsDaysShown) {
     const int gold = thePlayer().queryInt("money");
     tap(looks.buyButton());
     expectMessage("ship29");
+    shot("appearance-buy-box");
     confirm();
     expectMessage("ship30");
     EXPECT_EQ(lastRequest("buyFashion").params, (ParamMap{{"sfID", lookId}}));

@@ -91,6 +91,7 @@ TEST_F(ShipyardJourney, LockedCellsAreBoughtAndTheHoldIsArranged) {
     wait(1);
     tap(grid.cell(open + 1));
     expectMessage("inventory01");
+    shot("bag-cell-offer");
     confirm();
     wait(1.5);
     EXPECT_EQ(lastRequest("addCell").params, (ParamMap{{"count", "2"}, {"type", "1"}}));

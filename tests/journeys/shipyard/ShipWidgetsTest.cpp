@@ -29,6 +29,7 @@ TEST_F(ShipWidgetsJourney, TheBottomBarRaisesThePressedTabAndFiresItsEventEachTi
     EXPECT_EQ(bar->currentItem(), looks);
     EXPECT_FLOAT_EQ(equip->getPositionY(), lowered);
     EXPECT_EQ(equip->getColor().r, 166);
+    shot("bottom-bar");
 
     // The current tab only fires again; a tab without a handler only moves.
     tap(looks);

@@ -17,6 +17,7 @@
 #include "Classes/gui/scene/training/ShipTrainingForm.h"
 #include "engine/input/EditBox.h"
 #include "server/model/Fleet.h"
+#include "server/model/Ledger.h"
 #include "server/model/Tasks.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
@@ -86,6 +87,7 @@ TEST_F(ShipyardJourney, SuppliesAreBoughtAtTheDocksPriceAndTrainingIsOneTapAway)
     expect(text(":"));
     tap(picture("all_jiahaoanniu.png").within(ofClass<ShipyardForm>()));
     expectMessage("ship42");
+    shot("supply-box");
     confirm();
     expectMessage("ship43");
     EXPECT_EQ(requests("energySupply").size(), 1u);
@@ -145,6 +147,18 @@ TEST_F(ShipyardJourney, DeploymentShowsThePositionsAndOpensALockedOneForGold) {
     EXPECT_TRUE(dock().isCabinOpened(14));
 }
 
+TEST_F(ShipyardJourney, WithoutTheVipPowerALockedPositionOnlySaysWhenItOpens) {
+    editRole(As::Veteran, [](server::Command& command) { server::Ledger::lasting(command)["vipLevel"] = 0; });
+    ShipdeployForm& deploying = deploy();
+    ASSERT_TRUE(deploying.partAt(14)->isLocked());
+    tap(deploying.partAt(14));
+    expectMessage("ship38");
+    wait(0.5);  // the tip has come in
+    shot("position-needs-vip");
+    EXPECT_TRUE(requests("openCabin").empty());
+    EXPECT_TRUE(form<ShipdeployForm>().partAt(14)->isLocked());
+}
+
 TEST_F(ShipyardJourney, AShipIsBuiltFromTypeAndNameIntoItsDeployment) {
     arrive(As::Veteran);
     openYard();
@@ -174,6 +188,7 @@ TEST_F(ShipyardJourney, AShipIsBuiltFromTypeAndNameIntoItsDeployment) {
     EXPECT_TRUE(requests("buildShip").empty());
 
     naming.nameBox()->setText(" A& #B ");
+    wait(8);  // the tips of the refused names have faded
     shot("build-name");
     tap(picture("shipyard_wancheng.png"));
     expectMessage("ship08");
@@ -183,6 +198,15 @@ TEST_F(ShipyardJourney, AShipIsBuiltFromTypeAndNameIntoItsDeployment) {
     EXPECT_EQ(deploy.ship()->queryStr("name"), "A& #B");
     settle();
     shot("built");
+
+    // The new ship carries nothing to upgrade.
+    wait(5);  // the news of the build has faded
+    openBagAt(7);
+    tap(picture("shipyard_shipqianghua.png"));
+    expectMessage("ship46");
+    EXPECT_FALSE(sees(ofClass<EquipUpgradeForm>()));
+    wait(0.5);
+    shot("upgrade-refused");
 
     quit();
     arrive(As::Veteran);

@@ -15,7 +15,8 @@ constexpr TabRow kTabs[BottomBar::TAB_COUNT] = {{"shipyard_chuanyuanpeizhi.png",
                                                 {"shipyard_qianghua.png", 450},
                                                 {"shipyard_wxgh.png", 550}};
 constexpr float kTabY = 50;
-/// Tabs stand 100 apart; a larger picture, such as the ship that stands for its equipment, is shrunk to this.
+/// Tabs stand 100 apart, and every tab fills this: the ship that stands for its equipment is shrunk to it,
+/// and the looks' mark, drawn small for the ship cards, is grown to it.
 constexpr Size kTabSize{88, 88};
 
 }  // namespace
@@ -24,7 +25,7 @@ bool BottomBar::init() {
     if (!Image::init()) return false;
     for (int i = 0; i < TAB_COUNT; ++i) {
         auto* tab = m_tabs[i] = add<HipItem>(this, at(kTabs[i].x, kTabY), kTabs[i].picture);
-        if (tab->getContentSize().width > kTabSize.width) tab->stretchTo(kTabSize);
+        tab->stretchTo(kTabSize);
         const auto which = static_cast<Tab>(i);
         tab->bindEvtClick(this,
                           [this, which](BaseObject*, const vek::EventArg& arg) { onTabClicked(which, arg); });

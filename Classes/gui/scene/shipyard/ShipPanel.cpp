@@ -14,6 +14,8 @@ constexpr float kNameFrameScaleX = 0.5f;
 constexpr float kTypeIconX = 291;
 constexpr float kValueIconX = 132;
 constexpr float kHintFadeSeconds = 1.5f;
+/// The looks are drawn for the yard's cards; here the ship sits between the name, the power and the cells.
+constexpr float kShipScale = 0.8f;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ void ShipPanel::buildHeader(float nameY, float shipY, float typeY, float valueY,
     nameFrame->setScaleX(kNameFrameScaleX);
     m_nameText = addText(this, "", "white_1", at(kCentreX, nameY).z(3));
     m_shipImage = addImage(this, "ship_jifeng.png", at(kCentreX, shipY).z(3));
+    m_shipImage->setScale(kShipScale);
     m_typeIcon = addImage(this, "ship_type1.png", at(kTypeIconX, typeY).z(4));
     addImage(this, "shipyard_hedi.png", at(kCentreX, valueY).z(4));
     auto* valueIcon = addImage(this, "team_chuzhanzhong.png", at(kValueIconX, valueY).z(4));
