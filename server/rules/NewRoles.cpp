@@ -34,8 +34,19 @@ std::optional<std::string> usualGear(Command& command, ItemType type, int occupa
     return best ? std::optional((*best)["resID"].asString()) : std::nullopt;
 }
 
+/// Each entry is a kind, or an object with the kind's "resID" and the "name" and "subOcc" that it is given.
 void recruitAll(Command& command, const Json::Value& kinds) {
-    for (const Json::Value& kind : kinds) Crew(command).recruit(Teammate::roll(command, kind.asString()));
+    for (const Json::Value& kind : kinds) {
+        if (!kind.isObject()) {
+            Crew(command).recruit(Teammate::roll(command, kind.asString()));
+            continue;
+        }
+        Json::Value teammate = Teammate::roll(command, kind["resID"].asString());
+        for (const char* given : {"name", "subOcc"}) {
+            if (kind.isMember(given)) teammate[given] = kind[given];
+        }
+        Crew(command).recruit(teammate);
+    }
 }
 
 /// Seats as many as the level allows, the heroes before the others.

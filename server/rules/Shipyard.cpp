@@ -18,11 +18,17 @@ enum PutType { kTakeOff = 0, kPutOn = 1 };
 /// A name takes at most this many columns; a character outside ASCII takes two.
 constexpr int kNameWidth = 10;
 constexpr int kTopEquipLevel = 12;
+/// A position whose opening level is above this never opens, not even for gold.
+constexpr int kHighestOpenLevel = 100;
 constexpr int kCabins = 4;
 /// What the yard pays for a scrapped ship's wood.
 constexpr int kScrapSilver = 100;
 constexpr int kReadyBerths = 5;
 constexpr int kReadyCopies = 2;
+/// A look that the ready role bought a few days ago, with days still left.
+constexpr char kReadyLook[] = "shipeq_clothes_6";
+constexpr int kReadyLookDays = 3;
+constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 /// Columns as the name box counts them.
 int nameWidth(const std::string& name) {
@@ -99,8 +105,10 @@ void buildShip(Command& command) {
 void openCabin(Command& command) {
     const int pos = command.params().integer("pos", 1, Ship::kLastMount);
     require(!Fleet(command).isPositionOpen(pos), "the position is open already");
+    const Json::Value& row = command.tables().record("open_cabin", pos);
+    require(row["level"].asInt() <= kHighestOpenLevel, "the position never opens");
     if (Captain(command).vipPower("opencabin") == 0) decline("fail", 1);
-    Wallet(command).charge(Currency::Gold, command.tables().record("open_cabin", pos)["money"].asInt());
+    Wallet(command).charge(Currency::Gold, row["money"].asInt());
     Ledger::lasting(command)["openCabins"].append(pos);
     command.reply()["pos"] = pos;
 }
@@ -247,12 +255,13 @@ void upShipEquip(Command& command) {
     command.reply()["useList"].append(used.toJson());
 }
 
-/// The ready role's harbour: berths to spare, better pieces on the first ship, and
+/// The ready role's harbour: berths to spare, a look with days left, better pieces on the first ship, and
 /// plain copies in the bag to upgrade them with.
 void readyDock(Command& command) {
     // Room for two ships more, so that the yard shows places to build.
     Ledger::lasting(command)["shipMaxCount"] = kReadyBerths;
     Fleet fleet(command);
+    fleet.lookEnds(kReadyLook) = command.nowSeconds() + std::int64_t{kReadyLookDays} * kSecondsPerDay;
     Ship ship = *fleet.inUse();
     for (const auto& [pos, level] : {std::pair{5, 3}, std::pair{7, 5}, std::pair{10, 2}}) {
         auto piece = ship.equipment(pos);

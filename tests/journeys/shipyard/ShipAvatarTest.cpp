@@ -21,10 +21,19 @@ TEST_F(ShipyardJourney, ALookIsBoughtForGoldAndWornWithItsDaysShown) {
     EXPECT_FALSE(looks.parts().changeBtn->isEnabled());
     shot("appearance");
 
-    AvatarItem* forSale = looks.avatarItems()[1];
+    // A look bought before shows its days left.
+    const auto owned = std::ranges::find_if(looks.avatarItems(), [](AvatarItem* item) {
+        return item->avatar() && item->avatar()->m_secondsLeft > 0;
+    });
+    ASSERT_NE(owned, looks.avatarItems().end());
+    expect(text((*owned)->avatar()->getDays()).within(ofClass<AvatarItem>()));
+
+    const auto unsold = std::ranges::find_if(looks.avatarItems(), [&looks](AvatarItem* item) {
+        return item != looks.avatarItems().front() && item->avatar() && item->avatar()->m_secondsLeft <= 0;
+    });
+    ASSERT_NE(unsold, looks.avatarItems().end());
+    AvatarItem* forSale = *unsold;
     ShipAvatar* look = forSale->avatar();
-    ASSERT_TRUE(look);
-    ASSERT_LE(look->m_secondsLeft, 0);
     const std::string lookId = look->queryStr("resID");
     tap(forSale);
     EXPECT_EQ(looks.selectedItem(), forSale);

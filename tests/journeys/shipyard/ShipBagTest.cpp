@@ -4,6 +4,7 @@
 #include "Classes/entity/Teammate.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/shipyard/ShipBagForm.h"
 #include "Classes/gui/scene/shipyard/ShipCabinPanel.h"
 #include "Classes/gui/scene/shipyard/ShipEquipPanel.h"
@@ -14,8 +15,10 @@
 #include "Classes/gui/widget/BagGrid.h"
 #include "Classes/gui/widget/EquipBar.h"
 #include "Classes/gui/widget/PanelItem.h"
+#include "server/model/Fleet.h"
 #include "server/model/Tasks.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/shipyard/ShipyardJourney.h"
 
 namespace {
@@ -79,6 +82,90 @@ TEST_F(ShipyardJourney, EquipmentGoesOnTheWeakestMountAndComesBackToTheHold) {
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<ShipBagForm>());
     EXPECT_TRUE(dynamic_cast<ShipEquipWidget*>(deployment.partAt(7))->equip());
+}
+
+TEST_F(ShipyardJourney, TheBagFollowsASaleAndAShipListPushedForEveryShip) {
+    // A second ship with a piece of its own, so that a page that is not on view has something to redraw.
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Fleet fleet(command);
+        server::Ship first = *fleet.inUse();
+        for (server::Ship ship : fleet.all()) {
+            if (ship.id() == first.id()) continue;
+            if (auto piece = first.unmount(5)) ship.mount(5, *piece);
+            break;
+        }
+    });
+    deploy();
+    ShipBagForm& bag = openBagAt(7);
+
+    EquipBar* single = nullptr;
+    for (EquipBar* cell : bag.equipGrid()->cells()) {
+        if (!single && cell->getItem() && cell->getItem()->queryInt("count") == 1) single = cell;
+    }
+    ASSERT_TRUE(single);
+    const int used = thePlayer().m_kitbag->getShipBagGridCount();
+    tap(single);
+    tap(picture("inventory_bianmai.png").within(ofClass<PanelItem>()));
+    EXPECT_EQ(requests("sell").size(), 1u);
+    EXPECT_EQ(thePlayer().m_kitbag->getShipBagGridCount(), used - 1);
+    EXPECT_EQ(bag.countLabel()->shownText(),
+              std::to_string(used - 1) + "/" + std::to_string(thePlayer().m_warehouse->m_shipCellCount));
+
+    // A reply that pushes the ship list makes new records of every ship's pieces.
+    for (const auto& ship : dock().m_ships) {
+        const Json::Value json = ship->m_json;
+        dock().updateShip(json);
+    }
+    GBEvent::instance()->fire(GBE_SHIPYARD_REFRESH);
+    step();
+    int pagesWithPieces = 0;
+    for (ShipEquipPanel* panel : bag.shipPages()->itemsAs<ShipEquipPanel>()) {
+        ASSERT_TRUE(panel->ship());
+        if (!panel->ship()->m_equips.empty()) ++pagesWithPieces;
+        for (const auto& piece : panel->ship()->m_equips) {
+            EXPECT_EQ(panel->getItemCellByIndex(piece->queryInt("equipPos"))->shipEquip(), piece.get())
+                << panel->ship()->queryStr("name") << " " << piece->queryInt("equipPos");
+        }
+    }
+    EXPECT_GE(pagesWithPieces, 2);
+}
+
+TEST_F(ShipyardJourney, TheTutorialSeatsMiraInTheFirstCabinAndLeadsHome) {
+    editRole(As::Beginner, [](server::Command& command) { server::Tasks(command).give("quest_yd_12"); });
+    arrive(As::Beginner);
+    thePlayer().checkIsNewbie();
+    ASSERT_TRUE(thePlayer().getIsNewbie());
+    tutorial::setStep(206);
+    desktop().pushRoot(engine::create<ShipdeployScene>(dock().m_usingShip));
+    ShipdeployForm& deployment = form<ShipdeployForm>();
+    expect<DialogForm>(10);
+    while (sees(ofClass<DialogForm>())) tap(Vec2{480, 320});
+    settle();
+    EXPECT_EQ(tutorial::step(), 208);
+    tap(deployment.partAt(1));
+
+    ShipBagForm& bag = form<ShipBagForm>();
+    EXPECT_EQ(bag.bagType(), BAGTYPE_SAILOR);
+    expect<DialogForm>(10);
+    expect(text("Give me a cabin, captain."));
+    while (sees(ofClass<DialogForm>())) tap(Vec2{480, 320});
+    settle();
+    EXPECT_EQ(tutorial::step(), 210);
+    ShipItemCell* mira = nullptr;
+    for (ShipItemCell* cell : bag.sailorCells()) {
+        if (cell->teammate() && cell->teammate()->queryStr("name") == tr("newbie13")) mira = cell;
+    }
+    ASSERT_TRUE(mira) << "the beginner's gunner is the tutorial's sailor";
+    tap(mira);
+    expect(textKey("newbie5"));
+    EXPECT_EQ(tutorial::step(), 211);
+    shot("tutorial-sailor");
+    tap(picture("shipyard_peizhianniu.png").within(ofClass<NewbieForm>()));
+    expect(textKey("newbie1"));
+    EXPECT_EQ(lastRequest("partnerToCabin").params.at("pos"), "1");
+    EXPECT_EQ(tutorial::step(), 212);
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    form<HomeForm>();
 }
 
 TEST_F(ShipyardJourney, LockedCellsAreBoughtAndTheHoldIsArranged) {

@@ -147,7 +147,7 @@ TEST_F(ShipyardJourney, DeploymentShowsThePositionsAndOpensALockedOneForGold) {
     EXPECT_TRUE(dock().isCabinOpened(14));
 }
 
-TEST_F(ShipyardJourney, WithoutTheVipPowerALockedPositionOnlySaysWhenItOpens) {
+TEST_F(ShipyardJourney, WithoutTheVipPowersALockedPositionOnlySaysWhenItOpensAndTheQuickButtonsAreShut) {
     editRole(As::Veteran, [](server::Command& command) { server::Ledger::lasting(command)["vipLevel"] = 0; });
     ShipdeployForm& deploying = deploy();
     ASSERT_TRUE(deploying.partAt(14)->isLocked());
@@ -157,6 +157,14 @@ TEST_F(ShipyardJourney, WithoutTheVipPowerALockedPositionOnlySaysWhenItOpens) {
     shot("position-needs-vip");
     EXPECT_TRUE(requests("openCabin").empty());
     EXPECT_TRUE(form<ShipdeployForm>().partAt(14)->isLocked());
+
+    // Nor do the bag's quick buttons work without it.
+    openBagAt(7);
+    tap(picture("shipyard_yijianzhuangbei.png"));
+    expectMessage("ship51");
+    tap(picture("shipyard_yijianxiexia.png"));
+    expectMessage("ship52");
+    EXPECT_TRUE(requests("shipEquipAll").empty());
 }
 
 TEST_F(ShipyardJourney, AShipIsBuiltFromTypeAndNameIntoItsDeployment) {

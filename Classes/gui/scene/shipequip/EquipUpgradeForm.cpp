@@ -127,15 +127,19 @@ void EquipUpgradeForm::onCreate() {
         m_typeItems.push_back(item);
     }
     m_typeView->setItems(m_typeItems);
-    EquipTypeItem* first = nullptr;
-    for (EquipTypeItem* item : m_typeItems) {
-        const bool wanted = m_presetEquip ? m_presetEquip->queryInt("type") == item->equipType()
-                                          : m_ship->getSpecifedEquipNum(item->equipType()) != 0;
-        if (wanted) {
-            first = item;
-            break;
+    // The preset piece's kind, else (also for a preset of a kind that is not upgraded here) the first
+    // carried.
+    const auto firstWhere = [this](auto wanted) -> EquipTypeItem* {
+        for (EquipTypeItem* item : m_typeItems) {
+            if (wanted(item->equipType())) return item;
         }
+        return nullptr;
+    };
+    EquipTypeItem* first = nullptr;
+    if (m_presetEquip) {
+        first = firstWhere([this](int kind) { return m_presetEquip->queryInt("type") == kind; });
     }
+    if (!first) first = firstWhere([this](int kind) { return m_ship->getSpecifedEquipNum(kind) != 0; });
     if (first) onEquipTypeItemClick(first, {});
 }
 

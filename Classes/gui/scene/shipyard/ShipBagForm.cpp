@@ -68,9 +68,12 @@ ShipBagForm::ShipBagForm(gui::Root* root, BAGTYPE type, Ship* ship)
     listen(GBE_ITEM_SOLD, &ShipBagForm::sellShipEquipCB);
     listen(GBE_BAG_ARRANGED, &ShipBagForm::ArrangeShipbagSuccess);
     listen(GBE_CABIN_OPENED, &ShipBagForm::onOpenCabinSucc);
-    // A pushed ship list rebuilds the ships, and with them the pieces that the cells show.
+    // A pushed ship list rebuilds the ships' pieces, which the cells of every page show, not only the page
+    // on view.
     listen(GBE_SHIPYARD_REFRESH, [this] {
-        if (ShipPanel* panel = currentPanel()) panel->setShipInfo(panel->ship());
+        if (m_shipPages) {
+            for (ShipPanel* panel : m_shipPages->itemsAs<ShipPanel>()) panel->setShipInfo(panel->ship());
+        }
         update();
     });
 }

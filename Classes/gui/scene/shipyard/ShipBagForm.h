@@ -39,6 +39,8 @@ public:
     BAGTYPE bagType() const { return m_bagType; }
     Ship* ship() const { return m_ship; }
     ShipPanel* currentPanel() const;
+    /// One page a ship of the dock, in the dock's order.
+    gui::PageView* shipPages() const { return m_shipPages; }
     BagGrid* equipGrid() const { return m_equipGrid; }
     const std::vector<ShipItemCell*>& sailorCells() const { return m_sailorCells; }
     PanelItem* detailPanel() const { return m_detailPanel; }

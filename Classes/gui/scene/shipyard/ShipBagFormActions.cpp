@@ -6,6 +6,7 @@
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/scene/shipyard/PositionOpening.h"
 #include "Classes/gui/scene/shipyard/ShipBagForm.h"
 #include "Classes/gui/scene/shipyard/ShipCabinPanel.h"
 #include "Classes/gui/scene/shipyard/ShipEquipPanel.h"
@@ -17,23 +18,13 @@
 namespace {
 
 constexpr int kFirstMount = 5;
-constexpr int kHighestOpenLevel = 100;
-/// The VIP level whose row of vip_power first allows it.
-constexpr char kVipWithOpening[] = "3";
+/// The VIP level whose row of vip_power first allows the quick buttons.
 constexpr char kVipWithShortcuts[] = "3";
 constexpr int kOfficerCabin = 3;
 constexpr float kPanelFloor = 10;
 constexpr int kStepPutOn = 186;
 constexpr int kStepSeat = 211;
 constexpr int kStepUpgradePointed = 204;
-
-Dock& dock() {
-    return thePlayer().currentDock();
-}
-
-const Json::Value& openRow(int pos) {
-    return json::at(tables().openCabin(), std::to_string(pos));
-}
 
 bool hasVipPower(const char* power) {
     const int vipLevel = thePlayer().m_vipInfo->queryInt("vipLevel");
@@ -97,23 +88,12 @@ void ShipBagForm::onDeviceGirdClicked(BaseObject* sender, const vek::EventArg&) 
 }
 
 void ShipBagForm::openPosition(int pos) {
-    const Json::Value& row = openRow(pos);
-    const int level = json::asInt(row, "level");
-    if (level > kHighestOpenLevel) return gui::showTip(tr("item320"));
-    if (!hasVipPower("opencabin")) {
-        return gui::showTipID("ship38", {{"*tag1*", {std::to_string(level), "green_1"}},
-                                         {"*tag2*", {kVipWithOpening, "green_1"}}});
-    }
-    m_openingPos = pos;
-    gui::showMessageBoxID("ship39",
-                          {{"*tag1*", {std::to_string(level), "green_2"}},
-                           {"*tag2*", {json::asString(row, "money"), "green_2"}}},
-                          AlertHandler(this, &ShipBagForm::openCabinConfirm), MT_YESNO);
+    if (position_opening::offer(pos, AlertHandler(this, &ShipBagForm::openCabinConfirm))) m_openingPos = pos;
 }
 
 void ShipBagForm::openCabinConfirm(MBCLICK_TYPE button) {
     if (button != MBCLICK_YES || m_openingPos == 0) return;
-    if (requireGold(json::asInt(openRow(m_openingPos), "money"))) dock().openCabin(m_openingPos);
+    position_opening::open(m_openingPos);
 }
 
 void ShipBagForm::onOpenCabinSucc() {
@@ -144,7 +124,7 @@ void ShipBagForm::onUpdataPutonEquip() {
     if (!sailor || !ship) return;
     const int cabin = sailor->queryInt("subOcc");
     if (!static_cast<ShipCabinPanel*>(panel)->getIsOpen(cabin)) {
-        return gui::showTipID("ship57", tag1(json::asString(openRow(cabin), "name")));
+        return gui::showTipID("ship57", tag1(json::asString(position_opening::row(cabin), "name")));
     }
     ship->sailorDispatch(sailor->queryStr("pID"), cabin, Ship::kPutOn);
 }

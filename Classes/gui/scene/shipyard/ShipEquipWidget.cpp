@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/shipyard/ShipEquipWidget.h"
 
+#include "Classes/ItemType.h"
 #include "Classes/entity/Dock/ShipEquip.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/gui/Screen.h"
@@ -15,6 +16,9 @@ constexpr int kFigurehead = 12;
 }  // namespace
 
 bool canUpgradeShipEquip(const ShipEquip& equip) {
+    // The upgrade takes sails, plates, guns and figureheads; the instrument has no upgrade.
+    const int kind = equip.queryInt("type");
+    if (kind < ITEM_TYPE_SAIL || kind > ITEM_TYPE_FIGUREHEAD) return false;
     const int copies = thePlayer().m_kitbag->getShipEquipNumofLevel0(equip.queryStr("resID"));
     return copies >= equip.queryInt("upNeed") && equip.queryInt("upLevel") < ShipEquipWidget::kTopLevel;
 }

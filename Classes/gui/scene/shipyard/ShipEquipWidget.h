@@ -6,7 +6,8 @@
 
 class ShipEquip;
 
-/// Whether the hold has enough plain copies for the piece's next level, and it is not at the top.
+/// Whether the piece is of a kind that the upgrade takes, the hold has enough plain copies for its next
+/// level, and it is not at the top.
 bool canUpgradeShipEquip(const ShipEquip& equip);
 
 class ShipEquipWidget : public ShipPartWidget {

@@ -6,6 +6,7 @@
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeScene.h"
+#include "Classes/gui/scene/shipyard/PositionOpening.h"
 #include "Classes/gui/scene/shipyard/SFShipItem.h"
 #include "Classes/gui/scene/shipyard/ShipCabinWidget.h"
 #include "Classes/gui/scene/shipyard/ShipEquipWidget.h"
@@ -32,11 +33,6 @@ constexpr float kPartsDrop = 50;  ///< the positions sit this far above the plac
 constexpr engine::Color3 kUnselected{166, 166, 166};
 constexpr engine::Color3 kSelected{255, 255, 255};
 
-/// Positions that open at a level above this never open by level.
-constexpr int kHighestOpenLevel = 100;
-/// The VIP level whose row of vip_power first allows it.
-constexpr char kVipWithOpening[] = "3";
-
 // Tutorial
 constexpr int kStepLightSail = 5;
 constexpr int kStepPointSail = 6;
@@ -57,10 +53,6 @@ constexpr Vec2 kLightPlace{96, 44};
 
 Dock& dock() {
     return thePlayer().currentDock();
-}
-
-const Json::Value& openRow(int pos) {
-    return json::at(tables().openCabin(), std::to_string(pos));
 }
 
 }  // namespace
@@ -156,7 +148,7 @@ void ShipdeployForm::initShipEquipLayerout() {
             type > ShipPartWidget::kLastCabinKind
                 ? static_cast<ShipPartWidget*>(createInst<ShipEquipWidget>(getRoot(), type))
                 : createInst<ShipCabinWidget>(getRoot(), type);
-        part->setLock(json::asInt(openRow(pos), "level") > level);
+        part->setLock(json::asInt(position_opening::row(pos), "level") > level);
         part->setPos(pos);
         const auto alignment = static_cast<GxAlignment>(json::asInt(entry, "alignment"));
         attach(
@@ -232,19 +224,7 @@ void ShipdeployForm::onShipPartWidgetClick(BaseObject* sender, const vek::EventA
         if (!takeGuidedClick(arg)) openBagFor(part);
         return;
     }
-    const Json::Value& row = openRow(m_clickedPos);
-    const int level = json::asInt(row, "level");
-    if (level > kHighestOpenLevel) return gui::showTip(tr("item320"));
-    const int vipLevel = thePlayer().m_vipInfo->queryInt("vipLevel");
-    const bool canOpen = json::asInt(tables().vipPower(), std::to_string(vipLevel), "opencabin") != 0;
-    if (!canOpen) {
-        return gui::showTipID("ship38", {{"*tag1*", {std::to_string(level), "green_1"}},
-                                         {"*tag2*", {kVipWithOpening, "green_1"}}});
-    }
-    gui::showMessageBoxID("ship39",
-                          {{"*tag1*", {std::to_string(level), "green_2"}},
-                           {"*tag2*", {json::asString(row, "money"), "green_2"}}},
-                          AlertHandler(this, &ShipdeployForm::openCabinConfirm), MT_YESNO);
+    position_opening::offer(m_clickedPos, AlertHandler(this, &ShipdeployForm::openCabinConfirm));
 }
 
 void ShipdeployForm::openBagFor(ShipPartWidget* part) {
@@ -254,7 +234,7 @@ void ShipdeployForm::openBagFor(ShipPartWidget* part) {
 
 void ShipdeployForm::openCabinConfirm(MBCLICK_TYPE button) {
     if (button != MBCLICK_YES) return;
-    if (requireGold(json::asInt(openRow(m_clickedPos), "money"))) dock().openCabin(m_clickedPos);
+    position_opening::open(m_clickedPos);
 }
 
 // The tutorial
