@@ -84,6 +84,21 @@ TEST_F(ShipyardJourney, APieceAtTheTopLevelCannotGoHigher) {
     EXPECT_FALSE(upgradeButton(upgrade)->isEnabled());
     shot("upgrade-top");
 
+    // A pushed ship list makes new records of the pieces; the cells take them up.
+    for (const auto& ship : dock().m_ships) {
+        const Json::Value json = ship->m_json;
+        dock().updateShip(json);
+    }
+    GBEvent::instance()->fire(GBE_SHIPYARD_REFRESH);
+    step();
+    ASSERT_EQ(upgrade.equipItems().size(), 2u);
+    for (std::size_t i = 0; i < upgrade.equipItems().size(); ++i) {
+        EXPECT_EQ(upgrade.equipItems()[i]->equip(),
+                  dock().m_usingShip->getShipEquipByPos(5 + static_cast<int>(i)))
+            << i;
+    }
+    EXPECT_EQ(textOf(upgrade, "equipname")->shownText(), tr("ship12"));
+
     // The other bags open in the form's place.
     tap(picture("shipyard_cypeizhi.png").within(ofClass<EquipUpgradeForm>()));
     EXPECT_EQ(form<ShipBagForm>().bagType(), BAGTYPE_SAILOR);

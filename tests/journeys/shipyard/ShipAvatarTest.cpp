@@ -49,6 +49,8 @@ TEST_F(ShipyardJourney, ALookIsBoughtForGoldAndWornWithItsDaysShown) {
     EXPECT_EQ(lastRequest("buyFashion").params, (ParamMap{{"sfID", lookId}}));
     EXPECT_LT(thePlayer().queryInt("money"), gold);
     EXPECT_GT(dock().getAvatar(lookId)->m_secondsLeft, 0);
+    // The list is sorted again by the days left; the card stays on the look just bought.
+    EXPECT_EQ(looks.selectedItem()->avatar()->queryStr("resID"), lookId);
     expect(text(looks.selectedItem()->avatar()->getDays()).within(ofClass<AvatarItem>()));
     EXPECT_EQ(looks.buyButton()->pictureName(), "shipyard_xuqi.png");
     ASSERT_TRUE(looks.parts().changeBtn->isEnabled());
