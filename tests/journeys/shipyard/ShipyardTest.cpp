@@ -221,6 +221,37 @@ TEST_F(ShipyardJourney, AShipIsBuiltFromTypeAndNameIntoItsDeployment) {
     EXPECT_TRUE(dock().hasShipName("A& #B"));
 }
 
+TEST_F(ShipyardJourney, TheFirstVisitShowsTheOldShipAndLightsTheWayToSea) {
+    arrive(As::Beginner);
+    Json::Value tasks;
+    tasks.append(server::object({{"resID", "quest_yd_01"}, {"process", 0}, {"state", 0}}));
+    thePlayer().m_taskList = std::make_unique<TaskList>(tasks);
+    thePlayer().setClientSet("newbieStep", "3");
+    thePlayer().checkIsNewbie();
+    ASSERT_TRUE(thePlayer().getIsNewbie());
+    tutorial::setStep(3);
+    desktop().pushRoot(engine::create<ShipyardScene>());
+    form<NewbieAnimateForm2>();
+    // The story, the old ship in its light, and the story again, before the deployment.
+    while (!sees(ofClass<ShipdeployForm>())) {
+        if (sees(ofClass<DialogForm>())) {
+            tap(Vec2{480, 320});
+        } else {
+            wait(0.5);
+        }
+        ASSERT_LE(tutorial::step(), 7);
+    }
+    ShipdeployForm& deployment = form<ShipdeployForm>();
+    // The sail button lights up, the step is kept, and then the hand points at it.
+    waitUntil("the hand on the sail button", [] { return tutorial::isAt(7); });
+    EXPECT_EQ(thePlayer().getClientSet("newbieStep"), "6");
+    expect(ofClass<NewbieForm>());
+    shot("tutorial-sail");
+    tap(deployment.parts().sailBtn);
+    expect(ofClass("SeaForm"));  // the voyage, with the sea's own guide
+    expectGone(ofClass<ShipdeployForm>());
+}
+
 TEST_F(ShipyardJourney, TheFirstVisitOfTheTutorialLightsTheShipAndLeadsToItsDeployment) {
     arrive(As::Beginner);
     // The guide of the first cannon, with the harbour pointing at the yard.
