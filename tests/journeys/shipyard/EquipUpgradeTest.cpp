@@ -1,6 +1,7 @@
 #include "Classes/entity/Dock/ShipEquip.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/shipequip/EquipUpgradeItem.h"
+#include "Classes/gui/scene/shop/ShipEquipShopForm.h"
 #include "server/model/Fleet.h"
 #include "server/model/Tasks.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
@@ -98,6 +99,15 @@ TEST_F(ShipyardJourney, APieceAtTheTopLevelCannotGoHigher) {
             << i;
     }
     EXPECT_EQ(textOf(upgrade, "equipname")->shownText(), tr("ship12"));
+
+    // The shop opens over the form, which is still there when the shop closes.
+    tap(picture("shipequip_shangdian.png").within(ofClass<EquipUpgradeForm>()));
+    form<ShipEquipShopForm>();
+    settle();
+    EXPECT_EQ(all<EquipUpgradeForm>().size(), 1u);
+    tap(picture("all_guanbianniu.png").within(ofClass<ShipEquipShopForm>()));
+    expectGone(ofClass<ShipEquipShopForm>());
+    form<EquipUpgradeForm>();
 
     // The other bags open in the form's place.
     tap(picture("shipyard_cypeizhi.png").within(ofClass<EquipUpgradeForm>()));
