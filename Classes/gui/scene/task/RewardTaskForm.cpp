@@ -117,6 +117,8 @@ void RewardTaskForm::onRewardList(const Json::Value& reply) {
             isOrange(m_slots[i]->taskID()) && json::asInt(entry, "state") == RewardTaskItem::OFFERED;
     }
     showCompletionsLeft();
+    // Shown at once rather than from the first tick on.
+    if (m_secondsToChange > 0) m_countdownLbl->setText(formatTimeInSecond(m_secondsToChange));
     schedule(&RewardTaskForm::updateTime, 1);
 }
 
