@@ -19,13 +19,15 @@ using drive::Opening;
 
 class LeakJourney : public HomeJourney, public testing::WithParamInterface<Opening> {
 protected:
-    void openAndClose() {
+    /// The first opening is also shot, so that every form has its picture.
+    void openAndClose(bool shoot = false) {
         const gui::Root* screen = gui::Desktop::currentRoot();
         const std::size_t nodes = engine::Node::liveCount();
         GetParam().open(m_stage);
         settle();
         wait(1);
         ASSERT_GT(engine::Node::liveCount(), nodes) << "nothing was opened";
+        if (shoot) shot(GetParam().name);
         m_stage.close(GetParam(), screen);
         wait(0.1);
     }
@@ -43,7 +45,7 @@ TEST_P(LeakJourney, FiftyOpeningsLeaveNoMoreThanOne) {
     m_stage.setUp();
     if (GetParam().prepare) GetParam().prepare(m_stage);
     settle();
-    openAndClose();
+    openAndClose(true);
     const auto afterOne = alive();
     for (int opening = 1; opening < 50; ++opening) openAndClose();
     EXPECT_EQ(alive(), afterOne);
