@@ -23,6 +23,7 @@ const Track kTracks[] = {
     {"RobForm", music::kTheme},          {"WorldScene", music::kWorldMap},
     {"MissionForm", music::kWorldMap},   {"SeaScene", music::kSeaWorld},
     {"BattleScene", music::kLandBattle}, {"SeaBattleScene", music::kSeaBattle},
+    {"Voyage", music::kSeaWorld},
 };
 
 void PrintTo(const Track& track, std::ostream* out) {
