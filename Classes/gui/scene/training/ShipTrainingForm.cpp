@@ -37,6 +37,10 @@ const TrainingGround::Look kLook{
     .speedUpEvent = GBE_SHIP_TRAINING_SPEED_UP,
     .refusedEvent = GBE_SHIP_TRAINING_EXP_FAILED,
     .infoEvent = GBE_SHIP_TRAINING_INFO_UPDATED,
+    .levelExpTable = &ConfigDataCenter::shipUpgradeExp,
+    .levelExpColumn = "shipExp",
+    .trainedTip = "sail11",
+    .levelledUpTip = "sail12",
 };
 
 Dock& dock() {
@@ -103,14 +107,6 @@ int ShipTrainingForm::maxExpAtCap(const JsonRecord& trainee) const {
     return trainee.queryInt("maxExp");
 }
 
-int ShipTrainingForm::expToCap(int level) const {
-    int need = 0;
-    for (int each = level; each <= levelCap(); ++each) {
-        need += json::asInt(tables().shipUpgradeExp().get(std::to_string(each), {}), "shipExp");
-    }
-    return need;
-}
-
 void ShipTrainingForm::sendTraining(float effect) {
     selectedShip()->sendShipTraining(effect);
 }
@@ -119,27 +115,12 @@ void ShipTrainingForm::announceResult() {
     dock().m_trainingRefTime = engine::Clock::wallSeconds();
     const Ship* trained = selectedShip();
     if (!trained) return;
-    FontStyleMap tags{{"*tag1*", {trained->queryStr("name"), "white_1"}},
-                      {"*tag2*", {trained->queryStr("earnExp"), "green_1"}}};
-    if (trained->queryInt("lastLevel") == trained->queryInt("level")) return gui::showTipID("sail11", tags);
-    tags["*tag3*"] = {trained->queryStr("level"), "red_2"};
-    gui::showTipID("sail12", tags);
+    showTrainedTip(*trained, "white_1");
 }
 
-int& ShipTrainingForm::slotsInUse() const {
-    return dock().m_stUseCount;
-}
-
-int ShipTrainingForm::slotsOwned() const {
-    return dock().m_stMaxCount;
-}
-
-int ShipTrainingForm::slotPrice() const {
-    return dock().m_stNextMoney;
-}
-
-int ShipTrainingForm::slotLimit() const {
-    return thePlayer().queryInt("stMaxLimitCount");
+TrainingGround::Slots ShipTrainingForm::slots() const {
+    return {dock().m_stUseCount, dock().m_stMaxCount, dock().m_stNextMoney,
+            thePlayer().queryInt("stMaxLimitCount")};
 }
 
 void ShipTrainingForm::buySlot() {

@@ -24,13 +24,9 @@ private:
     int shownGain() const override;
     int levelCap() const override;
     int maxExpAtCap(const JsonRecord& trainee) const override;
-    int expToCap(int level) const override;
     void sendTraining(float effect) override;
     void announceResult() override;
-    int& slotsInUse() const override;
-    int slotsOwned() const override;
-    int slotPrice() const override;
-    int slotLimit() const override;
+    Slots slots() const override;
     void buySlot() override;
     void stampCountdowns() override;
 };

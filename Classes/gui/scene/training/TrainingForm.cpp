@@ -34,6 +34,10 @@ const TrainingGround::Look kLook{
     .speedUpEvent = GBE_TRAINING_SPEED_UP,
     .refusedEvent = GBE_TRAINING_EXP_FAILED,
     .infoEvent = GBE_TRAINING_INFO_UPDATED,
+    .levelExpTable = &ConfigDataCenter::advUpgradeExp,
+    .levelExpColumn = "exp",
+    .trainedTip = "training11",
+    .levelledUpTip = "training12",
 };
 
 Team& team() {
@@ -92,14 +96,6 @@ int TrainingForm::maxExpAtCap(const JsonRecord&) const {
     return thePlayer().queryInt("maxExp");
 }
 
-int TrainingForm::expToCap(int level) const {
-    int need = 0;
-    for (int each = level; each <= levelCap(); ++each) {
-        need += json::asInt(tables().advUpgradeExp().get(std::to_string(each), {}), "exp");
-    }
-    return need;
-}
-
 void TrainingForm::sendTraining(float effect) {
     selectedTeammate()->sendTraining(effect);
 }
@@ -111,28 +107,12 @@ void TrainingForm::announceResult() {
     if (!trained) return;
     const std::string colour =
         json::asString(json::at(tables().quality(), trained->queryStr("quality")), "color");
-    FontStyleMap tags{{"*tag1*", {trained->queryStr("name"), colour}},
-                      {"*tag2*", {trained->queryStr("earnExp"), "green_1"}}};
-    if (trained->queryInt("lastLevel") == trained->queryInt("level"))
-        return gui::showTipID("training11", tags);
-    tags["*tag3*"] = {trained->queryStr("level"), "red_2"};
-    gui::showTipID("training12", tags);
+    showTrainedTip(*trained, colour);
 }
 
-int& TrainingForm::slotsInUse() const {
-    return team().m_tUseCount;
-}
-
-int TrainingForm::slotsOwned() const {
-    return team().m_tMaxCount;
-}
-
-int TrainingForm::slotPrice() const {
-    return team().m_tNextMoney;
-}
-
-int TrainingForm::slotLimit() const {
-    return thePlayer().queryInt("tMaxLimitCount");
+TrainingGround::Slots TrainingForm::slots() const {
+    return {team().m_tUseCount, team().m_tMaxCount, team().m_tNextMoney,
+            thePlayer().queryInt("tMaxLimitCount")};
 }
 
 void TrainingForm::buySlot() {

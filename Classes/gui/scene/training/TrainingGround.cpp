@@ -87,6 +87,24 @@ void TrainingGround::switchTo(void (*open)()) {
     open();
 }
 
+void TrainingGround::showTrainedTip(const JsonRecord& trained, const std::string& nameStyle) const {
+    FontStyleMap tags{{"*tag1*", {trained.queryStr("name"), nameStyle}},
+                      {"*tag2*", {trained.queryStr("earnExp"), "green_1"}}};
+    if (trained.queryInt("lastLevel") == trained.queryInt("level"))
+        return gui::showTipID(m_look.trainedTip, tags);
+    tags["*tag3*"] = {trained.queryStr("level"), "red_2"};
+    gui::showTipID(m_look.levelledUpTip, tags);
+}
+
+int TrainingGround::expToCap(int level) const {
+    const Json::Value& levels = (tables().*m_look.levelExpTable)();
+    int need = 0;
+    for (int each = level; each <= levelCap(); ++each) {
+        need += json::asInt(levels.get(std::to_string(each), {}), m_look.levelExpColumn);
+    }
+    return need;
+}
+
 // Building
 
 void TrainingGround::buildTopRow() {
@@ -191,7 +209,8 @@ void TrainingGround::update() {
 }
 
 void TrainingGround::updateCount() {
-    m_parts.slotCountText->setText(std::to_string(slotsInUse()) + "/" + std::to_string(slotsOwned()));
+    const Slots owned = slots();
+    m_parts.slotCountText->setText(std::to_string(owned.inUse) + "/" + std::to_string(owned.owned));
 }
 
 void TrainingGround::updateAdv() {
@@ -266,8 +285,9 @@ void TrainingGround::onPersonBackMoved() {
 
 void TrainingGround::onExtendBtnClicked() {
     m_trainAfterExtend = false;
-    if (slotsOwned() < slotLimit()) {
-        gui::showMessageBoxID(m_look.slotOffer, tag1(slotPrice(), "green_2"),
+    const Slots owned = slots();
+    if (owned.owned < owned.limit) {
+        gui::showMessageBoxID(m_look.slotOffer, tag1(owned.price, "green_2"),
                               AlertHandler::onYes(this, &TrainingGround::confirmSlot), MT_YESNO);
     } else {
         gui::showTipID(m_look.slotLimit);
@@ -275,7 +295,7 @@ void TrainingGround::onExtendBtnClicked() {
 }
 
 void TrainingGround::confirmSlot() {
-    if (requireGold(slotPrice(), m_look.slotCharge)) buySlot();
+    if (requireGold(slots().price, m_look.slotCharge)) buySlot();
 }
 
 void TrainingGround::addTrainingCB() {
@@ -287,10 +307,10 @@ void TrainingGround::addTrainingCB() {
 // Training
 
 void TrainingGround::onTrainingBtnClick() {
-    if (slotsInUse() >= slotsOwned()) {
-        if (slotLimit() == slotsOwned()) return gui::showTipID(m_look.allBusyAtLimit);
+    if (const Slots owned = slots(); owned.inUse >= owned.owned) {
+        if (owned.limit == owned.owned) return gui::showTipID(m_look.allBusyAtLimit);
         m_trainAfterExtend = m_look.startsAfterPurchase;
-        return gui::showMessageBoxID(m_look.allBusyOffer, tag1(slotPrice(), "green_2"),
+        return gui::showMessageBoxID(m_look.allBusyOffer, tag1(owned.price, "green_2"),
                                      AlertHandler::onYes(this, &TrainingGround::confirmSlot), MT_YESNO);
     }
     if (m_pPriceText->isVisible() && !requireGold(std::stoi(m_pPriceText->getRawText()), "training03"))

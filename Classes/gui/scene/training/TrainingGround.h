@@ -9,6 +9,7 @@
 #include "Classes/GBEventID.h"
 #include "Classes/gui/form/WoodForm.h"
 
+class ConfigDataCenter;
 class FontText;
 class JsonRecord;
 class TraineeCard;
@@ -71,6 +72,12 @@ public:
         GBEVENT_ID speedUpEvent;
         GBEVENT_ID refusedEvent;
         GBEVENT_ID infoEvent;
+        /// The experience table of the levels, and its column.
+        const Json::Value& (ConfigDataCenter::*levelExpTable)() const;
+        const char* levelExpColumn;
+        /// The tips after a training: when the trainee stayed at its level, and when it rose.
+        const char* trainedTip;
+        const char* levelledUpTip;
     };
 
     const std::string& selectedMode() const { return m_selectedMode; }
@@ -98,15 +105,17 @@ protected:
     virtual int levelCap() const = 0;
     /// The bar that a trainee at the cap fills: with less than 2 to go it may not train.
     virtual int maxExpAtCap(const JsonRecord& trainee) const = 0;
-    /// The experience of the levels from `level` up to the cap.
-    virtual int expToCap(int level) const = 0;
     virtual void sendTraining(float effect) = 0;
     /// After a training has started: the effect and the tip of what it earned.
     virtual void announceResult() = 0;
-    virtual int& slotsInUse() const = 0;
-    virtual int slotsOwned() const = 0;
-    virtual int slotPrice() const = 0;
-    virtual int slotLimit() const = 0;
+    /// The training slots of the trainees' owner.
+    struct Slots {
+        int inUse;
+        int owned;
+        int price;
+        int limit;
+    };
+    virtual Slots slots() const = 0;
     virtual void buySlot() = 0;
     /// Stores when the cards last counted, on every way out.
     virtual void stampCountdowns() = 0;
@@ -116,6 +125,8 @@ protected:
     void onTrainingTimeEnd() { update(); }
     /// Leaves for the other ground.
     void switchTo(void (*open)());
+    /// The tip of what `trained` earned, its name written in `nameStyle`.
+    void showTrainedTip(const JsonRecord& trained, const std::string& nameStyle) const;
 
     Parts m_parts{};
     FontText* m_pModeNameText = nullptr;
@@ -137,6 +148,8 @@ private:
     void buildResultPanel(gui::Widget* modePanel);
     void initAdv();
 
+    /// The experience of the levels from `level` up to the cap.
+    int expToCap(int level) const;
     void updateCount();
     void updateAdv();
     void updateAttr();
