@@ -266,7 +266,6 @@ void ComposeForm::onCompseSucc() {
     m_mask->cover(onScreenY(0, 0, ALIGN_CENTER));
     m_actionCount = 0;
     m_tapCount = 0;
-    m_progress = 0;
 }
 
 void ComposeForm::onMaskImageClicked() {
@@ -285,20 +284,10 @@ void ComposeForm::beginAction() {
 }
 
 void ComposeForm::update(float) {
-    m_progress += kProgressStep;
-    m_mask->setProgress(m_progress);
-    if (m_tapCount == 1 && m_progress >= kFirstHalf) {
-        m_progress = kFirstHalf;
-        m_mask->setProgress(m_progress);
-        unscheduleUpdate();
-        return;
-    }
-    if (m_progress >= 1) {
-        m_mask->setProgress(1);
-        unscheduleUpdate();
-        m_progress = 0;
-        m_tapCount = 0;
-    }
+    const bool firstHalf = m_tapCount == 1;
+    if (!m_mask->fill(kProgressStep, firstHalf ? kFirstHalf : 1)) return;
+    unscheduleUpdate();
+    if (!firstHalf) m_tapCount = 0;
 }
 
 void ComposeForm::onActionCallBack() {
@@ -315,7 +304,6 @@ void ComposeForm::onActionCallBack() {
             : smithy::showMadeItem(json::asString(product, "iconPath"), tr("fore7") + name, name,
                                    smithy::qualityColour(quality),
                                    Adventurer::getSmallerQualityImgPath(std::atoi(quality.c_str())));
-    m_messageTips = tips;
     if (!tips) return;
     tips->bindEvtonConfirmCallBack(this, &ComposeForm::onConfirmCallBack);
     if (m_productId.empty()) return;

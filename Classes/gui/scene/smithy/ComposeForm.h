@@ -13,7 +13,6 @@ class EquipReelItem;
 class FontText;
 class ImageEx;
 class MakingMask;
-class MessageTips;
 
 namespace gui {
 class Button;
@@ -68,13 +67,11 @@ private:
     ImageEx* m_materialFrames[kMaterialSlots] = {};
     gui::Image* m_materialIcons[kMaterialSlots] = {};
     MakingMask* m_mask = nullptr;
-    engine::Watch<MessageTips> m_messageTips;
 
     std::vector<EquipReelItem*> m_reelItems;
     ComposeReelItem* m_selectedReel = nullptr;
     std::string m_productId;
     bool m_busy = false;
-    float m_progress = 0;
     int m_tapCount = 0;
     int m_actionCount = 0;
 };

@@ -241,13 +241,7 @@ void ConsolidateForm::onMaskImageClicked() {
 }
 
 void ConsolidateForm::update(float) {
-    m_progress += kProgressStep;
-    m_mask->setProgress(m_progress);
-    if (m_progress >= 1) {
-        m_mask->setProgress(1);
-        unscheduleUpdate();
-        m_progress = 0;
-    }
+    if (m_mask->fill(kProgressStep)) unscheduleUpdate();
 }
 
 void ConsolidateForm::onActionCallBack() {
@@ -262,7 +256,6 @@ void ConsolidateForm::onActionCallBack() {
         name += "+" + std::to_string(forged->queryInt("upLevel"));
     MessageTips* tips = smithy::showMadeItem(json::asString(entry, "iconPath"), tr("fore5") + name, name,
                                              smithy::qualityColour(json::asString(entry, "quality")), "");
-    m_tips = tips;
     if (!tips) return;
     tips->bindEvtonConfirmCallBack(this, &ConsolidateForm::onConfirmCallBack);
     if (!bag().getItemList(KITBAGITEM_TYPE_FORGE_REEL).empty()) {

@@ -17,7 +17,6 @@ class FontText;
 class ForgeReelItem;
 class GBEventArg;
 class MakingMask;
-class MessageTips;
 
 namespace gui {
 class Button;
@@ -97,7 +96,5 @@ private:
     std::array<std::string, kMaterialRows> m_materialNames;
     std::string m_dropMissionId;
     engine::Watch<EquipItem> m_forgedEquip;
-    engine::Watch<MessageTips> m_tips;
     bool m_busy = false;
-    float m_progress = 0;
 };

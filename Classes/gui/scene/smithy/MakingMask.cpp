@@ -40,7 +40,8 @@ void MakingMask::cover(const gui::Placement& picturePlace) {
     m_picture = addImage(this, smithy::kFirstFrame, picturePlace.z(1));
     setVisible(true);
     moveReceiver = true;
-    setProgress(0);
+    m_progress = 0;
+    m_bar->setPercent(0);
 }
 
 void MakingMask::uncover() {
@@ -50,8 +51,15 @@ void MakingMask::uncover() {
     moveReceiver = false;
 }
 
-void MakingMask::setProgress(float fraction) {
-    m_bar->setPercent(fraction);
+bool MakingMask::fill(float step, float stop) {
+    m_progress += step;
+    if (m_progress < stop) {
+        m_bar->setPercent(m_progress);
+        return false;
+    }
+    m_bar->setPercent(stop);
+    m_progress = stop >= 1 ? 0 : stop;
+    return true;
 }
 
 namespace smithy {

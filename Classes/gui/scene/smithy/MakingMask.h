@@ -27,14 +27,16 @@ public:
     void uncover();
     /// Null between an `uncover` and the next `cover`.
     gui::Image* picture() const { return m_picture; }
-    /// From 0 to 1.
-    void setProgress(float fraction);
+    /// Adds `step` to the bar and tells whether it has reached `stop`, where it then rests. A full bar
+    /// starts again from empty.
+    bool fill(float step, float stop = 1);
 
 private:
     std::string m_textKey;
     gui::Placement m_textPlace;
     gui::Placement m_barPlace;
     gui::ProgressBar* m_bar = nullptr;
+    float m_progress = 0;
     engine::Watch<gui::Image> m_picture;
 };
 
