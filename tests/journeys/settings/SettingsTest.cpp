@@ -12,6 +12,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/System.h"
 #include "tests/journeys/home/HomeJourney.h"
+#include "tests/journeys/start/AccountsJourney.h"
 
 namespace {
 
@@ -84,25 +85,7 @@ TEST_F(SettingsJourney, OnlyTheWordDeletesTheRoleAndARefusalSaysHowLongToWait) {
 }
 
 /// The pages that no button leads to, and the screens of the account login.
-class AccountPagesJourney : public Journey {
-protected:
-    void SetUp() override {
-        abandonLoginDialog(true);
-        skipLoading();
-    }
-
-    void submit(const std::vector<std::string>& entries) {
-        for (std::size_t box = 0; box < entries.size(); ++box)
-            fill(ofClass<engine::EditBox>().nth(box), entries[box]);
-        tap(picture("all_queding.png").within(ofClass<gui::Form>()));
-    }
-
-    void openLogin() {
-        form<LogoForm>().onMgrAccountClickBtn();
-        form<LoginForm>();
-        settle();
-    }
-};
+using AccountPagesJourney = AccountsJourney;
 
 TEST_F(AccountPagesJourney, APasswordWithSignsAndBlanksIsChangedAndLogsIn) {
     const std::string name = "anne &#1@sea.org";

@@ -5,24 +5,9 @@
 #include "Classes/gui/scene/Logo/LogoForm.h"
 #include "Classes/gui/scene/Server/ServerForm.h"
 #include "engine/input/EditBox.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/start/AccountsJourney.h"
 
 namespace {
-
-class AccountsJourney : public Journey {
-protected:
-    void SetUp() override {
-        abandonLoginDialog(true);
-        skipLoading();
-    }
-
-    /// Types into the boxes from the top down, and confirms.
-    void submit(const std::vector<std::string>& entries) {
-        for (std::size_t box = 0; box < entries.size(); ++box)
-            fill(ofClass<engine::EditBox>().nth(box), entries[box]);
-        tap(picture("all_queding.png"));
-    }
-};
 
 TEST_F(AccountsJourney, EachFaultHasItsTipAndSendsNothing) {
     form<LogoForm>().onRegisterClickBtn();
