@@ -19,10 +19,7 @@ protected:
     }
 
     void catchBox() {
-        const gui::Form& spotlight = form<FriendBoxForm>();
-        wait(1.5);
-        tap(spotlight.getChildren().back()->worldBox().centre());
-        expectGone(ofClass<FriendBoxForm>());
+        catchFriendBox();
         wait(3);  // the tip of the box's silver goes
     }
 

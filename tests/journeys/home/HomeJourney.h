@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/Home/HomeForm.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
@@ -29,4 +30,12 @@ protected:
     }
 
     void confirm() { tap(picture("all_queding.png")); }
+
+    /// Taps the box of the friend lists that flies in when the friend bar first opens in a day.
+    void catchFriendBox() {
+        const gui::Form& spotlight = form<FriendBoxForm>();
+        wait(1.5);
+        tap(spotlight.getChildren().back()->worldBox().centre());
+        expectGone(ofClass<FriendBoxForm>());
+    }
 };

@@ -1,7 +1,6 @@
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
-#include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/arena/ArenaFightForm.h"
 #include "Classes/gui/scene/arena/PlayerFightItem.h"
 #include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
@@ -96,17 +95,11 @@ TEST_F(PlayerInfoJourney, AnOpponentsCardComesFromTheArena) {
 TEST_F(PlayerInfoJourney, TheVisitedFriendsCardComesFromThePlayerButton) {
     arrive(As::Veteran);
     tap(picture("main_hudong.png"));
-    form<FriendBoxForm>();
-    wait(1.5);
-    tap(form<FriendBoxForm>().getChildren().back()->worldBox().centre());
-    expectGone(ofClass<FriendBoxForm>());
+    catchFriendBox();
     const std::string name = all<FrendBtn>().front()->friendName();
     const std::string rid = all<FrendBtn>().front()->rid();
     tap(ofClass<FrendBtn>().nth(0));
-    form<FriendBoxForm>();
-    wait(1.5);
-    tap(form<FriendBoxForm>().getChildren().back()->worldBox().centre());
-    expectGone(ofClass<FriendBoxForm>());
+    catchFriendBox();
 
     tap(ofClass<gui::Button>().within(picture("main_xinxikuang1.png")));
     EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), rid);

@@ -2,7 +2,6 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
-#include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/sailing/SeaForm.h"
 #include "Classes/gui/scene/treasure/ImageBtn.h"
 #include "Classes/gui/scene/treasure/PreyItem.h"
@@ -38,15 +37,9 @@ protected:
     void visitFriend() {
         arrive(As::Veteran);
         tap(picture("main_hudong.png"));
-        form<FriendBoxForm>();
-        wait(1.5);
-        tap(form<FriendBoxForm>().getChildren().back()->worldBox().centre());
-        expectGone(ofClass<FriendBoxForm>());
+        catchFriendBox();
         tap(ofClass<FrendBtn>().nth(0));
-        const auto& box = form<FriendBoxForm>();
-        wait(1.5);
-        tap(box.getChildren().back()->worldBox().centre());
-        expectGone(ofClass<FriendBoxForm>());
+        catchFriendBox();
         ASSERT_NE(&thePlayer().currentTreasureList(), thePlayer().m_treasureList.get());
     }
 
