@@ -17,6 +17,7 @@
 #include "tarsex/tarsex_gui/controls/ProgressBar.h"
 #include "tarsex/tarsex_gui/controls/StaticText.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
+#include "tests/journeys/smithy/Smith.h"
 
 namespace {
 
@@ -58,16 +59,6 @@ protected:
             tap(ofClass<MakingMask>());
             wait(2.5);
         }
-    }
-
-    /// The seated teammate who has the ready role's examples of strengthening.
-    static Teammate* smith() {
-        for (Teammate* teammate : thePlayer().currentTeam().teammates()) {
-            if (const EquipItem* coat = teammate->m_armorBody.get();
-                coat && coat->queryInt("upLevel") == thePlayer().level())
-                return teammate;
-        }
-        return nullptr;
     }
 };
 

@@ -15,6 +15,7 @@
 #include "server/model/Tasks.h"
 #include "tests/journeys/battle/LandBattleJourney.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
+#include "tests/journeys/smithy/Smith.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ protected:
         ui().showStrengthForm();
         form<StrengthForm>();
         settle();
-    }
-
-    /// The teammate of the ready role whose coat is as strong as the captain's level allows.
-    static Teammate* smith() {
-        for (Teammate* teammate : thePlayer().currentTeam().teammates()) {
-            if (const EquipItem* coat = teammate->m_armorBody.get();
-                coat && coat->queryInt("upLevel") == thePlayer().level())
-                return teammate;
-        }
-        return nullptr;
     }
 
     /// The slot of the board, not the one on the panel, that shows this piece.
