@@ -109,9 +109,16 @@ bool PubAdventurerInfoForm::belongsToShownTeam() const {
 void PubAdventurerInfoForm::fill(const Adventurer& shown) {
     const bool candidate = variant() == Variant::Candidate;
     const bool known = candidate || belongsToShownTeam();
-    auto* panel = m_parts.innerPanel;
+    const std::string colour = fillHeader(shown, candidate, known);
+    fillAttributes(shown, candidate, colour);
+    fillOccupation(shown);
+    fillSubOccupation(shown);
+    fillGrowth(shown);
+    fillRecruitButton(shown, candidate);
+}
 
-    // The header.
+std::string PubAdventurerInfoForm::fillHeader(const Adventurer& shown, bool candidate, bool known) {
+    auto* panel = m_parts.innerPanel;
     m_parts.portraitImg =
         addImage(m_parts.halfBodyImg, known ? shown.queryStr("img") : kUnknownPortrait, unplaced().z(1));
     m_parts.qualityImg = addImage(m_parts.halfBodyImg,
@@ -120,7 +127,12 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
     const std::string level = candidate || !known ? "Lv.1" : "Lv." + std::to_string(shown.queryInt("level"));
     m_parts.levelText = addText(panel, level, {colour, kHeaderSize}, unplaced().z(2));
     m_parts.nameText = addText(panel, shown.queryStr("name"), {colour, kHeaderSize}, unplaced().z(2));
+    return colour;
+}
 
+void PubAdventurerInfoForm::fillAttributes(const Adventurer& shown, bool candidate,
+                                           const std::string& colour) {
+    auto* panel = m_parts.innerPanel;
     m_parts.attrItems.clear();
     for (const AttributeRow& row : kAttributeRows) {
         const int value = shown.queryInt(candidate ? row.candidateKey : row.teammateKey);
@@ -128,8 +140,11 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
                                    "brown_1", std::to_string(value), colour);
         m_parts.attrItems.push_back(item);
     }
+}
 
-    // The main occupation and the stunt.
+/// The main occupation and the stunt.
+void PubAdventurerInfoForm::fillOccupation(const Adventurer& shown) {
+    auto* panel = m_parts.innerPanel;
     m_parts.occHeadingImg = addImage(panel, "recruit_zhuzhiye.png", unplaced().z(4));
     m_parts.occSeparator =
         attach(panel, createInst<gui::SpliceImageWith1>(getRoot(), "all_shengluexian.png", kSeparatorArea),
@@ -142,8 +157,11 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
     const Json::Value& stunt = json::at(tables().skillBuff(), shown.queryStr("stunt"));
     addNameAndText(json::asString(stunt, "name"), "red_2", json::asString(stunt, "detail"), 8,
                    m_parts.stuntNameText, m_parts.stuntDetailText);
+}
 
-    // The sub-occupation and its skill.
+/// The sub-occupation and its skill.
+void PubAdventurerInfoForm::fillSubOccupation(const Adventurer& shown) {
+    auto* panel = m_parts.innerPanel;
     m_parts.subOccHeadingImg = addImage(panel, "recruit_fuzhiye.png", unplaced().z(10));
     m_parts.subOccSeparator =
         attach(panel, createInst<gui::SpliceImageWith1>(getRoot(), "all_shengluexian.png", kSeparatorArea),
@@ -155,8 +173,11 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
                    m_parts.subOccNameText, m_parts.subOccDetailText);
     addNameAndText(json::asString(subOcc, "skillName"), "blue_2", json::asString(subOcc, "skillDetail"), 15,
                    m_parts.skillNameText, m_parts.skillDetailText);
+}
 
-    // The growth rate, which no layout moves.
+/// The growth rate, which no layout moves.
+void PubAdventurerInfoForm::fillGrowth(const Adventurer& shown) {
+    auto* panel = m_parts.innerPanel;
     const Size size = panel->getContentSize();
     const float y = static_cast<int>(size.height * 0.1f);
     addImage(panel, "all_chengzhang.png", at(static_cast<int>(size.width * 0.66f), y).z(5));
@@ -165,8 +186,10 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
     char growth[16];
     std::snprintf(growth, sizeof growth, "%.2f", shown.queryFloat("totalRate"));
     addText(panel, growth, {"green_1", kGrowthSize}, at(static_cast<int>(size.width * 0.9f), y).z(5));
+}
 
-    // The recruit button, which only a candidate's card shows; a prestige price has no silver to show.
+/// The recruit button, which only a candidate's card shows; a prestige price has no silver to show.
+void PubAdventurerInfoForm::fillRecruitButton(const Adventurer& shown, bool candidate) {
     m_parts.recruitBtn = addButton(m_board, "recruit_zhaomu1.png", unplaced().z(4).visible(candidate));
     const int coin = candidate ? shown.queryInt("needCoin") : 0;
     m_parts.costText =

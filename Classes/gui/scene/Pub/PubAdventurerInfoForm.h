@@ -68,6 +68,13 @@ private:
     void SetFromTeammate();
     /// Builds the content from the candidate's or the teammate's record, as the variant tells.
     void fill(const Adventurer& shown);
+    /// The portrait, level and name; gives the colour of the quality.
+    std::string fillHeader(const Adventurer& shown, bool candidate, bool known);
+    void fillAttributes(const Adventurer& shown, bool candidate, const std::string& colour);
+    void fillOccupation(const Adventurer& shown);
+    void fillSubOccupation(const Adventurer& shown);
+    void fillGrowth(const Adventurer& shown);
+    void fillRecruitButton(const Adventurer& shown, bool candidate);
     void addNameAndText(const std::string& name, const char* nameFont, const std::string& text, int z,
                         FontText*& nameWidget, FontText*& textWidget);
     bool belongsToShownTeam() const;

@@ -52,6 +52,13 @@ std::string ReportItem::formateInDay(unsigned seconds) {
     return ageText(seconds);
 }
 
+/// The parts of a report's sentence in the order they are read, and the one whose number is tagged.
+struct ReportItem::Sentence {
+    std::vector<FontText*> parts;
+    FontText* taggedText = nullptr;
+    std::string tagged;
+};
+
 void ReportItem::setValue(const Json::Value& report) {
     const int kind = json::asInt(report, "fpType");
     fRID = json::asString(report, "fRID");
@@ -74,30 +81,56 @@ void ReportItem::setValue(const Json::Value& report) {
     auto* treasureText = addText(this, treasure, {"green_1", kFontSize}, unplaced().anchor(kLeft));
     if (kind < 1 || kind > kKinds) return;
 
-    std::vector<FontText*> sentence;
-    std::string tagged;
-    FontText* taggedText = nullptr;
+    const Sentence sentence = writeSentence(kind, button, lead, follow, treasureText);
+    if (kind >= REPORT_TOUR_FOUND) {
+        button->setPicture("showroom_chakan.png");
+        button->bindEvtClick(this, &ReportItem::onClickTourObserve);
+        treasureText->setVisible(false);
+    }
+    // Each part starts where the ones before it end.
+    float x = w * kSentenceX;
+    for (FontText* part : sentence.parts) {
+        place(part, at(static_cast<float>(static_cast<int>(x)), y).anchor(kLeft));
+        x += part->getWidth();
+    }
+    if (sentence.taggedText) sentence.taggedText->addTagText(sentence.tagged, "yellow_3");
+
+    addText(this, ageText(timeDis), {"green_1", kFontSize}, at(w * kAgeX + kAgeOffset, y));
+    m_nameText->onClick(this, &ReportItem::onClickName);
+}
+
+ReportItem::Sentence ReportItem::writeSentence(int kind, gui::Button* button, FontText* lead,
+                                               FontText* follow, FontText* treasureText) {
+    Sentence sentence;
     switch (kind) {
         case REPORT_ROBBED_SEEN:
             button->setPicture("showroom_chakan.png");
             button->bindEvtClick(this, &ReportItem::onClickObserve);
             lead->setText(tr("plunder5"));
             follow->setText(tr("plunder6"));
-            sentence = {lead, m_nameText, follow, treasureText};
+            sentence.parts = {lead, m_nameText, follow, treasureText};
             break;
         case REPORT_ROBBED_AGAIN:
             button->setPicture("showroom_zaizhan.png");
             button->bindEvtClick(this, &ReportItem::onClickRevenge);
             lead->setText(tr("plunder8"));
             follow->setText(tr("plunder9"));
-            sentence = {lead, m_nameText, follow, treasureText};
+            sentence.parts = {lead, m_nameText, follow, treasureText};
             break;
         case REPORT_ROBBED:
             button->setPicture("showroom_fuchou.png");
             button->bindEvtClick(this, &ReportItem::onClickRevenge);
             lead->setText(tr("plunder4"));
-            sentence = {m_nameText, lead, treasureText};
+            sentence.parts = {m_nameText, lead, treasureText};
             break;
+        default: return writeTour(kind, lead, follow);
+    }
+    return sentence;
+}
+
+ReportItem::Sentence ReportItem::writeTour(int kind, FontText* lead, FontText* follow) {
+    Sentence sentence;
+    switch (kind) {
         case REPORT_TOUR_FOUND:
         case REPORT_TOUR_MISSED:
             lead->setText(tr("plunder10"));
@@ -106,42 +139,28 @@ void ReportItem::setValue(const Json::Value& report) {
             } else if (param1.empty()) {
                 follow->setText(tr("plunder22"));
             } else {
-                tagged = tagPart(param1);
-                follow->setText(tr("plunder11") + tagged);
-                taggedText = follow;
+                sentence.tagged = tagPart(param1);
+                follow->setText(tr("plunder11") + sentence.tagged);
+                sentence.taggedText = follow;
             }
-            sentence = {lead, m_nameText, follow};
+            sentence.parts = {lead, m_nameText, follow};
             break;
         case REPORT_TOUR_BEATEN:
             lead->setText(tr("plunder15"));
-            sentence = {m_nameText, lead};
+            sentence.parts = {m_nameText, lead};
             break;
         case REPORT_TOUR_CAUGHT:
             if (param1.empty()) {
                 lead->setText(tr("plunder24"));
             } else {
-                tagged = tagPart(param1);
-                lead->setText(tr("plunder25") + tagged);
-                taggedText = lead;
+                sentence.tagged = tagPart(param1);
+                lead->setText(tr("plunder25") + sentence.tagged);
+                sentence.taggedText = lead;
             }
-            sentence = {m_nameText, lead};
+            sentence.parts = {m_nameText, lead};
             break;
     }
-    if (kind >= REPORT_TOUR_FOUND) {
-        button->setPicture("showroom_chakan.png");
-        button->bindEvtClick(this, &ReportItem::onClickTourObserve);
-        treasureText->setVisible(false);
-    }
-    // Each part starts where the ones before it end.
-    float x = w * kSentenceX;
-    for (FontText* part : sentence) {
-        place(part, at(static_cast<float>(static_cast<int>(x)), y).anchor(kLeft));
-        x += part->getWidth();
-    }
-    if (taggedText) taggedText->addTagText(tagged, "yellow_3");
-
-    addText(this, ageText(timeDis), {"green_1", kFontSize}, at(w * kAgeX + kAgeOffset, y));
-    m_nameText->onClick(this, &ReportItem::onClickName);
+    return sentence;
 }
 
 void ReportItem::onClickObserve(BaseObject*, const vek::EventArg& arg) {

@@ -9,6 +9,10 @@
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/Image.h"
 
+namespace gui {
+class Button;
+}
+
 /// What a report's button asks the form for.
 enum ReportAction : int { REPORT_OBSERVE = 1, REPORT_REVENGE = 3 };
 
@@ -45,6 +49,14 @@ public:
     unsigned timeDis = 0;
 
 private:
+    struct Sentence;
+    /// Writes the sentence of a report of `kind` into its parts, and gives the button of a robbery its
+    /// picture and handler.
+    Sentence writeSentence(int kind, gui::Button* button, FontText* lead, FontText* follow,
+                           FontText* treasureText);
+    /// The same for the kinds of a tour, from 4 on.
+    Sentence writeTour(int kind, FontText* lead, FontText* follow);
+
     void onClickObserve(BaseObject*, const vek::EventArg& arg);
     void onClickRevenge(BaseObject*, const vek::EventArg& arg);
     void onClickTourObserve();

@@ -184,6 +184,17 @@ void IteminfoBox::displayGoodsStyle(Item& item) {
 
     setName(item, false);
     const int count = countOf(item);
+    setGoodsPrice(item, count);
+    describeGoods(item);
+    if (repurchase) setRow(1, tr("item52"), std::to_string(count));
+    m_captionText->setText(tr("item50"));
+    m_captionText->setKey("white_1");
+    m_useText->setKey("white_1");
+    m_descText->setText(configStr(item, "des"));
+    placeUse(calculatePointY(repurchase ? 2 : 1));
+}
+
+void IteminfoBox::setGoodsPrice(const Item& item, int count) {
     if (m_shopState == SHOP_STATE_BUY) {
         if (const int silver = configInt(item, "coin"); silver != 0) {
             setPrice(silver * count, kSilver);
@@ -192,12 +203,14 @@ void IteminfoBox::displayGoodsStyle(Item& item) {
         } else {
             setPrice(configInt(item, "sellPrice") * count);
         }
-    } else if (repurchase) {
+    } else if (m_shopState == SHOP_STATE_REPURCHASE) {
         setPrice(configInt(item, "sellPrice") * count);
     } else {
         setPrice(configInt(item, "prestige") * count);
     }
+}
 
+void IteminfoBox::describeGoods(const Item& item) {
     const std::string levelSuffix = tr("item212");
     const std::string qualityLevel = std::to_string(json::asInt(qualityOf(item), "level")) + levelSuffix;
     switch (json::asInt(item.m_json, "type")) {
@@ -237,12 +250,6 @@ void IteminfoBox::displayGoodsStyle(Item& item) {
             break;
         default: break;
     }
-    if (repurchase) setRow(1, tr("item52"), std::to_string(count));
-    m_captionText->setText(tr("item50"));
-    m_captionText->setKey("white_1");
-    m_useText->setKey("white_1");
-    m_descText->setText(configStr(item, "des"));
-    placeUse(calculatePointY(repurchase ? 2 : 1));
 }
 
 // Teammate equipment

@@ -47,6 +47,10 @@ private:
     void setName(const Item& item, bool withUpLevel);
 
     void displayGoodsStyle(Item& item);
+    /// The price of `count` goods in the shop's state, and its currency.
+    void setGoodsPrice(const Item& item, int count);
+    /// The first row and the use of goods, by their kind.
+    void describeGoods(const Item& item);
     void displayEquipStyle(Item& item);
     void displayShipEquipStyle(Item& item);
     void displayShipAvatarStyle(Item& item);

@@ -58,6 +58,10 @@ private:
 
     // The panel
     void setEquipPlanel(const EquipItem* item);
+    /// The piece's values now and after one more level.
+    void showAttributes(const EquipItem& item);
+    /// The piece's name with its level, and what one more level costs, if it can have one.
+    void showNameAndPrice(const EquipItem& item);
     void updatePanel();
     void updatePanelAtribut(const EquipItem* item);
     void setPlanelVisible(bool visible);

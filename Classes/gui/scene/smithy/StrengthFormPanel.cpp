@@ -16,21 +16,26 @@ constexpr float kHighlightDrop = 10;
 
 void StrengthForm::setEquipPlanel(const EquipItem* item) {
     if (!item) return;
-    const int type = item->queryInt("type");
+    showAttributes(*item);
+    const int teamSize = static_cast<int>(thePlayer().currentTeam().teammates().size());
+    if (m_selectedTeammate < 0 || m_selectedTeammate >= teamSize) return;
+    showNameAndPrice(*item);
+}
+
+void StrengthForm::showAttributes(const EquipItem& item) {
+    const int type = item.queryInt("type");
     for (int i = 0; i < kAttributeRows; ++i) {
         m_attrLabels[i]->setVisible(true);
         m_nextAttrLabels[i]->setVisible(true);
     }
-    std::string name = item->m_config->get("name", "").asString();
-
     const auto lines = smithy::attributeLines(type);
     int values[kAttributeRows][2] = {};
     for (int i = 0; i < kAttributeRows; ++i) {
         if (i < std::ssize(lines)) {
             m_attrLabels[i]->setText(tr(lines[i].labelKey));
             m_nextAttrLabels[i]->setText(tr(lines[i].labelKey));
-            values[i][0] = item->queryInt(lines[i].member);
-            values[i][1] = item->queryInt(lines[i].nextMember);
+            values[i][0] = item.queryInt(lines[i].member);
+            values[i][1] = item.queryInt(lines[i].nextMember);
         } else if (!lines.empty()) {
             m_attrLabels[i]->setVisible(false);
             m_nextAttrLabels[i]->setVisible(false);
@@ -45,11 +50,10 @@ void StrengthForm::setEquipPlanel(const EquipItem* item) {
             if (column == 0) shown[column]->setKey("white_2");
         }
     }
+}
 
-    const int upLevel = item->queryInt("upLevel");
-    const int teamSize = static_cast<int>(thePlayer().currentTeam().teammates().size());
-    if (m_selectedTeammate < 0 || m_selectedTeammate >= teamSize) return;
-
+void StrengthForm::showNameAndPrice(const EquipItem& item) {
+    const int upLevel = item.queryInt("upLevel");
     const bool strengthenable = upLevel < thePlayer().level();
     for (gui::Widget* costLine :
          {static_cast<gui::Widget*>(m_costLabel), static_cast<gui::Widget*>(m_coinIcon),
@@ -60,11 +64,12 @@ void StrengthForm::setEquipPlanel(const EquipItem* item) {
     m_stgBtn->setEnable(strengthenable);
     m_faskStgBtn->setEnable(strengthenable);
 
+    std::string name = item.m_config->get("name", "").asString();
     if (upLevel != 0) name += "+" + std::to_string(upLevel);
     m_nameText->setText(name);
-    m_nameText->setKey(smithy::qualityColour(item->queryStr("quality")));
+    m_nameText->setKey(smithy::qualityColour(item.queryStr("quality")));
     m_nameText->setVisible(true);
-    const int price = item->queryInt("upCoin");
+    const int price = item.queryInt("upCoin");
     m_costText->setKey(price > thePlayer().queryInt("coin") ? "red_1" : "white_2");
     m_costText->setText(std::to_string(price));
 }

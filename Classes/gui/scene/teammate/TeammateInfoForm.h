@@ -107,6 +107,9 @@ private:
 
     // TeammateInfoFormUpgrade.cpp: the soul rank-up
     void upgradeInit();
+    void buildPackageRow();
+    void buildSoulSlot();
+    void buildUpgradePanel();
     void buildUpgradeRows();
     void updateUpgrade();
     void onUpConfirmBtnClicked();

@@ -63,6 +63,18 @@ int TeammateInfoForm::getSoulNum(int star) {
 }
 
 void TeammateInfoForm::upgradeInit() {
+    buildPackageRow();
+    buildSoulSlot();
+    buildUpgradePanel();
+    const std::vector<Teammate*> seniors = sortedTeammates();
+    Teammate* shown = m_teammateResID.empty() ? nullptr : team().getTeamateByResID(m_teammateResID);
+    if (!shown && !seniors.empty()) shown = seniors.front();
+    setTeamateInfo(shown);
+    if (seniors.size() < 2) m_teamPageView->moveReceiver = false;
+}
+
+/// The bag's button beside the strengthening one, and the tip that souls come from missions.
+void TeammateInfoForm::buildPackageRow() {
     const float W = m_board->getWidth();
     const float H = m_board->getHeight();
     m_packageBtn =
@@ -78,7 +90,12 @@ void TeammateInfoForm::upgradeInit() {
     auto* tip = addText(m_board, "", {"white_1", 22}, unplaced().z(4));
     setStyledText(tip, tr("package11"), highlight);
     place(tip, at(truncated(0.6f * W), truncated(0.57f * H)).anchor(kLeft).z(4));
+}
 
+/// The teammate's soul with its count, the effect of an advance, and the way to the pub for more.
+void TeammateInfoForm::buildSoulSlot() {
+    const float W = m_board->getWidth();
+    const float H = m_board->getHeight();
     addImage(m_board, "all_mingchengkuang.png", at(truncated(0.74f * W), truncated(0.84f * H)).z(3));
     addText(m_board, tr("item15"), "white_1", at(truncated(0.74f * W), truncated(0.84f * H)).z(4));
     auto* slot = addImage(m_board, "all_landi.png", at(truncated(0.6f * W), truncated(0.7f * H)).z(3));
@@ -100,7 +117,12 @@ void TeammateInfoForm::upgradeInit() {
           at(truncated(slot->getPositionX() + 20 + (slot->getWidth() + m_pubBtn->getWidth()) * 0.5f),
              truncated(0.65f * H))
               .z(3));
+}
 
+/// What an advance gives, and its button.
+void TeammateInfoForm::buildUpgradePanel() {
+    const float W = m_board->getWidth();
+    const float H = m_board->getHeight();
     addImage(m_board, "all_mingchengkuang.png", at(truncated(0.74f * W), truncated(0.5f * H)).z(3));
     addText(m_board, tr("item417"), "white_1", at(truncated(0.74f * W), truncated(0.5f * H)).z(4));
     buildUpgradeRows();
@@ -111,12 +133,6 @@ void TeammateInfoForm::upgradeInit() {
                   &TeammateInfoForm::onUpConfirmBtnClicked);
     m_upMaxText = addText(m_board, tr("item422"), {"red_2", kRowFontSize},
                           at(truncated(0.74f * W), truncated(0.1f * H)).z(4).hidden());
-
-    const std::vector<Teammate*> seniors = sortedTeammates();
-    Teammate* shown = m_teammateResID.empty() ? nullptr : team().getTeamateByResID(m_teammateResID);
-    if (!shown && !seniors.empty()) shown = seniors.front();
-    setTeamateInfo(shown);
-    if (seniors.size() < 2) m_teamPageView->moveReceiver = false;
 }
 
 void TeammateInfoForm::buildUpgradeRows() {
