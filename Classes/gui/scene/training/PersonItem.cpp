@@ -71,7 +71,7 @@ void PersonItem::placeStateMark() {
     place(m_pStateImg, at(x, y));
 }
 
-void PersonItem::Callbacktexiao() {
+void PersonItem::playTrainedEffect() {
     auto* effect = add<gui::Widget>(this, at(kEffect).z(2));
     if (engine::IntervalAction* sparkle = animations().getAnimate("training")) {
         effect->runAction(act::sequence(sparkle, act::hide()));

@@ -14,7 +14,7 @@ public:
     bool init() override;
     void setItem(const std::string& pID) override;
     /// Plays the training effect once.
-    void Callbacktexiao();
+    void playTrainedEffect() override;
 
 private:
     Teammate* teammate() const;

@@ -111,13 +111,6 @@ void ShipTrainingForm::sendTraining(float effect) {
     selectedShip()->sendShipTraining(effect);
 }
 
-void ShipTrainingForm::announceResult() {
-    dock().m_trainingRefTime = engine::Clock::wallSeconds();
-    const Ship* trained = selectedShip();
-    if (!trained) return;
-    showTrainedTip(*trained, "white_1");
-}
-
 TrainingGround::Slots ShipTrainingForm::slots() const {
     return {dock().m_stUseCount, dock().m_stMaxCount, dock().m_stNextMoney,
             thePlayer().queryInt("stMaxLimitCount")};

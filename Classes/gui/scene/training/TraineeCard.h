@@ -39,6 +39,9 @@ public:
     /// counted.
     void checkTraining();
 
+    /// What the card plays once its trainee has started a training; most play nothing.
+    virtual void playTrainedEffect() {}
+
     void bindEvtTimeEnd(auto* listener, auto handler) { m_evtTimeEnd.bind(listener, std::move(handler)); }
 
     const std::string& id() const { return m_id; }

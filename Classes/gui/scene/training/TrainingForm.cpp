@@ -100,14 +100,9 @@ void TrainingForm::sendTraining(float effect) {
     selectedTeammate()->sendTraining(effect);
 }
 
-void TrainingForm::announceResult() {
-    if (m_pSelectedItem) static_cast<PersonItem*>(m_pSelectedItem)->Callbacktexiao();
-    team().m_trainingInfoTime = engine::Clock::wallSeconds();
-    const Teammate* trained = selectedTeammate();
-    if (!trained) return;
-    const std::string colour =
-        json::asString(json::at(tables().quality(), trained->queryStr("quality")), "color");
-    showTrainedTip(*trained, colour);
+/// A teammate's name has the colour of its quality.
+std::string TrainingForm::nameStyle(const JsonRecord& trained) const {
+    return json::asString(json::at(tables().quality(), trained.queryStr("quality")), "color");
 }
 
 TrainingGround::Slots TrainingForm::slots() const {

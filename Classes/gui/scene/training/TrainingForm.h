@@ -25,7 +25,7 @@ private:
     int levelCap() const override;
     int maxExpAtCap(const JsonRecord& trainee) const override;
     void sendTraining(float effect) override;
-    void announceResult() override;
+    std::string nameStyle(const JsonRecord& trained) const override;
     Slots slots() const override;
     void buySlot() override;
     void stampCountdowns() override;

@@ -87,12 +87,16 @@ void TrainingGround::switchTo(void (*open)()) {
     open();
 }
 
-void TrainingGround::showTrainedTip(const JsonRecord& trained, const std::string& nameStyle) const {
-    FontStyleMap tags{{"*tag1*", {trained.queryStr("name"), nameStyle}},
-                      {"*tag2*", {trained.queryStr("earnExp"), "green_1"}}};
-    if (trained.queryInt("lastLevel") == trained.queryInt("level"))
+void TrainingGround::announceResult() {
+    if (m_pSelectedItem) m_pSelectedItem->playTrainedEffect();
+    stampCountdowns();
+    const JsonRecord* trained = selectedTrainee();
+    if (!trained) return;
+    FontStyleMap tags{{"*tag1*", {trained->queryStr("name"), nameStyle(*trained)}},
+                      {"*tag2*", {trained->queryStr("earnExp"), "green_1"}}};
+    if (trained->queryInt("lastLevel") == trained->queryInt("level"))
         return gui::showTipID(m_look.trainedTip, tags);
-    tags["*tag3*"] = {trained.queryStr("level"), "red_2"};
+    tags["*tag3*"] = {trained->queryStr("level"), "red_2"};
     gui::showTipID(m_look.levelledUpTip, tags);
 }
 

@@ -106,8 +106,8 @@ protected:
     /// The bar that a trainee at the cap fills: with less than 2 to go it may not train.
     virtual int maxExpAtCap(const JsonRecord& trainee) const = 0;
     virtual void sendTraining(float effect) = 0;
-    /// After a training has started: the effect and the tip of what it earned.
-    virtual void announceResult() = 0;
+    /// The style of the trained one's name in the tip of what it earned.
+    virtual std::string nameStyle(const JsonRecord&) const { return "white_1"; }
     /// The training slots of the trainees' owner.
     struct Slots {
         int inUse;
@@ -125,8 +125,6 @@ protected:
     void onTrainingTimeEnd() { update(); }
     /// Leaves for the other ground.
     void switchTo(void (*open)());
-    /// The tip of what `trained` earned, its name written in `nameStyle`.
-    void showTrainedTip(const JsonRecord& trained, const std::string& nameStyle) const;
 
     Parts m_parts{};
     FontText* m_pModeNameText = nullptr;
@@ -162,6 +160,8 @@ private:
     void onTrainingBtnClick();
     void startTraining();
     void trainingCB();
+    /// After a training has started: the card's effect and the tip of what it earned.
+    void announceResult();
     void addTrainingCB();
     void upSpeedCB();
 
