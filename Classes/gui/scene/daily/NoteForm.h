@@ -4,14 +4,8 @@
 #include <vector>
 
 #include "Classes/gui/LayoutAdapter.h"
+#include "tarsex/tarsex_gui/controls/ControlDeclarations.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
-
-class FontText;
-
-namespace gui {
-class Button;
-class Image;
-}  // namespace gui
 
 class NoteForm : public gui::Form {
 public:

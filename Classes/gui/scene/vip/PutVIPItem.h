@@ -6,13 +6,7 @@
 
 #include "Classes/MessageBox.h"
 #include "tarsex/tarsex_gui/common/Widget.h"
-
-class FontText;
-
-namespace gui {
-class Button;
-class Image;
-}  // namespace gui
+#include "tarsex/tarsex_gui/controls/ControlDeclarations.h"
 
 class PutVIPItem : public gui::Widget {
 public:
