@@ -2,9 +2,9 @@
 
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Team.h"
+#include "Classes/gui/Departure.h"
 #include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/teamlist/Departure.h"
 #include "Classes/gui/widget/TeammateLook.h"
 #include "tarsex/tarsex_gui/controls/ProgressBar.h"
 #include "tarsex/tarsex_gui/controls/StaticText.h"

@@ -1,4 +1,4 @@
-#include "Classes/gui/scene/teamlist/Departure.h"
+#include "Classes/gui/Departure.h"
 
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Teammate.h"
