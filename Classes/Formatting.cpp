@@ -25,6 +25,12 @@ int formatTimeInSecond(unsigned seconds, char* buffer, unsigned size) {
     return std::snprintf(buffer, size, "%02u:%02u:%02u", hours, minutes, rest);
 }
 
+std::string formatTwoDecimals(double value) {
+    char text[kTextCapacity * 2];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
 std::string formatAttributeInPercent(int value) {
     char text[kTextCapacity];
     std::snprintf(text, kTextCapacity, "%.1f%%", static_cast<float>(value) / 100.0f);

@@ -8,5 +8,8 @@ std::string formatTimeInSecond(unsigned seconds);
 /// The same into a buffer of `size` bytes, cut to fit. Returns the length of the whole text.
 int formatTimeInSecond(unsigned seconds, char* buffer, unsigned size);
 
+/// A rate with two decimals, as the cards show growth: "1.25".
+std::string formatTwoDecimals(double value);
+
 /// `value` is in hundredths of a percent: 150 gives "1.5%".
 std::string formatAttributeInPercent(int value);

@@ -21,6 +21,10 @@ void setStyledText(FontText* widget, const std::string& text, const FontStyleMap
     gui::setContentFont(widget, styles);
 }
 
+std::string qualityColour(const std::string& quality) {
+    return json::asString(tables().quality(), quality, "color");
+}
+
 Placement rightOf(const engine::Node* sibling, float gap) {
     const Rect box = sibling->boundingBox();
     return at(box.maxX() + gap, box.centre().y).anchor(kLeft);

@@ -59,6 +59,9 @@ FontStyleMap tag1(int value, const std::string& fontKey = "green_1");
 /// Shows `text` with its placeholders filled, each value in its own style.
 void setStyledText(FontText* widget, const std::string& text, const FontStyleMap& styles);
 
+/// The style in which names of a quality are written; a quality is the text of its number.
+std::string qualityColour(const std::string& quality);
+
 /// Starts at `gap` right of a sibling's box, level with its centre.
 Placement rightOf(const engine::Node* sibling, float gap);
 

@@ -50,7 +50,7 @@ void MissionForm::showDrops(const Json::Value& mission) {
         }
         const std::string name = json::asString(item, "name");
         names += name;
-        styles[name] = {name, json::asString(tables().quality(), json::asString(item, "quality"), "color")};
+        styles[name] = {name, qualityColour(json::asString(item, "quality"))};
     }
     box->setTip(names, styles);
 }

@@ -47,9 +47,7 @@ FontText* getItemLbl(gui::Root* root, const Json::Value& reward) {
     const auto type = static_cast<ITEM_TYPE>(json::asInt(reward, "type"));
     const Json::Value& item = json::at(tables().item(type), json::asString(reward, "resID"));
     const std::string style =
-        json::has(item, "quality")
-            ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
-            : "brown_1";
+        json::has(item, "quality") ? qualityColour(json::asString(item, "quality")) : "brown_1";
     return createInst<FontText>(root, json::asString(item, "name") + "X" + json::asString(reward, "count"),
                                 style);
 }

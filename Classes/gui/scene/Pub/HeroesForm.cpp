@@ -228,7 +228,7 @@ void HeroesForm::onBackCB() {
         }
     }
     if (const Teammate* teammate = team().getTeamateByResID(curResID)) {
-        const std::string colour = json::asString(tables().quality(), teammate->queryStr("quality"), "color");
+        const std::string colour = qualityColour(teammate->queryStr("quality"));
         gui::showTipID("team05", tag1(teammate->queryStr("name"), colour));
     }
 }

@@ -1,8 +1,8 @@
 #include "Classes/gui/scene/Pub/PartnerItem.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "Classes/Formatting.h"
 #include "Classes/entity/RecruitableAdventurer.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
@@ -31,10 +31,6 @@ constexpr Vec2 kNamePlace{120, 158};
 constexpr float kGrowthIconLeft = 179;
 constexpr float kNameGap = 5;
 
-std::string qualityColour(const RecruitableAdventurer& adventurer) {
-    return json::asString(tables().quality(), adventurer.queryStr("quality"), "color");
-}
-
 FontText* addShadowed(gui::Widget* panel, const std::string& text, const char* font, const Placement& place) {
     FontText* widget = addText(panel, text, {font, kTextSize}, place);
     widget->setMagicType(MAGIC_SHADOW);
@@ -58,8 +54,7 @@ bool PartnerItem::init() {
     gui::Widget* panel = attrPanel;
     levelText = addShadowed(panel, "Lv.1", "white_1", at(43, 158).z(1));
     starImg = addImage(panel, "training_star1.png", at(0, 0).z(1).hidden());
-    nameText = addText(panel, "", {json::asString(tables().quality(), "1", "color"), kTextSize},
-                       at(kNamePlace).z(1));
+    nameText = addText(panel, "", {qualityColour("1"), kTextSize}, at(kNamePlace).z(1));
     addImage(panel, "all_chengzhang.png", at(193, 160).z(1));
     growthText = addShadowed(panel, kDefaultGrowth, "green_1", at(238, 158).z(1));
     occLabel = addShadowed(panel, tr("item132"), "white_1", at(48, kOccY).z(2));
@@ -100,23 +95,21 @@ void PartnerItem::update(const RecruitableAdventurer* candidate) {
     advImg->setPicture(candidate->queryStr("img"));
     if (candidate->queryInt("isSuper") != 1) starImg->setVisible(false);
 
-    const std::string colour = qualityColour(*candidate);
+    const std::string colour = qualityColour(candidate->queryStr("quality"));
     nameText->setText(candidate->queryStr("name"));
     nameText->setKey(colour);
     nameText->setMagicType(MAGIC_SHADOW);
     levelText->setKey(colour);
     fitName();
 
-    char growth[16];
-    std::snprintf(growth, sizeof growth, "%.2f", candidate->queryFloat("totalRate"));
-    growthText->setText(growth);
+    growthText->setText(formatTwoDecimals(candidate->queryFloat("totalRate")));
 
     occText->setText(tr("item253") + Adventurer::getOcc(candidate->queryInt("occ")));
     placeFromLeft(occText, kOccLeft, kOccY);
     subOccText->setText(tr("item254") + Adventurer::getSubOcc(candidate->queryInt("subOcc")));
     placeFromLeft(subOccText, kSubOccLeft, kOccY);
 
-    const std::string colourAgain = qualityColour(*candidate);
+    const std::string colourAgain = qualityColour(candidate->queryStr("quality"));
     const std::pair<FontText*, const char*> attributes[] = {
         {hpText, "hp"}, {strText, "str"}, {defText, "def"}};
     const float lefts[] = {kHpLeft, kStrLeft, kDefLeft};

@@ -1,8 +1,8 @@
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "Classes/Formatting.h"
 #include "Classes/entity/RecruitableAdventurer.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
@@ -123,7 +123,7 @@ std::string PubAdventurerInfoForm::fillHeader(const Adventurer& shown, bool cand
         addImage(m_parts.halfBodyImg, known ? shown.queryStr("img") : kUnknownPortrait, unplaced().z(1));
     m_parts.qualityImg = addImage(m_parts.halfBodyImg,
                                   Adventurer::getQualityImgPath(shown.queryInt("quality")), unplaced().z(2));
-    const std::string colour = json::asString(tables().quality(), shown.queryStr("quality"), "color");
+    const std::string colour = qualityColour(shown.queryStr("quality"));
     const std::string level = candidate || !known ? "Lv.1" : "Lv." + std::to_string(shown.queryInt("level"));
     m_parts.levelText = addText(panel, level, {colour, kHeaderSize}, unplaced().z(2));
     m_parts.nameText = addText(panel, shown.queryStr("name"), {colour, kHeaderSize}, unplaced().z(2));
@@ -183,9 +183,8 @@ void PubAdventurerInfoForm::fillGrowth(const Adventurer& shown) {
     addImage(panel, "all_chengzhang.png", at(static_cast<int>(size.width * 0.66f), y).z(5));
     addText(panel, tr("item419"), {"brown_1", kGrowthSize},
             at(static_cast<int>(size.width * 0.68f), y).anchor(kLeft).z(5));
-    char growth[16];
-    std::snprintf(growth, sizeof growth, "%.2f", shown.queryFloat("totalRate"));
-    addText(panel, growth, {"green_1", kGrowthSize}, at(static_cast<int>(size.width * 0.9f), y).z(5));
+    addText(panel, formatTwoDecimals(shown.queryFloat("totalRate")), {"green_1", kGrowthSize},
+            at(static_cast<int>(size.width * 0.9f), y).z(5));
 }
 
 /// The recruit button, which only a candidate's card shows; a prestige price has no silver to show.

@@ -227,7 +227,7 @@ void PubForm::evenNames() {
 void PubForm::onRecurited(const GBEventArg& arg) {
     auto* recruit = arg.as<Teammate*>();
     if (recruit->queryInt("isSuper") == 1) {
-        const std::string colour = json::asString(tables().quality(), recruit->queryStr("quality"), "color");
+        const std::string colour = qualityColour(recruit->queryStr("quality"));
         const std::string mess = json::asString(tables().playerNormal(), recruit->queryStr("resID"), "mess");
         gui::showTipID("recruit15",
                        {{"*tag1*", {recruit->queryStr("name"), colour}}, {"*tag2*", {mess, "green_1"}}});

@@ -124,7 +124,7 @@ void AdvancedSkillsForm::setAdSkillItem(bool fighting) {
         m_parts.classText->setText(
             json::asString(tables().quality(), teammate->queryStr("quality"), "name2") +
             Adventurer::getOcc(teammate->queryInt("occ")));
-        m_parts.classText->setKey(json::asString(tables().quality(), teammate->queryStr("quality"), "color"));
+        m_parts.classText->setKey(qualityColour(teammate->queryStr("quality")));
     } else {
         m_parts.classText->setText(Adventurer::getSubOcc(teammate->queryInt("subOcc")));
         m_parts.classText->setKey("white_1");

@@ -69,8 +69,7 @@ void SkillItem::setSkillItem(const std::string& pID, bool fighting) {
     }
 
     m_reelNameText->setText(json::asString(tables().item(), reel, "name"));
-    m_reelNameText->setKey(
-        json::asString(tables().quality(), json::asString(tables().item(), reel, "quality"), "color"));
+    m_reelNameText->setKey(qualityColour(json::asString(tables().item(), reel, "quality")));
     m_reelCountText->setText("(" + std::to_string(held) + "/" +
                              std::to_string(teammate->getSkillReelNum(fighting)) + ")");
     m_reelCountText->setKey(teammate->isReelCountSatisfied(fighting) ? "green_1" : "red_1");

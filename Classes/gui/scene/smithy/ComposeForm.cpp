@@ -302,7 +302,7 @@ void ComposeForm::onActionCallBack() {
         m_productId.empty()
             ? ui().createMessageTips()
             : smithy::showMadeItem(json::asString(product, "iconPath"), tr("fore7") + name, name,
-                                   smithy::qualityColour(quality),
+                                   qualityColour(quality),
                                    Adventurer::getSmallerQualityImgPath(std::atoi(quality.c_str())));
     if (!tips) return;
     tips->bindEvtonConfirmCallBack(this, &ComposeForm::onConfirmCallBack);

@@ -255,7 +255,7 @@ void ConsolidateForm::onActionCallBack() {
     if (forged && forged->queryStr("resID") == product && forged->queryInt("upLevel") != 0)
         name += "+" + std::to_string(forged->queryInt("upLevel"));
     MessageTips* tips = smithy::showMadeItem(json::asString(entry, "iconPath"), tr("fore5") + name, name,
-                                             smithy::qualityColour(json::asString(entry, "quality")), "");
+                                             qualityColour(json::asString(entry, "quality")), "");
     if (!tips) return;
     tips->bindEvtonConfirmCallBack(this, &ConsolidateForm::onConfirmCallBack);
     if (!bag().getItemList(KITBAGITEM_TYPE_FORGE_REEL).empty()) {
@@ -316,7 +316,7 @@ void ConsolidateForm::onMaterialRowClick(int row, const vek::EventArg& arg) {
 void ConsolidateForm::gotoLevels(int row, const std::string& dropID, const std::string& name,
                                  const std::string& quality) {
     m_dropMissionId = dropID;
-    const FontStyleMap styles = tag1(name, quality.empty() ? "green_1" : smithy::qualityColour(quality));
+    const FontStyleMap styles = tag1(name, quality.empty() ? "green_1" : qualityColour(quality));
     if (row != 0 || m_baseLevel != kShopLevel) {
         gui::showMessageBoxID("equip08", styles, AlertHandler(this, &ConsolidateForm::onConfirmClick),
                               MT_YESNO);

@@ -66,7 +66,7 @@ void ConsolidateForm::setReelItemInfo(int levelOffset) {
     if (levelOffset > 0) name += "+" + std::to_string(levelOffset);
     auto* nameText = m_elements.get<FontText>("EquipNameText");
     nameText->setText(name);
-    nameText->setKey(smithy::qualityColour(json::asString(reel, "quality")));
+    nameText->setKey(qualityColour(json::asString(reel, "quality")));
 
     const Json::Value& product = smithy::itemEntry(json::asString(reel, "equipID"));
     m_equipIcon->setPicture(json::asString(product, "iconPath"));

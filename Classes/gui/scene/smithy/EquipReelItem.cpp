@@ -75,7 +75,7 @@ void EquipReelItem::setComposeItem(ComposeReelItem* reel, bool composable) {
     m_icon->setPicture(json::asString(entry, "iconPath"));
     m_icon->setVisible(true);
     m_nameText->setText(json::asString(entry, "name"));
-    m_nameText->setKey(smithy::qualityColour(json::asString(entry, "quality")));
+    m_nameText->setKey(qualityColour(json::asString(entry, "quality")));
     m_qualityFrame->setVisible(true);
     m_qualityFrame->setPicture(Adventurer::getSmallerQualityImgPath(json::asInt(entry, "quality")));
     m_descriptionText->setText(json::asString(entry, "des"));
@@ -97,7 +97,7 @@ void EquipReelItem::setReelItem(ForgeReelItem* reel, int levelOffset) {
     const Size size = getContentSize();
     place(m_levelText,
           at(size.width * kName.x + m_nameText->getContentSize().width + kLevelGap, size.height * kName.y));
-    const std::string colour = smithy::qualityColour(json::asString(entry, "quality"));
+    const std::string colour = qualityColour(json::asString(entry, "quality"));
     m_nameText->setKey(colour);
     equipLevel = json::asInt(entry, "equiplevel");
     m_levelText->setText("Lv." + std::to_string(equipLevel));

@@ -39,10 +39,6 @@ void showMaterialCount(FontText* text, const std::string& name, int have, const 
     text->setText(name + "(" + (enough ? need : std::to_string(have)) + "/" + need + ")");
 }
 
-std::string qualityColour(const std::string& quality) {
-    return json::asString(tables().quality(), quality, "color");
-}
-
 std::string qualityPrefix(const std::string& quality) {
     return json::asString(tables().quality(), quality, "name2");
 }

@@ -31,8 +31,7 @@ const Json::Value& valueRow(int itemType, int level);
 /// needed. `need` is the text of the count, as a recipe gives it.
 void showMaterialCount(FontText* text, const std::string& name, int have, const std::string& need);
 
-/// The style of a quality's names, and the word that goes before them; a quality is the text of its number.
-std::string qualityColour(const std::string& quality);
+/// The word that goes before the names of a quality; a quality is the text of its number.
 std::string qualityPrefix(const std::string& quality);
 
 /// The item table's entry of an item id, or the null value.

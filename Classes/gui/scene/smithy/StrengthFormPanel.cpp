@@ -67,7 +67,7 @@ void StrengthForm::showNameAndPrice(const EquipItem& item) {
     std::string name = item.m_config->get("name", "").asString();
     if (upLevel != 0) name += "+" + std::to_string(upLevel);
     m_nameText->setText(name);
-    m_nameText->setKey(smithy::qualityColour(item.queryStr("quality")));
+    m_nameText->setKey(qualityColour(item.queryStr("quality")));
     m_nameText->setVisible(true);
     const int price = item.queryInt("upCoin");
     m_costText->setKey(price > thePlayer().queryInt("coin") ? "red_1" : "white_2");
@@ -92,7 +92,7 @@ void StrengthForm::updatePanelAtribut(const EquipItem* item) {
     EquipBar* slot = m_equipBars[m_selectedSlot];
     slot->setEquipItem(item);
     slot->setNameText(
-        true, smithy::qualityColour(item->queryStr("quality")),
+        true, qualityColour(item->queryStr("quality")),
         item->m_config->get("name", "").asString() + "+" + std::to_string(item->queryInt("upLevel")),
         kSlotNameSize);
     setEquipPlanel(item);

@@ -67,7 +67,7 @@ void StrengthForm::fillHead(EquipBar* head, Teammate* teammate, int position) {
     head->setQuality(Adventurer::getSmallerQualityImgPath(teammate->queryInt("quality")));
     head->setImage(teammate->queryStr("icon").c_str(), 1);
     const std::string name = teammate->queryStr("name");
-    head->setNameText(true, smithy::qualityColour(teammate->queryStr("quality")), name, kHeadNameSize);
+    head->setNameText(true, qualityColour(teammate->queryStr("quality")), name, kHeadNameSize);
     // A long name would run into the next head's: keep it to its own head's width.
     for (const auto& child : head->getChildren()) {
         if (auto* words = dynamic_cast<FontText*>(child.get()); words && words->getText() == name)
@@ -136,8 +136,8 @@ void StrengthForm::setEquipItem(Teammate* teammate) {
         if (const EquipItem* item = wornIn(teammate, slot)) {
             bar->setTextVisible(false);
             bar->setEquipItem(item);
-            bar->setNameText(true, smithy::qualityColour(item->queryStr("quality")),
-                             item->getNameWithUpLevel(), kNameSize);
+            bar->setNameText(true, qualityColour(item->queryStr("quality")), item->getNameWithUpLevel(),
+                             kNameSize);
             if (m_selectedSlot == -1) m_selectedSlot = slot;
         } else {
             bar->setEquipItem(nullptr);

@@ -31,9 +31,8 @@ void TasdkRewardItem::setItem(const std::string& itemID, ITEM_TYPE type) {
 
     m_iconImg->setPicture(json::asString(item, "iconPath"));
     m_itemNameText->setText(json::asString(item, "name"));
-    m_itemNameText->setKey(json::has(item, "quality")
-                               ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
-                               : "white_3");
+    m_itemNameText->setKey(json::has(item, "quality") ? qualityColour(json::asString(item, "quality"))
+                                                      : "white_3");
     shrinkToFit(m_itemNameText, kNameWidth);
     showBadge(item, type);
 }

@@ -1,7 +1,6 @@
 #include "Classes/gui/scene/teammate/TeamPanel.h"
 
-#include <cstdio>
-
+#include "Classes/Formatting.h"
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/EquipItem.h"
 #include "Classes/entity/ForgeReelItem.h"
@@ -57,12 +56,6 @@ int truncated(float value) {
     return static_cast<int>(value);
 }
 
-std::string twoDecimals(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
 /// Shows `text` at `size`, or smaller where it would be wider than `width`.
 void fitText(FontText* widget, const std::string& text, int size, float width) {
     constexpr int kSmallest = 14;
@@ -72,7 +65,7 @@ void fitText(FontText* widget, const std::string& text, int size, float width) {
 }
 
 std::string colourOf(const Teammate& teammate) {
-    return json::asString(tables().quality(), teammate.queryStr("quality"), "color");
+    return qualityColour(teammate.queryStr("quality"));
 }
 
 }  // namespace
@@ -261,7 +254,7 @@ void TeamPanel::updateAttribute() {
     fitText(m_stuntText, json::asString(tables().skillBuff(), teammate.queryStr("stunt"), "name"),
             kValueFontSize, kWordRoom);
     m_powerText->setText(tr("item7") + " " + std::to_string(teammate.queryInt("fValue")));
-    m_growthText->setText(twoDecimals(teammate.queryFloat("totalRate")));
+    m_growthText->setText(formatTwoDecimals(teammate.queryFloat("totalRate")));
     fitText(m_occText, tr("item253") + Adventurer::getOcc(teammate.queryInt("occ")), kValueFontSize,
             kWordRoom);
     fitText(m_subOccText, tr("item254") + Adventurer::getSubOcc(teammate.queryInt("subOcc")), kValueFontSize,

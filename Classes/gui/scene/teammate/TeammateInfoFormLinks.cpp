@@ -76,8 +76,7 @@ void TeammateInfoForm::onFireTeammate() {
 
 void TeammateInfoForm::onTeamOut() {
     if (m_curTeammate) {
-        const std::string colour =
-            json::asString(tables().quality(), m_curTeammate->queryStr("quality"), "color");
+        const std::string colour = qualityColour(m_curTeammate->queryStr("quality"));
         gui::showTipID("team03", tag1(m_curTeammate->queryStr("name"), colour));
     }
     showNextTeammate();

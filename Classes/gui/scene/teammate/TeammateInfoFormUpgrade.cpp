@@ -1,7 +1,7 @@
 // The rank-up page: the soul that the next rank-up takes, the values before and after it, and the flash of
 // light that flies to the new star.
-#include <cstdio>
 
+#include "Classes/Formatting.h"
 #include "Classes/entity/Item.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
@@ -48,12 +48,6 @@ int truncated(float value) {
 
 std::string soulOf(const Teammate& teammate) {
     return json::asString(tables().playerNormal(), teammate.queryStr("resID"), "soul");
-}
-
-std::string twoDecimals(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
 }
 
 }  // namespace
@@ -150,7 +144,7 @@ void TeammateInfoForm::buildUpgradeRows() {
 void TeammateInfoForm::updateUpgrade() {
     if (m_isPackage || !m_curTeammate) return;
     const Teammate& teammate = *m_curTeammate;
-    const std::string colour = json::asString(tables().quality(), teammate.queryStr("quality"), "color");
+    const std::string colour = qualityColour(teammate.queryStr("quality"));
     const std::string soul = soulOf(teammate);
     const Json::Value& soulConfig = json::at(tables().item(), soul);
     m_soulIcon->setPicture(json::asString(soulConfig, "iconPath"));
@@ -180,8 +174,8 @@ void TeammateInfoForm::updateUpgrade() {
 
     for (int i = 0; i < std::ssize(kRowKeys); ++i) {
         if (i == 0) {
-            m_curAttrValues[i]->setText(twoDecimals(teammate.queryFloat(kNowValueKeys[i])));
-            m_nextAttrValues[i]->setText(twoDecimals(teammate.queryFloat(kNextValueKeys[i])));
+            m_curAttrValues[i]->setText(formatTwoDecimals(teammate.queryFloat(kNowValueKeys[i])));
+            m_nextAttrValues[i]->setText(formatTwoDecimals(teammate.queryFloat(kNextValueKeys[i])));
         } else {
             m_curAttrValues[i]->setText(std::to_string(teammate.queryInt(kNowValueKeys[i])));
             m_nextAttrValues[i]->setText(std::to_string(teammate.queryInt(kNextValueKeys[i])));

@@ -40,8 +40,7 @@ void PersonItem::setItem(const std::string& pID) {
             m_pStateImg->setPicture(fights ? "team_chuzhan.png" : "team_xiuxizhong.png");
             m_pStateImg->setVisible(true);
         }
-        const std::string colour =
-            json::asString(json::at(tables().quality(), shown->queryStr("quality")), "color");
+        const std::string colour = qualityColour(shown->queryStr("quality"));
         showInfo(shown->queryStr("img"), shown->queryInt("level"), shown->queryStr("name"),
                  Adventurer::getOccImgPath(shown->queryInt("occ"), true), shown->queryInt("exp"),
                  shown->queryInt("maxExp"));

@@ -102,7 +102,7 @@ void TrainingForm::sendTraining(float effect) {
 
 /// A teammate's name has the colour of its quality.
 std::string TrainingForm::nameStyle(const JsonRecord& trained) const {
-    return json::asString(json::at(tables().quality(), trained.queryStr("quality")), "color");
+    return qualityColour(trained.queryStr("quality"));
 }
 
 TrainingGround::Slots TrainingForm::slots() const {

@@ -44,9 +44,8 @@ void GiftsPreviewVIPItem::setItem(const Json::Value& entry) {
     if (const Json::Value& item = json::at(tables().item(), key); !key.empty() && !item.isNull()) {
         m_icon->setPicture(json::asString(item, "iconPath"));
         m_nameText->setText(json::asString(item, "name"));
-        m_nameText->setKey(json::has(item, "quality")
-                               ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
-                               : "white_3");
+        m_nameText->setKey(json::has(item, "quality") ? qualityColour(json::asString(item, "quality"))
+                                                      : "white_3");
         m_countText->setText(count);
     } else if (key == "money" || key == "coin") {
         m_icon->setPicture(key == "money" ? "jinbi.png" : "yinbi.png");

@@ -129,7 +129,7 @@ void BattleForm::showDropPreview() {
         const Json::Value& item = json::at(tables().item(), resID);
         const std::string name = json::asString(item, "name");
         text += left > 0 ? name + " " : name;
-        styles[resID] = {name, json::asString(tables().quality(), json::asString(item, "quality"), "color")};
+        styles[resID] = {name, qualityColour(json::asString(item, "quality"))};
     }
     if (!styles.empty()) gui::setContentFont(addText(this, text, "white_1", kDropPreview), styles);
 }

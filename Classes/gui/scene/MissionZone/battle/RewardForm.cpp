@@ -39,9 +39,7 @@ RewardItem* makeRow(gui::Root* root, const std::string& icon, const std::string&
 RewardItem* makeItemRow(gui::Root* root, const Json::Value& reward) {
     const Json::Value& item = json::at(tables().item(), json::asString(reward, "resID"));
     const std::string fontKey =
-        json::has(item, "quality")
-            ? json::asString(tables().quality(), json::asString(item, "quality"), "color")
-            : "white_1";
+        json::has(item, "quality") ? qualityColour(json::asString(item, "quality")) : "white_1";
     RewardItem* row = makeRow(root, json::asString(item, "iconPath"), json::asString(item, "name"),
                               json::asInt(reward, "count"), fontKey);
     if (json::asInt(reward, "type") == kTaskItemType) row->setIsTask();

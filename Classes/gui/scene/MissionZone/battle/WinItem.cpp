@@ -65,7 +65,7 @@ void WinItem::setQuality(int quality) {
     if (picture.empty()) return;
     badge->setPicture(picture);
     badge->setScale(kBadgeScale);
-    m_elements.get<FontText>("Name")->setKey(json::asString(tables().quality(), quality, "color"));
+    m_elements.get<FontText>("Name")->setKey(qualityColour(std::to_string(quality)));
 }
 
 void WinItem::setLVInfo(int level) {
