@@ -30,6 +30,11 @@ Placement rightOf(const engine::Node* sibling, float gap) {
     return at(box.maxX() + gap, box.centre().y).anchor(kLeft);
 }
 
+Placement rightOfParent(const engine::Node* parent, float gap) {
+    const Size size = parent->getContentSize();
+    return at(size.width + gap, size.height / 2).anchor(kLeft);
+}
+
 bool requireGold(int price) {
     if (hasGold(price)) return true;
     ui().showChargeConfirmForm();

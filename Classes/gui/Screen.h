@@ -64,6 +64,9 @@ std::string qualityColour(const std::string& quality);
 
 /// Starts at `gap` right of a sibling's box, level with its centre.
 Placement rightOf(const engine::Node* sibling, float gap);
+/// The same for a child, from its parent's box: a line whose every part hangs from the one before it moves
+/// only what follows when a part changes its width.
+Placement rightOfParent(const engine::Node* parent, float gap);
 
 /// Whether the player has `price` gold. If not, the player is told so and offered to recharge, with the
 /// standard message or with `messageID`: `if (requireGold(price)) dock.openCabin(pos);`

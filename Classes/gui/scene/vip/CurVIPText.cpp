@@ -11,12 +11,6 @@ namespace {
 constexpr float kGap = 6;
 constexpr int kTopLevel = 9;
 
-/// Each element of the line hangs from the one before it, so that a change of width moves only the next.
-Placement after(const engine::Node* previous, float gap = kGap) {
-    const Size size = previous->getContentSize();
-    return at(size.width + gap, size.height / 2).anchor(kLeft);
-}
-
 void setX(engine::Node* node, float x) {
     node->setPosition({static_cast<float>(static_cast<int>(x)), node->getPosition().y});
 }
@@ -31,16 +25,16 @@ bool CurVIPText::init() {
     setContentSize(m_fullSize);
     place(m_curText, centreOf(this));
 
-    m_curBadge = add<VIPImage>(m_curText, after(m_curText));
-    m_needText = addText(m_curBadge, tr("vip03"), "white_3", after(m_curBadge));
-    m_amountText = addText(m_needText, "0" + tr("vip06"), "green_3", after(m_needText));
-    m_nextText = addText(m_amountText, tr("vip04"), "white_3", after(m_amountText));
-    m_nextBadge = add<VIPImage>(m_nextText, after(m_nextText));
+    m_curBadge = add<VIPImage>(m_curText, rightOfParent(m_curText, kGap));
+    m_needText = addText(m_curBadge, tr("vip03"), "white_3", rightOfParent(m_curBadge, kGap));
+    m_amountText = addText(m_needText, "0" + tr("vip06"), "green_3", rightOfParent(m_needText, kGap));
+    m_nextText = addText(m_amountText, tr("vip04"), "white_3", rightOfParent(m_amountText, kGap));
+    m_nextBadge = add<VIPImage>(m_nextText, rightOfParent(m_nextText, kGap));
     m_topText = addText(this, tr("vip05"), "white_3", at(0, m_fullSize.height / 2).anchor(kLeft).hidden());
     m_topBadge = add<VIPImage>(m_topText, unplaced());
     m_topBadge->setItem(kTopLevel);
-    place(m_topBadge, after(m_topText));
-    m_limitText = addText(m_curBadge, tr("vip19"), "white_3", after(m_curBadge, 0).hidden());
+    place(m_topBadge, rightOfParent(m_topText, kGap));
+    m_limitText = addText(m_curBadge, tr("vip19"), "white_3", rightOfParent(m_curBadge, 0).hidden());
     update();
     listen(GBE_RECHARGE_DONE, [this] { update(); });
     return true;
@@ -78,13 +72,13 @@ void CurVIPText::update() {
     } else {
         m_curBadge->setItem(level);
         m_nextBadge->setItem(level + 1);
-        place(m_curBadge, after(m_curText));
-        place(m_needText, after(m_curBadge));
+        place(m_curBadge, rightOfParent(m_curText, kGap));
+        place(m_needText, rightOfParent(m_curBadge, kGap));
     }
     m_curText->setVisible(true);
     m_amountText->setText(std::to_string(vip.getNextLevelNeed()) + tr("vip06"));
-    place(m_nextText, after(m_amountText));
-    place(m_nextBadge, after(m_nextText));
+    place(m_nextText, rightOfParent(m_amountText, kGap));
+    place(m_nextBadge, rightOfParent(m_nextText, kGap));
     m_topText->setVisible(false);
-    if (limit != 0.0) place(m_limitText, after(m_curBadge, collapsed ? 0 : kGap));
+    if (limit != 0.0) place(m_limitText, rightOfParent(m_curBadge, collapsed ? 0 : kGap));
 }

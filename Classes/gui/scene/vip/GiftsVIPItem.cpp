@@ -15,11 +15,6 @@ constexpr Size kPriceStripSize{490, 44};
 constexpr float kGap = 10;
 constexpr int kPriceFontSize = 28;
 
-Placement after(const engine::Node* previous, float gap = kGap) {
-    const Size size = previous->getContentSize();
-    return at(size.width + gap, size.height / 2).anchor(kLeft);
-}
-
 }  // namespace
 
 bool GiftsVIPItem::init() {
@@ -33,7 +28,7 @@ bool GiftsVIPItem::init() {
     m_itemBtn->bindEvtClick(this, &GiftsVIPItem::onItemBtnClicked);
     addImage(bg, "pay_xian.png", at(bg, 0.2f, 0.5f));
     m_vipImg = add<VIPImage>(bg, at(bg, 0.24f, 0.75f).anchor(kLeft));
-    addImage(m_vipImg, "pay_meishuzi.png", after(m_vipImg));
+    addImage(m_vipImg, "pay_meishuzi.png", rightOfParent(m_vipImg, kGap));
     auto* title = addText(bg, tr("vip07"), "white_4", at(bg, 0.24f, 0.5f).anchor(kLeft));
     title->addTagText(tr("vip08"), "green_3");
     addImage(bg, "pay_sizhe.png", at(0, kSize.height).anchor(kTopLeft));
@@ -41,14 +36,14 @@ bool GiftsVIPItem::init() {
     auto* strip = addPanel(bg, "all_di21_", kStripPieces, kPriceStripSize, at(bg, 0.5f, 0.25f));
     auto* regularLabel =
         addText(strip, tr("vip09"), {"white_4", kPriceFontSize}, at(strip, 0.05f, 0.5f).anchor(kLeft));
-    auto* regularCoin = addImage(regularLabel, "all_xiaojinbi.png", after(regularLabel));
-    m_regularText = addText(regularCoin, "", {"white_4", kPriceFontSize}, after(regularCoin));
+    auto* regularCoin = addImage(regularLabel, "all_xiaojinbi.png", rightOfParent(regularLabel, kGap));
+    m_regularText = addText(regularCoin, "", {"white_4", kPriceFontSize}, rightOfParent(regularCoin, kGap));
     m_regularLabel = regularLabel;
     m_strikeLine = addImage(regularLabel, "pay_hongxian.png",
                             at(0, regularLabel->getContentSize().height / 2).anchor(kLeft));
     auto* special = addImage(strip, "pay_tejia.png", at(strip, 0.5f, 0.5f).anchor(kLeft));
-    auto* priceCoin = addImage(special, "all_xiaojinbi.png", after(special));
-    m_priceText = addText(priceCoin, "0000", {"green_3", kPriceFontSize}, after(priceCoin));
+    auto* priceCoin = addImage(special, "all_xiaojinbi.png", rightOfParent(special, kGap));
+    m_priceText = addText(priceCoin, "0000", {"green_3", kPriceFontSize}, rightOfParent(priceCoin, kGap));
 
     m_buyBtn = add<MessButton>(bg, at(bg, 0.96f, 0.5f).anchor(kRight), "pay_goumai.png");
     m_buyBtn->bindEvtClick(this, &GiftsVIPItem::onBuyBtnClicked);

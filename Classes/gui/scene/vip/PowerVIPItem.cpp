@@ -15,11 +15,6 @@ constexpr float kLinePitch = 40;
 constexpr float kColumnX[] = {70, 480};
 constexpr float kStarGap = 10;
 
-Placement after(const engine::Node* previous, float gap) {
-    const Size size = previous->getContentSize();
-    return at(size.width + gap, size.height / 2).anchor(kLeft);
-}
-
 /// The text of `key` with every "*tag1*" replaced.
 std::string filled(const std::string& key, const std::string& value) {
     std::string text = tr(key);
@@ -39,8 +34,8 @@ bool PowerVIPItem::init() {
     setContentSize(kSize);
     auto* bar = addImage(this, "pay_changdi.png", at(this, 0.5f, 0.89f));
     m_badge = add<VIPImage>(bar, at(kBadgeX, bar->getContentSize().height / 2));
-    m_title = addText(m_badge, tr("vip13"), "white_4", after(m_badge, kTitleGap));
-    m_needText = addText(m_title, "", "white_3", after(m_title, kTitleGap));
+    m_title = addText(m_badge, tr("vip13"), "white_4", rightOfParent(m_badge, kTitleGap));
+    m_needText = addText(m_title, "", "white_3", rightOfParent(m_title, kTitleGap));
     return true;
 }
 
@@ -50,7 +45,7 @@ void PowerVIPItem::setItem(int level) {
     const std::string name = std::to_string(level);
     m_title->setText(filled("vip13", name));
     m_badge->setItem(level);
-    place(m_needText, after(m_title, kTitleGap));
+    place(m_needText, rightOfParent(m_title, kTitleGap));
 
     const VIPInfo& vip = *thePlayer().m_vipInfo;
     if (level > vip.queryInt("actualLevel", 0)) {
@@ -67,6 +62,6 @@ void PowerVIPItem::setItem(int level) {
         auto* star =
             addImage(m_panel, "team_xingxing.png",
                      at(kColumnX[i % 2], top - kLinePitch * static_cast<float>(i / 2)).anchor(kLeft));
-        addText(star, json::asString(privileges[i]), "white_4", after(star, kStarGap));
+        addText(star, json::asString(privileges[i]), "white_4", rightOfParent(star, kStarGap));
     }
 }
