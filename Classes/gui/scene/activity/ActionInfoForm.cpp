@@ -239,14 +239,13 @@ void ActionInfoForm::onFightClicked() {
 }
 
 void ActionInfoForm::onPurchaseClicked() {
-    if (thePlayer().queryInt("money") < m_buyPrice) return ui().offerRecharge("shop03");
+    if (!requireGold(m_buyPrice, "shop03")) return;
     gui::showTipID("demonlord3");
     activities().requestPurchase();
 }
 
 void ActionInfoForm::onInspireClicked() {
-    if (thePlayer().queryInt("money") < m_inspirePrice) return ui().offerRecharge("shop03");
-    activities().requestInspire();
+    if (requireGold(m_inspirePrice, "shop03")) activities().requestInspire();
 }
 
 void ActionInfoForm::onActionInfo(BaseObject*, const vek::EventArg& arg) {

@@ -70,9 +70,7 @@ void ArenaFightForm::onFightItemClick(BaseObject* sender, const vek::EventArg& a
 void ArenaFightForm::onConfirmSupply() {
     if (arena().canAddTimes() <= 0) {
         gui::showTipID("pk4");
-    } else if (thePlayer().queryInt("money") < arena().getSupplyCost()) {
-        ui().showChargeConfirmForm();
-    } else {
+    } else if (requireGold(arena().getSupplyCost())) {
         arena().addFightTimes(1);
     }
 }

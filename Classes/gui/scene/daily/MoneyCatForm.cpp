@@ -111,7 +111,7 @@ void MoneyCatForm::onGetMoneyBtnClicked() {
     if (usesMade() >= usesAllowed()) return;
     m_cost = fortuneCatPrice(usesMade(), 1, highestPrice());
     m_coinText = std::to_string(coinsOfOneUse());
-    if (thePlayer().queryInt("money") < m_cost) return offerRecharge();
+    if (!requireGold(m_cost, "main12")) return;
     m_usesBeforeRequest = usesMade();
     thePlayer().fortuneCat(1);
 }
@@ -120,17 +120,9 @@ void MoneyCatForm::onGetQuickClicked() {
     if (json::asInt(vipRow(), "faskCat") == 0) return gui::showTipID("main14", tag1(kQuickUseVipLevel));
     if (usesMade() >= usesAllowed()) return;
     const int count = getCoinNum(usesAllowed() - usesMade());
-    if (count == 0) return offerRecharge();
+    if (count == 0) return ui().offerRecharge("main12");
     m_usesBeforeRequest = usesMade();
     thePlayer().fortuneCat(count);
-}
-
-void MoneyCatForm::offerRecharge() {
-    gui::showChargeMessageBox("main12", {this, &MoneyCatForm::rechargeMoney}, MT_YESNO, true);
-}
-
-void MoneyCatForm::rechargeMoney(MBCLICK_TYPE button) {
-    if (button == MBCLICK_YES) ui().showChargeForm();
 }
 
 void MoneyCatForm::onFortuneCat() {

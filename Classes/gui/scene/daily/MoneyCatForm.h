@@ -46,9 +46,7 @@ private:
     void onExitBtnClicked();
     void onGetMoneyBtnClicked();
     void onGetQuickClicked();
-    void rechargeMoney(MBCLICK_TYPE button);
     void onFortuneCat();
-    void offerRecharge();
 
     Parts m_parts{};
     /// The price row, in reading order.
