@@ -54,6 +54,9 @@ public:
     void showShipUpLevelForm(Ship* ship);
 
     // Start-up
+    /// The registration in place of the current screen, and the start screen back in place of it.
+    static void showRegisterScene();
+    static void showLogoScene();
     ReloadingForm* createLoadingFrom();
     ServerForm* showServerList();
     Tale2Form* createTale2Form();
@@ -77,11 +80,15 @@ public:
     FriendBoxForm* showFriendBoxFrom();
 
     // Sailing
+    /// Puts to sea from whichever screen is on top. Does nothing while there is no harbour.
+    static void showSailScene(const std::string& areaID);
     SeaForm* showSeaForm(const std::string& areaID);
     SailForm* showSailForm(const std::string& areaID);
     SailSettleForm* showSailSettleForm();
 
     // Land battles
+    /// Puts the screen of a land battle on top; it opens the battle form.
+    static void showBattleScene(std::unique_ptr<BattleInfo> record, BATTLE_TYPE type);
     BattleForm* showBattleForm(std::unique_ptr<BattleInfo> record, BATTLE_TYPE type);
     SupportForm* showSupportForm(BattleInfo* record, engine::Callback<> onDone);
     WinForm* showWinForm(BattleInfo* record);
@@ -105,6 +112,11 @@ public:
     TournamentRankForm* createTournamentRankForm();
 
     // Missions and tasks
+    /// Fades from the current screen to a new world map.
+    static void showWorldScene();
+    /// Goes back to the harbour and on to a new world map, unless `anew` is false and the world map is on
+    /// top already.
+    static void showWorldSceneFromHarbour(bool anew);
     WorldForm* showWorldForm();
     MissionForm* showMissionForm(int stage, int index);
     /// With `clamp`, a mission beyond the player's progress opens at the current one.

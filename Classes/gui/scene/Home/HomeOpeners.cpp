@@ -12,6 +12,10 @@ gui::Root* UIFactory::makeHomeScene() {
     return engine::create<HomeScene>();
 }
 
+void UIFactory::showSailScene(const std::string& areaID) {
+    HomeScene::showSailScene(areaID);
+}
+
 FriendBoxForm* UIFactory::showFriendBoxFrom() {
     return openForm<FriendBoxForm>();
 }

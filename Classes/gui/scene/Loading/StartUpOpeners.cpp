@@ -3,6 +3,7 @@
 #include "Classes/gui/scene/Loading/LoadingForm.h"
 #include "Classes/gui/scene/Loading/ReloadingForm.h"
 #include "Classes/gui/scene/Login/LoginForm.h"
+#include "Classes/gui/scene/Login/RegisterForm.h"
 #include "Classes/gui/scene/Logo/LogoForm.h"
 #include "Classes/gui/scene/SelectRole/SelectRoleForm.h"
 #include "Classes/gui/scene/Server/ServerForm.h"
@@ -18,6 +19,14 @@ gui::Root* UIFactory::makeReLoadimgScene() {
 
 gui::Root* UIFactory::makeLogoScene() {
     return engine::create<LogoScene>();
+}
+
+void UIFactory::showRegisterScene() {
+    desktop().replaceRoot(engine::create<RegisterScene>());
+}
+
+void UIFactory::showLogoScene() {
+    desktop().replaceRoot(makeLogoScene());
 }
 
 gui::Root* UIFactory::makeLoginScene() {

@@ -2,7 +2,6 @@
 
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Logo/LogoForm.h"
 #include "Classes/gui/widget/LoginBackground.h"
 #include "Classes/login/AccountChecks.h"
 #include "Classes/login/LogoMgr.h"
@@ -32,7 +31,7 @@ void LoginSub2::onConfirmBtnClick() {
 
 // The game never left GBS_LOGO, so a change of state would not bring the start screen back.
 void LoginSub2::onCancelClicked() {
-    desktop().replaceRoot(engine::create<LogoScene>());
+    UIFactory::showLogoScene();
 }
 
 void LoginSub2::onRegisterSucc() {

@@ -3,7 +3,6 @@
 #include "Classes/Keltra.h"
 #include "Classes/SimpleSound.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Login/RegisterForm.h"
 #include "Classes/gui/widget/LoginBackground.h"
 #include "Classes/login/LogoMgr.h"
 #include "Classes/platform/Platform.h"
@@ -112,7 +111,7 @@ void LogoForm::onSelectServer() {
 }
 
 void LogoForm::onRegisterClickBtn() {
-    desktop().replaceRoot(engine::create<RegisterScene>());
+    UIFactory::showRegisterScene();
 }
 
 // The results of a login

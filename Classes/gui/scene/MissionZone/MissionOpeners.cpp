@@ -4,6 +4,7 @@
 #include "Classes/gui/scene/MissionZone/Stages.h"
 #include "Classes/gui/scene/MissionZone/SweepForm.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
+#include "Classes/gui/scene/MissionZone/WorldScene.h"
 
 namespace {
 
@@ -19,6 +20,16 @@ struct MissionFormLayer : MissionForm::Layer {
 };
 
 }  // namespace
+
+void UIFactory::showWorldScene() {
+    WorldScene::push();
+}
+
+void UIFactory::showWorldSceneFromHarbour(bool anew) {
+    if (!anew && dynamic_cast<WorldScene*>(gui::Desktop::currentRoot())) return;
+    desktop().popToRoot();
+    WorldScene::push();
+}
 
 WorldForm* UIFactory::showWorldForm() {
     return openForm<WorldForm>();

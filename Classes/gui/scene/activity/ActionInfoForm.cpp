@@ -7,7 +7,6 @@
 #include "Classes/entity/BattleInfo.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/MissionZone/battle/BattleScene.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tarsex/tarsex_gui/common/UIEditor.h"
 
@@ -277,8 +276,7 @@ void ActionInfoForm::onFight(const GBEventArg& arg) {
     const Json::Value& reply = arg.json();
     auto record = std::make_unique<BattleInfo>();
     record->initValues(reply);
-    auto scene = engine::create<BattleScene>(std::move(record),
-                                             m_isThief ? BATTLE_TYPE_BANDIT : BATTLE_TYPE_DEMON_LORD);
+    const BATTLE_TYPE type = m_isThief ? BATTLE_TYPE_BANDIT : BATTLE_TYPE_DEMON_LORD;
     if (m_isThief) {
         const int arrests = json::asInt(reply, "remainArrestCount");
         m_downText->setText(std::to_string(arrests));
@@ -290,7 +288,7 @@ void ActionInfoForm::onFight(const GBEventArg& arg) {
         m_downText->setText(std::to_string(json::asInt(reply, "devLastHp")));
         if (json::asInt(reply, "devLastHp") == 0) dispose();
     }
-    desktop().pushRoot(scene);
+    UIFactory::showBattleScene(std::move(record), type);
 }
 
 void ActionInfoForm::onActionFinish() {

@@ -8,7 +8,6 @@
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/form/MessageTips.h"
-#include "Classes/gui/scene/MissionZone/WorldScene.h"
 #include "Classes/gui/scene/smithy/EquipReelItem.h"
 #include "Classes/gui/scene/smithy/MakingMask.h"
 #include "Classes/gui/scene/smithy/SmithyLook.h"
@@ -332,10 +331,7 @@ void ConsolidateForm::onConfirmClick(MBCLICK_TYPE button) {
         return;
     }
     if (gui::Root* root = gui::Desktop::currentRoot()) root->setIsMenuPause(true);
-    if (!dynamic_cast<WorldScene*>(gui::Desktop::currentRoot())) {
-        desktop().popToRoot();
-        WorldScene::push();
-    }
+    UIFactory::showWorldSceneFromHarbour(false);
     ui().showMissionForm(m_dropMissionId, false);
     dispose();
 }

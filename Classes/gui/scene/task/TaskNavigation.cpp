@@ -4,8 +4,6 @@
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Home/HomeScene.h"
-#include "Classes/gui/scene/MissionZone/WorldScene.h"
 #include "Classes/gui/scene/task/TaskInfo.h"
 
 namespace {
@@ -20,7 +18,7 @@ bool hasGoEverywhere(int goal) {
 
 void goToSea(const std::string& areaID) {
     desktop().popToRoot();
-    HomeScene::showSailScene(areaID);
+    UIFactory::showSailScene(areaID);
 }
 
 void goToCultivation() {
@@ -31,10 +29,7 @@ void goToCultivation() {
 
 void goToMission(const std::string& taskID, const std::string& missionID, WorldMap worldMap) {
     thePlayer().m_missionZone->m_guideTaskID = taskID;
-    if (worldMap == WorldMap::AlwaysNew || !dynamic_cast<WorldScene*>(gui::Desktop::currentRoot())) {
-        desktop().popToRoot();
-        WorldScene::push();
-    }
+    UIFactory::showWorldSceneFromHarbour(worldMap == WorldMap::AlwaysNew);
     ui().showMissionForm(missionID, true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Home/HomeScene.h"
 #include "Classes/gui/scene/treasure/InformationItm.h"
 #include "Classes/gui/scene/treasure/TrapWgt.h"
 #include "Classes/gui/scene/treasure/TreasureLook.h"
@@ -63,7 +62,7 @@ void TreasureInformationForm::onRobForm() {
 
 void TreasureInformationForm::onOutSeaBtnClicked(BaseObject*, const vek::EventArg& arg) {
     if (TreasureList::getTreasureListId(m_treasureId).empty()) return;
-    HomeScene::showSailScene(json::asString(treasure::pieceEntry(m_treasureId), "areaId"));
+    UIFactory::showSailScene(json::asString(treasure::pieceEntry(m_treasureId), "areaId"));
     arg.handled = true;
     dispose();
 }

@@ -1,5 +1,6 @@
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/MissionZone/battle/BattleForm.h"
+#include "Classes/gui/scene/MissionZone/battle/BattleScene.h"
 #include "Classes/gui/scene/MissionZone/battle/LoseForm.h"
 #include "Classes/gui/scene/MissionZone/battle/RewardForm.h"
 #include "Classes/gui/scene/MissionZone/battle/SupportForm.h"
@@ -21,6 +22,10 @@ struct WinFormLayer : WinForm::Layer {
 };
 
 }  // namespace
+
+void UIFactory::showBattleScene(std::unique_ptr<BattleInfo> record, BATTLE_TYPE type) {
+    desktop().pushRoot(engine::create<BattleScene>(std::move(record), type));
+}
 
 BattleForm* UIFactory::showBattleForm(std::unique_ptr<BattleInfo> record, BATTLE_TYPE type) {
     return openForm<BattleForm>(std::move(record), type);
