@@ -23,31 +23,8 @@ protected:
             server::Wallet(command).set(server::Currency::Silver, 20000);
             server::Bag(command).add("GJJJ", 2);
         });
-        arrive(As::Beginner);
-        Player& player = thePlayer();
-        Json::Value tasks;
-        tasks.append(server::object({{"resID", task}, {"process", 0}, {"state", 0}}));
-        player.m_taskList = std::make_unique<TaskList>(tasks);
-        player.setClientSet("newbieStep", "0");
-        for (const char* flag : {"guidTask5", "guidTask12"}) player.setClientSet(flag, "0");
-        player.checkIsNewbie();
-        form<HomeForm>().onActive(nullptr);
-        follow();
-    }
-
-    /// Taps through dialogues and pop-ups.
-    void follow() {
-        for (int quiet = 0; quiet < 10; ++quiet) {
-            wait(0.5);
-            if (sees(ofClass<NewFunctionForm>())) {
-                confirm();
-            } else if (sees(ofClass<DialogForm>())) {
-                tap(Vec2{480, 320});
-            } else {
-                continue;
-            }
-            quiet = 0;
-        }
+        arriveOnGuideTask(task, "0");
+        followGuide();
     }
 
     static drive::Target pointedAt(const drive::Target& target) {
@@ -98,7 +75,7 @@ TEST_F(PubTutorialJourney, TheSeniorRefreshAndASecondRecruitAreLedToTheExit) {
     EXPECT_EQ(lastRequest("pubInfo").params.at("type"), "2");
     expect(ofClass<DialogForm>());
     EXPECT_EQ(lastRequest("clientSet").params.at("value"), "126");
-    follow();
+    followGuide();
 
     expect(pointedAt(picture("recruit_zhaomu.png")));
     EXPECT_EQ(tutorial::step(), 128);
@@ -109,7 +86,7 @@ TEST_F(PubTutorialJourney, TheSeniorRefreshAndASecondRecruitAreLedToTheExit) {
     ASSERT_NE(recruit, nullptr);
     EXPECT_EQ(thePlayer().m_battleArray->m_seats[3], recruit->queryStr("pID"));
     expect(ofClass<DialogForm>());
-    follow();
+    followGuide();
 
     expect(pointedAt(picture("all_tubiaotuichu.png")));
     EXPECT_EQ(tutorial::step(), 130);
