@@ -38,6 +38,13 @@ protected:
         expectGone(ofClass<PubForm>());
     }
 
+    /// Starts a hunt for heroes and answers yes to both of its questions.
+    void huntForHeroes() {
+        tap(picture("recruit_yijian.png"));
+        confirm();
+        confirm();
+    }
+
     /// Hidden cards are not seen.
     static std::vector<PartnerItem*> shownCards() { return all<PartnerItem>(); }
 
@@ -169,9 +176,7 @@ TEST_F(PubJourney, AHeroHuntThatFailsOrFindsNobodyBringsTheOfferBack) {
     comeBack();
     open();
     thePlayer().setMoney(7199);
-    tap(picture("recruit_yijian.png"));
-    confirm();
-    confirm();
+    huntForHeroes();
     expectMessage("main07");
     cancel();
     EXPECT_TRUE(requests("pubRefresh").empty());
@@ -179,9 +184,7 @@ TEST_F(PubJourney, AHeroHuntThatFailsOrFindsNobodyBringsTheOfferBack) {
     thePlayer().setMoney(9000);
     for (const char* reply : {R"({"noSuperAvail": 1})", R"({"fail": 1})"}) {
         answerNext("pubRefresh", reply);
-        tap(picture("recruit_yijian.png"));
-        confirm();
-        confirm();
+        huntForHeroes();
         if (std::string(reply).find("fail") != std::string::npos) {
             EXPECT_EQ(expectMessage("recruit21").styles.at("*tag1*").text, "5");  // the VIP level it needs
         } else {
@@ -198,9 +201,7 @@ TEST_F(PubJourney, AHeroHuntThatFailsOrFindsNobodyBringsTheOfferBack) {
 
     // A lost request brings the offer back at once, and the hunt goes on if it is sent again.
     tamper({.command = "pubRefresh", .fault = drive::Fault::Drop});
-    tap(picture("recruit_yijian.png"));
-    confirm();
-    confirm();
+    huntForHeroes();
     expectMessage("internet01", 30);
     EXPECT_EQ(shownName(1), kNewHero);
     EXPECT_TRUE(all<PartnerItem>()[1]->recruitBtn->clickTarget);
@@ -226,9 +227,7 @@ TEST_F(PubJourney, AHeroHuntThatFailsOrFindsNobodyBringsTheOfferBack) {
     thePlayer().setMoney(9000);
     expectProblem("the server refused 'pubRefresh'");
     const std::string kept = shownName(0);
-    tap(picture("recruit_yijian.png"));
-    confirm();  // a hero is on offer
-    confirm();
+    huntForHeroes();  // with a hero on offer
     expectMessage("internet03");
     wait(0.5);
     EXPECT_EQ(shownName(0), kept);
