@@ -93,18 +93,15 @@ TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
     EXPECT_EQ(all<FriendItem>().size(), 5u);  // a page
     shot("add");
 
-    fill(ofClass<engine::EditBox>(), "zzz");
-    tap(picture("friend_sousuo.png"));
+    searchCaptains("zzz");
     EXPECT_EQ(lastRequest("findFriends").params.at("findName"), "zzz");
     expectMessage("friend1");
 
-    fill(ofClass<engine::EditBox>(), "a&id=x");
-    tap(picture("friend_sousuo.png"));
+    searchCaptains("a&id=x");
     EXPECT_EQ(lastRequest("findFriends").params.at("findName"), "a&id=x");
     expectMessage("friend1");
 
-    fill(ofClass<engine::EditBox>(), "barn");
-    tap(picture("friend_sousuo.png"));
+    searchCaptains("barn");
     EXPECT_EQ(shownNames(), std::vector<std::string>{"Barnaby"});
     tap(picture("friend_jiahaoyou.png"));
     expectMessage("friend13");  // a beginner cannot have friends yet
@@ -113,8 +110,7 @@ TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
               0);
 
     auto* view = dynamic_cast<gui::PageView*>(expect(ofClass<gui::PageView>()).node);
-    fill(ofClass<engine::EditBox>(), "");
-    tap(picture("friend_sousuo.png"));
+    searchCaptains("");
     EXPECT_EQ(requests("openAddFriendUI").size(), 2u);
     ASSERT_GT(friendList().m_findFriends.size(), 5u);
     view->gotoPage(1);

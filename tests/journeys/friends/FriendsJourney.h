@@ -6,6 +6,7 @@
 #include "Classes/entity/FriendList.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
+#include "engine/input/EditBox.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 class FriendsJourney : public HomeJourney {
@@ -24,6 +25,13 @@ protected:
     }
 
     static FriendList& friendList() { return *thePlayer().m_friendList; }
+
+    /// Searches the captains for `name` on the page that adds friends; an empty name asks for the suggested
+    /// captains again.
+    void searchCaptains(const std::string& name) {
+        fill(ofClass<engine::EditBox>(), name);
+        tap(picture("friend_sousuo.png"));
+    }
 
     void cancel() { tap(picture("all_quxiao.png")); }
 
