@@ -27,6 +27,12 @@ protected:
         form<MissionForm>();
         settle();
     }
+    /// The veteran's sweep form of the Frozen Fleet.
+    void openFrozenFleetSweep() {
+        openWorld(As::Veteran);
+        openStage("Frostfang");
+        tap(picture("quest_saodang.png").within(row("The Frozen Fleet")));
+    }
 };
 
 TEST_F(MissionsJourney, AVictoryEarnsStarsAndOpensTheNextMissionForGood) {
@@ -107,9 +113,7 @@ TEST_F(MissionsJourney, TheLastMissionOfAStageOpensTheNextIsland) {
 }
 
 TEST_F(MissionsJourney, SweepsAndComesBackFromARefusal) {
-    openWorld(As::Veteran);
-    openStage("Frostfang");
-    tap(picture("quest_saodang.png").within(row("The Frozen Fleet")));
+    openFrozenFleetSweep();
     answerNext("sweep", R"({"fail": 1})");
     tap(picture("quest_kaishisaodang.png"));
     expectMessage("checkpoint16");
@@ -133,9 +137,7 @@ TEST_F(MissionsJourney, SweepsAndComesBackFromARefusal) {
 }
 
 TEST_F(MissionsJourney, ASweepRepeatedAfterTheFormGaveUpLeavesNoMoreSweepsThanPower) {
-    openWorld(As::Veteran);
-    openStage("Frostfang");
-    tap(picture("quest_saodang.png").within(row("The Frozen Fleet")));
+    openFrozenFleetSweep();
     answerNext("sweep", R"({"ackMsgFlag": 13})");
     tap(picture("quest_kaishisaodang.png"));
     expectMessage("internet01");
