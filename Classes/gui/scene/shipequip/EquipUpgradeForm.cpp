@@ -207,8 +207,7 @@ void EquipUpgradeForm::onEquipItemClick(BaseObject* sender, const vek::EventArg&
     const int have = thePlayer().m_kitbag->getShipEquipNumofLevel0(equip.queryStr("resID"));
     char count[32];
     std::snprintf(count, sizeof count, "(%d/%d)", std::min(have, need), need);
-    const std::string qualityKey =
-        json::asString(tables().quality(), json::asString(config, "quality"), "color");
+    const std::string qualityKey = qualityColour(json::asString(config, "quality"));
     auto* material = ui.get<FontText>("equipname");
     material->setText(json::asString(config, "name") + count);
     material->removeAllTagText();

@@ -43,7 +43,7 @@ void EquipUpgradeItem::setEquip(ShipEquip* equip) {
     const Json::Value& config = *equip->m_config;
     m_iconImage->setPicture(json::asString(config, "iconPath"));
     m_nameText->setText(equip->getNameLevel());
-    m_nameText->setKey(json::asString(tables().quality(), json::asString(config, "quality"), "color"));
+    m_nameText->setKey(qualityColour(json::asString(config, "quality")));
     if (equip->queryInt("type") == kFigurehead) return;
     m_upTypeImage =
         addImage(this, json::asString(config, "upType"), at(kUpTypePlace).anchor(kBottomLeft).z(2));
