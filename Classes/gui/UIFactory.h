@@ -96,6 +96,10 @@ public:
     RewardForm* showRewardForm(const Json::Value& reply);
 
     // Sea battles
+    /// Puts the screen of a sea battle on top and hands it the reply. An arena fight or a robbing may instead
+    /// put the screen up first and send its request then.
+    static void playSeaBattle(BATTLE_TYPE type, const Json::Value& reply);
+    static void showSeaBattleScene(BATTLE_TYPE type);
     SeaBattleForm* showSeaBattleForm(BATTLE_TYPE type);
     PVEWinForm* showSeaPVEWinForm(const Json::Value& reply);
     PVPWinForm* showSeaPVPWinForm(const Json::Value& reply);

@@ -2,7 +2,6 @@
 
 #include "Classes/entity/Arena.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/arena/PlayerFightItem.h"
 #include "tarsex/tarsex_gui/common/UIEditor.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
@@ -62,7 +61,7 @@ void ArenaFightForm::onFightItemClick(BaseObject* sender, const vek::EventArg& a
                                      AlertHandler::onYes(this, &ArenaFightForm::onConfirmSupply), MT_YESNO);
     }
     const std::string rid = static_cast<PlayerFightItem*>(sender)->roleId();
-    desktop().pushRoot(engine::create<SeaBattleScene>(BATTLE_TYPE_ARENA));
+    UIFactory::showSeaBattleScene(BATTLE_TYPE_ARENA);
     arena().fight(rid);
     arg.handled = true;
 }

@@ -8,8 +8,6 @@
 #include "Classes/entity/Treasure.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Home/HomeScene.h"
-#include "Classes/gui/scene/MissionZone/WorldScene.h"
 #include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 
 namespace {
@@ -28,8 +26,7 @@ const Json::Value& taskEntry(const std::string& key) {
 }
 
 void goToWorldMap() {
-    desktop().popToRoot();
-    WorldScene::push();
+    UIFactory::showWorldSceneFromHarbour(true);
 }
 
 void goToRobbery() {
@@ -99,7 +96,7 @@ void TaskInfo::goTo(const std::string& come) {
         {"5",
          [] {
              desktop().popToRoot();
-             HomeScene::showSailScene("");
+             UIFactory::showSailScene("");
          }},
         {"6", [] { ui().createRewardTaskForm(); }},
         {"7", goToRobbery},

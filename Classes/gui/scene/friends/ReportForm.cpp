@@ -3,7 +3,6 @@
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/RobTimes.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/friends/ReportItem.h"
 #include "Classes/gui/scene/friends/ReportRows.h"
 
@@ -127,6 +126,6 @@ void ReportForm::onRevengeSucc(const GBEventArg& arg) {
     if (!std::exchange(m_askedRob, false)) return;
     const Json::Value& reply = arg.json();
     if (json::asInt(reply, "robFail") != 0) return gui::showTipID("showroom09");
-    SeaBattleScene::play(BATTLE_TYPE_ROB, reply);
+    UIFactory::playSeaBattle(BATTLE_TYPE_ROB, reply);
     dispose();
 }

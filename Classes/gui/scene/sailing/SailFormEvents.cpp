@@ -5,7 +5,6 @@
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/sailing/SailAnimaForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/sailing/SailLessons.h"
@@ -136,7 +135,7 @@ void SailForm::startFight(const char* animation) {
 
 void SailForm::fightMonster() {
     m_awaitingBattle = true;
-    desktop().pushRoot(engine::create<SeaBattleScene>(battleOf(eventType())));
+    UIFactory::showSeaBattleScene(battleOf(eventType()));
     fireEvent(GBE_SEA_BATTLE_START, m_stepReply);
 }
 

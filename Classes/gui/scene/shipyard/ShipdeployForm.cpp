@@ -5,7 +5,6 @@
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/form/DialogForm.h"
-#include "Classes/gui/scene/Home/HomeScene.h"
 #include "Classes/gui/scene/shipyard/PositionOpening.h"
 #include "Classes/gui/scene/shipyard/SFShipItem.h"
 #include "Classes/gui/scene/shipyard/ShipCabinWidget.h"
@@ -191,7 +190,7 @@ void ShipdeployForm::onSailBtnClick() {
     if (tutorial::isAt({kStepSailPointed, kStepSailAgain})) m_guide.close();
     // Back in the harbour, which starts the voyage; the deployment and the yard are left behind.
     desktop().popToRoot();
-    HomeScene::showSailScene("");
+    UIFactory::showSailScene("");
 }
 
 void ShipdeployForm::onAvatarClick() {

@@ -9,7 +9,6 @@
 #include "Classes/gui/RobTimes.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/form/BuyForm.h"
-#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/treasure/PreyItem.h"
 #include "Classes/gui/scene/treasure/TreasureItem.h"
 #include "Classes/gui/scene/treasure/TreasureLook.h"
@@ -241,7 +240,7 @@ void RobForm::onRobTreasureSucc(const GBEventArg& arg) {
     treasures().sendFindTreasure(m_treasureId);
     showRobTimes();
     if (json::asInt(reply, "robFail") != 0) return gui::showTipID("showroom09");
-    SeaBattleScene::play(BATTLE_TYPE_ROB, reply);
+    UIFactory::playSeaBattle(BATTLE_TYPE_ROB, reply);
 }
 
 // Rob times

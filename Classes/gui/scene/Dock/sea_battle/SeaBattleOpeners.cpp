@@ -7,7 +7,16 @@
 #include "Classes/gui/scene/Dock/sea_battle/RobLoseForm.h"
 #include "Classes/gui/scene/Dock/sea_battle/RobWinForm.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleForm.h"
+#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaPVPLoseForm.h"
+
+void UIFactory::playSeaBattle(BATTLE_TYPE type, const Json::Value& reply) {
+    SeaBattleScene::play(type, reply);
+}
+
+void UIFactory::showSeaBattleScene(BATTLE_TYPE type) {
+    desktop().pushRoot(engine::create<SeaBattleScene>(type));
+}
 
 SeaBattleForm* UIFactory::showSeaBattleForm(BATTLE_TYPE type) {
     return openForm<SeaBattleForm>(type);
