@@ -249,6 +249,9 @@ void arrestRogue(Command& command) {
                                    {"earnCoin", reward.silver},
                                    {"itemRewardList", granted.byKind},
                                    {"remainArrestCount", counters["attempts"]}}));
+    // The battle drops a prize where each caught bandit falls.
+    Json::Value& drops = command.reply()["dropList"] = Json::arrayValue;
+    for (int bandit = 0; bandit < caught; ++bandit) drops.append(kPrize);
 }
 
 void rogueHearten(Command& command) {

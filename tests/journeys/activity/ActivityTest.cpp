@@ -1,5 +1,6 @@
 #include "Classes/entity/Activities.h"
 #include "Classes/gui/scene/MissionZone/battle/BattleForm.h"
+#include "Classes/gui/scene/MissionZone/battle/RewardForm.h"
 #include "Classes/gui/scene/activity/ActionForm.h"
 #include "Classes/gui/scene/activity/ActionInfoForm.h"
 #include "Classes/gui/scene/activity/ActionItem.h"
@@ -139,6 +140,9 @@ TEST_F(ActivityJourney, BanditsAreHuntedAndANewScreenReplacesTheOld) {
     tap(picture("activity_zhandou.png"));
     EXPECT_EQ(lastRequest("arrestRogue").params, ParamMap{});
     form<BattleForm>();
+    // Each bandit caught drops the prize's picture on the field, and the hunt ends with the reward.
+    expect(picture(json::asString(tables().item(), "PYS", "iconPath")), 60);
+    expect<RewardForm>(60);
 }
 
 TEST_F(ActivityJourney, ANearlyFullBagIsOnlyRiskedAfterAQuestion) {

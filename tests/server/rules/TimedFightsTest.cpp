@@ -86,6 +86,8 @@ TEST_F(TimedFightsTest, BanditsAreArrestedForPrizesAsOftenAsTheDayAllows) {
     EXPECT_GT(arrest["killCount"].asInt(), 0);
     EXPECT_EQ(arrest["itemRewardList"][0]["resID"], "PYS");
     EXPECT_EQ(arrest["earnCoin"], 300 * arrest["killCount"].asInt());
+    EXPECT_EQ(arrest["dropList"].size(), arrest["killCount"].asUInt());
+    EXPECT_EQ(arrest["dropList"][0], "PYS");
 
     const int gold = login()["money"].asInt();
     const Json::Value bought = send("rogueSupply");
