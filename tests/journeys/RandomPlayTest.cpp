@@ -25,6 +25,16 @@ TEST_P(RandomPlayJourney, FindsNoProblem) {
     EXPECT_NO_THROW(drive::playAtRandom(*this, options));
 }
 
+// A form below the top one counts, and so does a toast that is gone again by the end of the step.
+TEST_F(MonkeyJourney, ReportsTheScreensAndEveryFormShown) {
+    login(As::Veteran);
+    gui::showToast("Fair winds", 0.1f);
+    const drive::MonkeyTour tour = drive::playAtRandom(*this, {.steps = 1});
+    EXPECT_THAT(tour.screens, testing::Contains("HomeScene"));
+    EXPECT_THAT(tour.forms, testing::IsSupersetOf({"HomeForm", "GUIToast"}));
+    EXPECT_THAT(tour.forms, testing::Not(testing::Contains("HomeScene")));
+}
+
 TEST_F(MonkeyJourney, StopsAtAScreenThatNoInputChanges) {
     login(As::Veteran);
     desktop().pushRoot(engine::create<gui::Root>());

@@ -118,6 +118,7 @@ void Driver::step() {
     session().carryRequests(kFrame);
     engine::Clock::advance(kFrame);
     engine::Director::instance().update(kFrame);
+    if (m_frameWatcher) m_frameWatcher();
     reportProblems();
 }
 

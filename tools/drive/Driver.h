@@ -86,6 +86,8 @@ public:
     void settle();
     /// Moves the clock, the server's too, without running frames: as if the phone had been put away.
     void skipTime(double seconds);
+    /// Called after every frame until it is replaced, for a tool that looks at each one; empty for none.
+    void watchFrames(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
 
     // The player's hands. Points are from the window's bottom left. Each ends by waiting for the replies it
     // caused.
@@ -192,6 +194,7 @@ private:
     std::optional<As> m_lastLogin;
     std::unique_ptr<Stage> m_stage;
     std::unique_ptr<Session> m_session;
+    std::function<void()> m_frameWatcher;
 };
 
 }  // namespace drive

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <deque>
+#include <map>
+#include <typeindex>
 #include <unordered_set>
 
 #include "Classes/Keltra.h"
@@ -40,9 +42,13 @@ constexpr int kFaultPercent = 10;
 constexpr int kRequestsPerStep = 4;
 /// With one request in ten failing, so many failed logins in a row mean that the game cannot log in at all.
 constexpr int kLoginAttempts = 20;
+/// At most so many steps on the start screen before logging in again.
+constexpr int kStartScreenSteps = 6;
 /// The faults have dice of their own, so that a shorter run of one seed plays the same steps.
 constexpr std::uint32_t kFateSeedOffset = 7919;
 constexpr char kStartButton[] = "login_kaishiyouxi.png";
+/// The weight of a widget never touched; one touched n times weighs n + 1 times less.
+constexpr int kNoveltyWeight = 720720;
 
 /// What a crash prints. It is written out in full after each step, because nothing may be built once the
 /// process is dying.
@@ -94,6 +100,12 @@ bool isPlaying(GBStatusID status) {
     return status == GBS_IN_GAME || status == GBS_ROLE || status == GBS_STORY;
 }
 
+/// The start screen and the server list, where a player may look around before logging in again.
+bool isOnStartScreen() {
+    const GBStatusID status = Keltra::instance()->getCurrentStatus();
+    return (status == GBS_LOGO || status == GBS_SERVER_LIST) && LogoMgr::instance()->isPlatformLoggedIn();
+}
+
 /// A box that wants an answer: a player gives it one before anything else.
 bool isDialogOnTop() {
     const std::vector<gui::Form*> forms = visibleForms();
@@ -113,8 +125,12 @@ public:
           m_who(driver.lastLogin().value_or(As::Veteran)),
           m_dice(options.seed),
           m_fateDice(options.seed + kFateSeedOffset) {}
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+    ~Monkey() { m_driver.watchFrames({}); }
 
     MonkeyTour play() {
+        m_driver.watchFrames([this] { noteWhatIsShown(); });
         if (m_options.faults) prepareFaults();
         for (m_step = 1; m_step <= m_options.steps; ++m_step) {
             try {
@@ -123,14 +139,20 @@ public:
                 throw Failure(report(failure.what()) + describeLastRequests());
             }
         }
-        return m_tour;
+        return tour();
     }
 
 private:
     void takeStep() {
         if (!isPlaying(Keltra::instance()->getCurrentStatus()) && !isDialogOnTop()) {
-            note("log in again");
-            logInAgain();
+            if (isOnStartScreen() && m_startScreenSteps < kStartScreenSteps && m_dice.percent(50)) {
+                ++m_startScreenSteps;
+                act();
+            } else {
+                m_startScreenSteps = 0;
+                note("log in again");
+                logInAgain();
+            }
         } else if (Driver::sees(quitBox())) {
             note("do not quit");
             // A late reply can change the scene, and the box goes with it.
@@ -176,11 +198,30 @@ private:
             const auto* widget = dynamic_cast<gui::Widget*>(sight.node);
             return sight.formsAbove > 0 || !widget || !widget->clickTarget;
         });
-        const Sight* target = targets.empty() || m_dice.percent(10) ? nullptr : &m_dice.pick(targets);
+        const Sight* target = targets.empty() || m_dice.percent(10) ? nullptr : &pickLeastTried(targets);
         const engine::Vec2 point = target ? touchPoint(*target) : anywhere();
         note(verb + " " + std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y)) +
              " " + (target ? target->picture : ""));
         return point;
+    }
+
+    /// Favours what has been touched less often, so that the rarer ways through the game are taken too and a
+    /// screen's close button does not end every visit at once. A widget is known by its form, its picture
+    /// and, for one without a picture, its text.
+    const Sight& pickLeastTried(const std::vector<Sight>& targets) {
+        const std::vector<gui::Form*> forms = visibleForms();
+        const std::string form = forms.empty() ? "" : className(*forms.front());
+        std::vector<int> weights;
+        for (const Sight& sight : targets) {
+            weights.push_back(kNoveltyWeight / (1 + m_touches[touchKey(form, sight)]));
+        }
+        const Sight& target = targets[m_dice.weighted(weights)];
+        ++m_touches[touchKey(form, target)];
+        return target;
+    }
+
+    static std::string touchKey(const std::string& form, const Sight& sight) {
+        return form + " " + (sight.picture.empty() ? sight.text : sight.picture);
     }
 
     /// What the top form shows: its pictures and texts, but not where they are, since they may float. A
@@ -194,11 +235,24 @@ private:
         return top;
     }
 
-    void checkForDeadEnd() {
-        if (const gui::Root* screen = gui::Desktop::currentRoot()) m_tour.seen.insert(className(*screen));
-        if (const std::vector<gui::Form*> forms = visibleForms(); !forms.empty()) {
-            m_tour.seen.insert(className(*forms.front()));
+    /// After every frame, so that what shows only for a moment, a toast or a lock, counts too.
+    void noteWhatIsShown() {
+        const gui::Root* screen = gui::Desktop::currentRoot();
+        if (!screen) return;
+        m_screensShown.try_emplace(typeid(*screen), &typeid(*screen));
+        for (const gui::Form* form : screen->forms()) {
+            if (form->isVisible()) m_formsShown.try_emplace(typeid(*form), &typeid(*form));
         }
+    }
+
+    MonkeyTour tour() const {
+        MonkeyTour tour;
+        for (const auto& [index, type] : m_screensShown) tour.screens.insert(typeName(*type));
+        for (const auto& [index, type] : m_formsShown) tour.forms.insert(typeName(*type));
+        return tour;
+    }
+
+    void checkForDeadEnd() {
         // The back key asks whether to leave, and the monkey stays: that is no change.
         if (m_step % kStepsPerLook != 0 || Driver::sees(quitBox())) return;
         m_recentStates.push_back(std::hash<std::string>()(describeTop()));
@@ -211,7 +265,13 @@ private:
     /// Back on the start screen, the player logs in again, as the game would have them. Without faults that
     /// must work at once.
     void logInAgain() {
-        if (!m_options.faults) return m_driver.login(m_who);
+        // What the harbour opens by itself on arrival stays open, as it would for a player.
+        if (!m_options.faults) {
+            m_driver.beginLogin(m_who);
+            m_driver.waitUntil("the game login",
+                               [] { return isPlaying(Keltra::instance()->getCurrentStatus()); });
+            return m_driver.settle();
+        }
         if (++m_loginAttempts > kLoginAttempts) throw Failure("the game cannot log in again");
         if (LogoMgr::instance()->isPlatformLoggedIn() || !Driver::sees(picture(kStartButton))) {
             m_driver.beginLogin(m_who);
@@ -290,7 +350,13 @@ private:
     std::deque<std::string> m_lastSteps;
     std::deque<std::size_t> m_recentStates;
     int m_loginAttempts = 0;
-    MonkeyTour m_tour;
+    /// Those taken on the start screen since the last login.
+    int m_startScreenSteps = 0;
+    /// Every class of screen and form shown after a frame.
+    std::map<std::type_index, const std::type_info*> m_screensShown;
+    std::map<std::type_index, const std::type_info*> m_formsShown;
+    /// How often each widget was touched, by `touchKey`.
+    std::map<std::string, int> m_touches;
     /// Of each request in turn, if it is to meet a fault.
     std::vector<std::string> m_fates;
     /// The first request that meets them: those of the login before the monkey's start do not.

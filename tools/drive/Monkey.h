@@ -18,8 +18,10 @@ struct MonkeyOptions {
 
 /// What a run that found no problem went through.
 struct MonkeyTour {
-    /// The classes of the screens and forms that were on top after a step.
-    std::set<std::string> seen;
+    /// The classes of the screens that were shown after a step.
+    std::set<std::string> screens;
+    /// The classes of the forms that were visible after a step, on top or below another.
+    std::set<std::string> forms;
 };
 
 /// Plays on from the last login, and logs in as the same player again whenever the game returns to the start

@@ -24,6 +24,7 @@
 #include "Classes/gui/scene/SelectRole/SelectRoleForm.h"
 #include "Classes/gui/scene/Server/ServerForm.h"
 #include "Classes/gui/scene/Tale/TalePages.h"
+#include "Classes/gui/scene/friends/RobAnimateForm.h"
 #include "Classes/gui/scene/sailing/DepotForm.h"
 #include "Classes/gui/scene/sailing/FightEscapeForm.h"
 #include "Classes/gui/scene/sailing/GetTreasureForm.h"
@@ -34,6 +35,7 @@
 #include "Classes/gui/scene/settings/PWReviseWForm.h"
 #include "Classes/gui/scene/settings/SystemScene.h"
 #include "Classes/gui/scene/shipyard/ShipyardScenes.h"
+#include "Classes/gui/scene/smithy/SmithyScenes.h"
 #include "Classes/gui/scene/teamlist/TeamScene.h"
 #include "server/Rules.h"
 #include "server/battle/LandBattle.h"
@@ -217,6 +219,7 @@ const std::vector<Opening>& allOpenings() {
         {"SystemSetForm", [](auto&) { ui().showSystemSetForm(); }},
         {"PWReviseScene", [](auto&) { push<PWReviseScene>(); }},
         {"BackToScene", [](auto&) { push<BackToScene>(); }},
+        {"SystemScene", [](auto&) { push<SystemScene>(); }},
         {"DelRoleForm",
          [](auto&) {
              push<SystemScene>();
@@ -296,6 +299,15 @@ const std::vector<Opening>& allOpenings() {
         {"GiftReportForm", [](auto&) { ui().showGiftReportForm(); }},
         {"PresentGiftForm", [](auto&) { ui().showPresentGiftForm(); }},
         {"ReportForm", [](auto&) { ui().createReportForm(); }},
+        {"RobAnimateForm",
+         [](OpeningStage& stage) {
+             stage.ground->getRoot()->createForm<RobAnimateForm>()->addDragNode(stage.target);
+         },
+         nullptr,
+         // Deleted through its root, as the screens that use it do, it puts the lifted button back.
+         [](OpeningStage& stage) {
+             stage.ground->getRoot()->deleteForm(&stage.driver.expect<RobAnimateForm>());
+         }},
 
         // The sea
         {"SeaScene", [](auto&) { push<SeaScene>(""); }, nullptr,
@@ -373,6 +385,8 @@ const std::vector<Opening>& allOpenings() {
 
         // The smithy and strengthening
         {"ComposeForm", [](auto&) { ui().createComposeForm(); }},
+        {"ConsolidateScene", [](auto&) { push<ConsolidateScene>(); }},
+        {"StrengthScene", [](auto&) { push<StrengthScene>(); }},
         {"ConsolidateForm", [](auto&) { ui().createConsolidateForm(); }},
         {"StrengthForm", [](auto&) { ui().showStrengthForm(); }},
     };

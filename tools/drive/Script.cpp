@@ -107,8 +107,10 @@ void monkey(const Line& line) {
     check(steps > 0 && (mode.empty() || mode == "faults"));
     const MonkeyTour tour =
         playAtRandom(line.driver, {.steps = steps, .seed = line.driver.seed(), .faults = !mode.empty()});
-    line.output << "played " << steps << " steps and saw " << tour.seen.size() << " screens and forms:";
-    for (const std::string& name : tour.seen) line.output << ' ' << name;
+    line.output << "played " << steps << " steps and saw " << tour.screens.size() << " screens:";
+    for (const std::string& name : tour.screens) line.output << ' ' << name;
+    line.output << "\nand " << tour.forms.size() << " forms:";
+    for (const std::string& name : tour.forms) line.output << ' ' << name;
     line.output << std::endl;
 }
 
