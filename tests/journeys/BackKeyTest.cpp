@@ -1,0 +1,58 @@
+// The back key (Escape on a desktop) on every screen of the game: the game's own screens ask whether to quit,
+// a further press does nothing while the question is open, and no leaves the player where they were. The
+// screens of the account forms take no keys.
+#include "Classes/gui/KeypadRoot.h"
+#include "tarsex/tarsex_gui/forms/AlertDialog.h"
+#include "tests/journeys/home/HomeJourney.h"
+#include "tools/drive/Openings.h"
+
+namespace drive {
+
+void PrintTo(const Opening& opening, std::ostream* out);
+
+}  // namespace drive
+
+namespace {
+
+using drive::Opening;
+
+std::vector<Opening> screenOpenings() {
+    std::vector<Opening> screens;
+    std::ranges::copy_if(drive::allOpenings(), std::back_inserter(screens), [](const Opening& opening) {
+        return std::string_view(opening.name).ends_with("Scene");
+    });
+    return screens;
+}
+
+class BackKeyJourney : public HomeJourney, public testing::WithParamInterface<Opening> {};
+
+TEST_P(BackKeyJourney, AsksWhetherToQuitAndNoKeepsTheScreen) {
+    arrive(As::Veteran);
+    drive::OpeningStage stage(*this);
+    stage.setUp();
+    if (GetParam().prepare) GetParam().prepare(stage);
+    GetParam().open(stage);
+    settle();
+    wait(1);
+    const gui::Root* screen = gui::Desktop::currentRoot();
+    const std::size_t forms = screen->forms().size();
+    const drive::Target question = ofClass<AlertDialog>().showing(textKey("item310"));
+
+    press(engine::Key::Back);
+    if (!dynamic_cast<const KeypadRoot*>(screen)) {
+        EXPECT_FALSE(sees(question));
+        return;
+    }
+    expect(question);
+    press(engine::Key::Back);  // the box holds the key
+    tap(picture("all_quxiao.png").within(question));
+    expectGone(question);
+    EXPECT_EQ(gui::Desktop::currentRoot(), screen);
+    EXPECT_EQ(screen->forms().size(), forms);
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackKeyJourney, testing::ValuesIn(screenOpenings()),
+                         [](const testing::TestParamInfo<Opening>& info) { return info.param.name; });
+
+}  // namespace
