@@ -310,6 +310,29 @@ TEST_F(TeammateJourney, SortingTurnsBackToTheFirstPageAndSellingEmptiesTheCell) 
     EXPECT_NE(grid().cell(pos)->getItem(), nullptr);  // the gap is closed
 }
 
+// The panel of a sold piece must not put it on, not even for a tap in the very frame after the sale.
+TEST_F(TeammateJourney, ASoldPieceIsNotPutOnByATapRightAfterTheSale) {
+    openBag();
+    std::string wearable;
+    for (EquipBar* cell : grid().cells()) {
+        const Item* item = cell->getItem();
+        const int type = item ? item->queryInt("type") : 0;
+        if (wearable.empty() && type > ITEM_TYPE_WEAPON && type <= ITEM_TYPE_FOOT_ARMOR &&
+            json::asInt(*item->m_config, "level") <= shown()->queryInt("level")) {
+            wearable = item->queryStr("resID");
+        }
+    }
+    ASSERT_FALSE(wearable.empty());
+    EquipBar* piece = cellOf(wearable);
+    ASSERT_NE(piece, nullptr);
+    tap(piece);
+    const Vec2 putOn = expect(picture("team_zhuangbei.png")).box.centre();
+    tap(picture("inventory_bianmai.png"));
+    expectMessage("inventory08");
+    tap(putOn);
+    EXPECT_THAT(requests("equipPut"), testing::IsEmpty());
+}
+
 TEST_F(TeammateJourney, EachUsableKindIsCheckedAndUsed) {
     openBag();
     // Used at once.

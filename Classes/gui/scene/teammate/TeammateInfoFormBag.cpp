@@ -160,6 +160,8 @@ void TeammateInfoForm::ArrangeKitbagSuccess() {
 
 void TeammateInfoForm::sellItemCB(const GBEventArg& arg) {
     if (!m_itemPageView) return;
+    // At once as well: until the hide action runs, the panel's buttons would act on the piece just sold.
+    m_itemPanel->setVisible(false);
     infoAppear(false);
     if (EquipBar* cell = selectedCell()) cell->setSelect(false);
     if (arg.as<bool>()) update();
