@@ -68,6 +68,8 @@ void startDay(Command& command) {
     day["fCards"] = dealCards(command);
     day.number("lastFCount") = firstDay ? 0 : std::min<int>(inARow, kMostFlips);
     lasting.number("isSignTime") = signingOpen(command);
+    // A game that is still running from the day before clears yesterday's activity by this.
+    if (!firstDay) command.push(SVREVT_DATA, object({{"liveClear", 1}}));
 }
 
 // The login reward

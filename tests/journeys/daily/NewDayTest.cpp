@@ -7,6 +7,7 @@
 #include "Classes/gui/scene/daily/ProBar.h"
 #include "Classes/gui/scene/shop/Hangar.h"
 #include "Classes/gui/scene/shop/ShipEquipShopForm.h"
+#include "Classes/platform/GameEntry.h"
 #include "server/Command.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -62,6 +63,21 @@ TEST_F(NewDayJourney, TheNextDayBringsBackTheSignInTheActivityAndTheCat) {
     ui().showMoneyCatForm();
     form<MoneyCatForm>();
     expect(text("2"));  // the first use's price again
+}
+
+// Yesterday's points do not open today's boxes, for a game that was put away overnight with the board open.
+TEST_F(NewDayJourney, AGameLeftOpenOvernightForgetsYesterdaysActivity) {
+    ui().showDayActivityForm();
+    form<DayActivityForm>();
+    ASSERT_GT(thePlayer().queryInt("score"), 0);
+    game::enterBackground();
+    skipTime(kDay);
+    game::enterForeground();
+    thePlayer().synchData();
+    settle();
+    EXPECT_EQ(thePlayer().queryInt("score"), 0);
+    tap(picture("activity_lingqu.png"));
+    EXPECT_THAT(requests("getLiveReward"), testing::IsEmpty());
 }
 
 TEST_F(NewDayJourney, TheMerchantsCountdownRestocksTheExchangedOffers) {

@@ -113,7 +113,13 @@ TEST_F(DailyTest, ABoxOpensOnceItsPointsAreReachedAndDoneTasksAddPoints) {
     ASSERT_EQ(stones["itemList"].size(), 1u);
     EXPECT_EQ(stones["itemList"][0]["resID"], "PYS");
 
+    // A game left running overnight hears of the new day with the first reply of the morning, and only then.
     wait(kDay);
+    const Json::Value morning = send("synchData");
+    ASSERT_EQ(morning["svrEvtLst"].size(), 1u);
+    EXPECT_EQ(morning["svrEvtLst"][0]["liveClear"], 1);
+    EXPECT_FALSE(send("synchData").isMember("svrEvtLst"));
+    EXPECT_NE(send("getLiveReward", {{"rewardID", "richang_1"}})["ackMsgFlag"], 0);
     const Json::Value tomorrow = login();
     EXPECT_EQ(tomorrow["score"], 0);
     EXPECT_EQ(tomorrow["liveRewards"].size(), 0u);
