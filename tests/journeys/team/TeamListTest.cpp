@@ -2,6 +2,7 @@
 #include "Classes/entity/Team.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/teamlist/TeamScene.h"
+#include "Classes/gui/scene/teammate/TeammateInfoForm.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -75,6 +76,29 @@ TEST_F(TeamJourney, EveryTraineeIsBroughtUpToDateAndStaysUntilDone) {
     tap(picture("team_jiegu.png"));
     expectMessage("team28");
     EXPECT_TRUE(requests("fire").empty());
+}
+
+// A teammate's card left open on the screen below does not take the dismissal for its own.
+TEST_F(TeamJourney, ADismissalLeavesTheCardOnTheScreenBelowAlone) {
+    open();
+    const std::vector<Teammate*> rows = listed();
+    ASSERT_GE(rows.size(), 2u);
+    const std::string kept = rows[1]->queryStr("pID");
+    gui::Desktop::currentRoot()->deleteToForm();
+    ui().showTeammateInfoForm(rows[1]);
+    EXPECT_EQ(form<TeammateInfoForm>().shownTeammate(), rows[1]);
+    const std::size_t crew = team().m_teammates.size();
+
+    pushScreen();
+    open();
+    tap(picture("team_jiegu.png"));
+    confirm();
+    expectMessage("team17");
+    const std::string fired = lastRequest("fire").params.at("pID");
+    ASSERT_NE(fired, kept);
+    EXPECT_EQ(team().m_teammates.size(), crew - 1);
+    EXPECT_EQ(team().getTeamateByID(fired), nullptr);
+    EXPECT_NE(team().getTeamateByID(kept), nullptr);
 }
 
 TEST_F(TeamJourney, ABeginnerIsToldWhenDismissingOpens) {

@@ -141,6 +141,8 @@ private:
 
     Teammate* m_curTeammate = nullptr;
     engine::Watch<const EquipItem> m_putonItem;
+    /// The teammate whose dismissal this form asked for, until the answer.
+    std::string m_firing;
     int m_equipType = -1;
     PanelItem* m_itemPanel = nullptr;
     gui::Image* m_dragIcon = nullptr;

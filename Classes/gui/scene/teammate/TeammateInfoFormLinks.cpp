@@ -1,5 +1,7 @@
 // Firing a teammate or sending it ashore, the ways to the screens of other features, and the tutorial that
 // teaches the player to put equipment on.
+#include <utility>
+
 #include "Classes/entity/EquipItem.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
@@ -51,7 +53,8 @@ void TeammateInfoForm::onConfirmClick(MBCLICK_TYPE button, void*) {
     if (button != MBCLICK_YES || !m_curTeammate) return;
     m_clickedCell = nullptr;
     m_itemPanel->setVisible(false);
-    team().fireTeammate(m_curTeammate->queryStr("pID"));
+    m_firing = m_curTeammate->queryStr("pID");
+    team().fireTeammate(m_firing);
 }
 
 void TeammateInfoForm::onOutBtnClicked() {
@@ -64,12 +67,12 @@ void TeammateInfoForm::leaveTeam(MBCLICK_TYPE button, void*) {
     if (button == MBCLICK_YES && m_curTeammate) team().setRank(m_curTeammate->queryStr("pID"), 0);
 }
 
+// Another screen may have dismissed someone else: only a dismissal asked for here is this card's.
 void TeammateInfoForm::onFireTeammate() {
-    if (m_curTeammate) {
-        const std::string pID = m_curTeammate->queryStr("pID");
-        m_curTeammate = nullptr;
-        team().removeTeammate(pID);
-    }
+    const std::string fired = std::exchange(m_firing, "");
+    if (fired.empty()) return;
+    if (m_curTeammate && m_curTeammate->queryStr("pID") == fired) m_curTeammate = nullptr;
+    team().removeTeammate(fired);
     gui::showTipID("team17");
     showNextTeammate();
 }
