@@ -8,6 +8,8 @@ namespace {
 struct Run {
     As who;
     bool faults;
+    /// What the player taps in the harbour before the monkey takes over, if anything.
+    const char* firstTap = nullptr;
 };
 
 // The first problem ends the run, so that the failure tells the seed and the steps that led to it.
@@ -21,6 +23,7 @@ class RandomPlayJourney : public MonkeyJourney, public testing::WithParamInterfa
 
 TEST_P(RandomPlayJourney, FindsNoProblem) {
     login(GetParam().who);
+    if (GetParam().firstTap) tap(picture(GetParam().firstTap));
     const drive::MonkeyOptions options{.steps = 400, .faults = GetParam().faults};
     EXPECT_NO_THROW(drive::playAtRandom(*this, options));
 }
@@ -49,9 +52,11 @@ TEST_F(MonkeyJourney, StopsAtAScreenThatNoInputChanges) {
     }
 }
 
-// The ready role, by itself and on a faulty line, and a newcomer who creates a role on a faulty line.
+// The ready role, by itself and on a faulty line, a newcomer who creates a role on a faulty line, and the
+// ready role from the shipyard.
 INSTANTIATE_TEST_SUITE_P(, RandomPlayJourney,
                          testing::Values(Run{As::Veteran, false}, Run{As::Veteran, true},
-                                         Run{As::Newcomer, true}));
+                                         Run{As::Newcomer, true},
+                                         Run{As::Veteran, false, "main_chuanwu.png"}));
 
 }  // namespace

@@ -48,7 +48,16 @@ constexpr int kStartScreenSteps = 6;
 constexpr std::uint32_t kFateSeedOffset = 7919;
 constexpr char kStartButton[] = "login_kaishiyouxi.png";
 /// The weight of a widget never touched; one touched n times weighs n + 1 times less.
-constexpr int kNoveltyWeight = 720720;
+constexpr long kNoveltyWeight = 720720;
+/// A widget at least so wide or high is touched anywhere.
+constexpr float kLargeTarget = 200;
+/// The pictures of the buttons that close a form or leave a screen.
+constexpr const char* kWaysOut[] = {"all_guanbianniu.png", "all_tubiaotuichu.png", "quest_huicheng.png",
+                                    "quest_huigang.png",   "login_cha.png",        "login_fanhui.png"};
+/// After so many steps with one feature a way out weighs as much as a widget never touched, and twice as
+/// much after twice as many.
+constexpr long kStepsToLinger = 40;
+constexpr long kMostLingering = 40 * kStepsToLinger;
 
 /// What a crash prints. It is written out in full after each step, because nothing may be built once the
 /// process is dying.
@@ -162,6 +171,7 @@ private:
             act();
         }
         checkForDeadEnd();
+        followFeature();
         m_driver.wait(m_dice.fraction() * m_dice.fraction() * 0.6);
         keepCrashNote();  // with the requests of this step
     }
@@ -199,25 +209,53 @@ private:
             return sight.formsAbove > 0 || !widget || !widget->clickTarget;
         });
         const Sight* target = targets.empty() || m_dice.percent(10) ? nullptr : &pickLeastTried(targets);
-        const engine::Vec2 point = target ? touchPoint(*target) : anywhere();
+        const engine::Vec2 point = target ? pointOn(*target) : anywhere();
         note(verb + " " + std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y)) +
              " " + (target ? target->picture : ""));
         return point;
     }
 
+    /// The middle of a button, but anywhere on a map or a field, where each place may do something else.
+    engine::Vec2 pointOn(const Sight& target) {
+        const engine::Rect& box = target.box;
+        if (box.size.width < kLargeTarget && box.size.height < kLargeTarget) return touchPoint(target);
+        return box.origin + engine::Vec2{static_cast<float>(m_dice.fraction()) * box.size.width,
+                                         static_cast<float>(m_dice.fraction()) * box.size.height};
+    }
+
     /// Favours what has been touched less often, so that the rarer ways through the game are taken too and a
     /// screen's close button does not end every visit at once. A widget is known by its form, its picture
-    /// and, for one without a picture, its text.
+    /// and, for one without a picture, its text. The longer the monkey stays with one feature, the more the
+    /// ways out weigh, so that a feature with many widgets does not keep it from all the others.
     const Sight& pickLeastTried(const std::vector<Sight>& targets) {
         const std::vector<gui::Form*> forms = visibleForms();
         const std::string form = forms.empty() ? "" : className(*forms.front());
         std::vector<int> weights;
         for (const Sight& sight : targets) {
-            weights.push_back(kNoveltyWeight / (1 + m_touches[touchKey(form, sight)]));
+            const long lingered = std::min(m_stepsWithFeature, kMostLingering);
+            weights.push_back(
+                static_cast<int>(isWayOut(sight) ? std::max(1L, kNoveltyWeight * lingered / kStepsToLinger)
+                                                 : kNoveltyWeight / (1 + m_touches[touchKey(form, sight)])));
         }
         const Sight& target = targets[m_dice.weighted(weights)];
         ++m_touches[touchKey(form, target)];
         return target;
+    }
+
+    static bool isWayOut(const Sight& sight) {
+        return std::ranges::find(kWaysOut, sight.picture) != std::end(kWaysOut);
+    }
+
+    /// Counts the steps taken with the feature that is open: the screen, and the form that the harbour or
+    /// the screen's own form opened, whatever opened over that one since.
+    void followFeature() {
+        const std::vector<gui::Form*> forms = visibleForms();
+        const gui::Root* screen = gui::Desktop::currentRoot();
+        std::string feature = screen ? className(*screen) : "";
+        if (!forms.empty())
+            feature += " " + className(*forms[forms.size() - std::min<std::size_t>(2, forms.size())]);
+        m_stepsWithFeature = feature == m_feature ? m_stepsWithFeature + 1 : 0;
+        m_feature = feature;
     }
 
     static std::string touchKey(const std::string& form, const Sight& sight) {
@@ -357,6 +395,8 @@ private:
     std::map<std::type_index, const std::type_info*> m_formsShown;
     /// How often each widget was touched, by `touchKey`.
     std::map<std::string, int> m_touches;
+    std::string m_feature;
+    long m_stepsWithFeature = 0;
     /// Of each request in turn, if it is to meet a fault.
     std::vector<std::string> m_fates;
     /// The first request that meets them: those of the login before the monkey's start do not.
