@@ -1,8 +1,14 @@
+#include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/FriendList.h"
+#include "Classes/entity/Player.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
+#include "Classes/gui/scene/training/PersonItem.h"
+#include "Classes/gui/scene/training/ShipOwnItem.h"
+#include "Classes/gui/scene/training/ShipTrainingForm.h"
+#include "Classes/gui/scene/training/TrainingForm.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -61,6 +67,29 @@ TEST_F(VisitsJourney, AVisitLeavesTheOwnStateIntact) {
     EXPECT_EQ(std::pair(player.level(), player.queryInt("money")), std::pair(level, gold));
     EXPECT_GT(player.queryInt("coin"), silver);
     shot("back-home");
+}
+
+// The training grounds opened in a friend's harbour train the player's own crew and ships, which the server
+// knows, and not the friend's.
+TEST_F(VisitsJourney, TheTrainingGroundsOfAVisitTrainTheOwnCrewAndShips) {
+    openFriendBar();
+    visit(0);
+    const Player& player = thePlayer();
+    ASSERT_NE(&player.currentTeam(), player.m_team.get());
+
+    ui().showTrainingForm();
+    form<TrainingForm>();
+    settle();
+    ASSERT_FALSE(all<PersonItem>().empty());
+    for (const PersonItem* slot : all<PersonItem>())
+        EXPECT_NE(player.m_team->getTeamateByID(slot->id()), nullptr);
+    gui::Desktop::currentRoot()->deleteForm(&form<TrainingForm>());
+
+    ui().showShipTrainingForm();
+    form<ShipTrainingForm>();
+    settle();
+    ASSERT_FALSE(all<ShipOwnItem>().empty());
+    for (const ShipOwnItem* card : all<ShipOwnItem>()) EXPECT_NE(player.m_dock->getShip(card->id()), nullptr);
 }
 
 TEST_F(VisitsJourney, WishesFillThePoolForAHarvest) {

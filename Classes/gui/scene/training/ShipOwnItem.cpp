@@ -10,8 +10,9 @@ namespace {
 constexpr float kTypeIconScale = 0.7f;
 constexpr int kInfoZ = 5;
 
+/// The player's own, also in a friend's harbour: a visit trains none of the friend's ships.
 Dock& dock() {
-    return thePlayer().currentDock();
+    return *thePlayer().m_dock;
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ const TrainingGround::Look kLook{
     .levelledUpTip = "sail12",
 };
 
+/// The player's own, also in a friend's harbour: a visit trains none of the friend's ships.
 Dock& dock() {
-    return thePlayer().currentDock();
+    return *thePlayer().m_dock;
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ const TrainingGround::Look kLook{
     .levelledUpTip = "training12",
 };
 
+/// The player's own, also in a friend's harbour: a visit trains none of the friend's crew.
 Team& team() {
-    return thePlayer().currentTeam();
+    return *thePlayer().m_team;
 }
 
 }  // namespace
