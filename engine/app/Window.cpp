@@ -1,6 +1,9 @@
 #include "engine/app/Window.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -32,6 +35,17 @@ void startVideo(bool headless) {
             "There is no display to open a window on. Start the program from a desktop, "
             "or set DISPLAY or WAYLAND_DISPLAY.");
     }
+}
+
+// Pictures take megabytes each, while they are decoded and, for a driver that draws in software, on the card.
+// Once the first such block has been freed, the C library would serve the later ones from its heap, whose
+// holes it cannot give back: the process would keep the most it ever held. A fixed threshold has them mapped
+// apart and given back whole. It lies above what a frame allocates and frees, which mapping would slow down.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kMappedFromBytes = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+#endif
 }
 
 void deliverKey(const SDL_KeyboardEvent& key, Input& input) {
@@ -83,6 +97,7 @@ struct Window::Native {
 };
 
 Window::Window(const Options& options) : m_native(std::make_unique<Native>()) {
+    keepLargeBlocksApart();
     startVideo(options.headless);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

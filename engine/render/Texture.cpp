@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -42,6 +45,14 @@ std::optional<std::pair<int, int>> sizeOfWholePng(const std::string& path) {
     const unsigned width = bigEndianAt(kStart.size()), height = bigEndianAt(kStart.size() + 4);
     if (width > kLongestSide || height > kLongestSide) return {};
     return std::pair<int, int>(width, height);
+}
+
+// The pixels of a picture come and go in pieces of megabytes, which the allocator would keep from the system
+// in the holes that they leave, so that the process would only ever grow.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool hasNoTransparency(const Bitmap& bitmap) {
@@ -92,6 +103,14 @@ Vec2 Texture::uvOf(Vec2 pixel) const {
     const Vec2 uv{pixel.x / std::max(m_width, 1), pixel.y / std::max(m_height, 1)};
     // OpenGL fills a target from its bottom row up.
     return m_isTarget ? Vec2{uv.x, 1 - uv.y} : uv;
+}
+
+std::uint64_t Texture::drawsSoFar() {
+    return g_draws;
+}
+
+void Texture::release() {
+    if (!m_isTarget && (!m_path.empty() || m_remake)) m_handle.reset();
 }
 
 unsigned Texture::glName() {
@@ -154,6 +173,31 @@ void TextureCache::removeUnused() {
     });
     const std::unordered_set<const Texture*> dropped(firstDropped, unused.end());
     std::erase_if(m_textures, [&dropped](const auto& entry) { return dropped.contains(entry.second.get()); });
+    if (!dropped.empty()) giveBackFreedMemory();
+}
+
+std::size_t TextureCache::uploadedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, texture] : m_textures) {
+        if (texture->isUploaded()) bytes += texture->byteSize();
+    }
+    return bytes;
+}
+
+void TextureCache::releaseIdle() {
+    std::vector<Texture*> idle;
+    for (const auto& [key, texture] : m_textures) {
+        if (texture->isUploaded() && texture->lastDrawn() <= m_drawsAtLastRelease) idle.push_back(texture);
+    }
+    m_drawsAtLastRelease = Texture::drawsSoFar();
+    std::ranges::sort(idle, std::ranges::greater(), &Texture::lastDrawn);
+    std::size_t kept = 0;
+    bool released = false;
+    for (Texture* texture : idle) {
+        kept += texture->byteSize();
+        if (kept > m_spareBytes) texture->release(), released = true;
+    }
+    if (released) giveBackFreedMemory();
 }
 
 }  // namespace engine

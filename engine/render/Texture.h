@@ -41,6 +41,13 @@ public:
     unsigned glName();
     // Rises with each draw of any texture; 0 for one never drawn.
     std::uint64_t lastDrawn() const { return m_lastDrawn; }
+    // The last value that lastDrawn() of any texture took.
+    static std::uint64_t drawsSoFar();
+    // Whether its pixels are on the card.
+    bool isUploaded() const { return static_cast<bool>(m_handle); }
+    // Takes its pixels off the card, until it is next drawn. Only one that can make them again gives them up:
+    // one of a file or a maker, but no target and none made of a bitmap alone.
+    void release();
     // What its pixels take in memory or on the card once drawn.
     std::size_t byteSize() const { return static_cast<std::size_t>(m_width) * m_height * sizeof(Pixel); }
 
@@ -61,7 +68,7 @@ private:
 
 class TextureCache {
 public:
-    static constexpr std::size_t kDefaultSpareBytes = 48 << 20;
+    static constexpr std::size_t kDefaultSpareBytes = 32 << 20;
 
     static TextureCache& instance();
 
@@ -74,12 +81,20 @@ public:
     // Drops the textures that nobody else holds, but keeps the most recently drawn of them while they take no
     // more than the spare bytes in all, so that a screen opened again soon need not decode its pictures anew.
     void removeUnused();
+    // Takes off the card the pixels of the textures that have not been drawn since the last call, but for the
+    // most recently drawn of them while they take no more than the spare bytes in all. Sheets stay held by
+    // their frames whether anything shows them or not, so without this every picture that was ever drawn
+    // would stay on the card. The director calls it every few seconds.
+    void releaseIdle();
     void setSpareBytes(std::size_t bytes) { m_spareBytes = bytes; }
+    // What the pixels of the cached textures take on the card.
+    std::size_t uploadedBytes() const;
     void clear() { m_textures.clear(); }
 
 private:
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
     std::size_t m_spareBytes = kDefaultSpareBytes;
+    std::uint64_t m_drawsAtLastRelease = 0;
 };
 
 }  // namespace engine

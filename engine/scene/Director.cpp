@@ -17,6 +17,9 @@ constexpr Color4 kBackground{0, 0, 0, 255};
 // skipping ahead. Timers get the true time.
 constexpr float kLongestAnimationStep = 0.1f;
 
+// Every two seconds of frames, the pictures that no frame drew meanwhile may leave the card.
+constexpr std::uint64_t kFramesBetweenTextureReleases = 120;
+
 std::uint8_t alphaOf(float fraction) {
     return static_cast<std::uint8_t>(std::clamp(fraction, 0.0f, 1.0f) * 255);
 }
@@ -137,6 +140,7 @@ void Director::advance(float seconds, float animationSeconds) {
 
 void Director::draw() {
     Renderer::instance().drawPass(0, m_winSize, kBackground, [this] { drawScenes(); });
+    if (++m_framesDrawn % kFramesBetweenTextureReleases == 0) TextureCache::instance().releaseIdle();
 }
 
 Bitmap Director::screenshot() {

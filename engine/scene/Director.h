@@ -1,6 +1,7 @@
 // Runs the frames: keeps the stack of scenes, advances timers and actions, and draws.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -93,6 +94,7 @@ private:
     Ptr<RenderTexture> m_fadingPicture;
 
     std::optional<double> m_lastFrameTime;
+    std::uint64_t m_framesDrawn = 0;
     bool m_paused = false;
     bool m_animating = true;
     bool m_ended = false;

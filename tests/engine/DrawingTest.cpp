@@ -138,6 +138,38 @@ TEST_F(Drawing, PicturesLetGoAreKeptMostRecentlyDrawnFirstWithinTheSpareBytes) {
     EXPECT_GT(cache.addImage(paths[2])->lastDrawn(), cache.addImage(paths[1])->lastDrawn());
 }
 
+TEST_F(Drawing, HeldPicturesNotDrawnLatelyLeaveTheCardBeyondTheSpareBytesAndComeBackWhenDrawn) {
+    TextureCache& cache = TextureCache::instance();
+    std::vector<Ptr<Texture>> held;  // as the frames of their sheets hold them
+    for (const char* name : {"old.png", "recent.png", "shown.png"}) {
+        const std::string path = writeFile(name, "");
+        quarters(40).savePng(path);
+        held.emplace_back(cache.addImage(path));
+    }
+    const Ptr<Texture> old = held[0], recent = held[1], shown = held[2];
+    window();
+    place(create<Sprite>(create<SpriteFrame>(shown.get())));
+    old->glName();
+    recent->glName();
+    screenshot();
+    cache.releaseIdle();  // what has been drawn so far may go at the next call, unless it is drawn again
+    screenshot();
+
+    cache.setSpareBytes(recent->byteSize());
+    cache.releaseIdle();
+    cache.setSpareBytes(TextureCache::kDefaultSpareBytes);
+    EXPECT_FALSE(old->isUploaded());
+    EXPECT_TRUE(recent->isUploaded());
+    EXPECT_TRUE(shown->isUploaded());
+    place(create<Sprite>(create<SpriteFrame>(old.get())), {100, 0});
+    expectPixels({{{105, 35}, kRed}, {{135, 5}, kYellow}});
+
+    const Ptr<Texture> ofBitmap = make<Texture>(quarters(4));
+    ofBitmap->glName();
+    ofBitmap->release();
+    EXPECT_TRUE(ofBitmap->isUploaded()) << "nothing could make its pixels again";
+}
+
 TEST_F(Drawing, MadePicturesAreSharedByKeyAndMadeAgainAfterTheContextWasLost) {
     int made = 0;
     const auto make = [&made] {

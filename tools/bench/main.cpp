@@ -7,6 +7,7 @@
 
 #include "tools/bench/Comparison.h"
 #include "tools/bench/PeakMemory.h"
+#include "tools/bench/RandomPlay.h"
 #include "tools/bench/StartTime.h"
 
 namespace {
@@ -46,8 +47,14 @@ int main(int argc, char** argv) {
     std::string only;
     std::string peakOf;
     std::string firstFrameOf;
+    double randomPlayHours = 0;
+    std::uint32_t seed = 1;
     app.add_flag("--ratios", ratios, "Print 'name value bound' for each figure instead of both sides' times");
     app.add_option("--only", only, "Measure the figures whose name contains this");
+    app.add_option(
+        "--random-play", randomPlayHours,
+        "Play at random for so many hours of game time, printing memory and frame time as it goes");
+    app.add_option("--seed", seed, "The seed of --random-play");
     // The child process of a memory figure, which runs one side by itself.
     app.add_option("--peak-of", peakOf)->group("");
     // The child process of a start figure.
@@ -56,6 +63,7 @@ int main(int argc, char** argv) {
 
     if (!peakOf.empty()) return bench::printPeakOfSide(peakOf);
     if (!firstFrameOf.empty()) return bench::printFirstFrameOfSide(firstFrameOf);
+    if (randomPlayHours > 0) return bench::playAtRandomFor(randomPlayHours, seed);
     int programNameOnly = 1;
     benchmark::Initialize(&programNameOnly, argv);
     ratios ? printRatios(only) : printTimings(only);

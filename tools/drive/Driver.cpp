@@ -156,6 +156,7 @@ void Driver::awaitReplies() {
 }
 
 void Driver::skipTime(double seconds) {
+    m_skippedTime += seconds;
     engine::Clock::advance(seconds);
 }
 

@@ -88,6 +88,8 @@ public:
     void skipTime(double seconds);
     /// Called after every frame until it is replaced, for a tool that looks at each one; empty for none.
     void watchFrames(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
+    /// All the time that skipTime() has moved the clock by.
+    double skippedTime() const { return m_skippedTime; }
 
     // The player's hands. Points are from the window's bottom left. Each ends by waiting for the replies it
     // caused.
@@ -191,6 +193,7 @@ private:
     void awaitReplies();
 
     DriverOptions m_options;
+    double m_skippedTime = 0;
     std::optional<As> m_lastLogin;
     std::unique_ptr<Stage> m_stage;
     std::unique_ptr<Session> m_session;

@@ -1,0 +1,98 @@
+#include "tools/bench/RandomPlay.h"
+
+#include <GLES2/gl2.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "engine/base/Clock.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/forms/Form.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Screen.h"
+
+namespace bench {
+namespace {
+
+// Steps of random play between two looks at the process.
+constexpr int kStepsPerRound = 250;
+constexpr int kFramesTimed = 31;
+
+long residentKib() {
+    std::ifstream status("/proc/self/status");
+    const std::string field = "VmRSS:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+    }
+    return 0;
+}
+
+double heapMib() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// The median time of drawing a frame of whatever the monkey left on the screen.
+double frameMilliseconds() {
+    std::vector<double> times;
+    for (int frame = 0; frame < kFramesTimed; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Clock::advance(1.0 / 60);
+        engine::Director::instance().runFrame();
+        glFinish();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::nth_element(times, times.begin() + kFramesTimed / 2);
+    return times[kFramesTimed / 2];
+}
+
+std::string topForm() {
+    const std::vector<gui::Form*> forms = drive::visibleForms();
+    return forms.empty() ? "-" : drive::className(*forms.front());
+}
+
+}  // namespace
+
+int playAtRandomFor(double gameHours, std::uint32_t seed) {
+    int problems = 0;
+    // A problem that the game reports is told and counted, and play goes on.
+    drive::Driver driver({.seed = seed, .onProblem = [&problems](const std::string& problem) {
+                              ++problems;
+                              std::fprintf(stderr, "problem: %s\n", problem.c_str());
+                          }});
+    driver.login(drive::As::Veteran);
+    // The time of the frames that were played, without the hours for which the monkey put the game away.
+    const auto played = [&driver, start = engine::Clock::now()] {
+        return engine::Clock::now() - start - driver.skippedTime();
+    };
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::printf(
+        "game_minutes wall_seconds steps resident_mib heap_mib nodes textures card_mib frame_ms top\n");
+    for (int round = 1; played() < gameHours * 3600; ++round) {
+        try {
+            drive::playAtRandom(driver, {.steps = kStepsPerRound, .seed = seed + round});
+        } catch (const drive::Failure& failure) {
+            std::fprintf(stderr, "random play failed in round %d: %s\n", round, failure.what());
+            return 1;
+        }
+        const double frame = frameMilliseconds();
+        std::printf("%.1f %.0f %d %.1f %.1f %d %d %.1f %.2f %s\n", played() / 60,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+                    round * kStepsPerRound, residentKib() / 1024.0, heapMib(), engine::Node::liveCount(),
+                    engine::Texture::liveCount(),
+                    static_cast<double>(engine::TextureCache::instance().uploadedBytes()) / (1 << 20), frame,
+                    topForm().c_str());
+        std::fflush(stdout);
+    }
+    std::printf("problems: %d\n", problems);
+    return problems == 0 ? 0 : 1;
+}
+
+}  // namespace bench
