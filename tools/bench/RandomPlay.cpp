@@ -1,11 +1,13 @@
 #include "tools/bench/RandomPlay.h"
 
 #include <GLES2/gl2.h>
+#include <json/json.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <vector>
 
@@ -53,6 +55,28 @@ double frameMilliseconds() {
     return times[kFramesTimed / 2];
 }
 
+// The driver keeps every request with its reply, so its own memory grows with play: the replies' length as
+// JSON text tells roughly how much, counted once each.
+class RequestLog {
+public:
+    explicit RequestLog(const drive::Driver& driver) : m_driver(driver) { m_compact["indentation"] = ""; }
+
+    double mib() {
+        const std::deque<drive::Request>& sent = m_driver.sentRequests();
+        for (; m_counted < sent.size(); ++m_counted) {
+            m_bytes +=
+                sent[m_counted].url.size() + Json::writeString(m_compact, sent[m_counted].reply).size();
+        }
+        return static_cast<double>(m_bytes) / (1 << 20);
+    }
+
+private:
+    const drive::Driver& m_driver;
+    Json::StreamWriterBuilder m_compact;
+    std::size_t m_counted = 0;
+    std::size_t m_bytes = 0;
+};
+
 std::string topForm() {
     const std::vector<gui::Form*> forms = drive::visibleForms();
     return forms.empty() ? "-" : drive::className(*forms.front());
@@ -72,9 +96,11 @@ int playAtRandomFor(double gameHours, std::uint32_t seed) {
     const auto played = [&driver, start = engine::Clock::now()] {
         return engine::Clock::now() - start - driver.skippedTime();
     };
+    RequestLog log(driver);
     const auto wallStart = std::chrono::steady_clock::now();
     std::printf(
-        "game_minutes wall_seconds steps resident_mib heap_mib nodes textures card_mib frame_ms top\n");
+        "game_minutes wall_seconds steps resident_mib heap_mib log_mib nodes textures card_mib frame_ms "
+        "top\n");
     for (int round = 1; played() < gameHours * 3600; ++round) {
         try {
             drive::playAtRandom(driver, {.steps = kStepsPerRound, .seed = seed + round});
@@ -83,10 +109,10 @@ int playAtRandomFor(double gameHours, std::uint32_t seed) {
             return 1;
         }
         const double frame = frameMilliseconds();
-        std::printf("%.1f %.0f %d %.1f %.1f %d %d %.1f %.2f %s\n", played() / 60,
+        std::printf("%.1f %.0f %d %.1f %.1f %.1f %d %d %.1f %.2f %s\n", played() / 60,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
-                    round * kStepsPerRound, residentKib() / 1024.0, heapMib(), engine::Node::liveCount(),
-                    engine::Texture::liveCount(),
+                    round * kStepsPerRound, residentKib() / 1024.0, heapMib(), log.mib(),
+                    engine::Node::liveCount(), engine::Texture::liveCount(),
                     static_cast<double>(engine::TextureCache::instance().uploadedBytes()) / (1 << 20), frame,
                     topForm().c_str());
         std::fflush(stdout);
