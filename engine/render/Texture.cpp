@@ -173,7 +173,7 @@ void TextureCache::removeUnused() {
     });
     const std::unordered_set<const Texture*> dropped(firstDropped, unused.end());
     std::erase_if(m_textures, [&dropped](const auto& entry) { return dropped.contains(entry.second.get()); });
-    if (!dropped.empty()) giveBackFreedMemory();
+    m_freedSinceGivingBack = m_freedSinceGivingBack || !dropped.empty();
 }
 
 std::size_t TextureCache::uploadedBytes() const {
@@ -197,7 +197,9 @@ void TextureCache::releaseIdle() {
         kept += texture->byteSize();
         if (kept > m_spareBytes) texture->release(), released = true;
     }
-    if (released) giveBackFreedMemory();
+    // Not when a screen opens, which giving back would slow down, but here, every few seconds.
+    if (released || m_freedSinceGivingBack) giveBackFreedMemory();
+    m_freedSinceGivingBack = false;
 }
 
 }  // namespace engine

@@ -95,6 +95,7 @@ private:
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
     std::size_t m_spareBytes = kDefaultSpareBytes;
     std::uint64_t m_drawsAtLastRelease = 0;
+    bool m_freedSinceGivingBack = false;  // by removeUnused()
 };
 
 }  // namespace engine
