@@ -41,6 +41,10 @@ public:
     bool walletTopUpsAllowed() const { return m_walletTopUps; }
     void allowWalletTopUps(bool allowed) { m_walletTopUps = allowed; }
 
+    /// Whether a new role on the first server plays the tutorial from its first step.
+    bool guidesFirstSteps() const { return m_guidedFirstSteps; }
+    void guideFirstSteps(bool guided) { m_guidedFirstSteps = guided; }
+
     /// The time of the request since the epoch; it stands still while the command runs.
     std::int64_t nowMs() const { return m_now; }
     std::int64_t nowSeconds() const { return m_now / 1000; }
@@ -62,6 +66,7 @@ public:
     Command as(Role& other) const {
         Command seen{m_params, m_realm, other, m_tables, m_random, m_now};
         seen.m_walletTopUps = m_walletTopUps;
+        seen.m_guidedFirstSteps = m_guidedFirstSteps;
         return seen;
     }
 
@@ -76,6 +81,7 @@ private:
     Random& m_random;
     std::int64_t m_now;
     bool m_walletTopUps = false;
+    bool m_guidedFirstSteps = false;
     Json::Value m_reply{Json::objectValue};
 };
 

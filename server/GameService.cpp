@@ -232,6 +232,7 @@ RealmId GameService::realmOfRole(const std::string& roleId) {
 Command GameService::makeCommand(Realm& realm, Role& role, const Params& params) {
     Command command{params, realm, role, m_tables, m_random, m_clock()};
     command.allowWalletTopUps(m_walletTopUps);
+    command.guideFirstSteps(m_guidedFirstSteps);
     return command;
 }
 

@@ -36,6 +36,7 @@ public:
 
     /// Lets the client's test top-up set wallets. Off unless a test switches it on.
     void allowWalletTopUps(bool allowed) { m_walletTopUps = allowed; }
+    void guideFirstSteps(bool guided) { m_guidedFirstSteps = guided; }
 
 private:
     void checkToken(const Params& params);
@@ -60,6 +61,7 @@ private:
     Accounts m_accounts;
     ReplyArchive m_replies;
     bool m_walletTopUps = false;
+    bool m_guidedFirstSteps = false;
 };
 
 }  // namespace server

@@ -61,6 +61,7 @@ struct LocalServer::Parts {
           game(database, tables, random, keys, options.clock),
           login(database, game, keys) {
         game.allowWalletTopUps(options.walletTopUps);
+        game.guideFirstSteps(options.guidedFirstSteps);
     }
 
     /// Runs a request as one transaction, and turns whatever ends it early into a reply.

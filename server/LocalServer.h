@@ -31,6 +31,8 @@ struct ServerOptions {
     std::function<void(const std::string&)> onFault{};
     /// Lets the client's test top-up set wallets, for tests.
     bool walletTopUps = false;
+    /// A role created on the first server starts at the tutorial's first step, instead of having it done.
+    bool guidedFirstSteps = false;
 };
 
 class LocalServer {

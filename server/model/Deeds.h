@@ -24,6 +24,7 @@ enum class Deed {
     UseFortuneCat = 13,
     SinkSeaMonster = 14,  ///< The sea monster.
     WinArenaFight = 15,
+    RaiseSkill = 16,
     Cultivate = 17,
     TrainTeammate = 18,
     TrainShip = 19,

@@ -44,6 +44,7 @@ int Tasks::stillNeeded(Deed deed, const std::string& target) const {
 void Tasks::give(const std::string& id) {
     require(!holds(id), "the task " + id + " is already held");
     m_held[id] = std::min(headStart(id), config(id)["needNum"].asInt());
+    raiseFlag(config(id)["arrivalFlag"]);
     m_command.push(SVREVT_TASK_ADDED, describe(id, "taskID"));
 }
 
@@ -53,6 +54,7 @@ void Tasks::giveDue() {
         // The table also holds the bounties' rewards, which have no type.
         const Json::Value& task = table[id];
         if (task.get("type", TASK_BOUNTY).asInt() == TASK_BOUNTY || holds(id) || isFinished(id)) continue;
+        if (!task["lostTo"].asString().empty()) continue;
         const bool isNext = !task.isMember("after") || isFinished(task["after"].asString());
         if (isNext && m_command.role().level() >= task["needLevel"].asInt()) give(id);
     }
@@ -61,6 +63,32 @@ void Tasks::giveDue() {
 void Tasks::finish(const std::string& id) {
     drop(id);
     m_command.state()["finishedTasks"][id] = true;
+    raiseFlag(config(id)["flag"]);
+}
+
+bool Tasks::awaitsDefeat(const std::string& foe) const {
+    return !broughtByDefeat(foe).empty();
+}
+
+void Tasks::noteDefeat(const std::string& foe) {
+    for (const std::string& id : broughtByDefeat(foe)) give(id);
+}
+
+std::vector<std::string> Tasks::broughtByDefeat(const std::string& foe) const {
+    std::vector<std::string> brought;
+    if (foe.empty()) return brought;
+    const Json::Value& table = m_command.tables().table("task");
+    for (const std::string& id : table.getMemberNames()) {
+        const Json::Value& task = table[id];
+        if (task["lostTo"] == foe && holds(task["after"].asString()) && !holds(id) && !isFinished(id))
+            brought.push_back(id);
+    }
+    return brought;
+}
+
+void Tasks::raiseFlag(const Json::Value& flag) {
+    if (flag.isString() && !flag.asString().empty())
+        Ledger::lasting(m_command)["clientSet"][flag.asString()] = "1";
 }
 
 void Tasks::count(const DeedReport& report) {

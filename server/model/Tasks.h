@@ -27,8 +27,15 @@ public:
     /// Adds a task that is not yet held.
     void give(const std::string& id);
 
-    /// Gives every story and branch task whose "after" is finished and whose "needLevel" is reached.
+    /// Gives every story and branch task whose "after" is finished and whose "needLevel" is reached, except
+    /// those that a defeat brings.
     void giveDue();
+
+    /// Whether losing to this mission or sea foe would bring a task ("lostTo"): the tutorial plans that
+    /// defeat.
+    bool awaitsDefeat(const std::string& foe) const;
+    /// Gives the tasks that losing to this foe brings.
+    void noteDefeat(const std::string& foe);
 
     /// Removes the task without a trace.
     void drop(const std::string& id) { m_held.removeMember(id); }
@@ -47,6 +54,9 @@ private:
     bool isFinished(const std::string& id) const;
     bool counts(const std::string& id, Deed deed, const std::string& target) const;
     int headStart(const std::string& id) const;
+    /// Stores a client setting that the task's "flag" or "arrivalFlag" names, as the client sets it.
+    void raiseFlag(const Json::Value& flag);
+    std::vector<std::string> broughtByDefeat(const std::string& foe) const;
     Json::Value describe(const std::string& id, const char* idKey) const;
 
     Command& m_command;

@@ -15,6 +15,8 @@ constexpr int kPowerCost = 5;
 constexpr int kMostSweeps = 999;
 constexpr int kEliteRefreshPriceStep = 50;
 constexpr std::string_view kTaskItemPrefix = "RW_";
+/// How far above the crew the foes of a planned defeat have grown.
+constexpr int kOutclassingLevels = 15;
 
 bool isElite(const std::string& id) {
     return id.find("jy") != std::string::npos;
@@ -67,6 +69,17 @@ void payVictories(Command& command, const Json::Value& mission, int times) {
     reply["roleFightValue"] = Captain(command).fightValue();
 }
 
+/// The foes of the mission, or, where the tutorial plans a defeat, the same foes grown beyond the crew.
+LineUp foesOf(Command& command, const Json::Value& mission) {
+    if (!Tasks(command).awaitsDefeat(mission["resID"].asString()))
+        return missionLineUp(command.tables(), mission);
+    std::vector<std::string> kinds;
+    for (const Json::Value& kind : mission["enemys"]) {
+        for (int i = 0; i < kind["num"].asInt(); ++i) kinds.push_back(kind["resID"].asString());
+    }
+    return monsterLineUp(command.tables(), kinds, Captain(command).level() + kOutclassingLevels);
+}
+
 void recordVictory(Command& command, const std::string& id, int stars) {
     Json::Value& record = passedLike(command, id)[id];
     record = object({{"mID", id}, {"star", std::max(stars, record["star"].asInt())}});
@@ -80,9 +93,8 @@ void doMission(Command& command) {
     require(!contains(Ledger::today(command)["doneJyList"], id), id + " has to be refreshed first");
     Wallet(command).charge(Currency::Power, kPowerCost);
 
-    const LandOutcome outcome =
-        fightOnLand(command, crewLineUp(command), missionLineUp(command.tables(), mission));
-    if (!outcome.won) return;
+    const LandOutcome outcome = fightOnLand(command, crewLineUp(command), foesOf(command, mission));
+    if (!outcome.won) return Tasks(command).noteDefeat(id);
     recordVictory(command, id, outcome.stars);
     payVictories(command, mission, 1);
 

@@ -111,7 +111,8 @@ void giveKit(Command& command, const Json::Value& kit) {
     }
 }
 
-/// Finishes the kit's "finishedTasks" and all that come before them.
+/// Finishes the kit's "finishedTasks" and all that come before them, with the tasks that a defeat on the way
+/// would have brought.
 void skipTasks(Command& command, const Json::Value& kit) {
     Tasks tasks(command);
     for (const Json::Value& id : kit["finishedTasks"]) {
@@ -120,17 +121,32 @@ void skipTasks(Command& command, const Json::Value& kit) {
             tasks.finish(earlier.asString());
         }
     }
+    const Json::Value& table = command.tables().table("task");
+    for (const std::string& id : table.getMemberNames()) {
+        const Json::Value& task = table[id];
+        if (!task["lostTo"].asString().empty() &&
+            std::as_const(command.state())["finishedTasks"].isMember(task["after"].asString()))
+            tasks.finish(id);
+    }
     tasks.giveDue();
 }
 
+/// A role that plays the tutorial holds its first task only, and sails a loaned ship until it is done.
+void startTutorial(Command& command, const Json::Value& kit) {
+    for (const Json::Value& id : kit["tasks"]) Tasks(command).give(id.asString());
+}
+
 void startAsBeginner(Command& command) {
-    const Json::Value& kit = startOf(command, "beginner");
+    const bool guided =
+        command.guidesFirstSteps() && command.realm().id() != REALM_READY && !command.role().isSeeded();
+    const Json::Value& kit = startOf(command, guided ? "tutorial" : "beginner");
     giveKit(command, kit);
     seatCrew(command);
     Supplies supplies(command);
     supplies.recover();
     for (const Currency supply : {Currency::Power, Currency::Food, Currency::Endurance})
         supplies.refill(supply);
+    if (guided) return startTutorial(command, kit);
     skipTasks(command, kit);
 }
 

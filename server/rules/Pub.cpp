@@ -7,6 +7,7 @@
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Deeds.h"
+#include "server/model/Tasks.h"
 #include "server/model/Wallet.h"
 
 namespace server {
@@ -26,6 +27,8 @@ constexpr int kLegendChance = 20;
 
 constexpr char kCoupon[] = "JJ";
 constexpr char kSeniorCoupon[] = "GJJJ";
+/// The tutorial's lesson of the senior refresh, which must bring a hero.
+constexpr char kHeroLesson[] = "quest_yd_06";
 
 /// The bands of player levels by which wine_refresh is keyed; beyond the last the key is empty.
 constexpr int kBandTops[] = {25, 45, 60, 80};
@@ -114,8 +117,20 @@ void payForRefresh(Command& command, bool senior) {
     Wallet(command).charge(Currency::Gold, gold);
 }
 
+/// Puts one of these heroes on the offer unless one of them is there already.
+void offerOneOf(Command& command, const std::vector<std::string>& wanted) {
+    Json::Value& list = offers(command);
+    const auto hasWanted = std::ranges::any_of(list, [&](const Json::Value& offer) {
+        return std::ranges::find(wanted, offer["adventurer"]["resID"].asString()) != wanted.end();
+    });
+    if (!hasWanted) {
+        const int idx = static_cast<int>(command.random().index(kOffers));
+        list[idx] = offerOf(command, idx, command.random().pick(wanted));
+    }
+}
+
 /// The first fetch offers common adventurers only, so that a newcomer's first senior refresh finds no hero
-/// to lose.
+/// to lose. The senior refresh of the tutorial's lesson always finds one.
 void pubInfo(Command& command) {
     const int type = command.params().integer("type", kFetch, kSeniorRefresh);
     if (type == kFetch) {
@@ -123,6 +138,11 @@ void pubInfo(Command& command) {
     } else {
         payForRefresh(command, type == kSeniorRefresh);
         rollOffers(command, type == kSeniorRefresh ? kSeniorHeroChance : kHeroChance);
+        const Tasks tasks(command);
+        const std::vector<std::string> wanted = heroesWanted(command);
+        if (type == kSeniorRefresh && tasks.holds(kHeroLesson) && !tasks.isComplete(kHeroLesson) &&
+            !wanted.empty())
+            offerOneOf(command, wanted);
         reportDeed(command, Deed::RefreshPub);
     }
     sendOffers(command);
@@ -136,14 +156,7 @@ void pubRefresh(Command& command) {
 
     Wallet(command).charge(Currency::Gold, kFastRefreshGold);
     rollOffers(command, kSeniorHeroChance);
-    Json::Value& list = offers(command);
-    const auto hasWanted = std::ranges::any_of(list, [&](const Json::Value& offer) {
-        return std::ranges::find(wanted, offer["adventurer"]["resID"].asString()) != wanted.end();
-    });
-    if (!hasWanted) {
-        const int idx = static_cast<int>(command.random().index(kOffers));
-        list[idx] = offerOf(command, idx, command.random().pick(wanted));
-    }
+    offerOneOf(command, wanted);
     reportDeed(command, Deed::RefreshPub);
     command.reply()["spendMoney"] = kFastRefreshGold;
     command.reply()["useItem"] = Json::Value(Json::arrayValue);

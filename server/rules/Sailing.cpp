@@ -225,6 +225,7 @@ bool Step::fight(int type) {
                   : fightRaiders(m_command, foe, /*level=*/0, boost);
     const Json::Value& kin = m_command.tables().record("sail_monster", foe)["kin"];
     if (won) reportDeed(m_command, Deed::SinkSeaMonster, kin.isString() ? kin.asString() : foe);
+    if (!won) Tasks(m_command).noteDefeat(foe);
     return won;
 }
 

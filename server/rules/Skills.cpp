@@ -5,6 +5,7 @@
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
+#include "server/model/Deeds.h"
 #include "server/model/Fleet.h"
 #include "server/model/Wallet.h"
 
@@ -44,6 +45,7 @@ void stuntUpgrade(Command& command) {
         spendItemList.append(object({{"pos", stack.pos}, {"count", stack.count}}));
     }
     skillLevel += 1;
+    reportDeed(command, Deed::RaiseSkill);
 
     Json::Value& reply = command.reply();
     const Json::Value now = teammate.toJson();

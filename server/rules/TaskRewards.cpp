@@ -17,6 +17,8 @@ constexpr int kRefreshPrice = 10;
 constexpr int kQuickPriceStep = 30;
 constexpr int kCompletionPriceStep = 20;
 constexpr char kCollectItems[] = "quest_type_03";
+/// The tutorial's first task, whose reward is the role's own ship in place of the loaned one.
+constexpr char kMaidenVoyage[] = "quest_yd_01";
 
 enum OfferRequest { kFetchOffer = 0, kRenewOffer = 1 };
 enum BountyRequest { kAccept = 0, kGiveUp = 1 };
@@ -57,6 +59,18 @@ void openOcean(Command& command, const std::string& ocean) {
     command.reply()["bestOcean"] = ocean;
 }
 
+/// The client drops the first ship of its dock on this reward, having added the pushed one before.
+void replaceLoanedShip(Command& command) {
+    const Json::Value& own = command.tables().record("role_start", "tutorial")["ownShip"];
+    Fleet fleet(command);
+    const std::vector<Ship> loaned = fleet.all();
+    if (loaned.empty()) return;
+    fleet.scrap(loaned.front().id());
+    const Ship ship = fleet.build(own["type"].asInt(), own["name"].asString());
+    fleet.use(ship);
+    command.push("newShip", ship.toJson());
+}
+
 void retire(Command& command, const std::string& id, const Json::Value& task) {
     Tasks tasks(command);
     if (task["type"].asInt() == TASK_BOUNTY) {
@@ -83,6 +97,7 @@ void payOut(Command& command, const std::string& id) {
         reply["sList"].append(ship->gainExp(task["shipExp"].asInt()));
     }
     openOcean(command, task["ocean"].asString());
+    if (id == kMaidenVoyage) replaceLoanedShip(command);
     retire(command, id, task);
 }
 

@@ -24,13 +24,13 @@ std::int64_t localNoonMs() {
 
 }  // namespace
 
-RulesTest::RulesTest()
+RulesTest::RulesTest(bool guidedFirstSteps)
     : m_nowMs(localNoonMs()),
-      m_server(
-          {.dataFolder = dataFolder(),
-           .clock = [this] { return m_nowMs; },
-           .seed = 1,
-           .onFault = [](const std::string& fault) { ADD_FAILURE() << "The server failed: " << fault; }}),
+      m_server({.dataFolder = dataFolder(),
+                .clock = [this] { return m_nowMs; },
+                .seed = 1,
+                .onFault = [](const std::string& fault) { ADD_FAILURE() << "The server failed: " << fault; },
+                .guidedFirstSteps = guidedFirstSteps}),
       m_tables(dataFolder() / "json") {}
 
 Json::Value RulesTest::send(const std::string& command, protocol::ParamMap params) {

@@ -12,7 +12,9 @@ class RulesTest : public testing::Test {
 protected:
     static constexpr int kHour = 60 * 60;
 
-    RulesTest();
+    RulesTest() : RulesTest(false) {}
+    /// With `guidedFirstSteps`, a beginner starts at the tutorial's first step.
+    explicit RulesTest(bool guidedFirstSteps);
 
     /// One of these comes first in a test.
     void playBeginner() { play(REALM_FRESH); }

@@ -213,7 +213,7 @@ private:
     void onNewbieTask10();
     void onNewbieTask11();
     void onNewbieTask12();
-    void onNewbieTask13() {}
+    void onNewbieTask13();
     void onNewbieTask14();
     void onNewbieTask16();
     void onNewbieTask17();

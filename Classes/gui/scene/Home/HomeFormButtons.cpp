@@ -16,6 +16,10 @@
 
 namespace {
 
+/// The formation's mark pulses at the first step; the formation screen seats a teammate at the second.
+constexpr int kStepFormationLesson = 397;
+constexpr int kStepSeatTeammate = 403;
+
 /// During the ninth guide task the story keeps the player ashore.
 bool isKeptAshore() {
     return thePlayer().getIsNewbie() && tutorial::step() > 145 && tutorial::step() <= 166;
@@ -63,7 +67,7 @@ void HomeForm::onPubBtnClicked() {
 }
 
 void HomeForm::onExploreBtnClicked() {
-    endGuideAt({51, 107, 148});
+    endGuideAt({51, 107, 148, 272});
     WorldScene::push();
 }
 
@@ -134,7 +138,8 @@ void HomeForm::onSkillUpBtnClicked() {
 }
 
 void HomeForm::onFormationBtnClicked() {
-    endGuideAt({403});
+    if (tutorial::isAt(kStepFormationLesson)) tutorial::setStep(kStepSeatTeammate);
+    endGuideAt({kStepSeatTeammate});
     ui().showFormationForm();
     SimpleSound::instance()->playEffect("datas/sound/gun.ogg");
 }

@@ -184,6 +184,14 @@ void HomeForm::onNewbieTask10() {
     }
 }
 
+// The way inland. The world map tells its story at 272; the won mission opens the task list at 292.
+void HomeForm::onNewbieTask13() {
+    resumeFrom(270);
+    switch (stepOf("quest_yd_13", 292)) {
+        case 270: return pointAt(m_explore.btn, POINT_LEFT, 272);
+    }
+}
+
 void HomeForm::onLastGuideTask() {
     if (!tasks().getIsTaskCompelte("quest_yd_14")) return;
     setStep(316);
@@ -239,17 +247,18 @@ void HomeForm::onNewbieTask8() {
             const Vec2 top =
                 m_skillUpBtn->boundingBoxToScene().origin + m_skillUpBtn->getContentSize().at(0.5f, 1);
             bounceHand(this, at(top).rotated(90), {0, 60});
-            return setStep(394);
+            // The skill button ends the lesson here, and the task list's reward follows at 391.
+            return setStep(374);
         }
     }
 }
 
-// The formation.
+// The formation. The formation button takes the lesson on at 397; a changed formation opens the task list.
 void HomeForm::onNewbieTask17() {
     resumeFrom(395);
     if (tasks().getIsTaskCompelte("quest_lv_04") && tutorial::step() <= 414)
         setPulsing(m_formationMarkImg, false);
-    switch (tutorial::step()) {
+    switch (stepOf("quest_lv_04", 415)) {
         case 395: setStep(396); return tell("quest_lv_04");
         case 396:
             if (m_formationMarkImg->runningActionCount() == 0) {

@@ -1,0 +1,84 @@
+// The fixture of journeys through the tutorial. A journey takes the story up where the server has left a role
+// (tests/server/StoryPoints.h) and plays as a newcomer who does only what the tutorial asks.
+#pragma once
+
+#include <functional>
+
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/NewFunctionForm.h"
+#include "tests/journeys/home/HomeJourney.h"
+#include "tests/server/StoryPoints.h"
+
+class StoryJourney : public HomeJourney {
+protected:
+    /// The overlay's hands and bubbles stand at this depth, above what it lifts.
+    static constexpr int kPointerDepth = 10;
+
+    /// Logs in as a beginner whom the story has left at `point`.
+    void takeUpAt(const server::StoryPoint& point) {
+        editRole(As::Beginner, [&point](server::Command& command) { server::putAt(command, point); });
+        arrive(As::Beginner);
+    }
+
+    /// Reads each dialogue to its end, closes what announces something new, goes through battles and taps
+    /// what the overlay lifts, until `done` holds. Fails when the tutorial asks for nothing more before that.
+    void followUntil(const std::function<bool()>& done, const std::string& what) {
+        constexpr int kQuietRounds = 12;
+        for (int quiet = 0; quiet < kQuietRounds; ++quiet) {
+            wait(0.5);
+            if (done()) return;
+            if (takeOneStep()) quiet = 0;
+        }
+        ADD_FAILURE() << "the tutorial stopped at step " << tutorial::step() << " before " << what << "\n"
+                      << dump();
+    }
+
+    void followToStep(int step) {
+        followUntil([step] { return tutorial::step() >= step; }, "step " + std::to_string(step));
+    }
+
+    /// The widget that the overlay on top lifts, if any.
+    gui::Widget* lifted() {
+        const std::vector<NewbieForm*> overlays = all<NewbieForm>();
+        if (overlays.empty()) return nullptr;
+        for (const engine::Ptr<engine::Node>& child : overlays.front()->getChildren()) {
+            auto* widget = dynamic_cast<gui::Widget*>(child.get());
+            if (widget && widget->isVisible() && widget->getZOrder() != kPointerDepth) return widget;
+        }
+        return nullptr;
+    }
+
+    const TaskList& tasks() { return *thePlayer().m_taskList; }
+    bool holds(const char* task) { return tasks().getTask(task) != nullptr; }
+
+    /// What the server has stored of a role's guide task: its progress, or null once it is finished.
+    Json::Value storedTask(const char* task) { return roleState()["tasks"][task]; }
+    bool isFinishedOnServer(const char* task) { return roleState()["finishedTasks"].isMember(task); }
+
+private:
+    bool takeOneStep() {
+        if (gui::Widget* target = lifted()) {
+            tap(target);
+            return true;
+        }
+        if (sees(ofClass<NewFunctionForm>())) {
+            confirm();
+            return true;
+        }
+        if (sees(ofClass<DialogForm>())) {
+            tap(engine::Vec2{480, 320});
+            return true;
+        }
+        if (sees(ofClass("BattleForm")) || sees(ofClass("SeaBattleForm"))) {
+            if (sees(picture("all_queding.png"))) {
+                confirm();
+            } else {
+                tap(engine::Vec2{20, 320});
+            }
+            return true;
+        }
+        return false;
+    }
+};

@@ -1,0 +1,186 @@
+#include "server/model/Bag.h"
+#include "server/model/Crew.h"
+#include "server/model/Fleet.h"
+#include "server/model/Ledger.h"
+#include "server/model/Tasks.h"
+#include "server/model/Wallet.h"
+#include "tests/server/RulesTest.h"
+#include "tests/server/StoryPoints.h"
+
+namespace server {
+namespace {
+
+class StoryRules : public RulesTest {
+protected:
+    StoryRules() : RulesTest(/*guidedFirstSteps=*/true) {}
+
+    void putAt(const StoryPoint& point) {
+        apply([&point](Command& command) { server::putAt(command, point); });
+    }
+
+    std::vector<std::string> heldTasks() {
+        std::vector<std::string> held;
+        const Json::Value state = login();
+        for (const Json::Value& task : state["taskList"]) held.push_back(task["resID"].asString());
+        return held;
+    }
+
+    std::string setting(const std::string& name) { return login()["clientSet"][name].asString(); }
+
+    static std::vector<std::string> addedTasks(const Json::Value& reply) {
+        std::vector<std::string> added;
+        for (const Json::Value& event : events(reply, SVREVT_TASK_ADDED))
+            added.push_back(event["taskID"].asString());
+        return added;
+    }
+};
+
+TEST_F(StoryRules, ANewRoleStartsAtTheFirstStepOnALoanedShip) {
+    playBeginner();
+    const Json::Value state = login();
+    EXPECT_EQ(heldTasks(), std::vector<std::string>{"quest_yd_01"});
+    EXPECT_FALSE(state["clientSet"].isMember("newbieStep")) << "the tutorial begins at step 0";
+    EXPECT_EQ(state["clientSet"]["guidTask2"], "0");
+    EXPECT_FALSE(state["clientSet"].isMember("guidTask5"));
+    apply([](Command& command) {
+        const std::vector<Ship> ships = Fleet(command).all();
+        ASSERT_EQ(ships.size(), 1u);
+        EXPECT_EQ(ships[0].name.get(), "Old Admiral");
+        EXPECT_EQ(Fleet(command).inUse()->id(), ships[0].id());
+        EXPECT_GT(Wallet(command).balance(Currency::Food), 0);
+        EXPECT_GT(Wallet(command).balance(Currency::Endurance), 0);
+    });
+}
+
+TEST_F(StoryRules, TheReadyRoleAndTheSeededCharactersSkipTheTutorial) {
+    playReadyRole();
+    EXPECT_EQ(setting("newbieStep"), "426");
+    for (const std::string& id : heldTasks()) EXPECT_FALSE(id.starts_with("quest_yd")) << id;
+}
+
+TEST_F(StoryRules, TheFirstRewardTradesTheLoanedShipForTheRolesOwnInTheSameReply) {
+    playBeginner();
+    apply([](Command& command) { command.state()["tasks"]["quest_yd_01"] = 2; });
+    const Json::Value reply = send("completeTask", {{"taskID", "quest_yd_01"}});
+    ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+
+    const auto pushed = std::ranges::find_if(
+        reply["svrEvtLst"], [](const Json::Value& event) { return event.isMember("newShip"); });
+    ASSERT_NE(pushed, reply["svrEvtLst"].end()) << reply;
+    EXPECT_EQ((*pushed)["newShip"]["name"], "Petrel");
+    apply([&pushed](Command& command) {
+        const std::vector<Ship> ships = Fleet(command).all();
+        ASSERT_EQ(ships.size(), 1u);
+        EXPECT_EQ(Fleet(command).inUse()->id(), (*pushed)["newShip"]["sID"].asString());
+    });
+    const std::vector<std::string> added = addedTasks(reply);
+    EXPECT_NE(std::ranges::find(added, "quest_yd_02"), added.end()) << reply["svrEvtLst"];
+    EXPECT_EQ(setting("guidTask2"), "1") << "the pub opens as the second task arrives";
+}
+
+TEST_F(StoryRules, GuideTasksFollowTheOrderOfTheSteps) {
+    // Each finished task's reward brings the next; the two tasks that a defeat brings are not among them.
+    const std::pair<const char*, const char*> kNext[] = {
+        {"quest_yd_03", "quest_yd_04"}, {"quest_yd_04", "quest_yd_06"}, {"quest_yd_09", "quest_yd_10"},
+        {"quest_yd_10", "quest_yd_11"}, {"quest_yd_11", "quest_yd_13"}, {"quest_lv_03", "quest_yd_08"},
+    };
+    playBeginner();
+    for (const auto& [task, next] : kNext) {
+        putAt({.savedStep = 0, .held = {task}, .process = 1, .level = 30});
+        const Json::Value reply = send("completeTask", {{"taskID", task}});
+        const std::vector<std::string> added = addedTasks(reply);
+        EXPECT_NE(std::ranges::find(added, next), added.end()) << task << " brought " << reply["svrEvtLst"];
+        for (const char* never : {"quest_yd_05", "quest_yd_12"})
+            EXPECT_EQ(std::ranges::find(added, never), added.end());
+    }
+}
+
+TEST_F(StoryRules, TheFirstFightForTheSecondMissionIsLostAndBringsStrengthening) {
+    playBeginner();
+    putAt({.savedStep = 105, .held = {"quest_yd_04"}, .level = 3});
+    apply([](Command& command) { Wallet(command).set(Currency::Power, 50); });
+
+    Json::Value reply = send("doMission", {{"mID", "stage01_2"}});
+    ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+    EXPECT_EQ(reply["win"].asInt(), 0) << "a planned defeat";
+    EXPECT_EQ(addedTasks(reply), std::vector<std::string>{"quest_yd_05"})
+        << "pushed in the battle's own reply";
+
+    // The rematch meets the mission's own foes, and brings nothing more.
+    reply = send("doMission", {{"mID", "stage01_2"}});
+    EXPECT_TRUE(addedTasks(reply).empty());
+    apply([](Command& command) { EXPECT_FALSE(Tasks(command).awaitsDefeat("stage01_2")); });
+}
+
+TEST_F(StoryRules, ADefeatBringsItsTaskOnlyWhileTheTaskBeforeItIsHeld) {
+    struct Case {
+        const char* foe;
+        const char* held;
+        const char* brought;  ///< null for none
+    };
+    const Case kCases[] = {
+        {"stage01_2", "quest_yd_04", "quest_yd_05"},
+        {"sea_raider2", "quest_yd_11", "quest_yd_12"},
+        {"sea_raider2", "quest_yd_10", nullptr},
+        {"stage01_1", "quest_yd_04", nullptr},
+        {"", "quest_yd_04", nullptr},
+    };
+    playBeginner();
+    for (const Case& each : kCases) {
+        putAt({.savedStep = 0, .held = {each.held}, .level = 20});
+        const Json::Value reply = apply([&each](Command& command) {
+            EXPECT_EQ(Tasks(command).awaitsDefeat(each.foe), each.brought != nullptr) << each.foe;
+            Tasks(command).noteDefeat(each.foe);
+            Tasks(command).noteDefeat(each.foe);
+        });
+        EXPECT_EQ(addedTasks(reply),
+                  each.brought ? std::vector<std::string>{each.brought} : std::vector<std::string>{})
+            << each.foe << " while holding " << each.held;
+    }
+}
+
+TEST_F(StoryRules, TheServerKeepsTheGuideFlagsThatTheClientRaises) {
+    const std::pair<const char*, const char*> kFlags[] = {
+        {"quest_yd_05", "guidTask5"},  {"quest_yd_09", "guidTask9"},  {"quest_yd_10", "guidTask11"},
+        {"quest_yd_12", "guidTask12"}, {"quest_lv_01", "levelTask1"}, {"quest_lv_03", "levelTask3"},
+    };
+    playBeginner();
+    for (const auto& [task, flag] : kFlags) {
+        putAt({.savedStep = 0, .held = {task}, .process = 9, .level = 30});
+        EXPECT_NE(setting(flag), "1") << flag;
+        send("completeTask", {{"taskID", task}});
+        EXPECT_EQ(setting(flag), "1") << task;
+    }
+}
+
+TEST_F(StoryRules, TheSeniorRefreshOfTheHeroLessonAlwaysOffersAHero) {
+    playBeginner();
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        putAt({.savedStep = 126, .held = {"quest_yd_06"}, .level = 10});
+        apply([](Command& command) { Bag(command).add("GJJJ", 1); });
+        const Json::Value reply = send("pubInfo", {{"type", "2"}});
+        ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+        EXPECT_TRUE(std::ranges::any_of(reply["pInfo"], [](const Json::Value& offer) {
+            return offer["isSuper"].asBool();
+        })) << reply["pInfo"];
+    }
+}
+
+TEST_F(StoryRules, RaisingASkillCompletesTheSkillLesson) {
+    playBeginner();
+    putAt({.savedStep = 373, .held = {"quest_yd_08"}, .level = 30});
+    apply([](Command& command) {
+        Wallet(command).set(Currency::Gold, 10000);
+        for (Teammate& teammate : Crew(command).all()) teammate.level = 30;
+    });
+    const std::string teammate = login()["partnerList"][0]["pID"].asString();
+    const Json::Value reply = send("stuntUpgrade", {{"pID", teammate}, {"type", "0"}});
+    ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+    const std::vector<Json::Value> progress = events(reply, SVREVT_TASK_PROGRESS);
+    ASSERT_EQ(progress.size(), 1u) << reply;
+    EXPECT_EQ(progress[0]["taskID"], "quest_yd_08");
+    EXPECT_EQ(progress[0]["state"], 1);
+}
+
+}  // namespace
+}  // namespace server
