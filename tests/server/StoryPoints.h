@@ -6,11 +6,18 @@
 #include <string>
 
 #include "server/Command.h"
+#include "server/model/Bag.h"
 #include "server/model/Captain.h"
+#include "server/model/Formation.h"
 #include "server/model/Ledger.h"
+#include "server/model/Reward.h"
 #include "server/model/Tasks.h"
+#include "server/model/Wallet.h"
 
 namespace server {
+
+/// The step saved once the bag's lesson has put the kit's equipment on.
+constexpr int kStepDressed = 105;
 
 struct StoryPoint {
     int savedStep;
@@ -18,18 +25,21 @@ struct StoryPoint {
     std::initializer_list<const char*> held;
     /// Of the last of `held`.
     int process = 0;
+    /// At least; the finished tasks' experience may have lifted the captain higher.
     int level = 1;
 };
 
 /// Finishes the guide tasks before the held ones, as their rewards would: with the client settings that they
-/// raise, the missions that they had won, and the tasks that a defeat on the way brought.
+/// raise, the missions that they had won, the tasks that a defeat on the way brought, and the tutorial's
+/// purse with their rewards in it.
 inline void putAt(Command& command, const StoryPoint& point) {
     Json::Value& state = command.state();
     state["tasks"] = Json::Value(Json::objectValue);
     state["finishedTasks"] = Json::Value(Json::objectValue);
     Json::Value& settings = Ledger::lasting(command)["clientSet"];
     settings = command.tables().record("role_start", "tutorial")["lasting"]["clientSet"];
-    state["level"] = point.level;
+    state["level"] = 1;
+    state["exp"] = 0;
 
     Tasks tasks(command);
     const auto isHeld = [&point](const std::string& id) {
@@ -58,6 +68,34 @@ inline void putAt(Command& command, const StoryPoint& point) {
     }
     for (const char* id : point.held) tasks.give(id);
     state["tasks"][*std::prev(point.held.end())] = point.process;
+
+    const Json::Value& kit = command.tables().record("role_start", "tutorial");
+    Reward earned{
+        .silver = kit["coin"].asInt(), .gold = kit["money"].asInt(), .prestige = kit["prestige"].asInt()};
+    for (const std::string& id : state["finishedTasks"].getMemberNames()) {
+        earned.silver += table[id]["coin"].asInt();
+        earned.gold += table[id]["money"].asInt();
+        earned.prestige += table[id]["renown"].asInt();
+        earned.exp += table[id]["exp"].asInt();
+    }
+    Wallet wallet(command);
+    wallet.set(Currency::Silver, earned.silver);
+    wallet.set(Currency::Gold, earned.gold);
+    wallet.set(Currency::Prestige, earned.prestige);
+    Captain(command).gainExp(earned.exp);
+    if (Captain(command).level() < point.level) state["level"] = point.level;
+
+    if (point.savedStep < kStepDressed && !state["finishedTasks"].isMember("quest_yd_04")) return;
+    Bag bag(command);
+    Formation::Place first = Formation(command).members().front();
+    for (const Item& item : bag.items()) {
+        const int occupation = item.config()["occ"].asInt();
+        if (!item.isEquipment() || first.teammate.equipment(item.type()) ||
+            (occupation != 0 && occupation != first.teammate.occupation()) ||
+            item.config()["level"].asInt() > first.teammate.level)
+            continue;
+        first.teammate.wear(bag.remove(item.toJson()["pos"].asInt()));
+    }
     settings["newbieStep"] = std::to_string(point.savedStep);
 }
 

@@ -81,7 +81,7 @@ constexpr Lesson kLessons[] = {
     {"quest_yd_11", 0, 228, "all_chuhai.png"},
     {"quest_lv_01", 0, 324, "all_chuhai.png"},
     {"quest_lv_03", 0, 352, "main_chenlie.png"},
-    {"quest_yd_08", 0, 394, nullptr},
+    {"quest_yd_08", 0, 374, nullptr},
     {"quest_lv_04", 0, 397, nullptr},
     {"quest_lv_16", 0, 422, "main_hudong.png"},
 };

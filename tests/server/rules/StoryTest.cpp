@@ -1,4 +1,7 @@
+#include <map>
+
 #include "server/model/Bag.h"
+#include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
@@ -92,6 +95,39 @@ TEST_F(StoryRules, GuideTasksFollowTheOrderOfTheSteps) {
         EXPECT_NE(std::ranges::find(added, next), added.end()) << task << " brought " << reply["svrEvtLst"];
         for (const char* never : {"quest_yd_05", "quest_yd_12"})
             EXPECT_EQ(std::ranges::find(added, never), added.end());
+    }
+}
+
+TEST_F(StoryRules, TheRewardsOnTheWayOpenEachLessonsFeatureInTime) {
+    // The guide tasks in the order of their lessons, with the feature that a lesson needs open.
+    const std::pair<const char*, const char*> kLessons[] = {
+        {"quest_yd_01", ""},          {"quest_yd_02", ""},          {"quest_yd_03", ""},
+        {"quest_yd_04", ""},          {"quest_yd_05", "intensify"}, {"quest_yd_06", "formation"},
+        {"quest_yd_09", ""},          {"quest_yd_10", ""},          {"quest_yd_11", ""},
+        {"quest_yd_12", ""},          {"quest_yd_13", ""},          {"quest_yd_14", ""},
+        {"quest_lv_01", ""},          {"quest_lv_03", ""},          {"quest_yd_08", ""},
+        {"quest_lv_04", "formation"}, {"quest_lv_16", "friend"},
+    };
+    // A lost fight brings the second of each pair, and the first is finished after it.
+    const std::map<std::string, std::string> kResumedAfter = {{"quest_yd_05", "quest_yd_04"},
+                                                              {"quest_yd_12", "quest_yd_11"}};
+    playBeginner();
+    for (const auto& [task, feature] : kLessons) {
+        apply([task, feature](Command& command) {
+            Tasks tasks(command);
+            if (!tasks.holds(task))
+                tasks.noteDefeat(command.tables().record("task", task)["lostTo"].asString());
+            ASSERT_TRUE(tasks.holds(task)) << task;
+            if (*feature) EXPECT_TRUE(Captain(command).hasFeature(feature)) << feature << " for " << task;
+            command.state()["tasks"][task] = command.tables().record("task", task)["needNum"];
+        });
+        if (std::ranges::any_of(kResumedAfter, [&](const auto& pair) { return pair.second == task; }))
+            continue;
+        ASSERT_EQ(send("completeTask", {{"taskID", task}})["ackMsgFlag"], 0) << task;
+        if (const auto resumed = kResumedAfter.find(task); resumed != kResumedAfter.end()) {
+            ASSERT_EQ(send("completeTask", {{"taskID", resumed->second}})["ackMsgFlag"], 0)
+                << resumed->second;
+        }
     }
 }
 

@@ -11,7 +11,7 @@
 #include "tests/journeys/home/HomeJourney.h"
 #include "tests/server/StoryPoints.h"
 
-class StoryJourney : public HomeJourney {
+class FirstStepsJourney : public HomeJourney {
 protected:
     /// The overlay's hands and bubbles stand at this depth, above what it lifts.
     static constexpr int kPointerDepth = 10;
@@ -26,17 +26,25 @@ protected:
     /// what the overlay lifts, until `done` holds. Fails when the tutorial asks for nothing more before that.
     void followUntil(const std::function<bool()>& done, const std::string& what) {
         constexpr int kQuietRounds = 12;
-        for (int quiet = 0; quiet < kQuietRounds; ++quiet) {
+        constexpr int kMostSteps = 120;
+        for (int quiet = 0, steps = 0; quiet < kQuietRounds && steps < kMostSteps; ++quiet) {
             wait(0.5);
             if (done()) return;
-            if (takeOneStep()) quiet = 0;
+            if (takeOneStep()) {
+                quiet = 0;
+                ++steps;
+            }
         }
         ADD_FAILURE() << "the tutorial stopped at step " << tutorial::step() << " before " << what << "\n"
                       << dump();
     }
 
+    /// Until the step or one shortly after it: a tap may take several steps at once. Steps also go back (a
+    /// lost fight sends the player from 110 to 73), so one far beyond does not count.
     void followToStep(int step) {
-        followUntil([step] { return tutorial::step() >= step; }, "step " + std::to_string(step));
+        constexpr int kStepsAtOnce = 10;
+        followUntil([step] { return tutorial::step() >= step && tutorial::step() <= step + kStepsAtOnce; },
+                    "step " + std::to_string(step));
     }
 
     /// The widget that the overlay on top lifts, if any.
@@ -56,19 +64,23 @@ protected:
     /// What the server has stored of a role's guide task: its progress, or null once it is finished.
     Json::Value storedTask(const char* task) { return roleState()["tasks"][task]; }
     bool isFinishedOnServer(const char* task) { return roleState()["finishedTasks"].isMember(task); }
+    /// A client setting as the server keeps it for the next login.
+    std::string storedSetting(const char* name) {
+        return roleState()["lasting"]["clientSet"][name].asString();
+    }
 
 private:
     bool takeOneStep() {
-        if (gui::Widget* target = lifted()) {
-            tap(target);
-            return true;
-        }
         if (sees(ofClass<NewFunctionForm>())) {
             confirm();
             return true;
         }
         if (sees(ofClass<DialogForm>())) {
             tap(engine::Vec2{480, 320});
+            return true;
+        }
+        if (gui::Widget* target = lifted()) {
+            tap(target);
             return true;
         }
         if (sees(ofClass("BattleForm")) || sees(ofClass("SeaBattleForm"))) {
