@@ -8,6 +8,7 @@
 #include "server/Command.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
+#include "server/model/Crew.h"
 #include "server/model/Formation.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
@@ -18,6 +19,8 @@ namespace server {
 
 /// The step saved once the bag's lesson has put the kit's equipment on.
 constexpr int kStepDressed = 105;
+constexpr std::size_t kCrewOfTheFormationLesson = 3;
+constexpr char kBenchedHero[] = "hero_sword_1";
 
 struct StoryPoint {
     int savedStep;
@@ -83,7 +86,13 @@ inline void putAt(Command& command, const StoryPoint& point) {
     wallet.set(Currency::Gold, earned.gold);
     wallet.set(Currency::Prestige, earned.prestige);
     Captain(command).gainExp(earned.exp);
+    Formation(command).gainExp(earned.exp);
     if (Captain(command).level() < point.level) state["level"] = point.level;
+
+    // The hero of the pub's senior lesson waits on the bench for the formation's lesson.
+    if (state["finishedTasks"].isMember("quest_yd_06") &&
+        Crew(command).all().size() < kCrewOfTheFormationLesson)
+        Crew(command).recruit(Teammate::roll(command, kBenchedHero));
 
     if (point.savedStep < kStepDressed && !state["finishedTasks"].isMember("quest_yd_04")) return;
     Bag bag(command);

@@ -2,7 +2,9 @@
 // (tests/server/StoryPoints.h) and plays as a newcomer who does only what the tutorial asks.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/TutorialGuide.h"
@@ -47,15 +49,27 @@ protected:
                     "step " + std::to_string(step));
     }
 
-    /// The widget that the overlay on top lifts, if any.
+    /// The widget that the overlay on top lifts, if any; of several, the one nearest to its hand or bubble.
     gui::Widget* lifted() {
         const std::vector<NewbieForm*> overlays = all<NewbieForm>();
         if (overlays.empty()) return nullptr;
+        std::vector<gui::Widget*> widgets;
+        std::optional<engine::Vec2> pointer;
         for (const engine::Ptr<engine::Node>& child : overlays.front()->getChildren()) {
             auto* widget = dynamic_cast<gui::Widget*>(child.get());
-            if (widget && widget->isVisible() && widget->getZOrder() != kPointerDepth) return widget;
+            if (!widget || !widget->isVisible()) continue;
+            if (widget->getZOrder() != kPointerDepth) {
+                widgets.push_back(widget);
+            } else if (!pointer) {
+                pointer = widget->boundingBoxToScene().centre();
+            }
         }
-        return nullptr;
+        if (widgets.empty()) return nullptr;
+        if (!pointer) return widgets.front();
+        return *std::ranges::min_element(widgets, {}, [&pointer](const gui::Widget* widget) {
+            const engine::Vec2 away = widget->boundingBoxToScene().centre() - *pointer;
+            return away.x * away.x + away.y * away.y;
+        });
     }
 
     const TaskList& tasks() { return *thePlayer().m_taskList; }

@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
+#include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -54,8 +55,11 @@ TEST_F(FirstStepsJourney, ALostMissionBringsStrengtheningAndTheRematchIsWon) {
     EXPECT_TRUE(isFinishedOnServer("quest_yd_05"));
     EXPECT_EQ(storedSetting("guidTask5"), "1");
     followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_04"); }, "the rematch");
-    shot("110-rematch-won");
+    shot("110-rematch");
     EXPECT_EQ(storedTask("quest_yd_04"), 1);
+    followUntil([] { return sees(text("So that is what a strengthened edge can do.")); },
+                "the rematch's story");
+    shot("110-rematch-won");
 }
 
 TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToTheFormation) {
@@ -66,6 +70,47 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     tap(picture("main_jineng.png"));
     expect(ofClass("AdvancedSkillsForm"));
     shot("374-skills");
+
+    // Short of a scroll, the skill rises for a little gold.
+    tap(picture("skill_jbjinjie.png"));
+    settle();
+    EXPECT_EQ(storedTask("quest_yd_08"), 1);
+    tap(picture("all_guanbianniu.png"));
+    followToStep(391);
+    expect(ofClass<TaskListForm>());
+    wait(2);
+    shot("391-task-reward");
+    // The reward's pointer stays until every finished story task is claimed, then moves to the exit.
+    followToStep(397);
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_08"));
+    EXPECT_TRUE(holds("quest_lv_04"));
+    EXPECT_EQ(storedSetting("newbieStep"), "397");
+}
+
+TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsToTheFriends) {
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
+    wait(1);
+    expect(picture("main_tishi.png").within(picture("main_zhenxing.png")));
+    shot("397-formation-mark");
+    tap(picture("main_zhenxing.png"));
+    FormationForm& formation = form<FormationForm>();
+    EXPECT_EQ(tutorial::step(), 403);
+    EXPECT_EQ(formation.getAdvCount(), 2);
+    settle();
+    shot("403-seat-a-mate");
+
+    // The hand sweeps towards the deck; the first seat of the front column is free.
+    const Vec2 card{127, 438};
+    const Vec2 seat{819, 472};
+    drag({card, seat});
+    expect(ofClass<NewbieForm>());
+    EXPECT_EQ(tutorial::step(), 404);
+    shot("404-leave");
+    followToStep(415);
+    EXPECT_TRUE(isFinishedOnServer("quest_lv_04") || storedTask("quest_lv_04") == 1);
+    expect(ofClass<TaskListForm>());
+    followToStep(421);
+    EXPECT_TRUE(holds("quest_lv_16"));
 }
 
 TEST_F(FirstStepsJourney, TheFriendsLessonEndsAtTheFriendNews) {

@@ -125,9 +125,10 @@ TEST_F(TipsJourney, TaskTipsComeAsProgressThenCompletionsThenNewTasks) {
                               {"eType": 2, "taskID": "quest_fz_04", "process": 3}])"),
                 ElementsAre("Sailed 10/10 leagues", "Equipment strengthened: 3/5", "Task complete: Sea Legs",
                             "New task: A First Mate", "Task complete: A First Mate"));
+    // The cannon's task is done by mounting it, so its line for a bought cannon stays away.
     EXPECT_THAT(pushTasks(R"([{"eType": 2, "taskID": "quest_yd_10", "process": 1},
                               {"eType": 2, "taskID": "quest_fz_04", "process": 3}])"),
-                ElementsAre(tr("item385")));
+                ElementsAre("Equipment strengthened: 3/5"));
 }
 
 TEST_F(TipsJourney, TipsOfBattleTasksWaitForTheResultAndComeOnce) {

@@ -59,6 +59,17 @@ TEST_F(StoryRules, TheReadyRoleAndTheSeededCharactersSkipTheTutorial) {
     playReadyRole();
     EXPECT_EQ(setting("newbieStep"), "426");
     for (const std::string& id : heldTasks()) EXPECT_FALSE(id.starts_with("quest_yd")) << id;
+
+    playBeginner();
+    apply([](Command& command) {
+        int seeded = 0;
+        for (const Role* role : command.realm().roles()) {
+            if (!role->isSeeded()) continue;
+            ++seeded;
+            EXPECT_FALSE(role->state["tasks"].isMember("quest_yd_01")) << role->state["name"];
+        }
+        EXPECT_GT(seeded, 0);
+    });
 }
 
 TEST_F(StoryRules, TheFirstRewardTradesTheLoanedShipForTheRolesOwnInTheSameReply) {
