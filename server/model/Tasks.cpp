@@ -63,6 +63,8 @@ void Tasks::giveDue() {
 void Tasks::finish(const std::string& id) {
     drop(id);
     m_command.state()["finishedTasks"][id] = true;
+    // A task that is skipped has arrived as well.
+    raiseFlag(config(id)["arrivalFlag"]);
     raiseFlag(config(id)["flag"]);
 }
 

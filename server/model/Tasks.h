@@ -5,6 +5,9 @@
 
 namespace server {
 
+/// How far above the captain the foes of a defeat that the tutorial plans have grown.
+constexpr int kOutclassingLevels = 15;
+
 /// "type" in the task table.
 enum TaskType { TASK_STORY = 0, TASK_BRANCH = 1, TASK_BOUNTY = 2 };
 

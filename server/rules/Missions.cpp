@@ -15,8 +15,6 @@ constexpr int kPowerCost = 5;
 constexpr int kMostSweeps = 999;
 constexpr int kEliteRefreshPriceStep = 50;
 constexpr std::string_view kTaskItemPrefix = "RW_";
-/// How far above the crew the foes of a planned defeat have grown.
-constexpr int kOutclassingLevels = 15;
 
 bool isElite(const std::string& id) {
     return id.find("jy") != std::string::npos;

@@ -220,9 +220,13 @@ bool Step::fight(int type) {
     const std::string foe = lessonFoe.isString()
                                 ? lessonFoe.asString()
                                 : m_voyage.ocean()[isMonster ? "monster" : "raider"].asString();
-    const bool won =
-        isMonster ? fightAtSea(m_command, flagship(m_command, boost), seaMonster(m_command.tables(), foe))
-                  : fightRaiders(m_command, foe, /*level=*/0, boost);
+    // A defeat that the tutorial plans meets the same foe, grown beyond the crew; otherwise it has its own
+    // level.
+    const int level =
+        Tasks(m_command).awaitsDefeat(foe) ? Captain(m_command).level() + kOutclassingLevels : 0;
+    const bool won = isMonster ? fightAtSea(m_command, flagship(m_command, boost),
+                                            seaMonster(m_command.tables(), foe, level))
+                               : fightRaiders(m_command, foe, level, boost);
     const Json::Value& kin = m_command.tables().record("sail_monster", foe)["kin"];
     if (won) reportDeed(m_command, Deed::SinkSeaMonster, kin.isString() ? kin.asString() : foe);
     if (!won) Tasks(m_command).noteDefeat(foe);

@@ -8,6 +8,7 @@
 #include "server/model/Fleet.h"
 #include "server/model/Formation.h"
 #include "server/model/Ledger.h"
+#include "server/model/Tasks.h"
 #include "server/model/Treasures.h"
 #include "server/model/Wallet.h"
 
@@ -20,6 +21,7 @@ constexpr int kMostRobTimesBought = 99;
 /// Each trap on the robbed piece costs the robber's ship this part of its hit points before the first shot.
 constexpr int kTrapPercent = 10;
 constexpr char kTrapItem[] = "XJ";
+constexpr char kRobLesson[] = "quest_lv_03";
 
 /// The reply's "robFail": the holder no longer has the piece.
 constexpr int kPieceGone = 1;
@@ -36,10 +38,19 @@ Piece pieceOf(Command& command) {
     return piece;
 }
 
+/// Whether the tutorial's lesson of robbing is under way: it points at the first holder, who must be one that
+/// a newcomer can beat.
+bool isRobLesson(Command& command) {
+    const Tasks tasks(command);
+    return tasks.holds(kRobLesson) && !tasks.isComplete(kRobLesson);
+}
+
 void findTreasure(Command& command) {
     const Piece piece = pieceOf(command);
     Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
-    for (Role* role : command.realm().roles()) {
+    std::vector<Role*> roles = command.realm().roles();
+    if (isRobLesson(command)) std::ranges::stable_sort(roles, {}, &Role::level);
+    for (Role* role : roles) {
         if (role->id == command.role().id) continue;
         Command theirs = command.as(*role);
         if (Treasures(theirs).count(piece.setId, piece.id) <= 0) continue;

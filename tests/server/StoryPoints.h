@@ -9,10 +9,12 @@
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
+#include "server/model/Document.h"
 #include "server/model/Formation.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 #include "server/model/Tasks.h"
+#include "server/model/Treasures.h"
 #include "server/model/Wallet.h"
 
 namespace server {
@@ -21,6 +23,8 @@ namespace server {
 constexpr int kStepDressed = 105;
 constexpr std::size_t kCrewOfTheFormationLesson = 3;
 constexpr char kBenchedHero[] = "hero_sword_1";
+constexpr char kSecondSeaLesson[] = "quest_lv_01";
+constexpr char kSecondSea[] = "haiyu02";
 
 struct StoryPoint {
     int savedStep;
@@ -33,8 +37,8 @@ struct StoryPoint {
 };
 
 /// Finishes the guide tasks before the held ones, as their rewards would: with the client settings that they
-/// raise, the missions that they had won, the tasks that a defeat on the way brought, and the tutorial's
-/// purse with their rewards in it.
+/// raise, the missions that they had won, the oceans that they opened, the tasks that a defeat on the way
+/// brought, and the tutorial's purse with their rewards in it.
 inline void putAt(Command& command, const StoryPoint& point) {
     Json::Value& state = command.state();
     state["tasks"] = Json::Value(Json::objectValue);
@@ -63,11 +67,14 @@ inline void putAt(Command& command, const StoryPoint& point) {
             tasks.finish(id);
     }
     Json::Value& passed = Ledger::lasting(command)["mission"];
+    Json::Value& oceans = Ledger::lasting(command)["bestOcean"];
     for (const std::string& id : state["finishedTasks"].getMemberNames()) {
         const Json::Value& task = table[id];
         if (task["targetType"] == "quest_type_01") {
             passed[task["targetId"].asString()] = object({{"mID", task["targetId"]}, {"star", 3}});
         }
+        if (const std::string ocean = task["ocean"].asString(); !ocean.empty() && !contains(oceans, ocean))
+            oceans.append(ocean);
     }
     for (const char* id : point.held) tasks.give(id);
     state["tasks"][*std::prev(point.held.end())] = point.process;
@@ -88,6 +95,13 @@ inline void putAt(Command& command, const StoryPoint& point) {
     Captain(command).gainExp(earned.exp);
     Formation(command).gainExp(earned.exp);
     if (Captain(command).level() < point.level) state["level"] = point.level;
+
+    // The wrecks of the second sea gave up a piece of its treasure.
+    if (state["finishedTasks"].isMember(kSecondSeaLesson)) {
+        const std::string set = command.tables().record("ocean_picture", kSecondSea)["treasure"].asString();
+        Treasures(command).addPiece(
+            set, command.tables().record("treasure", set)["extra"].getMemberNames().front());
+    }
 
     // The hero of the pub's senior lesson waits on the bench for the formation's lesson.
     if (state["finishedTasks"].isMember("quest_yd_06") &&

@@ -10,6 +10,8 @@
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/sailing/SeaPointGrid.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tests/server/StoryPoints.h"
 
@@ -19,10 +21,18 @@ protected:
     static constexpr int kPointerDepth = 10;
 
     /// Logs in as a beginner whom the story has left at `point`.
-    void takeUpAt(const server::StoryPoint& point) {
-        editRole(As::Beginner, [&point](server::Command& command) { server::putAt(command, point); });
+    void takeUpAt(
+        const server::StoryPoint& point,
+        const std::function<void(server::Command&)>& andThen = [](server::Command&) {}) {
+        editRole(As::Beginner, [&](server::Command& command) {
+            server::putAt(command, point);
+            andThen(command);
+        });
         arrive(As::Beginner);
     }
+
+    /// The screen on top, for the condition of `followUntil`.
+    static bool isHomeOnTop() { return desktop().roots().size() == 1 && sees(ofClass<HomeForm>()); }
 
     /// Reads each dialogue to its end, closes what announces something new, goes through battles and taps
     /// what the overlay lifts, until `done` holds. Fails when the tutorial asks for nothing more before that.
@@ -84,6 +94,24 @@ protected:
     }
 
 private:
+    /// At sea the overlay lifts the cells of a course, and the hand runs along it: the player traces it.
+    bool traceCourse() {
+        const std::vector<SailForm*> voyages = all<SailForm>();
+        if (voyages.empty() || voyages.front()->fixedPath().empty()) return false;
+        const std::vector<NewbieForm*> overlays = all<NewbieForm>();
+        if (overlays.empty()) return false;
+        const auto& lifted = overlays.front()->getChildren();
+        if (std::ranges::none_of(lifted, [](const auto& child) {
+                return dynamic_cast<const SeaPointGrid*>(child.get()) != nullptr;
+            }))
+            return false;
+        std::vector<Vec2> course;
+        for (const SailPoint* point : voyages.front()->fixedPath())
+            course.push_back(voyages.front()->getSeaPointWgt(point)->worldBox().centre());
+        drag(course);
+        return true;
+    }
+
     bool takeOneStep() {
         if (sees(ofClass<NewFunctionForm>())) {
             confirm();
@@ -93,6 +121,7 @@ private:
             tap(engine::Vec2{480, 320});
             return true;
         }
+        if (traceCourse()) return true;
         if (gui::Widget* target = lifted()) {
             tap(target);
             return true;

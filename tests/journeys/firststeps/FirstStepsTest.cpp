@@ -1,6 +1,13 @@
+#include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/MissionZone/MissionItem.h"
+#include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
+#include "Classes/gui/scene/treasure/RobForm.h"
+#include "Classes/gui/scene/treasure/ShowRoomForm.h"
+#include "Classes/gui/widget/CheckPoint.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -21,6 +28,25 @@ TEST_F(FirstStepsJourney, TheFirstRecruitLeadsThroughThePubAndTheTaskListToTheWo
     EXPECT_TRUE(holds("quest_yd_03"));
     EXPECT_EQ(storedSetting("newbieStep"), "50");
     shot("51-explore");
+}
+
+TEST_F(FirstStepsJourney, AStepWhoseSaveIsLostIsCarriedByTheNextSavedOne) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_02"}});
+    const std::size_t boxes = messages().size();
+    tamper({.command = "clientSet", .fault = Fault::Drop});
+    followToStep(27);
+    EXPECT_EQ(lastRequest("clientSet").params.at("value"), "26");
+    EXPECT_EQ(storedSetting("newbieStep"), "") << "the save was lost without a word";
+    EXPECT_EQ(messages().size(), boxes);
+    quit();
+
+    // The next login knows nothing of it and starts the lesson again; its next saved step is kept.
+    login(As::Beginner);
+    form<HomeForm>();
+    followToStep(27);
+    EXPECT_EQ(storedSetting("newbieStep"), "26");
+    followToStep(51);
+    EXPECT_EQ(storedSetting("newbieStep"), "50");
 }
 
 }  // namespace
@@ -62,6 +88,146 @@ TEST_F(FirstStepsJourney, ALostMissionBringsStrengtheningAndTheRematchIsWon) {
     shot("110-rematch-won");
 }
 
+TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
+    followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
+    EXPECT_EQ(tutorial::step(), 126);
+    shot("126-senior-pub");
+    followToStep(130);
+    EXPECT_EQ(lastRequest("pubInfo").params.at("type"), "2");
+    EXPECT_EQ(storedTask("quest_yd_06"), 1) << "the hero is recruited";
+    followToStep(142);
+    expect(ofClass<TaskListForm>());
+    shot("142-task-reward");
+    followToStep(147);
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_06"));
+    EXPECT_TRUE(holds("quest_yd_09"));
+    EXPECT_EQ(storedSetting("newbieStep"), "147");
+}
+
+TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_09"}});
+    followToStep(148);
+    // Only a hand bounces by the gate, and the world map leaves the player to find the way.
+    expect(picture("quest_hand.png"));
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+    shot("147-gate-hand");
+    tap(picture("main_guanqia.png"));
+    form<WorldForm>();
+    EXPECT_EQ(tutorial::step(), 149);
+    shot("149-world-map");
+    tap(ofClass<CheckPoint>().showing(text("Gull Cay")));
+    form<MissionForm>();
+    wait(1);
+    EXPECT_EQ(tutorial::step(), 151);
+    shot("150-finger");
+    tap(ofClass<MissionItem>().showing(text("The Stolen Chart")));
+    followToStep(166);
+    EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage02_1");
+    expect(ofClass<TaskListForm>());
+    followToStep(172);
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_09"));
+    EXPECT_EQ(storedSetting("guidTask9"), "1");
+    EXPECT_TRUE(holds("quest_yd_10"));
+    shot("172-shipyard");
+}
+
+TEST_F(FirstStepsJourney, APaybackLostAtSeaBringsTheFittingOut) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}});
+    followUntil([] { return sees(ofClass<SailForm>()); }, "the voyage");
+    EXPECT_EQ(lastRequest("startNavigation").params.at("oceanID"), "haiyu01");
+    shot("230-payback-route");
+    followUntil([this] { return holds("quest_yd_12"); }, "the planned defeat at sea");
+    EXPECT_EQ(storedTask("quest_yd_11"), 0);
+    followToStep(202);
+    EXPECT_TRUE(isHomeOnTop());
+    EXPECT_EQ(storedSetting("newbieStep"), "201");
+    shot("202-fitting-out");
+}
+
+TEST_F(FirstStepsJourney, TheArmedShipWinsThePaybackAndTheMapShowsTheWayInland) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}},
+             [](server::Command& command) { server::Tasks(command).finish("quest_yd_12"); });
+    EXPECT_EQ(storedSetting("guidTask12"), "1");
+    followUntil([] { return sees(ofClass<SailForm>()); }, "the armed voyage");
+    EXPECT_EQ(tutorial::step(), 255);
+    followUntil([this] { return storedTask("quest_yd_11") == 1; }, "the raiders sunk");
+    followToStep(265);
+    shot("265-settlement");
+    followToStep(268);
+    expect(ofClass<TaskListForm>());
+    EXPECT_EQ(requests("navigationBack").size(), 1u);
+    followToStep(272);
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_11"));
+    EXPECT_TRUE(holds("quest_yd_13"));
+    followUntil([] { return sees(ofClass<WorldForm>()); }, "the world map");
+    followToStep(273);
+    EXPECT_EQ(storedSetting("newbieStep"), "273");
+    shot("273-inland");
+}
+
+TEST_F(FirstStepsJourney, TheWayInlandEndsAtTheTaskListAndBringsTheLookout) {
+    takeUpAt({.savedStep = 273, .held = {"quest_yd_13"}});
+    // Past the story, the player finds the mission alone.
+    tap(picture("main_guanqia.png"));
+    form<WorldForm>();
+    EXPECT_FALSE(sees(ofClass<DialogForm>()));
+    tap(ofClass<CheckPoint>().showing(text("Gull Cay")));
+    form<MissionForm>();
+    tap(ofClass<MissionItem>().showing(text("Smugglers' Path")));
+    followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_13"); }, "the smugglers' path");
+    followUntil([] { return sees(ofClass<MissionForm>()); }, "the mission list again");
+    tap(picture("all_guanbianniu.png"));
+    tap(picture("quest_huicheng.png"));
+    followToStep(292);
+    expect(ofClass<TaskListForm>());
+    shot("292-task-reward");
+    followUntil(
+        [this] {
+            return isFinishedOnServer("quest_yd_13") && isHomeOnTop() && !sees(ofClass<TaskListForm>());
+        },
+        "the reward");
+    EXPECT_TRUE(holds("quest_yd_14"));
+}
+
+TEST_F(FirstStepsJourney, TheLookoutOpensTheSecondSeaWhoseWrecksAreWon) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_14"}, .process = 1});
+    followToStep(316);
+    expect(ofClass<TaskListForm>());
+    followUntil([] { return sees(ofClass<NewFunctionForm>()); }, "the second sea");
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_14"));
+    EXPECT_TRUE(holds("quest_lv_01"));
+    shot("320-second-sea");
+    followUntil([] { return sees(ofClass<SailForm>()); }, "the voyage");
+    EXPECT_EQ(lastRequest("startNavigation").params.at("oceanID"), "haiyu02");
+    followToStep(342);
+    expect(ofClass<TaskListForm>());
+    shot("342-task-reward");
+    followToStep(347);
+    EXPECT_TRUE(isFinishedOnServer("quest_lv_01"));
+    EXPECT_EQ(storedSetting("levelTask1"), "1");
+    EXPECT_TRUE(holds("quest_lv_03"));
+}
+
+TEST_F(FirstStepsJourney, TheShowRoomLeadsToARobOfTheWeakestHolderThatEndsTheLesson) {
+    takeUpAt({.savedStep = 0, .held = {"quest_lv_03"}});
+    followUntil([] { return sees(ofClass<ShowRoomForm>()); }, "the show room");
+    EXPECT_EQ(storedSetting("newbieStep"), "351");
+    shot("353-show-room");
+    followUntil([] { return sees(ofClass<RobForm>()); }, "the rob form");
+    shot("357-rob");
+    followToStep(358);
+    // The first holder is the weakest, and is beaten.
+    followUntil([this] { return tasks().getIsTaskCompelte("quest_lv_03"); }, "the rob");
+    EXPECT_EQ(lastRequest("robTreasure").params.at("treasureID"), "bw_2_3");
+    followToStep(366);
+    expect(ofClass<TaskListForm>());
+    shot("366-task-reward");
+    followToStep(370);
+    EXPECT_TRUE(isFinishedOnServer("quest_lv_03"));
+    EXPECT_TRUE(holds("quest_yd_08"));
+}
+
 TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToTheFormation) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}});
     followToStep(374);
@@ -80,6 +246,13 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     expect(ofClass<TaskListForm>());
     wait(2);
     shot("391-task-reward");
+    // The skill lesson's reward is claimed as the others are, and its exit is pointed at.
+    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the exit");
+    EXPECT_EQ(tutorial::step(), 393);
+    EXPECT_TRUE(std::ranges::any_of(requests("completeTask"), [](const drive::Request& request) {
+        return request.params.at("taskID") == "quest_yd_08";
+    }));
+    shot("392-exit");
     // The reward's pointer stays until every finished story task is claimed, then moves to the exit.
     followToStep(397);
     EXPECT_TRUE(isFinishedOnServer("quest_yd_08"));

@@ -213,6 +213,16 @@ TEST_F(StoryRules, TheSeniorRefreshOfTheHeroLessonAlwaysOffersAHero) {
     }
 }
 
+TEST_F(StoryRules, TheRobLessonListsTheWeakestHolderFirst) {
+    playBeginner();
+    putAt({.savedStep = 351, .held = {"quest_lv_03"}});
+    const Json::Value reply = send("findTreasure", {{"treasureID", "bw_2_3"}});
+    std::vector<int> levels;
+    for (const Json::Value& holder : reply["roleList"]) levels.push_back(holder["level"].asInt());
+    ASSERT_GT(levels.size(), 1u) << reply;
+    EXPECT_TRUE(std::ranges::is_sorted(levels)) << "the lesson points at the first";
+}
+
 TEST_F(StoryRules, RaisingASkillCompletesTheSkillLesson) {
     playBeginner();
     putAt({.savedStep = 373, .held = {"quest_yd_08"}, .level = 30});

@@ -184,11 +184,12 @@ void HomeForm::onNewbieTask10() {
     }
 }
 
-// The way inland. The world map tells its story at 272; the won mission opens the task list at 292.
+// The way inland, from the step after the task list of the payback. The world map tells its story at 272;
+// the won mission opens the task list at 292.
 void HomeForm::onNewbieTask13() {
-    resumeFrom(270);
+    resumeFrom(271);
     switch (stepOf("quest_yd_13", 292)) {
-        case 270: return pointAt(m_explore.btn, POINT_LEFT, 272);
+        case 271: return pointAt(m_explore.btn, POINT_LEFT, 272);
     }
 }
 

@@ -120,6 +120,8 @@ void WorldForm::onActive(void*) {
     shine(m_taskHalo, thePlayer().m_taskList->getTaskCompelteCount() > 0);
     shine(m_eliteHalo, thePlayer().getClientSet(kEliteNews) == kEliteIsNew);
     if (tutorial::isAt(kStepsOfArrival)) onNewbieTask();
+    // The harbour points the way inland at this step, and the map tells the story as it opens.
+    if (tutorial::isAt(kStepInlandStory)) tellInlandStory();
 }
 
 void WorldForm::onCheckPointClick(int stage) {
@@ -157,7 +159,11 @@ void WorldForm::onNewbieTask() {
     const TaskList& tasks = *thePlayer().m_taskList;
     if (!tasks.getTask(kInlandTask)) return;
     tutorial::setStep(std::max({tutorial::step(), kStepInlandStory, tasks.getClientSetNewbieStep()}));
-    if (tutorial::step() != kStepInlandStory) return;
+    tellInlandStory();
+}
+
+void WorldForm::tellInlandStory() {
+    if (!thePlayer().m_taskList->getTask(kInlandTask) || tutorial::step() != kStepInlandStory) return;
     tutorial::saveStep(kStepInlandStory + 1);
     DialogForm::play(getRoot(), kInlandTask);
 }

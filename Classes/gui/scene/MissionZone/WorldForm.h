@@ -36,6 +36,7 @@ private:
     void onEliteClick();
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onNewbieTask();
+    void tellInlandStory();
 
     Parts m_parts{};
     Widget* m_eliteBtn = nullptr;

@@ -36,6 +36,7 @@ public:
     /// Restricts the player's route to these points, of which the ship's comes first.
     void setFixedPath(std::vector<SailPoint*> points) { m_fixedPath = std::move(points); }
     void setFixedPath(const std::vector<std::string>& pointIds);
+    const std::vector<SailPoint*>& fixedPath() const { return m_fixedPath; }
 
 private:
     using Step = void (SailForm::*)();

@@ -4,6 +4,7 @@
 #include "Classes/SimpleSound.h"
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/TaskList.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/RobTimes.h"
@@ -32,7 +33,9 @@ constexpr float kCardLineGap = 2;
 constexpr int kStepPointAtRob = 356;
 constexpr int kStepRobPointedAt = 357;
 constexpr int kStepRobbing = 358;
+constexpr int kStepRobFought = 360;
 constexpr int kStepLessonOver = 361;
+constexpr char kRobLesson[] = "quest_lv_03";
 
 TreasureList& treasures() {
     return treasure::listInView();
@@ -174,6 +177,9 @@ void RobForm::guideToFirstCard() {
 void RobForm::onActive(void*) {
     SimpleSound::instance()->playBackgroundMusic(music::kTheme);
     if (!m_requestPending) refresh();
+    // A won rob ends the lesson even when it completes no set, whose reward would otherwise move it on.
+    if (tutorial::isAt(kStepRobFought) && thePlayer().m_taskList->getIsTaskCompelte(kRobLesson))
+        tutorial::setStep(kStepLessonOver);
     if (tutorial::isAt(kStepLessonOver)) dispose();
 }
 
