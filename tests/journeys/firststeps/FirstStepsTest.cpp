@@ -300,9 +300,10 @@ namespace {
 /// A player who quits inside a lesson, where the step is a saved one or lies beyond it.
 struct Quitting {
     server::StoryPoint from;
-    int quitAt;      ///< the step reached when the game is left
-    int resumedAt;   ///< the saved step that the next login goes on from
-    int finishesAt;  ///< a later step of the same segment that the player still reaches
+    int quitAt;          ///< the step reached when the game is left
+    int resumedAt;       ///< the saved step that the next login goes on from
+    int finishesAt;      ///< a later step of the same segment that the player still reaches
+    bool armed = false;  ///< the ship was fitted out for the payback
 };
 
 void PrintTo(const Quitting& quitting, std::ostream* out) {
@@ -313,7 +314,9 @@ class FirstStepsResumeJourney : public FirstStepsJourney, public testing::WithPa
 
 TEST_P(FirstStepsResumeJourney, ALoginGoesOnFromTheLastSavedStepAndTheLessonCanStillBeFinished) {
     const Quitting& quitting = GetParam();
-    takeUpAt(quitting.from);
+    takeUpAt(quitting.from, [&quitting](server::Command& command) {
+        if (quitting.armed) server::Tasks(command).finish("quest_yd_12");
+    });
     followToStep(quitting.quitAt);
     settle();
     EXPECT_EQ(storedSetting("newbieStep"), std::to_string(quitting.resumedAt));
@@ -331,7 +334,14 @@ const Quitting kQuittings[] = {
     {{.savedStep = 0, .held = {"quest_yd_02"}}, 30, 26, 51},     // inside the pub, after recruiting
     {{.savedStep = 0, .held = {"quest_yd_03"}}, 53, 50, 69},     // on the mission list
     {{.savedStep = 105, .held = {"quest_yd_04"}}, 77, 77, 93},   // strengthening pointed at
-    {{.savedStep = 0, .held = {"quest_lv_16"}}, 422, 421, 426},  // on the way to the friends
+    {{.savedStep = 0, .held = {"quest_yd_06"}}, 128, 126, 142},  // in the pub, the hero offered
+    {{.savedStep = 0, .held = {"quest_yd_02"}}, 45, 26, 51},     // on the task list, its reward pointed at
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},  // at sea, the course traced
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},  // crossing the bay armed
+    {{.savedStep = 0, .held = {"quest_lv_01"}}, 328, 0, 342},        // at the second sea, nothing saved yet
+    {{.savedStep = 0, .held = {"quest_lv_03"}}, 353, 351, 366},      // in the show room
+    {{.savedStep = 0, .held = {"quest_lv_03"}}, 357, 351, 366},      // on the rob form
+    {{.savedStep = 0, .held = {"quest_lv_16"}}, 422, 421, 426},      // on the way to the friends
 };
 
 INSTANTIATE_TEST_SUITE_P(, FirstStepsResumeJourney, testing::ValuesIn(kQuittings),
