@@ -91,12 +91,13 @@ void GameService::edit(const std::string& roleId, const std::function<void(Comma
     realm.save();
 }
 
-std::string GameService::ensureRole(RealmId realmId, const Account& account, const std::string& name) {
+std::string GameService::ensureRole(RealmId realmId, const Account& account, const std::string& name,
+                                    bool skipFirstSteps) {
     Realm realm(m_database, realmId);
     Role* role = realm.findRoleOfAccount(account.id);
     if (!role) {
         role = realmId == REALM_READY ? &createReadyRole(realm, account)
-                                      : &createRole(realm, account, name, kDefaultPicture);
+                                      : &createRole(realm, account, name, kDefaultPicture, skipFirstSteps);
     }
     realm.save();
     return role->id;
@@ -171,9 +172,11 @@ Role& GameService::roleForLogin(Realm& realm, const Account& account, const Para
     return createRole(realm, account, name, imgId);
 }
 
-Role& GameService::createRole(Realm& realm, const Account& account, const std::string& name, int imgId) {
+Role& GameService::createRole(Realm& realm, const Account& account, const std::string& name, int imgId,
+                              bool skipFirstSteps) {
     Role& role = realm.createRole(name, imgId, account.id);
     Command command = makeCommand(realm, role);
+    if (skipFirstSteps) command.guideFirstSteps(false);
     if (Json::Value& opened = realm.shared("opened"); opened.isNull()) {
         opened = true;
         runHooks(Moment::RealmOpened, command);

@@ -29,7 +29,9 @@ public:
     void edit(const std::string& roleId, const std::function<void(Command&)>& change);
 
     /// The id of the account's role, which is created if there is none. `REALM_READY` names its roles itself.
-    std::string ensureRole(RealmId realmId, const Account& account, const std::string& name);
+    /// A role created with `skipFirstSteps` starts past the tutorial, whatever the server's setting.
+    std::string ensureRole(RealmId realmId, const Account& account, const std::string& name,
+                           bool skipFirstSteps = false);
 
     /// What the server list shows of the account's role; null when it has none.
     Json::Value describeRole(RealmId realmId, const Account& account);
@@ -44,7 +46,8 @@ private:
 
     Json::Value login(Realm& realm, const Account& account, const Params& params);
     Role& roleForLogin(Realm& realm, const Account& account, const Params& params);
-    Role& createRole(Realm& realm, const Account& account, const std::string& name, int imgId);
+    Role& createRole(Realm& realm, const Account& account, const std::string& name, int imgId,
+                     bool skipFirstSteps = false);
     Role& createReadyRole(Realm& realm, const Account& account);
 
     Json::Value runCommand(Realm& realm, Role& role, const Params& params);

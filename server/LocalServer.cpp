@@ -162,13 +162,14 @@ Json::Value LocalServer::answerGame(RealmId realm, const std::string& url) {
 }
 
 std::string LocalServer::ensureRole(RealmId realm, const std::string& platformAccount,
-                                    const std::string& platformToken, const std::string& roleName) {
+                                    const std::string& platformToken, const std::string& roleName,
+                                    bool skipFirstSteps) {
     std::string id;
     m_parts->administer([&] {
         const auto account =
             Accounts(m_parts->database).authenticateWithPlatform(platformAccount, platformToken);
         require(account.has_value(), "wrong platform token");
-        id = m_parts->game.ensureRole(realm, *account, roleName);
+        id = m_parts->game.ensureRole(realm, *account, roleName, skipFirstSteps);
     });
     return id;
 }

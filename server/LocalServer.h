@@ -31,12 +31,15 @@ struct ServerOptions {
     std::function<void(const std::string&)> onFault{};
     /// Lets the client's test top-up set wallets, for tests.
     bool walletTopUps = false;
-    /// A role created on the first server starts at the tutorial's first step, instead of having it done.
-    bool guidedFirstSteps = false;
+    /// A role created on the first server starts at the tutorial's first step; without, it has it done.
+    bool guidedFirstSteps = true;
 };
 
 class LocalServer {
 public:
+    /// The name of a role that `ensureRole` creates unless told another.
+    static constexpr char kDefaultRoleName[] = "Robin";
+
     /// Throws `std::runtime_error` when the settings or the database cannot be read.
     explicit LocalServer(ServerOptions options);
     ~LocalServer();
@@ -52,10 +55,11 @@ public:
     Json::Value answerLogin(const std::string& url);
     Json::Value answerGame(RealmId realm, const std::string& url);
 
-    /// The id of a platform account's role; account and role are created as needed.
-    /// Throws `std::runtime_error` for a wrong token or a name that is taken.
+    /// The id of a platform account's role; account and role are created as needed, a new role past the
+    /// tutorial with `skipFirstSteps`. Throws `std::runtime_error` for a wrong token or a name that is taken.
     std::string ensureRole(RealmId realm, const std::string& platformAccount,
-                           const std::string& platformToken, const std::string& roleName = "Robin");
+                           const std::string& platformToken, const std::string& roleName = kDefaultRoleName,
+                           bool skipFirstSteps = false);
 
     /// Runs one command for a role without session or token, and returns its reply: the way to test rules.
     Json::Value execute(const std::string& roleId, const protocol::ParamMap& params);

@@ -9,12 +9,12 @@
 
 namespace {
 
-/// Until every screen of the tutorial opens, a new role skips it unless this is set to "1".
+/// A new role plays the tutorial unless this is set to "0".
 constexpr char kGuidedFirstStepsVariable[] = "KELTRA_GUIDED_FIRST_STEPS";
 
-bool isSwitchedOn(const char* variable) {
+bool isSwitchedOff(const char* variable) {
     const char* value = std::getenv(variable);
-    return value && std::string_view(value) == "1";
+    return value && std::string_view(value) == "0";
 }
 
 }  // namespace
@@ -24,5 +24,5 @@ server::ServerOptions embeddedServerOptions() {
             .databaseFile = engine::files::writablePath() + "server.db",
             .clock = engine::Clock::wallMilliseconds,
             .onFault = [](const std::string& fault) { engine::console::error("server: " + fault); },
-            .guidedFirstSteps = isSwitchedOn(kGuidedFirstStepsVariable)};
+            .guidedFirstSteps = !isSwitchedOff(kGuidedFirstStepsVariable)};
 }

@@ -196,7 +196,9 @@ server::LocalServer& Driver::localServer() {
 }
 
 std::string Driver::ensureRole(As who) {
-    return localServer().ensureRole(realmOf(who), m_stage->platform.account(), m_stage->platform.token());
+    return localServer().ensureRole(realmOf(who), m_stage->platform.account(), m_stage->platform.token(),
+                                    server::LocalServer::kDefaultRoleName,
+                                    /*skipFirstSteps=*/who == As::Beginner);
 }
 
 void Driver::editRole(As who, const std::function<void(server::Command&)>& change) {

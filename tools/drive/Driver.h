@@ -38,8 +38,9 @@ struct DriverOptions {
 
 /// Whom to log in as.
 enum class As {
-    Newcomer,  ///< Has no role yet, and so lands in role creation.
-    Beginner,  ///< Has a role that was just created.
+    Newcomer,  ///< Has no role yet, and so lands in role creation; the role that it creates plays the
+               ///< tutorial.
+    Beginner,  ///< Has a role that was just created and has skipped the tutorial.
     Veteran,   ///< Has the ready role, with all features open.
 };
 
