@@ -31,8 +31,14 @@ protected:
         arrive(As::Beginner);
     }
 
-    /// The screen on top, for the condition of `followUntil`.
-    static bool isHomeOnTop() { return desktop().roots().size() == 1 && sees(ofClass<HomeForm>()); }
+    /// In the harbour, whatever the overlay points at there.
+    static bool isHomeOnTop() {
+        if (desktop().roots().size() != 1) return false;
+        for (gui::Form* form : all<gui::Form>()) {
+            if (!dynamic_cast<NewbieForm*>(form)) return dynamic_cast<HomeForm*>(form) != nullptr;
+        }
+        return false;
+    }
 
     /// Reads each dialogue to its end, closes what announces something new, goes through battles and taps
     /// what the overlay lifts, until `done` holds. Fails when the tutorial asks for nothing more before that.

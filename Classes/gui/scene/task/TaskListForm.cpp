@@ -28,6 +28,7 @@ constexpr int kStepsOfEntry[] = {20, 44, 69, 93, 118, 142, 166, 195, 220, 268, 2
 constexpr int kStepsOfReward[] = {21, 45, 70, 94, 119, 143, 167, 196, 221, 269, 293, 317, 343, 367, 392, 416};
 constexpr int kStepsOfExit[] = {22, 46, 71, 95, 120, 144, 168, 197, 222, 270, 294, 318, 344, 368, 393, 417};
 constexpr char kLastGuideTask[] = "quest_yd_14";
+constexpr float kRecheckSeconds = 0.2f;
 constexpr int kStepOfLastGuideTask = 316;
 
 bool isLastGuideTaskComplete() {
@@ -190,10 +191,24 @@ void TaskListForm::onGetRewardCB() {
     }
 
     refillList();
-    if (tutorial::isAt(kStepsOfReward)) guideAfterReward();
     refresh();
     gui::showTipID("quest01");
+    guideOnceUncovered();
+}
+
+void TaskListForm::guideOnceUncovered() {
+    // A new pointer would cover what the reward opened above the list, such as a feature's announcement, and
+    // leave no way on.
+    if (isCovered()) return schedule(&TaskListForm::guideOnceUncovered, kRecheckSeconds);
+    unschedule(&TaskListForm::guideOnceUncovered);
+    if (tutorial::isAt(kStepsOfReward)) guideAfterReward();
+    refresh();
     if (isLastGuideTaskComplete()) entry();
+}
+
+bool TaskListForm::isCovered() const {
+    const gui::Form* top = getRoot()->getActiveForm();
+    return top != this && !dynamic_cast<const NewbieForm*>(top);
 }
 
 void TaskListForm::guideAfterReward() {

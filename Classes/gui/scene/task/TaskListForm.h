@@ -66,6 +66,10 @@ private:
     void onRewardBtnClicked(BaseObject* sender, const vek::EventArg& arg);
 
     void guideAfterReward();
+    /// The tutorial's next pointer after a reward, once no pop-up that the reward brought stands above the
+    /// list.
+    void guideOnceUncovered();
+    bool isCovered() const;
 
     Parts m_parts{};
     std::vector<TaskParentItem*> m_headers;

@@ -1,0 +1,165 @@
+// A new player's whole tutorial, from role creation to the friends' news: the player taps what the hand, the
+// bubble or the dialogue points at, and only where a lesson leaves the way to the player does the journey
+// choose.
+#include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/MissionZone/MissionItem.h"
+#include "Classes/gui/scene/MissionZone/WorldForm.h"
+#include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/scene/task/TaskListForm.h"
+#include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
+#include "Classes/gui/scene/treasure/RobForm.h"
+#include "Classes/gui/scene/treasure/ShowRoomForm.h"
+#include "Classes/gui/widget/CheckPoint.h"
+#include "tests/journeys/firststeps/FirstStepsJourney.h"
+
+namespace {
+
+class WholeTutorialJourney : public FirstStepsJourney {
+protected:
+    /// Takes the name drawn for the role and reads the story's pages into the harbour.
+    void createRole() {
+        login(As::Newcomer);
+        tap(picture("login_queding.png"));
+        constexpr int kMostPageTaps = 40;
+        for (int taps = 0; taps < kMostPageTaps && !sees(ofClass<HomeForm>()); ++taps) {
+            wait(1.5);
+            tap(engine::Vec2{480, 320});
+        }
+        form<HomeForm>();
+    }
+
+    /// Only a hand bounces by the gate; the world map and the mission list leave the player to find the
+    /// merchant's mission, whose row a finger shows.
+    void rescueTheMerchant() {
+        followToStep(148);
+        expect(picture("quest_hand.png"));
+        shot("147-gate");
+        tap(picture("main_guanqia.png"));
+        form<WorldForm>();
+        EXPECT_EQ(tutorial::step(), 149);
+        tap(ofClass<CheckPoint>().showing(text("Gull Cay")));
+        form<MissionForm>();
+        wait(1);
+        shot("150-finger");
+        tap(ofClass<MissionItem>().showing(text("The Stolen Chart")));
+    }
+
+    /// A mission that the story asks for without a hand: from the harbour to its victory and back.
+    void winAlone(const char* mission, const char* task) {
+        if (!sees(ofClass<WorldForm>())) tap(picture("main_guanqia.png"));
+        form<WorldForm>();
+        tap(ofClass<CheckPoint>().showing(text("Gull Cay")));
+        form<MissionForm>();
+        tap(ofClass<MissionItem>().showing(text(mission)));
+        followUntil([this, task] { return tasks().getIsTaskCompelte(task); }, mission);
+        followUntil([] { return sees(ofClass<MissionForm>()); }, "the mission list again");
+        tap(picture("all_guanbianniu.png"));
+        tap(picture("quest_huicheng.png"));
+    }
+
+    /// The hand bounces above the skill button; a skill rises for a little gold.
+    void raiseASkill() {
+        followToStep(374);
+        shot("374-skill-button");
+        tap(picture("main_jineng.png"));
+        expect(ofClass("AdvancedSkillsForm"));
+        tap(picture("skill_jbjinjie.png"));
+        settle();
+        tap(picture("all_guanbianniu.png"));
+    }
+
+    /// The formation's mark pulses; the hand sweeps a card to the first free seat of the front column.
+    void seatTheThirdMate() {
+        followToStep(397);
+        expect(picture("main_tishi.png").within(picture("main_zhenxing.png")));
+        shot("397-formation-mark");
+        tap(picture("main_zhenxing.png"));
+        form<FormationForm>();
+        EXPECT_EQ(tutorial::step(), 403);
+        settle();
+        shot("403-formation");
+        drag({Vec2{127, 438}, Vec2{819, 472}});
+    }
+
+    /// From the first recruit on, as the story leaves a role that has sailed its first voyage.
+    void playFromThePub() {
+        followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
+        shot("27-pub");
+        followToStep(44);
+        expect(ofClass<TaskListForm>());
+        shot("44-task-list");
+
+        followUntil([] { return sees(ofClass<MissionForm>()); }, "the first mission");
+        shot("53-missions");
+        followToStep(69);
+        followToStep(100);
+        shot("100-bag");
+        followUntil([this] { return holds("quest_yd_05"); }, "the planned defeat");
+        shot("110-lost");
+        followToStep(78);
+        shot("78-strengthen");
+        followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_04"); }, "the rematch");
+        followToStep(118);
+        expect(ofClass<TaskListForm>());
+
+        followUntil([] { return sees(ofClass<PubForm>()); }, "the senior pub");
+        shot("126-senior-pub");
+        followToStep(142);
+        rescueTheMerchant();
+        followToStep(166);
+        expect(ofClass<TaskListForm>());
+        followToStep(172);
+        EXPECT_TRUE(holds("quest_yd_10"));
+        shot("172-cannon");
+    }
+
+    /// From the fitted-out ship's payback on.
+    void playFromTheArmedPayback() {
+        followUntil([] { return sees(ofClass<SailForm>()); }, "the armed voyage");
+        shot("255-armed");
+        followToStep(265);
+        shot("265-settlement");
+        followToStep(272);
+        followToStep(273);
+        shot("273-inland");
+        followUntil([] { return !sees(ofClass<DialogForm>()); }, "the end of the inland story");
+        winAlone("Smugglers' Path", "quest_yd_13");
+        followToStep(292);
+        shot("292-task-list");
+        followUntil([this] { return holds("quest_yd_14") && isHomeOnTop(); }, "the lookout");
+        winAlone("Old Lookout", "quest_yd_14");
+        followToStep(316);
+
+        followUntil([] { return sees(ofClass<SailForm>()); }, "the second sea");
+        shot("326-second-sea");
+        followToStep(342);
+        followUntil([] { return sees(ofClass<ShowRoomForm>()); }, "the show room");
+        shot("353-show-room");
+        followUntil([] { return sees(ofClass<RobForm>()); }, "the rob form");
+        shot("357-rob");
+        followToStep(366);
+        expect(ofClass<TaskListForm>());
+
+        raiseASkill();
+        followToStep(391);
+        seatTheThirdMate();
+        followToStep(415);
+        expect(ofClass<TaskListForm>());
+        followToStep(426);
+        EXPECT_EQ(storedSetting("newbieStep"), "426");
+        shot("426-friend-news");
+    }
+};
+
+TEST_F(WholeTutorialJourney, FromThePubToTheFittingOut) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_02"}});
+    playFromThePub();
+}
+
+TEST_F(WholeTutorialJourney, FromTheArmedPaybackToTheFriends) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}},
+             [](server::Command& command) { server::Tasks(command).finish("quest_yd_12"); });
+    playFromTheArmedPayback();
+}
+
+}  // namespace
