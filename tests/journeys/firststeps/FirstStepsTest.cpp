@@ -99,6 +99,9 @@ TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     followToStep(142);
     expect(ofClass<TaskListForm>());
     shot("142-task-reward");
+    // After the reward the bubble points at the exit, as after every lesson.
+    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the exit");
+    EXPECT_EQ(tutorial::step(), 144);
     followToStep(147);
     EXPECT_TRUE(isFinishedOnServer("quest_yd_06"));
     EXPECT_TRUE(holds("quest_yd_09"));

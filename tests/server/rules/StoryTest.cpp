@@ -213,6 +213,16 @@ TEST_F(StoryRules, TheSeniorRefreshOfTheHeroLessonAlwaysOffersAHero) {
     }
 }
 
+TEST_F(StoryRules, TheLookoutsRewardOpensTheSecondSea) {
+    playBeginner();
+    putAt({.savedStep = 0, .held = {"quest_yd_14"}, .process = 1, .level = 13});
+    const Json::Value reply = send("completeTask", {{"taskID", "quest_yd_14"}});
+    ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+    EXPECT_EQ(reply["bestOcean"], "haiyu02");
+    const std::vector<std::string> added = addedTasks(reply);
+    EXPECT_NE(std::ranges::find(added, "quest_lv_01"), added.end()) << reply["svrEvtLst"];
+}
+
 TEST_F(StoryRules, TheRobLessonListsTheWeakestHolderFirst) {
     playBeginner();
     putAt({.savedStep = 351, .held = {"quest_lv_03"}});
