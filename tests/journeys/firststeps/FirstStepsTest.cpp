@@ -30,6 +30,18 @@ TEST_F(FirstStepsJourney, TheFirstRecruitLeadsThroughThePubAndTheTaskListToTheWo
     shot("51-explore");
 }
 
+TEST_F(FirstStepsJourney, ABuildingDraggedOutOfSightIsBroughtBackBeforeTheHandPointsAtIt) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_01"}});
+    followUntil([] { return tutorial::step() == 2 && !sees(ofClass<NewbieForm>()); }, "the shipyard's light");
+    swipe(-600);  // while the shipyard lights up, the player looks at the far end of the harbour
+    followToStep(3);
+    const drive::Sight shipyard = expect(picture("main_chuanwu.png").within(ofClass<NewbieForm>()));
+    const engine::Rect box = dynamic_cast<gui::Widget&>(*shipyard.node).boundingBoxToScene();
+    EXPECT_GE(box.origin.x, 0);
+    EXPECT_LE(box.origin.x + box.size.width, winSize().width);
+    shot("3-shipyard-in-sight");
+}
+
 TEST_F(FirstStepsJourney, AStepWhoseSaveIsLostIsCarriedByTheNextSavedOne) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_02"}});
     const std::size_t boxes = messages().size();

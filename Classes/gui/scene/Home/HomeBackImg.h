@@ -9,6 +9,11 @@ public:
     bool init() override;
 
     void moveToFirst() { slideTo(0); }
+    /// At once, for what must be seen where it stands now.
+    void showFirst() {
+        stopAllActions();
+        setPositionX(0);
+    }
     void moveToNext() { slideTo(m_minX); }
 
     void onTouchFirstMoved(engine::Touch*) override { capture(); }

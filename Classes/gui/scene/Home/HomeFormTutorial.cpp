@@ -19,6 +19,13 @@ const TaskList& tasks() {
     return *thePlayer().m_taskList;
 }
 
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
 bool stepIsWithin(int first, int last) {
     return tutorial::step() >= first && tutorial::step() <= last;
 }
@@ -296,6 +303,8 @@ void HomeForm::tell(const std::string& dialogId, int section) {
 
 void HomeForm::pointAt(Widget* target, POINT_DIRECTION side, int nextStep) {
     setStep(nextStep);
+    // A building that the player has dragged out of sight would be lifted where nobody can tap it.
+    if (isWithin(target, m_backImg)) m_backImg->showFirst();
     m_guideForm.point(target, side);
 }
 
