@@ -349,6 +349,8 @@ const Quitting kQuittings[] = {
     {{.savedStep = 0, .held = {"quest_yd_02"}}, 30, 26, 51},     // inside the pub, after recruiting
     {{.savedStep = 0, .held = {"quest_yd_03"}}, 53, 50, 69},     // on the mission list
     {{.savedStep = 105, .held = {"quest_yd_04"}}, 77, 77, 93},   // strengthening pointed at
+    {{.savedStep = 105, .held = {"quest_yd_04"}}, 79, 77, 93},   // in the forge, the weapon strengthened
+    {{.savedStep = 0, .held = {"quest_yd_04"}}, 102, 99, 105},   // in the bag, one piece put on
     {{.savedStep = 0, .held = {"quest_yd_06"}}, 128, 126, 142},  // in the pub, the hero offered
     {{.savedStep = 0, .held = {"quest_yd_02"}}, 45, 26, 51},     // on the task list, its reward pointed at
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},  // at sea, the course traced
