@@ -28,8 +28,9 @@ constexpr int kStepsOfEntry[] = {20, 44, 69, 93, 118, 142, 166, 195, 220, 268, 2
 constexpr int kStepsOfReward[] = {21, 45, 70, 94, 119, 143, 167, 196, 221, 269, 293, 317, 343, 367, 392, 416};
 constexpr int kStepsOfExit[] = {22, 46, 71, 95, 120, 144, 168, 197, 222, 270, 294, 318, 344, 368, 393, 417};
 constexpr char kLastGuideTask[] = "quest_yd_14";
-constexpr float kRecheckSeconds = 0.2f;
 constexpr int kStepOfLastGuideTask = 316;
+/// How often the next pointer looks again whether a pop-up still covers the list.
+constexpr float kRecheckSeconds = 0.2f;
 
 bool isLastGuideTaskComplete() {
     return thePlayer().getIsNewbie() && taskList().getIsTaskCompelte(kLastGuideTask);
