@@ -4,6 +4,7 @@
 
 #include "server/model/Bag.h"
 #include "server/model/Ledger.h"
+#include "server/model/Reward.h"
 
 namespace server {
 namespace {
@@ -45,6 +46,11 @@ void Tasks::give(const std::string& id) {
     require(!holds(id), "the task " + id + " is already held");
     m_held[id] = std::min(headStart(id), config(id)["needNum"].asInt());
     raiseFlag(config(id)["arrivalFlag"]);
+    if (const std::string gift = config(id)["arrivalGift"].asString(); !gift.empty()) {
+        Reward reward;
+        reward.addItem(gift, 1);
+        m_command.push("itemList", grant(m_command, reward, WhenBagIsFull::LeaveItems).stacks);
+    }
     m_command.push(SVREVT_TASK_ADDED, describe(id, "taskID"));
 }
 

@@ -29,6 +29,8 @@ constexpr char kCoupon[] = "JJ";
 constexpr char kSeniorCoupon[] = "GJJJ";
 /// The tutorial's lesson of the senior refresh, which must bring a hero.
 constexpr char kHeroLesson[] = "quest_yd_06";
+/// The quality of the heroes whom that lesson offers.
+constexpr int kLessonHeroQuality = 3;
 
 /// The bands of player levels by which wine_refresh is keyed; beyond the last the key is empty.
 constexpr int kBandTops[] = {25, 45, 60, 80};
@@ -129,6 +131,19 @@ void offerOneOf(Command& command, const std::vector<std::string>& wanted) {
     }
 }
 
+/// The tutorial points at the first card: it offers a hero of the commonest letter there, whom the prestige
+/// of the lessons before pays for.
+void offerLessonHero(Command& command) {
+    std::vector<std::string> wanted = heroesWanted(command);
+    const std::string commonest =
+        command.tables().record("quality", std::to_string(kLessonHeroQuality))["name1"].asString();
+    std::erase_if(wanted, [&](const std::string& kind) {
+        return command.tables().record("player", kind)["quality"] != commonest;
+    });
+    if (wanted.empty()) return;
+    offers(command)[0] = offerOf(command, 0, command.random().pick(wanted));
+}
+
 /// The first fetch offers common adventurers only, so that a newcomer's first senior refresh finds no hero
 /// to lose. The senior refresh of the tutorial's lesson always finds one.
 void pubInfo(Command& command) {
@@ -139,10 +154,8 @@ void pubInfo(Command& command) {
         payForRefresh(command, type == kSeniorRefresh);
         rollOffers(command, type == kSeniorRefresh ? kSeniorHeroChance : kHeroChance);
         const Tasks tasks(command);
-        const std::vector<std::string> wanted = heroesWanted(command);
-        if (type == kSeniorRefresh && tasks.holds(kHeroLesson) && !tasks.isComplete(kHeroLesson) &&
-            !wanted.empty())
-            offerOneOf(command, wanted);
+        if (type == kSeniorRefresh && tasks.holds(kHeroLesson) && !tasks.isComplete(kHeroLesson))
+            offerLessonHero(command);
         reportDeed(command, Deed::RefreshPub);
     }
     sendOffers(command);

@@ -6,6 +6,7 @@
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
+#include "server/model/Deeds.h"
 #include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
@@ -140,6 +141,7 @@ void shipEquipPut(Command& command) {
         reply["shipEquip"] = bag.take(piece.id()).toJson();
         const auto previous = ship.mount(mount, piece);
         reply["cshipEquip"] = previous ? bag.put(*previous).toJson() : Json::Value(Json::objectValue);
+        reportDeed(command, Deed::FitShip, piece.resId());
     } else {
         const auto piece = ship.unmount(mount);
         require(piece && piece->id() == command.params().text("seID"), "the mount holds another piece");
@@ -156,6 +158,7 @@ void partnerToCabin(Command& command) {
         require(command.params().integerOr("pos", teammate.subOccupation) == teammate.subOccupation,
                 "a sailor sits only in the cabin of his trade");
         ship.post(teammate);
+        reportDeed(command, Deed::FitShip);
     } else {
         ship.relieve(teammate.id());
     }
@@ -247,6 +250,7 @@ void upShipEquip(Command& command) {
     piece->upLevel += 1;
     ship.unmount(mount);
     ship.mount(mount, *piece);
+    reportDeed(command, Deed::FitShip, piece->resId());
 
     Json::Value upgraded = ship.equipment(mount)->toJson();
     upgraded["equipPos"] = mount;

@@ -121,6 +121,21 @@ void ScrollView::moveToItem(int index) {
     panelMove();
 }
 
+void ScrollView::showItem(int index) {
+    moveToItem(index);
+    m_pPanel->stopAllActions();
+    engine::Vec2 place = m_pPanel->getPosition();
+    if (m_iDirection == SCROLL_HORIZONTAL) {
+        const float overhang = std::max(0.0f, m_fContentWidth - m_fWidth);
+        place.x = std::clamp(place.x, m_fOffsetX - overhang, m_fOffsetX);
+    } else {
+        place.y =
+            std::clamp(place.y, m_fHeight + m_fOffsetY, std::max(m_fHeight, m_fContentHeight) + m_fOffsetY);
+    }
+    m_pPanel->setPosition(place);
+    fireHideMsg();
+}
+
 void ScrollView::panelMove() {
     if (m_iDirection == SCROLL_VERTICAL) restVertically();
     if (m_iDirection == SCROLL_HORIZONTAL) restHorizontally();

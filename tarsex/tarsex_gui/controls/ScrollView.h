@@ -34,6 +34,8 @@ public:
     void refreshView() override;
     // Brings the item to the start of the view, as far as the content reaches.
     void moveToItem(int index);
+    // The same at once, without the spring back into range: for what must be seen where it stands now.
+    void showItem(int index);
     // Springs the panel into range.
     void panelMove();
     void fireHideMsg();

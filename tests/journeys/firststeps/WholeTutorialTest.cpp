@@ -5,8 +5,10 @@
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
+#include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
@@ -74,11 +76,13 @@ protected:
         expect(picture("main_tishi.png").within(picture("main_zhenxing.png")));
         shot("397-formation-mark");
         tap(picture("main_zhenxing.png"));
-        form<FormationForm>();
+        FormationForm& formation = form<FormationForm>();
         EXPECT_EQ(tutorial::step(), 403);
         settle();
         shot("403-formation");
-        drag({Vec2{127, 438}, Vec2{819, 472}});
+        // The hand sweeps from the bench's first card towards the deck.
+        const Vec2 card{127, 438};
+        drag({card, formation.lessonSeat()->worldBox().centre()});
     }
 
     /// From the first recruit on, as the story leaves a role that has sailed its first voyage.
@@ -150,6 +154,40 @@ protected:
         shot("426-friend-news");
     }
 };
+
+TEST_F(WholeTutorialJourney, ANewPlayerIsLedFromTheShipyardToTheFriends) {
+    createRole();
+    EXPECT_TRUE(holds("quest_yd_01"));
+    shot("0-harbour");
+    followToStep(3);
+    shot("3-shipyard");
+    followToStep(7);
+    shot("7-sail");
+    followUntil([] { return sees(ofClass<SailForm>()); }, "the first voyage");
+    shot("9-first-voyage");
+    followUntil([] { return sees(ofClass<TaskListForm>()); }, "the first reward");
+    EXPECT_EQ(tutorial::step(), 21);
+    shot("20-task-list");
+    playFromThePub();
+
+    followToStep(178);
+    shot("178-ship-equipment-shop");
+    followToStep(183);
+    shot("183-deployment");
+    followToStep(195);
+    expect(ofClass<TaskListForm>());
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_10") || storedTask("quest_yd_10") == 1);
+    followUntil([] { return sees(ofClass<SailForm>()); }, "the payback");
+    followUntil([this] { return holds("quest_yd_12"); }, "the lost payback");
+    followToStep(202);
+    shot("202-fitting-out");
+    followToStep(206);
+    shot("206-upgraded");
+    followToStep(220);
+    expect(ofClass<TaskListForm>());
+    shot("220-task-list");
+    playFromTheArmedPayback();
+}
 
 TEST_F(WholeTutorialJourney, FromThePubToTheFittingOut) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_02"}});

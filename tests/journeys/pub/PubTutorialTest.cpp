@@ -84,7 +84,8 @@ TEST_F(PubTutorialJourney, TheSeniorRefreshAndASecondRecruitAreLedToTheExit) {
     expectMessage("recruit01");
     const Teammate* recruit = thePlayer().m_lastRecruit.get();
     ASSERT_NE(recruit, nullptr);
-    EXPECT_EQ(thePlayer().m_battleArray->m_seats[3], recruit->queryStr("pID"));
+    EXPECT_FALSE(thePlayer().m_battleArray->isInFormation(recruit->queryStr("pID")))
+        << "the server has seated nobody";
     expect(ofClass<DialogForm>());
     followGuide();
 

@@ -200,16 +200,21 @@ TEST_F(StoryRules, TheServerKeepsTheGuideFlagsThatTheClientRaises) {
     }
 }
 
-TEST_F(StoryRules, TheSeniorRefreshOfTheHeroLessonAlwaysOffersAHero) {
+TEST_F(StoryRules, TheSeniorRefreshOfTheHeroLessonOffersAHeroThatItsPrestigePaysForOnThePointedCard) {
     playBeginner();
     for (int attempt = 0; attempt < 6; ++attempt) {
         putAt({.savedStep = 126, .held = {"quest_yd_06"}, .level = 10});
-        apply([](Command& command) { Bag(command).add("GJJJ", 1); });
+        std::int64_t prestige = 0;
+        apply([&prestige](Command& command) {
+            Bag(command).add("GJJJ", 1);
+            prestige = Wallet(command).balance(Currency::Prestige);
+        });
         const Json::Value reply = send("pubInfo", {{"type", "2"}});
         ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
-        EXPECT_TRUE(std::ranges::any_of(reply["pInfo"], [](const Json::Value& offer) {
-            return offer["isSuper"].asBool();
-        })) << reply["pInfo"];
+        const Json::Value& pointed = reply["pInfo"][0];
+        EXPECT_TRUE(pointed["isSuper"].asBool()) << reply["pInfo"];
+        EXPECT_GT(pointed["needPrestige"].asInt(), 0);
+        EXPECT_LE(pointed["needPrestige"].asInt(), prestige);
     }
 }
 

@@ -225,6 +225,8 @@ private:
     void bounceHand(gui::Widget* parent, const gui::Placement& fingertip, engine::Vec2 away);
     void lightBuilding(const Building& building);
     void lightBarButton(const gui::Widget* button);
+    /// Scrolls the bar at once so that the button is in view, for a lesson that lights it or points at it.
+    void bringIntoBar(const gui::Widget* button);
     void runLightingAction(gui::Widget* parent, const gui::Placement& where, gui::Widget* plate,
                            const std::string& animation);
     void onLightingActionEnd();

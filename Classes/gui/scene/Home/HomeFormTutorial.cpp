@@ -252,6 +252,7 @@ void HomeForm::onNewbieTask8() {
         case 371: setStep(372); return fly("skill_rumen.png", m_wareBtn, kFlyToPoint);
         case 372: lightBarButton(m_skillUpBtn); return saveStep(373);
         case 373: {
+            bringIntoBar(m_skillUpBtn);
             const Vec2 top =
                 m_skillUpBtn->boundingBoxToScene().origin + m_skillUpBtn->getContentSize().at(0.5f, 1);
             bounceHand(this, at(top).rotated(90), {0, 60});
@@ -303,9 +304,17 @@ void HomeForm::tell(const std::string& dialogId, int section) {
 
 void HomeForm::pointAt(Widget* target, POINT_DIRECTION side, int nextStep) {
     setStep(nextStep);
-    // A building that the player has dragged out of sight would be lifted where nobody can tap it.
+    // A building that the player has dragged out of sight would be lifted where nobody can tap it, and so
+    // would a button that the bar has scrolled away.
     if (isWithin(target, m_backImg)) m_backImg->showFirst();
+    bringIntoBar(target);
     m_guideForm.point(target, side);
+}
+
+void HomeForm::bringIntoBar(const Widget* button) {
+    const std::vector<Widget*> buttons = m_riskScrollView->itemsAs<Widget>();
+    if (const auto found = std::ranges::find(buttons, button); found != buttons.end())
+        m_riskScrollView->showItem(static_cast<int>(found - buttons.begin()));
 }
 
 void HomeForm::fly(const char* picture, const Widget* target, NewbieAnimateForm1::eAnimateType type) {
@@ -323,6 +332,7 @@ void HomeForm::lightBuilding(const Building& building) {
 }
 
 void HomeForm::lightBarButton(const Widget* button) {
+    bringIntoBar(button);
     runLightingAction(m_riskBarImg, at(m_riskBarImg->convertToNodeSpace(button->worldBox().centre())),
                       nullptr, "lighting1");
 }

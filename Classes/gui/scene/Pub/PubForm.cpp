@@ -42,7 +42,6 @@ constexpr int kStepRecruited = 128;
 constexpr int kStepPointAtExitAgain = 129;
 constexpr int kStepExitAgain = 130;
 /// The seat that the tutorial's second recruit takes.
-constexpr int kTutorialSeat = 3;
 
 }  // namespace
 
@@ -248,10 +247,9 @@ void PubForm::onRecurited(const GBEventArg& arg) {
     }
 
     if (tutorial::isAt(kStepRecruitedFromCard)) return onNewbieTask();
-    if (tutorial::isAt(kStepRecruited)) {
-        thePlayer().m_battleArray->setFormation(kTutorialSeat, recruit->queryStr("pID"));
-        onNewbieTask();
-    }
+    // The hero waits on the bench: the formation's lesson seats a teammate later, and a seat set here alone
+    // would show somebody in a place that the server has not given, and may not have opened.
+    if (tutorial::isAt(kStepRecruited)) onNewbieTask();
 }
 
 void PubForm::onTeammate(const GBEventArg& arg) {

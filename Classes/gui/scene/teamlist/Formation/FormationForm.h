@@ -55,6 +55,8 @@ public:
     std::string getSenderStr() const;
     /// The seat under a point of the scene, be it hidden; null when there is none.
     FormationSeatItem* onHitSeat(engine::Vec2 point) const;
+    /// The seat that the lesson's hand sweeps to.
+    FormationSeatItem* lessonSeat() const;
 
 private:
     enum class AfterSave { Close, OpenTeam, OpenPub };

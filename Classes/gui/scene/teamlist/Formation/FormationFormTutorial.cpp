@@ -28,7 +28,9 @@ void FormationForm::startLesson() {
 }
 
 void FormationForm::checkLesson() {
-    if (!tutorial::isAt(kStepSeatTeammate) || getAdvCount() != kSeatedInLesson) return;
+    // A formation that was full already is changed by putting the bench's teammate in somebody's place.
+    if (!tutorial::isAt(kStepSeatTeammate) || getAdvCount() < kSeatedInLesson || getSenderStr().empty())
+        return;
     if (m_arrowImg) m_arrowImg->removeFromParent();
     if (m_handImg) m_handImg->removeFromParent();
     m_exitBtn->clickTarget = true;
@@ -47,12 +49,26 @@ void FormationForm::onShowFinger() {
     m_arrowImg = addImage(m_board, "quest_jiantou.png", start.anchor(kLeft));
     m_handImg = addImage(m_board, "quest_hand.png", start.anchor(kRight).rotated(kHandRotation));
 
-    const float distance = leftInScene(m_parts.seats[kLessonSeat]) - leftInScene(m_parts.cards[0]);
+    const float distance = leftInScene(lessonSeat()) - leftInScene(m_parts.cards[0]);
     auto* sweep = act::moveBy(kSweepSeconds, {distance, 0});
     m_handImg->runAction(
         act::repeatForever(act::sequence(sweep, act::call({this, &FormationForm::onFingerEnd}))));
     m_handImg->runAction(
         act::repeatForever(act::sequence(act::fadeOut(kFadeSeconds), act::fadeIn(kFadeSeconds))));
+}
+
+FormationSeatItem* FormationForm::lessonSeat() const {
+    // A free seat that is open at the player's level; in a full formation, which hides its empty seats, the
+    // seat of one who can give up the place.
+    const bool wantsEmpty = !isFull();
+    const std::string& empty = thePlayer().m_battleArray->m_emptySeat;
+    const auto fits = [wantsEmpty, &empty](const FormationSeatItem* seat) {
+        return seat->isVisible() && !seat->isLocked() && (seat->m_itemId == empty) == wantsEmpty;
+    };
+    FormationSeatItem* own = m_parts.seats[kLessonSeat];
+    if (fits(own)) return own;
+    const auto found = std::ranges::find_if(m_parts.seats, fits);
+    return found == m_parts.seats.end() ? own : *found;
 }
 
 void FormationForm::onFingerEnd() {
