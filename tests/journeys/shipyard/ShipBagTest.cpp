@@ -131,12 +131,14 @@ TEST_F(ShipyardJourney, TheBagFollowsASaleAndAShipListPushedForEveryShip) {
 }
 
 TEST_F(ShipyardJourney, TheTutorialSeatsMiraInTheFirstCabinAndLeadsHome) {
-    editRole(As::Beginner, [](server::Command& command) { server::Tasks(command).give("quest_yd_12"); });
-    arrive(As::Beginner);
-    thePlayer().checkIsNewbie();
+    // The cannon is upgraded, so the harbour sends the player back to the deployment, and seating the sailor
+    // completes the fitting-out.
+    editRole(As::Beginner, [](server::Command& command) {
+        server::Tasks(command).give("quest_yd_12");
+        command.state()["tasks"]["quest_yd_12"] = 1;
+    });
+    login(As::Beginner);
     ASSERT_TRUE(thePlayer().getIsNewbie());
-    tutorial::setStep(206);
-    desktop().pushRoot(engine::create<ShipdeployScene>(dock().m_usingShip));
     ShipdeployForm& deployment = form<ShipdeployForm>();
     expect<DialogForm>(10);
     while (sees(ofClass<DialogForm>())) tap(Vec2{480, 320});
@@ -233,7 +235,7 @@ TEST_F(ShipyardJourney, SailorsTakeTheCabinOfTheirTradeWithTheirEffectInGreen) {
 namespace {
 
 TEST_F(ShipyardJourney, TheTutorialLeadsFromTheGunPlaceThroughTheBagBackToTheHarbour) {
-    editRole(As::Veteran, [](server::Command& command) { server::Tasks(command).give("quest_yd_12"); });
+    editRole(As::Veteran, [](server::Command& command) { server::Tasks(command).give("quest_yd_10"); });
     arrive(As::Veteran);
     thePlayer().checkIsNewbie();
     ASSERT_TRUE(thePlayer().getIsNewbie());

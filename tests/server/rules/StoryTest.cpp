@@ -218,6 +218,33 @@ TEST_F(StoryRules, TheSeniorRefreshOfTheHeroLessonOffersAHeroThatItsPrestigePays
     }
 }
 
+TEST_F(StoryRules, TheCannonsTaskIsDoneOnMountingAndTheFittingOutBringsItsPlainCopy) {
+    playBeginner();
+    putAt({.savedStep = 0, .held = {"quest_yd_10"}, .level = 11});
+    std::string ship;
+    int pos = 0;
+    apply([&](Command& command) {
+        ship = Fleet(command).inUse()->id();
+        pos = Bag(command, SHIP_BAG).add("shipeq_cannon_02").front().pos;
+    });
+    EXPECT_EQ(login()["taskList"][0]["process"], 0) << "a cannon in the hold is not yet mounted";
+    const Json::Value reply = send("shipEquipPut", {{"sID", ship},
+                                                    {"shipEquipPos", "7"},
+                                                    {"type", "1"},
+                                                    {"seID", "shipeq_cannon_02_0"},
+                                                    {"pos", std::to_string(pos)}});
+    ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+    const std::vector<Json::Value> progress = events(reply, SVREVT_TASK_PROGRESS);
+    ASSERT_EQ(progress.size(), 1u) << reply;
+    EXPECT_EQ(progress[0]["taskID"], "quest_yd_10");
+
+    // The defeat that brings the fitting-out hands over the plain copy that its upgrade takes.
+    putAt({.savedStep = 0, .held = {"quest_yd_11"}, .level = 12});
+    const Json::Value brought = apply([](Command& command) { Tasks(command).noteDefeat("sea_raider2"); });
+    EXPECT_EQ(addedTasks(brought), std::vector<std::string>{"quest_yd_12"});
+    apply([](Command& command) { EXPECT_EQ(Bag(command, SHIP_BAG).count("shipeq_cannon_02_0"), 1); });
+}
+
 TEST_F(StoryRules, TheLookoutsRewardOpensTheSecondSea) {
     playBeginner();
     putAt({.savedStep = 0, .held = {"quest_yd_14"}, .process = 1, .level = 13});
