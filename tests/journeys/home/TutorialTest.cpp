@@ -1,7 +1,3 @@
-#include "Classes/entity/Dock/Dock.h"
-#include "Classes/entity/TaskList.h"
-#include "Classes/gui/form/DialogForm.h"
-#include "Classes/gui/form/NewFunctionForm.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -22,44 +18,21 @@ class TutorialJourney : public HomeJourney, public testing::WithParamInterface<L
 protected:
     void takeUp(const char* task, int savedStep) {
         editRole(As::Beginner, [](server::Command& command) { command.state()["level"] = 16; });
-        arrive(As::Beginner);
-        Player& player = thePlayer();
-        Json::Value tasks;
-        tasks.append(server::object({{"resID", task}, {"process", 0}, {"state", 0}}));
-        player.m_taskList = std::make_unique<TaskList>(tasks);
-        player.setClientSet("newbieStep", std::to_string(savedStep));
-        for (const char* flag : {"guidTask5", "guidTask12"}) player.setClientSet(flag, "0");
-        player.checkIsNewbie();
-        form<HomeForm>().onActive(nullptr);
-    }
-
-    /// Taps through dialogues and pop-ups, and waits for lights and flights.
-    void follow() {
-        for (int quiet = 0; quiet < 10; ++quiet) {
-            wait(0.5);
-            if (sees(ofClass<NewFunctionForm>())) {
-                confirm();
-            } else if (sees(ofClass<DialogForm>())) {
-                tap(Vec2{480, 320});
-            } else {
-                continue;
-            }
-            quiet = 0;
-        }
+        arriveOnGuideTask(task, std::to_string(savedStep));
     }
 };
 
 TEST_P(TutorialJourney, GuidanceLeadsToItsButton) {
     const Lesson& lesson = GetParam();
     takeUp(lesson.task, lesson.savedStep);
-    follow();
+    followGuide();
     EXPECT_EQ(tutorial::step(), lesson.lastStep);
     ASSERT_EQ(all<NewbieForm>().size(), lesson.pointedAt ? 1u : 0u);
     if (!lesson.pointedAt) return;
     shot(std::string(lesson.task) + "-point");
     tap(picture(lesson.pointedAt).within(ofClass<NewbieForm>()));
     if (lesson.lastStep == 422) {
-        follow();
+        followGuide();
         tap(picture("main_haoyoudongtai.png").within(ofClass<NewbieForm>()));
         EXPECT_EQ(lastRequest("clientSet").params.at("value"), "426");
     }
