@@ -5,6 +5,7 @@
 
 #include "server/Rules.h"
 #include "server/model/Captain.h"
+#include "server/model/Deeds.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 #include "server/model/Wallet.h"
@@ -215,6 +216,7 @@ void fortuneCat(Command& command) {
     Wallet(command).grant(Currency::Silver, static_cast<std::int64_t>(silver) * count);
     used += count;
     today.send({"fortuneCatTimes"});
+    reportDeed(command, Deed::UseFortuneCat, "", count);
 }
 
 // The ready role has a day half played.

@@ -4,6 +4,7 @@
 
 #include "server/Rules.h"
 #include "server/model/Captain.h"
+#include "server/model/Deeds.h"
 #include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
@@ -132,6 +133,7 @@ void friendsReq(Command& command) {
         case kInvite:
         case kAccept:
             checkInvitation(command, other, static_cast<FriendAction>(action));
+            if (action == kInvite) reportDeed(command, Deed::AskFriend);
             if (action == kAccept || other.isSeeded() || friends.isInvitedBy(other.id)) {
                 friends.befriend(other);
             } else {

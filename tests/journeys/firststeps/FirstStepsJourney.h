@@ -132,6 +132,11 @@ private:
             tap(target);
             return true;
         }
+        // After the quiet rewards nothing points at the task list's exit: the player closes the list.
+        if (tutorial::isAt({144, 270, 368}) && sees(ofClass("TaskListForm"))) {
+            tap(picture("all_guanbianniu.png"));
+            return true;
+        }
         if (sees(ofClass("BattleForm")) || sees(ofClass("SeaBattleForm"))) {
             if (sees(picture("all_queding.png"))) {
                 confirm();

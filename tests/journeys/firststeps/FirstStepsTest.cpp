@@ -111,9 +111,10 @@ TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     followToStep(142);
     expect(ofClass<TaskListForm>());
     shot("142-task-reward");
-    // After the reward the bubble points at the exit, as after every lesson.
-    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the exit");
-    EXPECT_EQ(tutorial::step(), 144);
+    // This reward is one of the quiet ones: nothing points at the exit, and the player leaves alone.
+    followUntil([] { return tutorial::step() == 144; }, "the reward");
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+    expect(ofClass<TaskListForm>());
     followToStep(147);
     EXPECT_TRUE(isFinishedOnServer("quest_yd_06"));
     EXPECT_TRUE(holds("quest_yd_09"));
@@ -279,6 +280,9 @@ TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsTo
     takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
     wait(1);
     expect(picture("main_tishi.png").within(picture("main_zhenxing.png")));
+    EXPECT_TRUE(std::ranges::none_of(requests("clientSet"), [](const drive::Request& request) {
+        return request.params.at("key") == "newbieStep";
+    })) << "the step was saved already";
     shot("397-formation-mark");
     tap(picture("main_zhenxing.png"));
     FormationForm& formation = form<FormationForm>();

@@ -1,11 +1,14 @@
 // A new player's whole tutorial, from role creation to the friends' news: the player taps what the hand, the
 // bubble or the dialogue points at, and only where a lesson leaves the way to the player does the journey
 // choose.
+#include "Classes/entity/Teammate.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/shipyard/ShipBagForm.h"
+#include "Classes/gui/scene/shipyard/ShipItemCell.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
@@ -93,6 +96,9 @@ protected:
         expect(ofClass<TaskListForm>());
         shot("44-task-list");
 
+        followUntil([] { return sees(ofClass<WorldForm>()); }, "the world map");
+        wait(1);
+        shot("52-world-map");
         followUntil([] { return sees(ofClass<MissionForm>()); }, "the first mission");
         shot("53-missions");
         followToStep(69);
@@ -165,6 +171,8 @@ TEST_F(WholeTutorialJourney, ANewPlayerIsLedFromTheShipyardToTheFriends) {
     shot("7-sail");
     followUntil([] { return sees(ofClass<SailForm>()); }, "the first voyage");
     shot("9-first-voyage");
+    followUntil([] { return sees(ofClass("SeaBattleForm")); }, "the raiders");
+    shot("13-raiders");
     followUntil([] { return sees(ofClass<TaskListForm>()); }, "the first reward");
     EXPECT_EQ(tutorial::step(), 21);
     shot("20-task-list");
@@ -174,6 +182,8 @@ TEST_F(WholeTutorialJourney, ANewPlayerIsLedFromTheShipyardToTheFriends) {
     shot("178-ship-equipment-shop");
     followToStep(183);
     shot("183-deployment");
+    followToStep(185);
+    shot("185-ship-bag");
     followToStep(195);
     expect(ofClass<TaskListForm>());
     EXPECT_TRUE(isFinishedOnServer("quest_yd_10") || storedTask("quest_yd_10") == 1);
@@ -181,8 +191,21 @@ TEST_F(WholeTutorialJourney, ANewPlayerIsLedFromTheShipyardToTheFriends) {
     followUntil([this] { return holds("quest_yd_12"); }, "the lost payback");
     followToStep(202);
     shot("202-fitting-out");
+    followToStep(205);
+    shot("205-upgrade");
     followToStep(206);
     shot("206-upgraded");
+    followToStep(210);
+    EXPECT_EQ(tutorial::step(), 210);
+    {
+        const std::vector<ShipItemCell*> cells = form<ShipBagForm>().sailorCells();
+        const auto mira = std::ranges::find_if(cells, [](ShipItemCell* cell) {
+            return cell->teammate() && cell->teammate()->queryStr("name") == tr("newbie13");
+        });
+        ASSERT_NE(mira, cells.end());
+        EXPECT_EQ(lifted(), *mira) << "the hand shows the gunner whom the story names";
+    }
+    shot("210-sailor-bag");
     followToStep(220);
     expect(ofClass<TaskListForm>());
     shot("220-task-list");

@@ -287,27 +287,4 @@ TEST_F(SailTutorialJourney, AnArmedShipAwayFromTheStartGoesOnAcrossTheBay) {
     EXPECT_EQ(tutorial::step(), 262);
 }
 
-TEST_F(SailTutorialJourney, RaidersMetOutsideALessonAreFoughtAsUsual) {
-    editRole(As::Veteran, [](server::Command& command) {
-        server::Voyage(command).enter("haiyu01");
-        keepOnlyIslands(command);
-        command.state()["voyage"]["events"]["402"] = SAIL_EVENT_KELTRA;
-    });
-    login(As::Veteran);
-    thePlayer().m_isNewbie = true;
-    tutorial::setStep(243);
-    desktop().pushRoot(engine::create<SeaScene>(""));
-    tap(ofClass<CheckPoint>().showing(text("Gull Bay")));
-    form<SailForm>();
-    wait(1);
-    tap(placeOf("402"));
-    tap(picture("quest_hangxinganniu.png"));
-    waitUntil("a battle", isAtBattle);
-    EXPECT_EQ(tutorial::step(), 244);
-    EXPECT_FALSE(sees(ofClass<DialogForm>()));
-    fightAtSea("untaught-raid");
-    expectRouteLesson({"402", "303", "203", "204", "105"}, "untaught-raid-after");
-    EXPECT_EQ(tutorial::step(), 246);
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/model/Captain.h"
 #include "server/model/Ledger.h"
+#include "server/model/Tasks.h"
 #include "server/model/Wallet.h"
 #include "tests/server/RulesTest.h"
 
@@ -147,6 +148,17 @@ TEST_F(DailyTest, TheCatChargesItsRisingPricesAndStopsAtTheVipAllowance) {
 
     wait(kDay);
     EXPECT_EQ(login()["fortuneCatTimes"], 0);
+}
+
+TEST_F(DailyTest, UsingTheCatCountsForTheTaskThatAsksForIt) {
+    playReadyRole();
+    apply([](Command& command) { Tasks(command).give("quest_fz_06"); });
+    const Json::Value reply = send("fortuneCat", {{"count", "1"}});
+    ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+    const std::vector<Json::Value> progress = events(reply, SVREVT_TASK_PROGRESS);
+    ASSERT_EQ(progress.size(), 1u) << reply;
+    EXPECT_EQ(progress[0]["taskID"], "quest_fz_06");
+    EXPECT_EQ(progress[0]["state"], 1);
 }
 
 }  // namespace

@@ -281,5 +281,18 @@ TEST_F(StoryRules, RaisingASkillCompletesTheSkillLesson) {
     EXPECT_EQ(progress[0]["state"], 1);
 }
 
+TEST_F(StoryRules, AFriendRequestCompletesTheLastGuideTask) {
+    playBeginner();
+    putAt({.savedStep = 426, .held = {"quest_lv_16"}, .level = 30});
+    std::string corwin;
+    apply([&](Command& command) { corwin = command.realm().findRoleByName("Corwin")->id; });
+    const Json::Value reply = send("friendsReq", {{"friendRid", corwin}, {"type", "0"}});
+    ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+    const std::vector<Json::Value> progress = events(reply, SVREVT_TASK_PROGRESS);
+    ASSERT_EQ(progress.size(), 1u) << reply;
+    EXPECT_EQ(progress[0]["taskID"], "quest_lv_16");
+    EXPECT_EQ(progress[0]["state"], 1);
+}
+
 }  // namespace
 }  // namespace server

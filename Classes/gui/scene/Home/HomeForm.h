@@ -217,6 +217,7 @@ private:
     void onNewbieTask14();
     void onNewbieTask16();
     void onNewbieTask17();
+    void pulseFormationMark();
     void onNewbieTask18();
     void onLastGuideTask();
     void tell(const std::string& dialogId, int section = 0);

@@ -269,17 +269,17 @@ void HomeForm::onNewbieTask17() {
         setPulsing(m_formationMarkImg, false);
     switch (stepOf("quest_lv_04", 415)) {
         case 395: setStep(396); return tell("quest_lv_04");
+        case 396: pulseFormationMark(); return saveStep(397);
         // A login at the saved step finds the mark pulsing again, since only the formation button goes on.
-        case 396:
-        case 397:
-            if (m_formationMarkImg->runningActionCount() == 0) {
-                auto* pulse =
-                    act::repeatForever(act::sequence(act::scaleTo(0.6f, 1.2f), act::scaleTo(1, 0.8f)));
-                m_formationMarkImg->runAction(pulse)->setTag(kFormationPulseTag);
-                m_formationMarkImg->setVisible(true);
-            }
-            return saveStep(397);
+        case 397: return pulseFormationMark();
     }
+}
+
+void HomeForm::pulseFormationMark() {
+    if (m_formationMarkImg->runningActionCount() != 0) return;
+    auto* pulse = act::repeatForever(act::sequence(act::scaleTo(0.6f, 1.2f), act::scaleTo(1, 0.8f)));
+    m_formationMarkImg->runAction(pulse)->setTag(kFormationPulseTag);
+    m_formationMarkImg->setVisible(true);
 }
 
 // Friends.

@@ -22,10 +22,10 @@ constexpr Group kGroups[TASK_TYPE_COUNT] = {
 constexpr char kBountyFeature[] = "reward";
 
 // Each lesson of the tutorial ends here in three steps: the list opens, the reward is taken, the list is
-// left. After every reward the bubble points at the exit, so that no lesson leaves the list open without a
-// word.
+// left. After most rewards the bubble points at the exit; after the three quiet ones the player leaves alone.
 constexpr int kStepsOfEntry[] = {20, 44, 69, 93, 118, 142, 166, 195, 220, 268, 292, 316, 342, 366, 391, 415};
 constexpr int kStepsOfReward[] = {21, 45, 70, 94, 119, 143, 167, 196, 221, 269, 293, 317, 343, 367, 392, 416};
+constexpr int kQuietStepsOfReward[] = {143, 269, 367};
 constexpr int kStepsOfExit[] = {22, 46, 71, 95, 120, 144, 168, 197, 222, 270, 294, 318, 344, 368, 393, 417};
 constexpr char kLastGuideTask[] = "quest_yd_14";
 constexpr int kStepOfLastGuideTask = 316;
@@ -217,7 +217,11 @@ void TaskListForm::guideAfterReward() {
         m_selectedID = waiting;
         return;
     }
-    m_guide.explain(m_exitBtn, "newbie1");
+    if (tutorial::isAt(kQuietStepsOfReward)) {
+        m_guide.close();
+    } else {
+        m_guide.explain(m_exitBtn, "newbie1");
+    }
     tutorial::advance();
 }
 

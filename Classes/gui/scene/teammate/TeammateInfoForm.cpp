@@ -26,6 +26,9 @@ constexpr int kTeamPageGapY = 10;
 constexpr int kTopRowDrop = 16;
 constexpr int kBarInset = 80;
 constexpr int kStrengthenGap = 100;
+/// Values of `Player::m_equipGuideStep`: the harbour has pointed its finger at the bag; the bag was opened.
+constexpr const char* kEquipGuideShown = "2";
+constexpr const char* kEquipGuideDone = "3";
 constexpr int kPanelZ = 5;
 constexpr int kDragIconZ = 5;
 
@@ -87,6 +90,8 @@ bool TeammateInfoForm::init() {
     listen(GBE_BAG_ITEM_USED, &TeammateInfoForm::onUseBOXUpdata);
     listen(GBE_SOUL_UPGRADED, &TeammateInfoForm::SoulUpCallBack);
     listen(GBE_TEAMMATE_LEFT_TEAM, &TeammateInfoForm::onTeamOut);
+    // The harbour's finger at the bag has done its work once the bag is open.
+    if (std::string& guide = thePlayer().m_equipGuideStep; guide == kEquipGuideShown) guide = kEquipGuideDone;
     return true;
 }
 
