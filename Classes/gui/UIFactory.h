@@ -82,6 +82,11 @@ public:
     // Sailing
     /// Puts to sea from whichever screen is on top. Does nothing while there is no harbour.
     static void showSailScene(const std::string& areaID);
+    /// The sea map of `areaID` on top of the current screen.
+    static void showSeaScene(const std::string& areaID);
+    /// The sea map of the voyage under way with its form, unless the sea map is on top already: it opens the
+    /// voyages that it has started itself.
+    static void showVoyage(const std::string& oceanID);
     SeaForm* showSeaForm(const std::string& areaID);
     SailForm* showSailForm(const std::string& areaID);
     SailSettleForm* showSailSettleForm();
@@ -138,6 +143,9 @@ public:
     TeammateInfoForm* showTeammateInfoForm(Teammate* shown = nullptr);
     /// Refuses with a message box when the team that is shown is empty.
     TeammateInfoForm* showWarehouseForm(bool pageFlag, const std::string& teammateID);
+    /// Opens on the first of the team as it stands, not the first of the screen's own order, for a feature
+    /// that sends the player to the bag; refuses with a message box when the team is empty.
+    TeammateInfoForm* showFirstTeammateInfoForm();
 
     // Pub
     PubForm* showPubForm();
@@ -178,6 +186,9 @@ public:
     StrengthForm* createStrengthForm(Teammate* selected = nullptr);
 
     // Shipyard
+    static void showShipyardScene();
+    /// The deployment of `ship` on top of the current screen.
+    static void showShipdeployScene(Ship* ship);
     ShipyardForm* showShipyardForm();
     BuildShipForm* showBuildShipForm();
     ShipNameForm* showShipNameForm(int shipType);

@@ -3,26 +3,12 @@
 // screens of the account forms take no keys.
 #include "Classes/gui/KeypadRoot.h"
 #include "tarsex/tarsex_gui/forms/AlertDialog.h"
+#include "tests/journeys/ScreenOpenings.h"
 #include "tests/journeys/home/HomeJourney.h"
-#include "tools/drive/Openings.h"
-
-namespace drive {
-
-void PrintTo(const Opening& opening, std::ostream* out);
-
-}  // namespace drive
 
 namespace {
 
 using drive::Opening;
-
-std::vector<Opening> screenOpenings() {
-    std::vector<Opening> screens;
-    std::ranges::copy_if(drive::allOpenings(), std::back_inserter(screens), [](const Opening& opening) {
-        return std::string_view(opening.name).ends_with("Scene");
-    });
-    return screens;
-}
 
 class BackKeyJourney : public HomeJourney, public testing::WithParamInterface<Opening> {};
 
@@ -52,7 +38,6 @@ TEST_P(BackKeyJourney, AsksWhetherToQuitAndNoKeepsTheScreen) {
     EXPECT_FALSE(engine::Director::instance().hasEnded());
 }
 
-INSTANTIATE_TEST_SUITE_P(, BackKeyJourney, testing::ValuesIn(screenOpenings()),
-                         [](const testing::TestParamInfo<Opening>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BackKeyJourney, testing::ValuesIn(screenOpenings()), openingName);
 
 }  // namespace

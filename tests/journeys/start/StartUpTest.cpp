@@ -1,10 +1,10 @@
 // From the launch to the game: loading, the start screen, the server list, role creation and the story.
 #include "Classes/Keltra.h"
 #include "Classes/entity/Player.h"
+#include "Classes/gui/scene/Home/NewbieAnimateForm1.h"
 #include "Classes/gui/scene/Loading/ReloadMgr.h"
 #include "Classes/gui/scene/Loading/ReloadingForm.h"
 #include "Classes/gui/scene/Logo/LogoForm.h"
-#include "Classes/gui/scene/NewbieAnimate/NewbieAnimateForm1.h"
 #include "Classes/gui/scene/SelectRole/SelectRoleForm.h"
 #include "Classes/gui/scene/Server/ServerForm.h"
 #include "Classes/gui/scene/Server/ServerItem.h"

@@ -4,7 +4,6 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Warehouse.h"
-#include "Classes/gui/scene/Home/HomeScene.h"
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 #include "Classes/gui/scene/cultivation/TrainForm.h"
 #include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
@@ -106,8 +105,7 @@ TEST_F(TeammateJourney, TheBagOpensFromHomeAndTheTeamOnTheRightTeammate) {
     // Sent to the bag from elsewhere on the harbour, the form opens on the first of the team as it stands.
     Teammate* first = team().teammates().front();
     first->m_json["level"] = 1;  // last in the screen's own order
-    ASSERT_NE(dynamic_cast<HomeScene*>(gui::Desktop::currentRoot()), nullptr);
-    dynamic_cast<HomeScene*>(gui::Desktop::currentRoot())->onShowWarehouseForm();
+    ui().showFirstTeammateInfoForm();
     settle();
     EXPECT_EQ(shown(), first);
     tap(picture("all_guanbianniu.png"));

@@ -10,7 +10,7 @@
 #include "Classes/gui/LayoutAdapter.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/Home/HomeWidgets.h"
-#include "Classes/gui/scene/NewbieAnimate/NewbieAnimateForm1.h"
+#include "Classes/gui/scene/Home/NewbieAnimateForm1.h"
 #include "engine/input/EditBox.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "tarsex/tarsex_gui/common/Placement.h"

@@ -8,9 +8,6 @@
 #include "Classes/gui/SoundSwitches.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
-#include "Classes/gui/scene/MissionZone/WorldScene.h"
-#include "Classes/gui/scene/sailing/SeaScene.h"
-#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/widget/ShipSupply.h"
 #include "engine/io/KeyValueStore.h"
 
@@ -68,7 +65,7 @@ void HomeForm::onPubBtnClicked() {
 
 void HomeForm::onExploreBtnClicked() {
     endGuideAt({51, 107, 148, 272});
-    WorldScene::push();
+    UIFactory::showWorldScene();
 }
 
 void HomeForm::onTrainingBtnClicked() {
@@ -87,13 +84,12 @@ void HomeForm::onDockBtnClicked() {
     if (guidedToShip) return deployFirstShip();
     if (isKeptAshore()) return tell("NPC2");
     recoverFriend();
-    desktop().pushRoot(engine::create<ShipyardScene>());
+    UIFactory::showShipyardScene();
 }
 
 void HomeForm::deployFirstShip() {
     Dock& dock = thePlayer().currentDock();
-    if (!dock.m_ships.empty())
-        desktop().pushRoot(engine::create<ShipdeployScene>(dock.m_ships.front().get()));
+    if (!dock.m_ships.empty()) UIFactory::showShipdeployScene(dock.m_ships.front().get());
 }
 
 void HomeForm::onShowRoomBtnClicked() {
@@ -265,7 +261,7 @@ void HomeForm::showSailScene(const std::string& areaID) {
 
     Sail& sail = *thePlayer().m_sail;
     if (!sail.m_oceanID.empty()) return sail.startNavigation(sail.m_oceanID, 0);
-    desktop().pushRoot(engine::create<SeaScene>(areaID));
+    UIFactory::showSeaScene(areaID);
 }
 
 void HomeForm::onSupplySucc() {
@@ -273,9 +269,5 @@ void HomeForm::onSupplySucc() {
 }
 
 void HomeForm::onStartNavgation() {
-    // The sea map opens the voyages that it has started itself.
-    if (dynamic_cast<SeaScene*>(gui::Desktop::currentRoot())) return;
-    const std::string& ocean = thePlayer().m_sail->m_oceanID;
-    desktop().pushRoot(engine::create<SeaScene>(ocean));
-    ui().showSailForm(ocean);
+    UIFactory::showVoyage(thePlayer().m_sail->m_oceanID);
 }

@@ -4,7 +4,6 @@
 #include "Classes/entity/FriendList.h"
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/FeatureLevel.h"
-#include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 
@@ -285,7 +284,7 @@ void HomeForm::onExpelKeltraSucc(const Json::Value& reply) {
             gui::showTipID("jiaohu1");
             m_expelKeltraBtn->setVisible(false);
             break;
-        default: SeaBattleScene::play(BATTLE_TYPE_KELTRA, reply);
+        default: UIFactory::playSeaBattle(BATTLE_TYPE_KELTRA, reply);
     }
 
     const FriendDate* host = thePlayer().m_friendDate.get();

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "Classes/gui/FormDeclarations.h"
 #include "Classes/gui/KeypadRoot.h"
 
 class HomeForm;
@@ -17,13 +16,6 @@ public:
 
     /// Puts to sea from whichever screen is on top. Does nothing while there is no harbour.
     static void showSailScene(const std::string& areaID);
-
-    // For the features that send the player on to another one.
-    SystemSetForm* onShowSystemSetForm();
-    void onShowWarehouseForm();
-    TeammateInfoForm* onCreateTeammateInfoForm();
-    StrengthForm* onShowStrengthForm();
-    void onShowConsolidateForm();
 
 private:
     static inline HomeScene* s_latest = nullptr;

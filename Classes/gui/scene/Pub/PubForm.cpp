@@ -9,7 +9,6 @@
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/form/DialogForm.h"
-#include "Classes/gui/scene/Home/HomeScene.h"
 #include "Classes/gui/scene/Pub/PartnerItem.h"
 #include "Classes/gui/scene/Pub/PubChecks.h"
 #include "Classes/gui/widget/GoldAndSilverBar.h"
@@ -279,7 +278,7 @@ void PubForm::getBetterAdv() {
 }
 
 void PubForm::goToWarehouse() {
-    if (auto* home = dynamic_cast<HomeScene*>(getRoot())) home->onShowWarehouseForm();
+    ui().showFirstTeammateInfoForm();
     dispose();
 }
 

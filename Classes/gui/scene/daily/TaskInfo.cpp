@@ -8,7 +8,6 @@
 #include "Classes/entity/Treasure.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void goToCultivation() {
 void goToShips() {
     if (thePlayer().currentDock().m_ships.empty()) return;
     desktop().popToRoot();
-    desktop().pushRoot(engine::create<ShipdeployScene>(thePlayer().currentDock().m_ships.front().get()));
+    UIFactory::showShipdeployScene(thePlayer().currentDock().m_ships.front().get());
 }
 
 void goToTeammates() {

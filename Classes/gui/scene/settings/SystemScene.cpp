@@ -3,7 +3,6 @@
 #include "Classes/Keltra.h"
 #include "Classes/entity/EntityMgr.h"
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/scene/Home/HomeScene.h"
 #include "Classes/gui/scene/settings/PWReviseWForm.h"
 #include "Classes/gui/scene/settings/SubPanel.h"
 #include "Classes/gui/widget/InputBox.h"
@@ -101,7 +100,9 @@ void MakeTeamForm::onCloseBtnClicked(BaseObject*, const vek::EventArg& arg) {
 }
 
 void MakeTeamForm::onReturnBtnClicked(BaseObject*, const vek::EventArg& arg) {
-    if (auto* harbour = dynamic_cast<HomeScene*>(getRoot())) harbour->onShowSystemSetForm();
+    // Opened over the harbour's settings, the way back leads there; the settings screen of its own stays
+    // below.
+    if (!dynamic_cast<SystemScene*>(getRoot())) ui().showSystemSetForm();
     arg.handled = true;
     getRoot()->deleteForm(this);
 }

@@ -1,7 +1,7 @@
 // One kind of ship equipment in the upgrade form's row: its picture and its name.
 #pragma once
 
-#include "Classes/gui/scene/shipyard/BaseItem.h"
+#include "Classes/gui/widget/BaseItem.h"
 
 class EquipTypeItem : public BaseItem {
 public:

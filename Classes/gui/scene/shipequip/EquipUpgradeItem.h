@@ -2,7 +2,7 @@
 // not open yet.
 #pragma once
 
-#include "Classes/gui/scene/shipyard/BaseItem.h"
+#include "Classes/gui/widget/BaseItem.h"
 #include "engine/base/Trackable.h"
 
 class ShipEquip;

@@ -1,7 +1,7 @@
 // A look on the appearance page: its picture, the days it still lasts, and the VIP level that sells it.
 #pragma once
 
-#include "Classes/gui/scene/shipyard/BaseItem.h"
+#include "Classes/gui/widget/BaseItem.h"
 #include "engine/base/Trackable.h"
 
 class ShipAvatar;

@@ -1,4 +1,5 @@
 // The openers of the shipyard, of building a ship and of the deployment of one ship.
+#include "Classes/entity/Dock/Ship.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/shipyard/BuildShipForm.h"
 #include "Classes/gui/scene/shipyard/ShipAvatarForm.h"
@@ -6,6 +7,7 @@
 #include "Classes/gui/scene/shipyard/ShipNameForm.h"
 #include "Classes/gui/scene/shipyard/ShipdeployForm.h"
 #include "Classes/gui/scene/shipyard/ShipyardForm.h"
+#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/widget/FoodAndEnduWidget.h"
 #include "Classes/gui/widget/ShipEnduBar.h"
 #include "Classes/gui/widget/ShipFoodBar.h"
@@ -61,6 +63,14 @@ struct ShipdeployFormLayer : ShipdeployForm::Layer {
 };
 
 }  // namespace
+
+void UIFactory::showShipyardScene() {
+    desktop().pushRoot(engine::create<ShipyardScene>());
+}
+
+void UIFactory::showShipdeployScene(Ship* ship) {
+    desktop().pushRoot(engine::create<ShipdeployScene>(ship));
+}
 
 ShipyardForm* UIFactory::showShipyardForm() {
     return layOut<ShipyardFormLayer>(openForm<ShipyardForm>());

@@ -16,3 +16,8 @@ TeammateInfoForm* UIFactory::showTeammateInfoForm(Teammate* shown) {
     if (form) form->setTeamateInfo(shown);
     return form;
 }
+
+TeammateInfoForm* UIFactory::showFirstTeammateInfoForm() {
+    const std::vector<Teammate*> crew = thePlayer().currentTeam().teammates();
+    return showTeammateInfoForm(crew.empty() ? nullptr : crew.front());
+}

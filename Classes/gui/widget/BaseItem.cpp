@@ -1,4 +1,4 @@
-#include "Classes/gui/scene/shipyard/BaseItem.h"
+#include "Classes/gui/widget/BaseItem.h"
 
 #include "Classes/gui/Screen.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"

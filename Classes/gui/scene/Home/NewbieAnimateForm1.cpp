@@ -1,4 +1,4 @@
-#include "Classes/gui/scene/NewbieAnimate/NewbieAnimateForm1.h"
+#include "Classes/gui/scene/Home/NewbieAnimateForm1.h"
 
 #include "Classes/gui/Screen.h"
 
