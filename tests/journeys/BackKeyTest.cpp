@@ -3,23 +3,15 @@
 // screens of the account forms take no keys.
 #include "Classes/gui/KeypadRoot.h"
 #include "tarsex/tarsex_gui/forms/AlertDialog.h"
-#include "tests/journeys/ScreenOpenings.h"
-#include "tests/journeys/home/HomeJourney.h"
+#include "tests/journeys/ScreenJourney.h"
 
 namespace {
 
-using drive::Opening;
-
-class BackKeyJourney : public HomeJourney, public testing::WithParamInterface<Opening> {};
+using BackKeyJourney = ScreenJourney;
 
 TEST_P(BackKeyJourney, AsksWhetherToQuitAndNoKeepsTheScreen) {
     arrive(As::Veteran);
-    drive::OpeningStage stage(*this);
-    stage.setUp();
-    if (GetParam().prepare) GetParam().prepare(stage);
-    GetParam().open(stage);
-    settle();
-    wait(1);
+    openScreen();
     const gui::Root* screen = gui::Desktop::currentRoot();
     const std::size_t forms = screen->forms().size();
     const drive::Target question = ofClass<AlertDialog>().showing(textKey("item310"));

@@ -8,12 +8,9 @@
 #include "Classes/gui/SoundSwitches.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
-#include "tests/journeys/ScreenOpenings.h"
-#include "tests/journeys/home/HomeJourney.h"
+#include "tests/journeys/ScreenJourney.h"
 
 namespace {
-
-using drive::Opening;
 
 /// What a player would miss after starting again.
 struct Standing {
@@ -38,18 +35,13 @@ Standing standing() {
     return standing;
 }
 
-class QuitJourney : public HomeJourney, public testing::WithParamInterface<Opening> {};
+using QuitJourney = ScreenJourney;
 
 TEST_P(QuitJourney, StartingAgainKeepsTheRoleItsProgressAndTheSettings) {
     arrive(As::Veteran);
     switchMusic(false);
     switchEffects(false);
-    drive::OpeningStage stage(*this);
-    stage.setUp();
-    if (GetParam().prepare) GetParam().prepare(stage);
-    GetParam().open(stage);
-    settle();
-    wait(1);
+    openScreen();
     const Standing before = standing();
 
     quit();
