@@ -1,3 +1,4 @@
+#include "Classes/GBEvent.h"
 #include "Classes/gui/Screen.h"
 #include "tarsex/tarsex_gui/common/Root.h"
 #include "tests/journeys/Journey.h"
@@ -38,19 +39,46 @@ TEST_F(MonkeyJourney, ReportsTheScreensAndEveryFormShown) {
     EXPECT_THAT(tour.forms, testing::Not(testing::Contains("HomeScene")));
 }
 
-TEST_F(MonkeyJourney, StopsAtAScreenThatNoInputChanges) {
+TEST_F(MonkeyJourney, EndsWhenARoundSaysSo) {
+    login(As::Veteran);
+    int rounds = 0;
+    drive::playAtRandom(*this,
+                        {.steps = 400, .roundSteps = 3, .afterRound = [&rounds] { return ++rounds < 2; }});
+    EXPECT_EQ(rounds, 2);
+}
+
+// A form that no input changes, by itself or under the loading lock of a request that is sent again and
+// again, is found although the steps are watched in rounds.
+class DeadEndJourney : public MonkeyJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(DeadEndJourney, StopsAtAScreenThatNoInputChanges) {
     login(As::Veteran);
     desktop().pushRoot(engine::create<gui::Root>());
     step();
-    gui::Desktop::currentRoot()->createForm<gui::Form>();
+    gui::Form* form = gui::Desktop::currentRoot()->createForm<gui::Form>();
+    if (GetParam()) {
+        form->schedule(
+            [form] {
+                GBEvent::instance()->fire(GBE_REQUEST_STARTED);
+                form->scheduleOnce([] { GBEvent::instance()->fire(GBE_REQUEST_RETURNED); }, 0.7f);
+            },
+            1.3f);
+    }
+    int rounds = 0;
     try {
-        drive::playAtRandom(*this, {.steps = 400});
+        drive::playAtRandom(*this, {.steps = 400, .roundSteps = 100, .afterRound = [&rounds] {
+                                        ++rounds;
+                                        return true;
+                                    }});
         ADD_FAILURE() << "the monkey played on";
     } catch (const drive::Failure& failure) {
-        EXPECT_THAT(failure.what(), testing::StartsWith("seed 1, step "));
+        EXPECT_THAT(failure.what(), testing::StartsWith("seed 1, step 300:"));
         EXPECT_THAT(failure.what(), testing::HasSubstr("no input changes the screen any more"));
     }
+    EXPECT_EQ(rounds, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 
 // The ready role, by itself and on a faulty line, a newcomer who creates a role on a faulty line, and the
 // ready role from the shipyard.

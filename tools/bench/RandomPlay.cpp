@@ -3,14 +3,17 @@
 #include <GLES2/gl2.h>
 #include <json/json.h>
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <vector>
 
+#include "Classes/GBEvent.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -99,23 +102,31 @@ int playAtRandomFor(double gameHours, std::uint32_t seed) {
     RequestLog log(driver);
     const auto wallStart = std::chrono::steady_clock::now();
     std::printf(
-        "game_minutes wall_seconds steps resident_mib heap_mib log_mib nodes textures card_mib frame_ms "
-        "top\n");
-    for (int round = 1; played() < gameHours * 3600; ++round) {
-        try {
-            drive::playAtRandom(driver, {.steps = kStepsPerRound, .seed = seed + round});
-        } catch (const drive::Failure& failure) {
-            std::fprintf(stderr, "random play failed in round %d: %s\n", round, failure.what());
-            return 1;
-        }
+        "game_minutes wall_seconds steps resident_mib heap_mib log_mib sqlite_mib nodes textures card_mib "
+        "bus frame_ms top\n");
+    int steps = 0;
+    const auto lookAtTheProcess = [&] {
+        steps += kStepsPerRound;
         const double frame = frameMilliseconds();
-        std::printf("%.1f %.0f %d %.1f %.1f %.1f %d %d %.1f %.2f %s\n", played() / 60,
+        std::printf("%.1f %.0f %d %.1f %.1f %.1f %.1f %d %d %.1f %zu %.2f %s\n", played() / 60,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
-                    round * kStepsPerRound, residentKib() / 1024.0, heapMib(), log.mib(),
-                    engine::Node::liveCount(), engine::Texture::liveCount(),
-                    static_cast<double>(engine::TextureCache::instance().uploadedBytes()) / (1 << 20), frame,
-                    topForm().c_str());
+                    steps, residentKib() / 1024.0, heapMib(), log.mib(),
+                    static_cast<double>(sqlite3_memory_used()) / (1 << 20), engine::Node::liveCount(),
+                    engine::Texture::liveCount(),
+                    static_cast<double>(engine::TextureCache::instance().uploadedBytes()) / (1 << 20),
+                    GBEvent::instance()->registrationCount(), frame, topForm().c_str());
         std::fflush(stdout);
+        return played() < gameHours * 3600;
+    };
+    // One monkey plays the whole time, so that a screen where it is stuck for long is found.
+    try {
+        drive::playAtRandom(driver, {.steps = std::numeric_limits<int>::max(),
+                                     .seed = seed,
+                                     .roundSteps = kStepsPerRound,
+                                     .afterRound = lookAtTheProcess});
+    } catch (const drive::Failure& failure) {
+        std::fprintf(stderr, "random play failed after %d steps: %s\n", steps, failure.what());
+        return 1;
     }
     std::printf("problems: %d\n", problems);
     return problems == 0 ? 0 : 1;

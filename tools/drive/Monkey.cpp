@@ -147,6 +147,8 @@ public:
             } catch (const Failure& failure) {
                 throw Failure(report(failure.what()) + describeLastRequests());
             }
+            if (m_options.roundSteps > 0 && m_step % m_options.roundSteps == 0 && !m_options.afterRound())
+                break;
         }
         return tour();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,10 @@ struct MonkeyOptions {
     std::uint32_t seed = 1;
     /// One request in ten is dropped, delayed, refused or cut short, logins too.
     bool faults = false;
+    /// Called after every so many steps, if set; play ends early when it returns false. One long run watched
+    /// this way keeps the whole of its steps in view for the check for dead ends.
+    int roundSteps = 0;
+    std::function<bool()> afterRound{};
 };
 
 /// What a run that found no problem went through.
