@@ -28,6 +28,8 @@ namespace {
 // Steps of random play between two looks at the process.
 constexpr int kStepsPerRound = 250;
 constexpr int kFramesTimed = 31;
+// The driver would otherwise hold every reply of the hours played.
+constexpr std::size_t kRepliesKept = 100;
 
 long residentKib() {
     std::ifstream status("/proc/self/status");
@@ -58,26 +60,24 @@ double frameMilliseconds() {
     return times[kFramesTimed / 2];
 }
 
-// The driver keeps every request with its reply, so its own memory grows with play: the replies' length as
-// JSON text tells roughly how much, counted once each.
+// What the driver's log of requests holds: every request, and the replies of the latest, which it keeps as
+// JSON values. Their length as JSON text tells roughly how much.
 class RequestLog {
 public:
     explicit RequestLog(const drive::Driver& driver) : m_driver(driver) { m_compact["indentation"] = ""; }
 
-    double mib() {
-        const std::deque<drive::Request>& sent = m_driver.sentRequests();
-        for (; m_counted < sent.size(); ++m_counted) {
-            m_bytes +=
-                sent[m_counted].url.size() + Json::writeString(m_compact, sent[m_counted].reply).size();
+    double mib() const {
+        std::size_t bytes = 0;
+        for (const drive::Request& request : m_driver.sentRequests()) {
+            bytes += request.url.size();
+            if (!request.reply.isNull()) bytes += Json::writeString(m_compact, request.reply).size();
         }
-        return static_cast<double>(m_bytes) / (1 << 20);
+        return static_cast<double>(bytes) / (1 << 20);
     }
 
 private:
     const drive::Driver& m_driver;
     Json::StreamWriterBuilder m_compact;
-    std::size_t m_counted = 0;
-    std::size_t m_bytes = 0;
 };
 
 std::string topForm() {
@@ -90,10 +90,13 @@ std::string topForm() {
 int playAtRandomFor(double gameHours, std::uint32_t seed) {
     int problems = 0;
     // A problem that the game reports is told and counted, and play goes on.
-    drive::Driver driver({.seed = seed, .onProblem = [&problems](const std::string& problem) {
-                              ++problems;
-                              std::fprintf(stderr, "problem: %s\n", problem.c_str());
-                          }});
+    drive::Driver driver({.seed = seed,
+                          .onProblem =
+                              [&problems](const std::string& problem) {
+                                  ++problems;
+                                  std::fprintf(stderr, "problem: %s\n", problem.c_str());
+                              },
+                          .repliesKept = kRepliesKept});
     driver.login(drive::As::Veteran);
     // The time of the frames that were played, without the hours for which the monkey put the game away.
     const auto played = [&driver, start = engine::Clock::now()] {

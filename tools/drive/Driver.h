@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,9 @@ struct DriverOptions {
     int height = 640;
     /// Told of each problem (see Problems.h), after which play goes on. Without it the first is a `Failure`.
     std::function<void(const std::string&)> onProblem{};
+    /// The replies of so many of the latest requests are kept. Older requests keep their command and
+    /// parameters only, so that hours of play need not hold every reply.
+    std::size_t repliesKept = std::numeric_limits<std::size_t>::max();
 };
 
 /// Whom to log in as.

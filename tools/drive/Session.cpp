@@ -10,7 +10,7 @@ namespace drive {
 Driver::Session::Session(const DriverOptions& options, Problems& problems) {
     game::onSurfaceCreated(options.width, options.height);
 
-    auto wire = std::make_unique<Wire>(problems);
+    auto wire = std::make_unique<Wire>(problems, options.repliesKept);
     m_wire = wire.get();
     net::HttpProxy::instance()->queue().takeOver(std::move(wire));
 

@@ -35,6 +35,7 @@ bool Wire::mayLeave(const std::string& url, double seconds) {
 
 net::TransferError Wire::get(const std::string& url, const Sink& sink, const std::stop_token& stop) {
     Request& request = m_requests.emplace_back(readRequest(url));
+    if (m_requests.size() > m_repliesKept) m_requests[m_requests.size() - 1 - m_repliesKept].reply = {};
     const Tampering tampering = takeTampering(request.command);
     if (tampering.fault == Fault::Drop) return "the request was dropped";
 

@@ -22,7 +22,7 @@ struct Request {
     std::string command;
     /// The command's own parameters: all but "id", "HttpID", "token", "rid" and "sessionID".
     protocol::ParamMap params;
-    /// Null when no readable reply reached the game.
+    /// Null when no readable reply reached the game, or when it is older than the replies kept.
     Json::Value reply;
 };
 
@@ -44,7 +44,7 @@ struct Tampering {
 
 class Wire : public net::Transport {
 public:
-    explicit Wire(Problems& problems) : m_problems(problems) {}
+    Wire(Problems& problems, std::size_t repliesKept) : m_problems(problems), m_repliesKept(repliesKept) {}
 
     /// Applies once, to the next request that fits. Several take their turns in order.
     void tamper(Tampering tampering) { m_tamperings.push_back(std::move(tampering)); }
@@ -65,6 +65,7 @@ private:
     net::TransferError askServer(const Request& request, std::string& body, const std::stop_token& stop);
 
     Problems& m_problems;
+    std::size_t m_repliesKept;
     std::optional<net::CurlTransport> m_http{std::in_place};
     std::vector<Tampering> m_tamperings;
     std::deque<Request> m_requests;
