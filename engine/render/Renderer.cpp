@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostQuadsInABatch = 4096;
+// How many of the latest batches a quad may pass to join an earlier one of its material. Enough for the
+// widgets of a busy screen; looking further back costs more than it saves.
+constexpr std::size_t kBatchesPassed = 24;
 constexpr int kIndicesPerQuad = 6;
 
 void setCapability(GLenum capability, bool on) {
@@ -34,6 +37,23 @@ std::vector<GLushort> quadIndices() {
     return indices;
 }
 
+Rect boundsOf(const Quad& quad) {
+    const Vec2 p = quad.bottomLeft.position, q = quad.bottomRight.position;
+    const Vec2 r = quad.topLeft.position, s = quad.topRight.position;
+    const float left = std::min({p.x, q.x, r.x, s.x}), bottom = std::min({p.y, q.y, r.y, s.y});
+    return {left, bottom, std::max({p.x, q.x, r.x, s.x}) - left, std::max({p.y, q.y, r.y, s.y}) - bottom};
+}
+
+// Whether two boxes share any area; those that only touch share no pixel.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
+    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
+}
+
 bool isOpaque(const Quad& quad) {
     return (quad.bottomLeft.color.a & quad.bottomRight.color.a & quad.topLeft.color.a &
             quad.topRight.color.a) == 255;
@@ -51,7 +71,7 @@ Renderer& Renderer::instance() {
 }
 
 void Renderer::contextLost() {
-    m_batch.clear();
+    m_batches.clear();
     GpuHandle::forgetAll();
 }
 
@@ -110,38 +130,47 @@ void Renderer::fillRect(Rect box, Color4 color) {
 
 void Renderer::addWorldQuad(const Quad& quad, const Material& material) {
     if (isOffScreen(quad)) return;
-    if (material != m_material || m_batch.size() == kMostQuadsInABatch) flush();
-    if (m_batch.empty()) {
-        m_material = material;
-        m_batchTexture = material.texture ? material.texture : m_white.get();
-        m_batchShader = material.shader ? material.shader : ShaderCache::instance().standard();
+    const Rect bounds = boundsOf(quad);
+    Batch& batch = batchFor(bounds, material);
+    batch.bounds = batch.quads.empty() ? bounds : unionOf(batch.bounds, bounds);
+    batch.quads.push_back(quad);
+}
+
+Renderer::Batch& Renderer::batchFor(Rect bounds, const Material& material) {
+    const std::size_t passable = std::min(m_batches.size(), kBatchesPassed);
+    for (std::size_t back = 1; back <= passable; ++back) {
+        Batch& batch = m_batches[m_batches.size() - back];
+        if (batch.material == material && batch.quads.size() < kMostQuadsInABatch) return batch;
+        if (overlaps(batch.bounds, bounds)) break;
     }
-    m_batch.push_back(quad);
+    return m_batches.emplace_back(
+        Batch{.material = material,
+              .texture = material.texture ? material.texture : m_white.get(),
+              .shader = material.shader ? material.shader : ShaderCache::instance().standard(),
+              .quads = {},
+              .bounds = bounds});
 }
 
 bool Renderer::isOffScreen(const Quad& quad) const {
-    const Vec2 p = quad.bottomLeft.position, q = quad.bottomRight.position;
-    const Vec2 r = quad.topLeft.position, s = quad.topRight.position;
     const Rect view = m_pass.scissor.value_or(Rect{{}, m_pass.size});
-    return std::max({p.x, q.x, r.x, s.x}) <= view.minX() || std::min({p.x, q.x, r.x, s.x}) >= view.maxX() ||
-           std::max({p.y, q.y, r.y, s.y}) <= view.minY() || std::min({p.y, q.y, r.y, s.y}) >= view.maxY();
+    return !overlaps(boundsOf(quad), view);
 }
 
 void Renderer::flush() {
-    if (m_batch.empty()) return;
+    for (Batch& batch : m_batches) drawBatch(batch);
+    m_batches.clear();
+}
+
+void Renderer::drawBatch(Batch& batch) {
     const glm::mat4 projection = glm::ortho(0.0f, m_pass.size.width, 0.0f, m_pass.size.height);
-    if (m_batchShader->use(glm::value_ptr(projection))) {
-        glBindTexture(GL_TEXTURE_2D, m_batchTexture->glName());
-        applyBlend();
-        bindBuffers();
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(m_batch) * sizeof(Quad), m_batch.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<int>(m_batch.size()) * kIndicesPerQuad, GL_UNSIGNED_SHORT,
-                       nullptr);
-        ++m_drawCalls;
-    }
-    m_batch.clear();
-    m_batchTexture.reset();
-    m_batchShader.reset();
+    if (!batch.shader->use(glm::value_ptr(projection))) return;
+    glBindTexture(GL_TEXTURE_2D, batch.texture->glName());
+    applyBlend(batch);
+    bindBuffers();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch.quads) * sizeof(Quad), batch.quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<int>(batch.quads.size()) * kIndicesPerQuad, GL_UNSIGNED_SHORT,
+                   nullptr);
+    ++m_drawCalls;
 }
 
 void Renderer::bindBuffers() {
@@ -159,13 +188,13 @@ void Renderer::bindBuffers() {
     pointAttribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
 }
 
-void Renderer::applyBlend() {
-    BlendFunc blend = m_material.blend;
+void Renderer::applyBlend(const Batch& batch) {
+    BlendFunc blend = batch.material.blend;
     if (blend.source == BlendFactor::SrcAlpha) blend.source = BlendFactor::One;
 
     // Backgrounds fill most of a frame's pixels, and are much cheaper to copy than to blend.
-    const bool covers = blend == BlendFunc{} && !m_material.shader && m_batchTexture->isOpaque() &&
-                        std::ranges::all_of(m_batch, isOpaque);
+    const bool covers = blend == BlendFunc{} && !batch.material.shader && batch.texture->isOpaque() &&
+                        std::ranges::all_of(batch.quads, isOpaque);
     setCapability(GL_BLEND, !covers && blend != kBlendReplace);
     glBlendFuncSeparate(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination), GL_ONE,
                         GL_ONE_MINUS_SRC_ALPHA);

@@ -1,4 +1,6 @@
-// Draws quads with OpenGL ES 2, gathering consecutive ones of the same material into one call.
+// Draws quads with OpenGL ES 2, gathering those of the same material into one call. A quad joins an earlier
+// gathering of its material when nothing gathered since lies under it, since quads that do not overlap may be
+// drawn in any order.
 #pragma once
 
 #include <functional>
@@ -52,6 +54,15 @@ public:
 private:
     friend class ScissorScope;
 
+    // Quads of one material, waiting to be drawn, and the box around them.
+    struct Batch {
+        Material material;
+        Ptr<Texture> texture;
+        Ptr<Shader> shader;
+        std::vector<Quad> quads;
+        Rect bounds;
+    };
+
     struct Pass {
         unsigned framebuffer = 0;
         Size size;
@@ -63,19 +74,20 @@ private:
     Renderer();
     ~Renderer();
     void addWorldQuad(const Quad& quad, const Material& material);
+    // The batch that the quad joins: an earlier one of its material or a new one.
+    Batch& batchFor(Rect bounds, const Material& material);
+    void drawBatch(Batch& batch);
     bool isOffScreen(const Quad& quad) const;
     void applyPass();
     void setScissor(std::optional<Rect> box);
     void bindBuffers();
-    void applyBlend();
+    void applyBlend(const Batch& batch);
     void shiftStencil(const std::function<void()>& drawShape, int from, int to);
     void applyStencilTest();
 
     Pass m_pass;
-    std::vector<Quad> m_batch;
-    Material m_material;
-    Ptr<Texture> m_batchTexture;
-    Ptr<Shader> m_batchShader;
+    // In the order in which they are to be drawn.
+    std::vector<Batch> m_batches;
     Ptr<Texture> m_white;
     GpuHandle m_vertices{GpuHandle::Kind::Buffer};
     GpuHandle m_indices{GpuHandle::Kind::Buffer};

@@ -117,6 +117,19 @@ TEST_F(Drawing, ConsecutiveSpritesOfOneTextureTakeOneCall) {
     EXPECT_EQ(Renderer::instance().drawCallCount() - before, 2);
 }
 
+// Two pictures take turns along a row, A B A B..., and one more B beyond it, with an A over that B: the row
+// and the B beyond take a call for each picture, and the covering A a third, since it must come after the B.
+TEST_F(Drawing, QuadsOfOnePictureShareACallUnlessSomethingBetweenLiesUnderThem) {
+    SpriteFrame* a = quartersFrame(8);
+    SpriteFrame* b = create<SpriteFrame>(make<Texture>(Bitmap(8, 8, {255, 255, 255, 255})));
+    for (int i = 0; i < 10; ++i) place(create<Sprite>(i % 2 ? b : a), {i * 10, 0});
+    place(create<Sprite>(b), {110, 10});
+    place(create<Sprite>(a), {112, 12});
+    const long before = Renderer::instance().drawCallCount();
+    expectPixels({{{2, 2}, kBlue}, {{12, 2}, kWhite}, {{111, 11}, kWhite}, {{113, 13}, kBlue}});
+    EXPECT_EQ(Renderer::instance().drawCallCount() - before, 3);
+}
+
 TEST_F(Drawing, PicturesLetGoAreKeptMostRecentlyDrawnFirstWithinTheSpareBytes) {
     std::vector<std::string> paths;
     for (const char* name : {"old.png", "newer.png", "newest.png", "never.png"}) {
