@@ -129,8 +129,8 @@ void Renderer::fillRect(Rect box, Color4 color) {
 }
 
 void Renderer::addWorldQuad(const Quad& quad, const Material& material) {
-    if (isOffScreen(quad)) return;
     const Rect bounds = boundsOf(quad);
+    if (isOffScreen(bounds)) return;
     Batch& batch = batchFor(bounds, material);
     batch.bounds = batch.quads.empty() ? bounds : unionOf(batch.bounds, bounds);
     batch.quads.push_back(quad);
@@ -151,9 +151,8 @@ Renderer::Batch& Renderer::batchFor(Rect bounds, const Material& material) {
               .bounds = bounds});
 }
 
-bool Renderer::isOffScreen(const Quad& quad) const {
-    const Rect view = m_pass.scissor.value_or(Rect{{}, m_pass.size});
-    return !overlaps(boundsOf(quad), view);
+bool Renderer::isOffScreen(const Rect& bounds) const {
+    return !overlaps(bounds, m_pass.scissor.value_or(Rect{{}, m_pass.size}));
 }
 
 void Renderer::flush() {

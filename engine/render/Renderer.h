@@ -77,7 +77,7 @@ private:
     // The batch that the quad joins: an earlier one of its material or a new one.
     Batch& batchFor(Rect bounds, const Material& material);
     void drawBatch(Batch& batch);
-    bool isOffScreen(const Quad& quad) const;
+    bool isOffScreen(const Rect& bounds) const;
     void applyPass();
     void setScissor(std::optional<Rect> box);
     void bindBuffers();
