@@ -80,9 +80,11 @@ void Teammate::buyEquipItem(const std::string& pID, const std::string& goodsID) 
 
 void Teammate::onBuyEquipItem(const Json::Value& reply) {
     takeEquipReply(reply);
-    auto piece = std::make_unique<EquipItem>(json::at(reply, "equip"));
-    if (const ITEM_TYPE type = piece->type(); GlobalData::isEquip(type))
-        updateEquip(std::move(piece), static_cast<EquipTye>(type - ITEM_TYPE_WEAPON));
+    if (const Json::Value& bought = json::at(reply, "equip"); bought.isObject()) {
+        auto piece = std::make_unique<EquipItem>(bought);
+        if (const ITEM_TYPE type = piece->type(); GlobalData::isEquip(type))
+            updateEquip(std::move(piece), static_cast<EquipTye>(type - ITEM_TYPE_WEAPON));
+    }
     GBEvent::instance()->fire(GBE_EQUIP_BOUGHT, json::at(reply, "equip"));
 }
 
