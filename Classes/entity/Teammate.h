@@ -80,7 +80,7 @@ public:
     /// Takes the seconds since `moment` (Team::m_trainingInfoTime) off the time left.
     void setTrainingTime(std::time_t moment) { catchUpSince(moment); }
 
-    // Requests. The screen that handles an equipment event moves the piece itself.
+    // Requests. An equipment event comes once the piece has moved between the teammate and the bag.
 
     void onEquipPuton(const EquipItem* item);
     void onEquipTakeoff(const EquipItem* item);
@@ -115,8 +115,8 @@ private:
     void copyMembers(const Json::Value& json, std::initializer_list<const char*> keys);
     void takeEquipReply(const Json::Value& reply);
 
-    void onEquipPutonCallBack(const Json::Value& reply);
-    void onEquipTakeoffCallBack(const Json::Value& reply);
+    void onEquipPutonCallBack(const Json::Value& reply, const std::string& pieceID);
+    void onEquipTakeoffCallBack(const Json::Value& reply, int type);
     void onBuyEquipItem(const Json::Value& reply);
     void onSetSkillAdvancedCB(const Json::Value& reply);
     void onStuntUpgradeCallBack(const Json::Value& reply);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/GBEvent.h"
+#include "Classes/GlobalData.h"
 #include "Classes/entity/Command.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/EquipItem.h"
@@ -24,27 +25,52 @@ constexpr int kAdvanceSubSkill = 1;
 
 }  // namespace
 
+// The piece moves in the reply of its own request, on the teammate who sent it: the screen may show another
+// one by then, or none.
+
 void Teammate::onEquipPuton(const EquipItem* item) {
     if (!item) return;
-    sendCommand(this, &Teammate::onEquipPutonCallBack, "equipPut",
-                {{"pID", queryStr("pID")}, {"pos", item->queryStr("pos")}, {"type", kPutOn}});
+    const std::string pieceID = item->queryStr("itemID");
+    sendCommand(this, SuccessHandler([this, pieceID](const Json::Value& reply) {
+                    onEquipPutonCallBack(reply, pieceID);
+                }),
+                "equipPut", {{"pID", queryStr("pID")}, {"pos", item->queryStr("pos")}, {"type", kPutOn}});
 }
 
-void Teammate::onEquipPutonCallBack(const Json::Value& reply) {
+void Teammate::onEquipPutonCallBack(const Json::Value& reply, const std::string& pieceID) {
     takeEquipReply(reply);
+    Kitbag& bag = *thePlayer().m_kitbag;
+    if (std::unique_ptr<EquipItem> piece = bag.takeEquipItem(pieceID, "itemID")) {
+        const ITEM_TYPE type = piece->type();
+        if (!GlobalData::isEquip(type)) {
+            bag.addEquipItem(std::move(piece));
+        } else if (std::unique_ptr<EquipItem> displaced =
+                       putonEquip(static_cast<EquipTye>(type - ITEM_TYPE_WEAPON), std::move(piece))) {
+            displaced->updateValue(json::at(reply, "unloadEquip"));
+            bag.addEquipItem(std::move(displaced));
+        }
+    }
     GBEvent::instance()->fire(GBE_EQUIP_PUT_ON, json::at(reply, "unloadEquip"));
 }
 
 void Teammate::onEquipTakeoff(const EquipItem* item) {
     if (!item) return;
     // A worn piece has no bag cell, so its type names the slot.
-    sendCommand(this, &Teammate::onEquipTakeoffCallBack, "equipPut",
-                {{"pID", queryStr("pID")}, {"pos", item->queryInt("type")}, {"type", kTakeOff}});
+    const int type = item->queryInt("type");
+    sendCommand(
+        this, SuccessHandler([this, type](const Json::Value& reply) { onEquipTakeoffCallBack(reply, type); }),
+        "equipPut", {{"pID", queryStr("pID")}, {"pos", type}, {"type", kTakeOff}});
 }
 
-void Teammate::onEquipTakeoffCallBack(const Json::Value& reply) {
+void Teammate::onEquipTakeoffCallBack(const Json::Value& reply, int type) {
     if (refused(reply, "kitbagFull", "team12")) return;
     takeEquipReply(reply);
+    if (GlobalData::isEquip(static_cast<ITEM_TYPE>(type))) {
+        if (std::unique_ptr<EquipItem> piece = takeoffEquip(static_cast<EquipTye>(type - ITEM_TYPE_WEAPON))) {
+            piece->updateValue(json::at(reply, "unloadEquip"));
+            thePlayer().m_kitbag->addEquipItem(std::move(piece));
+        }
+    }
     GBEvent::instance()->fire(GBE_EQUIP_TAKEN_OFF, json::at(reply, "unloadEquip"));
 }
 
@@ -54,6 +80,11 @@ void Teammate::buyEquipItem(const std::string& pID, const std::string& goodsID) 
 
 void Teammate::onBuyEquipItem(const Json::Value& reply) {
     takeEquipReply(reply);
+    if (const Json::Value& bought = json::at(reply, "equip"); bought.isObject()) {
+        auto piece = std::make_unique<EquipItem>(bought);
+        if (const ITEM_TYPE type = piece->type(); GlobalData::isEquip(type))
+            updateEquip(std::move(piece), static_cast<EquipTye>(type - ITEM_TYPE_WEAPON));
+    }
     GBEvent::instance()->fire(GBE_EQUIP_BOUGHT, json::at(reply, "equip"));
 }
 

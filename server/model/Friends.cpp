@@ -26,6 +26,18 @@ int Friends::intimacy(const std::string& rid) const {
     return m_command.state()[kIntimacies].get(rid, 0).asInt();
 }
 
+int Friends::relation(const std::string& rid) const {
+    return has(rid) ? relationAt(m_command.tables(), intimacy(rid)) : 0;
+}
+
+std::string Friends::closest() const {
+    std::string found;
+    for (const std::string& rid : m_command.state()[kIntimacies].getMemberNames()) {
+        if (found.empty() || intimacy(rid) > intimacy(found)) found = rid;
+    }
+    return found;
+}
+
 void Friends::befriend(Role& other) {
     part(other);
     addIntimacy(other, 0);
@@ -74,6 +86,14 @@ void Friends::send() {
     }
     reply["friendCount"] = reply["fBeanList"].size();
     reply["maxCount"] = Ledger::lasting(m_command)["friendMaxCount"];
+}
+
+int relationAt(const Tables& tables, int intimacy) {
+    for (const Json::Value& grade : tables.table("friend_level")) {
+        if (grade["min"].asInt() <= intimacy && intimacy <= grade["max"].asInt())
+            return grade["relation"].asInt();
+    }
+    return 0;
 }
 
 bool hasRaiders(Command& command) {

@@ -14,6 +14,10 @@ public:
     bool has(const std::string& rid) const;
     bool isFull() const;
     int intimacy(const std::string& rid) const;
+    /// The grade of the friendship, 0 for none.
+    int relation(const std::string& rid) const;
+    /// The friend of the greatest intimacy, the first by id of those alike; empty without friends.
+    std::string closest() const;
 
     /// Also ends any invitation between the two.
     void befriend(Role& other);
@@ -31,6 +35,9 @@ public:
 private:
     Command& m_command;
 };
+
+/// The grade of friendship ("relation" of the table "friend_level") that an intimacy has reached.
+int relationAt(const Tables& tables, int intimacy);
 
 /// Whether sea raiders lie in the role's harbour. They come every morning; seeded characters get every other
 /// day off.

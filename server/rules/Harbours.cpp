@@ -50,21 +50,13 @@ bool doOnceToday(Command& command, const char* list, const Role& host) {
     return true;
 }
 
-int relationOf(Command& command, int intimacy) {
-    for (const Json::Value& grade : command.tables().table("friend_level")) {
-        if (grade["min"].asInt() <= intimacy && intimacy <= grade["max"].asInt())
-            return grade["relation"].asInt();
-    }
-    return 0;
-}
-
 void growCloser(Command& command, Role& host, int amount) {
     Friends friends(command);
     friends.addIntimacy(host, amount);
     const int intimacy = friends.intimacy(host.id);
     merge(command.reply(), object({{"addIntimacy", amount},
                                    {"intimacy", intimacy},
-                                   {"relation", relationOf(command, intimacy)}}));
+                                   {"relation", relationAt(command.tables(), intimacy)}}));
 }
 
 void earnSilver(Command& command, int perLevel) {

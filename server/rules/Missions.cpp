@@ -3,6 +3,7 @@
 #include "server/battle/LandBattle.h"
 #include "server/model/Captain.h"
 #include "server/model/Formation.h"
+#include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 #include "server/model/Tasks.h"
@@ -15,6 +16,10 @@ constexpr int kPowerCost = 5;
 constexpr int kMostSweeps = 999;
 constexpr int kEliteRefreshPriceStep = 50;
 constexpr std::string_view kTaskItemPrefix = "RW_";
+/// The closest friend fights beside the crew once a day, from this grade of friendship up, and raises its
+/// attack by so much a grade.
+constexpr int kLeastSupportingRelation = 2;
+constexpr int kSupportPercentPerRelation = 5;
 
 bool isElite(const std::string& id) {
     return id.find("jy") != std::string::npos;
@@ -78,6 +83,24 @@ LineUp foesOf(Command& command, const Json::Value& mission) {
     return monsterLineUp(command.tables(), kinds, Captain(command).level() + kOutclassingLevels);
 }
 
+/// Raises the crew's attack if the closest friend supports it in this battle, and tells the battle who.
+void callFriendSupport(Command& command, const std::string& missionId, LineUp& crew) {
+    if (Tasks(command).awaitsDefeat(missionId)) return;
+    const Friends friends(command);
+    const std::string rid = friends.closest();
+    const int relation = rid.empty() ? 0 : friends.relation(rid);
+    Json::Value& supported = Ledger::today(command)["friendSupport"];
+    if (relation < kLeastSupportingRelation || supported.asBool()) return;
+    supported = true;
+    const int percent = relation * kSupportPercentPerRelation;
+    raiseAttack(crew, percent);
+    const Role& supporter = command.realm().role(rid);
+    merge(command.reply(), object({{"friendName", supporter.name()},
+                                   {"friendImg", supporter.state["imgID"]},
+                                   {"relation", relation},
+                                   {"supportValue", std::to_string(percent) + "%"}}));
+}
+
 void recordVictory(Command& command, const std::string& id, int stars) {
     Json::Value& record = passedLike(command, id)[id];
     record = object({{"mID", id}, {"star", std::max(stars, record["star"].asInt())}});
@@ -91,7 +114,9 @@ void doMission(Command& command) {
     require(!contains(Ledger::today(command)["doneJyList"], id), id + " has to be refreshed first");
     Wallet(command).charge(Currency::Power, kPowerCost);
 
-    const LandOutcome outcome = fightOnLand(command, crewLineUp(command), foesOf(command, mission));
+    LineUp crew = crewLineUp(command);
+    callFriendSupport(command, id, crew);
+    const LandOutcome outcome = fightOnLand(command, crew, foesOf(command, mission));
     if (!outcome.won) return Tasks(command).noteDefeat(id);
     recordVictory(command, id, outcome.stars);
     payVictories(command, mission, 1);

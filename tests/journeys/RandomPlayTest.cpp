@@ -81,10 +81,11 @@ TEST_P(DeadEndJourney, StopsAtAScreenThatNoInputChanges) {
 INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 
 // The ready role, by itself and on a faulty line, a newcomer who creates a role on a faulty line, and the
-// ready role from the shipyard.
+// ready role from the shipyard and from the world map, where the day's first mission brings a friend's
+// support.
 INSTANTIATE_TEST_SUITE_P(, RandomPlayJourney,
                          testing::Values(Run{As::Veteran, false}, Run{As::Veteran, true},
-                                         Run{As::Newcomer, true},
-                                         Run{As::Veteran, false, "main_chuanwu.png"}));
+                                         Run{As::Newcomer, true}, Run{As::Veteran, false, "main_chuanwu.png"},
+                                         Run{As::Veteran, false, "main_guanqia.png"}));
 
 }  // namespace

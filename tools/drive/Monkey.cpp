@@ -121,6 +121,11 @@ bool isDialogOnTop() {
     return !forms.empty() && dynamic_cast<const AlertDialog*>(forms.front());
 }
 
+bool startButtonTakesTouches() {
+    return std::ranges::any_of(picture(kStartButton).find(),
+                               [](const Sight& sight) { return sight.formsAbove == 0; });
+}
+
 /// Asks whether to leave the game; the monkey always stays.
 Target quitBox() {
     return ofClass<AlertDialog>().showing(textKey("item310"));
@@ -313,11 +318,11 @@ private:
             return m_driver.settle();
         }
         if (++m_loginAttempts > kLoginAttempts) throw Failure("the game cannot log in again");
-        if (LogoMgr::instance()->isPlatformLoggedIn() || !Driver::sees(picture(kStartButton))) {
+        if (LogoMgr::instance()->isPlatformLoggedIn() || !startButtonTakesTouches()) {
             m_driver.beginLogin(m_who);
         } else {
             // An error of the session signs the player out of the platform, and the start button signs
-            // them in again first.
+            // them in again first. Under the server list it cannot be tapped, and the login signs in itself.
             m_driver.tap(picture(kStartButton));
         }
         m_driver.settle();

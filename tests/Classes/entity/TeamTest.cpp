@@ -266,12 +266,18 @@ TEST_F(TeamTest, EquipmentAndSkillCommands) {
                       "equipPut pID=ann pos=12 type=1",
                       refitted,
                       {GBE_EQUIP_PUT_ON},
-                      refittedWith(GBE_EQUIP_PUT_ON, "old")},
+                      [=] {
+                          refittedWith(GBE_EQUIP_PUT_ON, "old")();
+                          EXPECT_EQ(ann().m_weapon->queryStr("itemID"), "sabre");
+                      }},
                      {takeOff,
                       "equipPut pID=ann pos=4 type=0",
                       refitted,
                       {GBE_EQUIP_TAKEN_OFF},
-                      refittedWith(GBE_EQUIP_TAKEN_OFF, "old")},
+                      [=] {
+                          refittedWith(GBE_EQUIP_TAKEN_OFF, "old")();
+                          EXPECT_EQ(ann().m_armorFoot, nullptr);
+                      }},
                      {takeOff,
                       "equipPut pID=ann pos=4 type=0",
                       "{'kitbagFull': 1}",

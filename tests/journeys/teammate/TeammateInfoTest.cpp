@@ -223,6 +223,63 @@ TEST_F(TeammateJourney, PiecesGoOnAndOffByButtonAndByDrag) {
     EXPECT_NE(thePlayer().m_kitbag->getEquipItemByResID(better), nullptr);
 }
 
+// A reply that comes once another teammate is shown moves the piece of the one who asked.
+TEST_F(TeammateJourney, APieceMovesOnTheTeammateWhoAskedWhoeverIsShownWhenTheReplyComes) {
+    openBag();
+    Teammate& wearer = *shown();
+    const std::string wearerID = wearer.queryStr("pID");
+    const std::string better = weaponFor(4);
+    const std::string piece = wearer.getEquipItem(ITEM_TYPE_WEAPON)->queryStr("itemID");
+    Teammate* other = nullptr;
+    for (Teammate* each : team().teammates()) {
+        if (each != &wearer && each->getEquipItem(ITEM_TYPE_WEAPON)) other = each;
+    }
+    ASSERT_NE(other, nullptr);
+    const auto weapons = [&] {
+        std::map<std::string, std::string> worn;
+        for (const Teammate* each : team().teammates()) {
+            const EquipItem* weapon = each->getEquipItem(ITEM_TYPE_WEAPON);
+            worn[each->queryStr("pID")] = weapon ? weapon->queryStr("itemID") : "";
+        }
+        worn.erase(wearerID);
+        return worn;
+    };
+    const auto others = weapons();
+    // The drop sends the request, and the other teammate is shown before its reply.
+    const auto dropAndTurn = [&](const Vec2 from, const Vec2 to) {
+        tamper({.command = "equipPut", .delay = 1});
+        engine::Input& hand = engine::Director::instance().input();
+        hand.touchDown(from);
+        for (float share = 0.1f; share <= 1.0f; share += 0.1f) {
+            step();
+            hand.touchMove(from + (to - from) * share);
+        }
+        hand.touchUp(to);
+        step();
+        form<TeammateInfoForm>().setTeamateInfo(other);
+        settle();
+    };
+
+    dropAndTurn(slot(0)->boundingBoxToScene().centre(), grid().boundingBoxToScene().centre());
+    ASSERT_EQ(shown(), other);
+    EXPECT_EQ(wearer.getEquipItem(ITEM_TYPE_WEAPON), nullptr);
+    EXPECT_NE(thePlayer().m_kitbag->getKitbagItem(piece, "itemID"), nullptr);
+    EXPECT_EQ(weapons(), others);
+    EXPECT_EQ(slot(0)->getItem(), other->getEquipItem(ITEM_TYPE_WEAPON));
+
+    form<TeammateInfoForm>().setTeamateInfo(&wearer);
+    dropAndTurn(cellOf(better)->boundingBoxToScene().centre(), teamPages()->boundingBoxToScene().centre());
+    ASSERT_NE(wearer.getEquipItem(ITEM_TYPE_WEAPON), nullptr);
+    EXPECT_EQ(wearer.getEquipItem(ITEM_TYPE_WEAPON)->queryStr("resID"), better);
+    EXPECT_EQ(weapons(), others);
+
+    // The server agrees.
+    quit();
+    login(As::Veteran);
+    EXPECT_EQ(weapons(), others);
+    EXPECT_EQ(team().getTeamateByID(wearerID)->getEquipItem(ITEM_TYPE_WEAPON)->queryStr("resID"), better);
+}
+
 TEST_F(TeammateJourney, WhatCannotBeWornIsRefusedOnTheScreen) {
     openBag();
     const int occupation = shown()->queryInt("occ");

@@ -1,6 +1,7 @@
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "server/model/Formation.h"
+#include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "server/model/Tasks.h"
 #include "server/model/Wallet.h"
@@ -81,6 +82,41 @@ TEST_F(MissionRules, RefuseWhatIsNotOpen) {
     EXPECT_EQ(send("rewardTaskAcceptSupply", {{"count", "1"}})["fail"], 1);
     apply([](Command& command) { Wallet(command).set(Currency::Power, 4); });
     EXPECT_EQ(ack(fight("stage01_1")), protocol::ACK_CANNOT_AFFORD);
+}
+
+TEST_F(MissionRules, TheClosestFriendSupportsTheFirstMissionOfTheDay) {
+    playReadyRole();
+    std::string closest;
+    int relation = 0;
+    std::string name;
+    apply([&](Command& command) {
+        const Friends friends(command);
+        closest = friends.closest();
+        relation = friends.relation(closest);
+        name = command.realm().role(closest).name();
+        for (const std::string& rid : command.state()["friends"].getMemberNames())
+            EXPECT_LE(friends.intimacy(rid), friends.intimacy(closest));
+    });
+    ASSERT_GE(relation, 2);
+
+    const Json::Value supported = fight("stage01_1");
+    EXPECT_EQ(supported["friendName"], name);
+    EXPECT_NE(supported["friendImg"].asInt(), 0);
+    EXPECT_EQ(supported["relation"], relation);
+    EXPECT_EQ(supported["supportValue"], std::to_string(relation * 5) + "%");
+    EXPECT_FALSE(fight("stage01_1").isMember("friendImg"));
+    wait(24 * kHour);
+    EXPECT_EQ(fight("stage01_1")["friendName"], name);
+
+    // A mere acquaintance does not come.
+    wait(24 * kHour);
+    apply([&](Command& command) {
+        Friends friends(command);
+        for (const std::string& rid : command.state()["friends"].getMemberNames()) {
+            if (friends.relation(rid) >= 2) friends.part(command.realm().role(rid));
+        }
+    });
+    EXPECT_FALSE(fight("stage01_1").isMember("friendImg"));
 }
 
 TEST_F(MissionRules, ASweepDropsNoMoreTaskItemsThanAreNeeded) {

@@ -421,61 +421,29 @@ void TeammateInfoForm::onEquipMoveEnd(BaseObject* sender, const vek::EventArg& a
     m_dragIcon->setVisible(false);
 }
 
-void TeammateInfoForm::showWorn(EquipBar* slot, EquipItem* piece) {
-    slot->setEquipItem(piece);
-    slot->setIsMove(true);
-    slot->setTextVisible(false);
-    std::string reel;
-    const bool forgeable = isLevel(piece->queryStr("resID"), reel);
-    slot->setIsUpLevel(forgeable);
-    if (forgeable) slot->m_upLevelID = reel;
-}
+// The teammate has moved the piece by now; the form shows where it went.
 
-void TeammateInfoForm::onUpdataPutonEquip(const GBEventArg& arg) {
-    if (!m_putonItem || !m_curTeammate) return;
-    Kitbag& bag = *thePlayer().m_kitbag;
-    const int type = m_putonItem->queryInt("type");
-    std::unique_ptr<EquipItem> piece = bag.takeEquipItem(m_putonItem->queryStr("itemID"), "itemID");
+void TeammateInfoForm::onUpdataPutonEquip(const GBEventArg&) {
     m_putonItem = nullptr;
-    if (!piece || type < ITEM_TYPE_WEAPON || type > ITEM_TYPE_FOOT_ARMOR) return update();
-
-    EquipItem* worn = piece.get();
-    if (std::unique_ptr<EquipItem> displaced =
-            m_curTeammate->putonEquip(static_cast<EquipTye>(type - 1), std::move(piece))) {
-        displaced->updateValue(arg.as<Json::Value>());
-        bag.addEquipItem(std::move(displaced));
-    }
-    update();
-    showWorn(m_equipBars[type - 1], worn);
-    if (TeamPanel* panel = shownPanel()) panel->updateAttribute();
+    showCurrentTeammate();
     if (tutorial::isAt(kTutorialPutOnSent)) onNewbieTask();
 }
 
-void TeammateInfoForm::onUpdataTakeoffEquip(const GBEventArg& arg) {
-    if (m_equipType < ITEM_TYPE_WEAPON || m_equipType > ITEM_TYPE_FOOT_ARMOR || !m_curTeammate) return;
-    const int slot = m_equipType - 1;
-    if (std::unique_ptr<EquipItem> piece = m_curTeammate->takeoffEquip(static_cast<EquipTye>(slot))) {
-        piece->updateValue(arg.as<Json::Value>());
-        thePlayer().m_kitbag->addEquipItem(std::move(piece));
-        update();
-    }
-    EquipBar* bar = m_equipBars[slot];
-    bar->setEquipText(getEquipText(slot));
-    bar->setEquipItem(nullptr);
-    bar->setIsMove(false);
-    bar->setIsUpLevel(false);
-    bar->setIsVisible(true);
+void TeammateInfoForm::onUpdataTakeoffEquip(const GBEventArg&) {
+    showCurrentTeammate();
     m_dragIcon->setVisible(false);
-    if (TeamPanel* panel = shownPanel()) panel->updateAttribute();
 }
 
-void TeammateInfoForm::onBuyPutonEquip(const GBEventArg& arg) {
-    if (!m_curTeammate || m_selectedIndex < 0 || m_selectedIndex >= TeamPanel::kSlots) return;
-    auto piece = std::make_unique<EquipItem>(arg.as<Json::Value>());
-    EquipItem* worn = piece.get();
-    m_curTeammate->updateEquip(std::move(piece), static_cast<EquipTye>(m_selectedIndex));
-    showWorn(m_equipBars[m_selectedIndex], worn);
-    if (TeamPanel* panel = shownPanel()) panel->updateAttribute();
-    update();
+void TeammateInfoForm::onBuyPutonEquip(const GBEventArg&) {
+    showCurrentTeammate();
     hidePanel();
+}
+
+void TeammateInfoForm::showCurrentTeammate() {
+    update();
+    if (!m_curTeammate) return;
+    if (TeamPanel* panel = shownPanel()) {
+        panel->setTeamateInfo(m_curTeammate, m_teamPageView->itemNum() > 1);
+        panel->setEquipBar(m_equipBars);
+    }
 }

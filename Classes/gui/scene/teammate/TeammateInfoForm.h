@@ -81,9 +81,10 @@ private:
     void onEquipMove(BaseObject* sender, const vek::EventArg& arg);
     bool isEquipArea(engine::Touch* touch, const engine::Rect& rect) const;
     void onUpdataPutonEquip(const GBEventArg& arg);
+    /// The bag and the shown teammate's slots as the model has them.
+    void showCurrentTeammate();
     void onUpdataTakeoffEquip(const GBEventArg& arg);
     void onBuyPutonEquip(const GBEventArg& arg);
-    void showWorn(EquipBar* slot, EquipItem* piece);
 
     // TeammateInfoFormBag.cpp: the bag and the use of its items
     void packageInit();
