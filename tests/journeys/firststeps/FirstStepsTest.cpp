@@ -3,6 +3,7 @@
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
@@ -79,6 +80,28 @@ TEST_F(FirstStepsJourney, TheFirstMissionIsWonAndTheTaskListSendsThePlayerToTheB
     EXPECT_TRUE(holds("quest_yd_04"));
     EXPECT_EQ(storedSetting("newbieStep"), "99");
     shot("100-bag-button");
+}
+
+// The harbour's hand comes after its light; a player who taps the button while it lights up opens the form
+// once, and the hand waits for the harbour instead of standing over that form.
+TEST_F(FirstStepsJourney, AButtonTappedWhileItLightsUpOpensItsFormOnceAndTheHandWaits) {
+    takeUpAt({.savedStep = server::kStepDressed, .held = {"quest_yd_04", "quest_yd_05"}});
+    followUntil(
+        [] { return tutorial::step() == 77 && !sees(ofClass<NewbieForm>()) && !sees(ofClass<DialogForm>()); },
+        "the forge's light");
+    tap(picture("main_qianghua.png"));
+    form<StrengthForm>();
+    wait(3);
+    EXPECT_EQ(all<StrengthForm>().size(), 1u);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "the harbour's hand stands over the forge";
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<StrengthForm>());
+
+    tap(picture("main_qianghua.png").within(ofClass<NewbieForm>()));
+    form<StrengthForm>();
+    followToStep(80);
+    EXPECT_EQ(all<StrengthForm>().size(), 1u);
+    EXPECT_EQ(lastRequest("upEquip").params.size(), 2u);
 }
 
 TEST_F(FirstStepsJourney, ALostMissionBringsStrengtheningAndTheRematchIsWon) {
