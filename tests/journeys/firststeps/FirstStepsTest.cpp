@@ -144,6 +144,38 @@ TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     EXPECT_EQ(storedSetting("newbieStep"), "147");
 }
 
+// The senior pub's recruit goes through, but its reply is lost: the pub the player comes back to has no card
+// for the hand, and the lesson ends as after the recruit instead of keeping the pub still.
+TEST_F(FirstStepsJourney, AHeroWhoseRecruitReplyIsLostEndsThePubLesson) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
+    tamper({.command = "recruit", .fault = Fault::LoseReply});
+    followUntil([] { return sees(text("The server cannot be reached. Try again?")); }, "the lost reply");
+    EXPECT_EQ(storedTask("quest_yd_06"), 1) << "the hero has joined";
+    quit();
+
+    login(As::Beginner);
+    // The harbour opens the pub at the saved step, and its lesson ends as after the recruit.
+    followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
+    followToStep(142);
+    expect(ofClass<TaskListForm>());
+    EXPECT_EQ(storedTask("quest_yd_06"), 1);
+}
+
+// The prestige that the merchant's lesson counts on can be spent before it: the lesson then shows the way
+// out instead of a hand on a purchase that is refused.
+TEST_F(FirstStepsJourney, TheMerchantsLessonLetsAPlayerWithoutPrestigeLeave) {
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}},
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Prestige, 0); });
+    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the merchant's exit");
+    EXPECT_TRUE(sees(ofClass("ShipEquipShopForm")));
+    EXPECT_EQ(tutorial::step(), 181);
+    EXPECT_FALSE(sees(picture("inventory_duihuan.png").within(ofClass<NewbieForm>())));
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass("ShipEquipShopForm"));
+    // The harbour goes on to the shipyard.
+    expect(picture("main_chuanwu.png").within(ofClass<NewbieForm>()));
+}
+
 TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_09"}});
     followToStep(148);
