@@ -369,11 +369,13 @@ EquipBar* ShipBagForm::lessonPiece() const {
 }
 
 ShipItemCell* ShipBagForm::lessonSailor() const {
+    const auto* cabins = dynamic_cast<ShipCabinPanel*>(currentPanel());
     ShipItemCell* last = nullptr;
     for (ShipItemCell* cell : m_sailorCells) {
         if (!cell->teammate()) continue;
         if (cell->teammate()->queryStr("name") == tr("newbie13")) return cell;
-        last = cell;
+        // Another sailor must have a cabin of the trade open, or the lesson's dispatch would be refused.
+        if (cabins && cabins->getIsOpen(cell->teammate()->queryInt("subOcc"))) last = cell;
     }
     return last;
 }
