@@ -280,6 +280,24 @@ TEST_F(FirstStepsJourney, TheLookoutOpensTheSecondSeaWhoseWrecksAreWon) {
     EXPECT_TRUE(holds("quest_lv_03"));
 }
 
+// In the interaction mode the show room's pieces open nothing: its lesson waits for a visit outside it
+// instead of a hand on a piece that does not answer.
+TEST_F(FirstStepsJourney, TheShowRoomsLessonWaitsForAVisitOutsideTheInteractionMode) {
+    takeUpAt({.savedStep = 351, .held = {"quest_lv_03"}});
+    expect(picture("main_chenlie.png").within(ofClass<NewbieForm>()));
+    thePlayer().m_openInteractModel = true;
+    tap(picture("main_chenlie.png").within(ofClass<NewbieForm>()));
+    form<ShowRoomForm>();
+    wait(1);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<ShowRoomForm>());
+
+    thePlayer().m_openInteractModel = false;
+    tap(picture("main_chenlie.png"));
+    followUntil([] { return sees(ofClass("TreasureInformationForm")); }, "the piece's details");
+}
+
 TEST_F(FirstStepsJourney, TheShowRoomLeadsToARobOfTheWeakestHolderThatEndsTheLesson) {
     takeUpAt({.savedStep = 0, .held = {"quest_lv_03"}});
     followUntil([] { return sees(ofClass<ShowRoomForm>()); }, "the show room");
