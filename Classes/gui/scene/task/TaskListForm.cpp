@@ -208,6 +208,9 @@ void TaskListForm::guideOnceUncovered() {
 }
 
 bool TaskListForm::isCovered() const {
+    // A list left on a screen below the one shown waits as well: the list on the screen shown is the one
+    // that the player is taking the reward from, and it moves the guidance on.
+    if (gui::Desktop::currentRoot() != getRoot()) return true;
     const gui::Form* top = getRoot()->getActiveForm();
     return top != this && !dynamic_cast<const NewbieForm*>(top);
 }
@@ -244,6 +247,14 @@ void TaskListForm::onActive(void*) {
 
 void TaskListForm::entry() {
     WoodForm::entry();
+    guideAtEntry();
+}
+
+void TaskListForm::guideAtEntry() {
+    // A box that came up while the list slid in, such as the question whether to leave the game, is answered
+    // first: the bubble would cover it.
+    if (isCovered()) return schedule(&TaskListForm::guideAtEntry, kRecheckSeconds);
+    unschedule(&TaskListForm::guideAtEntry);
     if (isLastGuideTaskComplete()) tutorial::setStep(kStepOfLastGuideTask);
     if (!tutorial::isAt(kStepsOfEntry)) return;
     m_guide.explain(m_parts.details->getRewardBtn(), "newbie2");
