@@ -257,6 +257,12 @@ void TaskListForm::guideAtEntry() {
     unschedule(&TaskListForm::guideAtEntry);
     if (isLastGuideTaskComplete()) tutorial::setStep(kStepOfLastGuideTask);
     if (!tutorial::isAt(kStepsOfEntry)) return;
+    // The list may have been refilled while it waited: the bubble goes on the reward of a finished task.
+    if (!taskList().getIsTaskCompelte(m_selectedID)) {
+        m_selectedID = firstChoice();
+        refresh();
+    }
+    if (!taskList().getIsTaskCompelte(m_selectedID)) return;
     m_guide.explain(m_parts.details->getRewardBtn(), "newbie2");
     tutorial::advance();
 }
