@@ -341,7 +341,7 @@ private:
     void onAddSupplyCallBack(const Json::Value& reply);
     void onChargeCB(const Json::Value& reply);
 
-    void onPubInfoCallBack(const Json::Value& reply);
+    void onPubInfoCallBack(bool ok, const Json::Value& reply);
     void onRequipFastAdv(bool ok, const Json::Value& reply);
     void onRecuritCallBack(const Json::Value& reply);
 

@@ -27,7 +27,12 @@ void Player::getPubInfo(int type) {
     sendCommand(this, &Player::onPubInfoCallBack, "pubInfo", {{"type", type}});
 }
 
-void Player::onPubInfoCallBack(const Json::Value& reply) {
+void Player::onPubInfoCallBack(bool ok, const Json::Value& reply) {
+    // A pub that waits for its list hears of a failure too, and the next visit asks again.
+    if (!ok) {
+        m_pubFirstEnter = true;
+        return GBEvent::instance()->fire(GBE_PUB_UPDATE_END);
+    }
     if (refused(reply, "kitbagFull", "recruit20")) return;
     m_kitbag->consumeGoodsList(json::at(reply, "useItem"));
     updatePubInfo(json::at(reply, "pInfo"));

@@ -82,6 +82,19 @@ Form* openForm(Args&&... args) {
     return form ? root->addForm(form) : nullptr;
 }
 
+/// The form of this class that the current screen holds already, or null. The openers of forms that only one
+/// at a time makes sense for return it instead of opening another: two ways to the form can be taken at once,
+/// such as a button tapped again while the form slides in and a step of the tutorial.
+template <class Form>
+Form* heldForm() {
+    gui::Root* root = gui::Desktop::currentRoot();
+    if (!root) return nullptr;
+    for (gui::Form* held : root->forms()) {
+        if (auto* form = dynamic_cast<Form*>(held)) return form;
+    }
+    return nullptr;
+}
+
 /// Has a layout adapter place the form's widgets: `layOut<NoteFormLayer>(openForm<NoteForm>())`.
 template <class Adapter, class Form>
 Form* layOut(Form* form) {

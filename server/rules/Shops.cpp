@@ -8,6 +8,7 @@
 #include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
+#include "server/model/Tasks.h"
 #include "server/model/Wallet.h"
 
 namespace server {
@@ -35,6 +36,8 @@ constexpr int kTopTradeLevel = 5;
 constexpr int kTradeVolumePerLevel = 400;
 /// What a new role is offered first: the tutorial mounts it on the ship.
 constexpr char kFirstOffer[] = "shipeq_cannon_02";
+/// The guide task that has the player buy and mount it.
+constexpr char kFirstGunTask[] = "quest_yd_10";
 
 void declineUnless(bool condition) {
     if (!condition) decline("fail", 1);
@@ -147,14 +150,23 @@ std::vector<std::string> wares(Command& command) {
     return wares;
 }
 
+/// The tutorial's gun stays in the first window until the player has it: a new stock of the merchant, fetched
+/// or paid for before the lesson, must not take it away.
+bool offersFirstGun(Command& command, const Json::Value& shop) {
+    if (shop["serial"].asInt() == 0) return true;
+    if (!Tasks(command).holds(kFirstGunTask)) return false;
+    const std::vector<Item> held = Bag::holding(command, kFirstOffer).items();
+    return std::ranges::none_of(held, [](const Item& item) { return item.resId() == kFirstOffer; });
+}
+
 void stockMerchant(Command& command) {
     Json::Value& shop = merchant(command);
-    const bool firstStock = shop["serial"].asInt() == 0;
+    const bool gunFirst = offersFirstGun(command, shop);
     const int windows = Ledger::lasting(command).number("shopWindowCount");
     const std::vector<std::string> choice = wares(command);
     Json::Value& offers = shop["offers"] = Json::arrayValue;
     for (int window = 0; window < windows && !choice.empty(); ++window) {
-        const std::string resId = firstStock && window == 0 ? kFirstOffer : command.random().pick(choice);
+        const std::string resId = gunFirst && window == 0 ? kFirstOffer : command.random().pick(choice);
         Field<int> serial(shop["serial"]);
         serial += 1;
         offers.append(

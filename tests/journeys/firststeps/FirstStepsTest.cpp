@@ -3,6 +3,7 @@
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
@@ -81,6 +82,28 @@ TEST_F(FirstStepsJourney, TheFirstMissionIsWonAndTheTaskListSendsThePlayerToTheB
     shot("100-bag-button");
 }
 
+// The harbour's hand comes after its light; a player who taps the button while it lights up opens the form
+// once, and the hand waits for the harbour instead of standing over that form.
+TEST_F(FirstStepsJourney, AButtonTappedWhileItLightsUpOpensItsFormOnceAndTheHandWaits) {
+    takeUpAt({.savedStep = server::kStepDressed, .held = {"quest_yd_04", "quest_yd_05"}});
+    followUntil(
+        [] { return tutorial::step() == 77 && !sees(ofClass<NewbieForm>()) && !sees(ofClass<DialogForm>()); },
+        "the forge's light");
+    tap(picture("main_qianghua.png"));
+    form<StrengthForm>();
+    wait(3);
+    EXPECT_EQ(all<StrengthForm>().size(), 1u);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "the harbour's hand stands over the forge";
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<StrengthForm>());
+
+    tap(picture("main_qianghua.png").within(ofClass<NewbieForm>()));
+    form<StrengthForm>();
+    followToStep(80);
+    EXPECT_EQ(all<StrengthForm>().size(), 1u);
+    EXPECT_EQ(lastRequest("upEquip").params.size(), 2u);
+}
+
 TEST_F(FirstStepsJourney, ALostMissionBringsStrengtheningAndTheRematchIsWon) {
     takeUpAt({.savedStep = 105, .held = {"quest_yd_04"}});
     followUntil([this] { return holds("quest_yd_05"); }, "the planned defeat");
@@ -119,6 +142,38 @@ TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     EXPECT_TRUE(isFinishedOnServer("quest_yd_06"));
     EXPECT_TRUE(holds("quest_yd_09"));
     EXPECT_EQ(storedSetting("newbieStep"), "147");
+}
+
+// The senior pub's recruit goes through, but its reply is lost: the pub the player comes back to has no card
+// for the hand, and the lesson ends as after the recruit instead of keeping the pub still.
+TEST_F(FirstStepsJourney, AHeroWhoseRecruitReplyIsLostEndsThePubLesson) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
+    tamper({.command = "recruit", .fault = Fault::LoseReply});
+    followUntil([] { return sees(text("The server cannot be reached. Try again?")); }, "the lost reply");
+    EXPECT_EQ(storedTask("quest_yd_06"), 1) << "the hero has joined";
+    quit();
+
+    login(As::Beginner);
+    // The harbour opens the pub at the saved step, and its lesson ends as after the recruit.
+    followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
+    followToStep(142);
+    expect(ofClass<TaskListForm>());
+    EXPECT_EQ(storedTask("quest_yd_06"), 1);
+}
+
+// The prestige that the merchant's lesson counts on can be spent before it: the lesson then shows the way
+// out instead of a hand on a purchase that is refused.
+TEST_F(FirstStepsJourney, TheMerchantsLessonLetsAPlayerWithoutPrestigeLeave) {
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}},
+             [](server::Command& command) { server::Wallet(command).set(server::Currency::Prestige, 0); });
+    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the merchant's exit");
+    EXPECT_TRUE(sees(ofClass("ShipEquipShopForm")));
+    EXPECT_EQ(tutorial::step(), 181);
+    EXPECT_FALSE(sees(picture("inventory_duihuan.png").within(ofClass<NewbieForm>())));
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass("ShipEquipShopForm"));
+    // The harbour goes on to the shipyard.
+    expect(picture("main_chuanwu.png").within(ofClass<NewbieForm>()));
 }
 
 TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
@@ -223,6 +278,24 @@ TEST_F(FirstStepsJourney, TheLookoutOpensTheSecondSeaWhoseWrecksAreWon) {
     EXPECT_TRUE(isFinishedOnServer("quest_lv_01"));
     EXPECT_EQ(storedSetting("levelTask1"), "1");
     EXPECT_TRUE(holds("quest_lv_03"));
+}
+
+// In the interaction mode the show room's pieces open nothing: its lesson waits for a visit outside it
+// instead of a hand on a piece that does not answer.
+TEST_F(FirstStepsJourney, TheShowRoomsLessonWaitsForAVisitOutsideTheInteractionMode) {
+    takeUpAt({.savedStep = 351, .held = {"quest_lv_03"}});
+    expect(picture("main_chenlie.png").within(ofClass<NewbieForm>()));
+    thePlayer().m_openInteractModel = true;
+    tap(picture("main_chenlie.png").within(ofClass<NewbieForm>()));
+    form<ShowRoomForm>();
+    wait(1);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<ShowRoomForm>());
+
+    thePlayer().m_openInteractModel = false;
+    tap(picture("main_chenlie.png"));
+    followUntil([] { return sees(ofClass("TreasureInformationForm")); }, "the piece's details");
 }
 
 TEST_F(FirstStepsJourney, TheShowRoomLeadsToARobOfTheWeakestHolderThatEndsTheLesson) {

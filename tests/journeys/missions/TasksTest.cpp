@@ -1,5 +1,6 @@
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/MissionZone/WorldScene.h"
 #include "Classes/gui/scene/task/RewardTaskForm.h"
 #include "Classes/gui/scene/task/RewardTaskItem.h"
 #include "Classes/gui/scene/task/TaskInfo.h"
@@ -79,6 +80,58 @@ TEST_F(TasksJourney, TheTutorialLeadsFromTheRewardToTheExit) {
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<TaskListForm>());
     EXPECT_EQ(tutorial::step(), 394);
+}
+
+// The tutorial and the world map's task button can both open the list at once: it opens once, so that no
+// second list is left behind the exit with its bubble on a reward already taken.
+TEST_F(TasksJourney, TheListOpensOnceWhenTwoWaysOpenItAtOnce) {
+    openWorld(As::Veteran);
+    answerNext("completeTask", R"({"taskID": "quest_zx_23"})");
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(391);
+    // The harbour's step of the tutorial, and the button in the same frame.
+    ui().showTaskListForm();
+    ui().showTaskListForm();
+    expect(textKey("newbie2"));
+    EXPECT_EQ(all<TaskListForm>().size(), 1u);
+    tap(picture("quest_lingjiang.png"));
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass<TaskListForm>());
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+}
+
+// The harbour's step opens the list while the player is already on the way to the world map, whose task
+// button opens another there: the list that the player takes the reward from moves the guidance on.
+TEST_F(TasksJourney, TheListOnTheScreenShownTakesTheGuidanceOn) {
+    login(As::Veteran);
+    answerNext("completeTask", R"({"taskID": "quest_zx_23"})");
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(391);
+    ui().showTaskListForm();
+    WorldScene::push();
+    expect(ofClass("WorldForm"));
+    tap(picture("main_renwu.png"));
+    expect(textKey("newbie2"));
+    tap(picture("quest_lingjiang.png"));
+    expect(textKey("newbie1"));
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass<TaskListForm>());
+    EXPECT_EQ(tutorial::step(), 394);
+}
+
+// A box that comes up while the list slides in is answered first: the bubble waits instead of covering it.
+TEST_F(TasksJourney, TheRewardsBubbleWaitsForABoxThatCameUpFirst) {
+    openWorld(As::Veteran);
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(391);
+    ui().showTaskListForm();
+    press(engine::Key::Back);
+    expect(text("Leave the game?"));
+    wait(2);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+    tap(picture("all_quxiao.png"));
+    expect(textKey("newbie2").within(ofClass<NewbieForm>()));
+    EXPECT_EQ(tutorial::step(), 392);
 }
 
 TEST_F(TasksJourney, ABountyIsAcceptedGivenUpAndCompletedForGold) {

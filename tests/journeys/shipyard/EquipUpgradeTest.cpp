@@ -4,6 +4,7 @@
 #include "Classes/gui/scene/shop/ShipEquipShopForm.h"
 #include "server/model/Fleet.h"
 #include "server/model/Tasks.h"
+#include "server/model/Wallet.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/shipyard/ShipyardJourney.h"
 
@@ -129,6 +130,29 @@ TEST_F(ShipyardJourney, TheTutorialPointsAtTheUpgradeAndThenTheWayOut) {
     expect(textKey("newbie1"));
     EXPECT_EQ(tutorial::step(), 206);
     EXPECT_EQ(lastRequest("clientSet").params, (ParamMap{{"key", "newbieStep"}, {"value", "206"}}));
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass<EquipUpgradeForm>());
+}
+
+// The silver that the upgrade's lesson counts on can be spent by then: the lesson shows the way out instead
+// of a hand on a button that does nothing.
+TEST_F(ShipyardJourney, TheUpgradeLessonShowsTheWayOutWithoutTheSilver) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Tasks(command).give("quest_yd_12");
+        server::Wallet(command).set(server::Currency::Silver, 0);
+    });
+    deploy();
+    thePlayer().checkIsNewbie();
+    tutorial::setStep(204);
+    ui().showEquipUpgradeForm(dock().m_usingShip, dock().m_usingShip->getShipEquipByPos(7));
+    EquipUpgradeForm& upgrade = form<EquipUpgradeForm>();
+    settle();
+    EXPECT_EQ(tutorial::step(), 205);
+    tap(upgradeButton(upgrade));
+    expectMessage("equip02");
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 206);
+    EXPECT_THROW(lastRequest("upShipEquip"), drive::Failure);
     tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
     expectGone(ofClass<EquipUpgradeForm>());
 }

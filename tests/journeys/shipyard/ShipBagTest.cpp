@@ -15,6 +15,8 @@
 #include "Classes/gui/widget/BagGrid.h"
 #include "Classes/gui/widget/EquipBar.h"
 #include "Classes/gui/widget/PanelItem.h"
+#include "server/model/Bag.h"
+#include "server/model/Crew.h"
 #include "server/model/Fleet.h"
 #include "server/model/Tasks.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
@@ -252,13 +254,101 @@ TEST_F(ShipyardJourney, TheTutorialLeadsFromTheGunPlaceThroughTheBagBackToTheHar
     EXPECT_EQ(tutorial::step(), 185);
     ASSERT_TRUE(bag.equipGrid()->cell(0)->getItem());
     EXPECT_FALSE(bag.equipGrid()->moveReceiver);
-    tap(bag.equipGrid()->cell(0));
+    tap(ofClass<EquipBar>().within(ofClass<NewbieForm>()));
     expect(textKey("newbie6"));
     EXPECT_EQ(tutorial::step(), 186);
     shot("tutorial-bag");
 
     tap(picture("team_zhuangbei.png").within(ofClass<NewbieForm>()));
     expectMessage("ship20");
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 187);
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    form<HomeForm>();
+}
+
+// A sailor whom the story names may have left the crew before the lesson: the hand goes to another free
+// sailor, never to an empty cell that nothing can be done with.
+TEST_F(ShipyardJourney, TheSailorLessonPointsAtAFreeSailorWhenTheStorysGunnerHasLeft) {
+    editRole(As::Beginner, [](server::Command& command) {
+        server::Tasks(command).give("quest_yd_12");
+        command.state()["tasks"]["quest_yd_12"] = 1;
+        server::Crew crew(command);
+        for (const server::Teammate& mate : crew.all()) {
+            if (mate.name.get() == "Mira") crew.dismiss(mate.id());
+        }
+    });
+    login(As::Beginner);
+    ShipdeployForm& deployment = form<ShipdeployForm>();
+    expect<DialogForm>(10);
+    while (sees(ofClass<DialogForm>())) tap(Vec2{480, 320});
+    settle();
+    tap(deployment.partAt(1));
+    form<ShipBagForm>();
+    expect<DialogForm>(10);
+    while (sees(ofClass<DialogForm>())) tap(Vec2{480, 320});
+    settle();
+    EXPECT_EQ(tutorial::step(), 210);
+    std::vector<ShipItemCell*> pointed;
+    for (const drive::Sight& sight : ofClass<ShipItemCell>().within(ofClass<NewbieForm>()).find())
+        pointed.push_back(dynamic_cast<ShipItemCell*>(sight.node));
+    ASSERT_EQ(pointed.size(), 1u);
+    ASSERT_TRUE(pointed.front()->teammate()) << "the hand points at an empty cell";
+    tap(pointed.front());
+    expect(textKey("newbie5"));
+    tap(picture("shipyard_peizhianniu.png").within(ofClass<NewbieForm>()));
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 212);
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    form<HomeForm>();
+}
+
+// The cannon's lesson points at the cannon wherever it lies in the hold, and a hold with nothing to mount
+// shows only the way out instead of a hand on an empty cell.
+class GunLessonJourney : public ShipyardJourney {
+protected:
+    ShipBagForm& openTheHold(const std::vector<const char*>& pieces) {
+        editRole(As::Veteran, [&pieces](server::Command& command) {
+            server::Tasks(command).give("quest_yd_10");
+            server::Bag bag = server::Bag::holding(command, "shipeq_cannon_02");
+            for (const server::Item& item : bag.items()) bag.remove(item.toJson()["pos"].asInt());
+            for (const char* piece : pieces) bag.add(piece);
+        });
+        arrive(As::Veteran);
+        thePlayer().checkIsNewbie();
+        tutorial::setStep(183);
+        desktop().pushRoot(engine::create<ShipdeployScene>(dock().m_usingShip));
+        ShipdeployForm& deployment = form<ShipdeployForm>();
+        settle();
+        tap(deployment.partAt(7));
+        ShipBagForm& bag = form<ShipBagForm>();
+        settle();
+        return bag;
+    }
+
+    template <class Cell>
+    static std::vector<Cell*> pointedCells() {
+        std::vector<Cell*> cells;
+        for (const drive::Sight& sight : ofClass<Cell>().within(ofClass<NewbieForm>()).find())
+            cells.push_back(dynamic_cast<Cell*>(sight.node));
+        return cells;
+    }
+};
+
+TEST_F(GunLessonJourney, TheHandFindsTheCannonBehindAnotherPiece) {
+    ShipBagForm& bag = openTheHold({"shipeq_armor_02", "shipeq_cannon_02"});
+    EXPECT_EQ(tutorial::step(), 185);
+    const std::vector<EquipBar*> pointed = pointedCells<EquipBar>();
+    ASSERT_EQ(pointed.size(), 1u);
+    ASSERT_TRUE(pointed.front()->getItem());
+    EXPECT_EQ(pointed.front()->getItem()->queryStr("resID"), "shipeq_cannon_02");
+    EXPECT_NE(pointed.front(), bag.equipGrid()->cell(0));
+    tap(pointed.front());
+    expect(textKey("newbie6"));
+}
+
+TEST_F(GunLessonJourney, AnEmptyHoldShowsTheWayOut) {
+    openTheHold({});
     expect(textKey("newbie1"));
     EXPECT_EQ(tutorial::step(), 187);
     tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "server/model/Bag.h"
 #include "server/model/Ledger.h"
+#include "server/model/Tasks.h"
 #include "server/model/Wallet.h"
 #include "tests/server/RulesTest.h"
 
@@ -129,6 +132,25 @@ TEST_F(ShopsTest, TheMerchantFirstOffersTheTutorialsCannonAndSellsEachOfferOnce)
     const Json::Value again = send("shipShopInfo", {{"type", "0"}});
     EXPECT_EQ(again["seInfo"][0]["sold"], true);
     EXPECT_EQ(again["tradeVolume"], 50);
+}
+
+// The cannon's lesson sends the player to the merchant; a restock fetched before it must not take the cannon
+// away, and once the player has the cannon the first window is the merchant's own again.
+TEST_F(ShopsTest, RestocksKeepTheCannonFirstWhileTheLessonWaitsForIt) {
+    playBeginner();
+    apply([](Command& command) { Tasks(command).give("quest_yd_10"); });
+    send("shipShopInfo", {{"type", "0"}});
+    apply([](Command& command) { Wallet(command).set(Currency::Gold, 1000); });
+    for (int restock = 0; restock < 6; ++restock) {
+        EXPECT_EQ(send("shipShopInfo", {{"type", "1"}})["seInfo"][0]["resID"], "shipeq_cannon_02");
+    }
+
+    apply([](Command& command) { Bag::holding(command, "shipeq_cannon_02").add("shipeq_cannon_02"); });
+    std::set<std::string> firstOffers;
+    for (int restock = 0; restock < 12; ++restock) {
+        firstOffers.insert(send("shipShopInfo", {{"type", "1"}})["seInfo"][0]["resID"].asString());
+    }
+    EXPECT_GT(firstOffers.size(), 1u);
 }
 
 TEST_F(ShopsTest, RefreshesAreFreeTwiceADayThenCostGoldAndTheCountdownRestocks) {

@@ -352,6 +352,9 @@ void HomeForm::runLightingAction(Widget* parent, const Placement& where, Widget*
 void HomeForm::onLightingActionEnd() {
     if (m_lightingImg) m_lightingImg->removeFromParent();
     m_lightingImg = nullptr;
+    // A player may have opened another form while the light played; the step then waits for the home form
+    // to be activated again, which runs it, so that no guidance stands over that form.
+    if (getRoot()->getActiveForm() != this) return;
     switch (tutorial::step()) {
         case 2: return onNewbieTask1();
         case 26: return onNewbieTask2();

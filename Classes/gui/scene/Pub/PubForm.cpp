@@ -40,6 +40,8 @@ constexpr int kStepPointAtRecruit = 127;
 constexpr int kStepRecruited = 128;
 constexpr int kStepPointAtExitAgain = 129;
 constexpr int kStepExitAgain = 130;
+/// The task of the senior lesson, done by its recruit.
+constexpr char kHeroTask[] = "quest_yd_06";
 /// The seat that the tutorial's second recruit takes.
 
 }  // namespace
@@ -126,7 +128,10 @@ void PubForm::layout(Layer& layer) const {
 
 void PubForm::onEnter() {
     Form::onEnter();
-    if (std::exchange(thePlayer().m_pubFirstEnter, false)) return thePlayer().getPubInfo(0);
+    if (std::exchange(thePlayer().m_pubFirstEnter, false)) {
+        m_listPending = true;
+        return thePlayer().getPubInfo(0);
+    }
     fillCards();
 }
 
@@ -142,8 +147,8 @@ void PubForm::entry() {
     if (tutorial::isAt(kStepPointAtSenior)) return onNewbieTask();
     if (tutorial::isAt({kStepPointAtPortrait, kStepSeniorRefreshed})) {
         // The tutorial points at the first card, which may still wait for the pub's list.
-        if (m_parts.cards[0]->isVisible()) return onNewbieTask();
-        m_bTouchEnabled = false;
+        if (m_parts.cards[0]->isVisible() || isLessonHeroRecruited()) return onNewbieTask();
+        if (m_listPending) m_bTouchEnabled = false;
     }
 }
 
@@ -183,12 +188,15 @@ void PubForm::onActive(void*) {
 // The cards
 
 void PubForm::onPubInfo() {
+    m_listPending = false;
     onUpdateRefreshBtn();
     thePlayer().m_pubCardFlag = false;
     fillCards();
     const bool slid = m_parts.backImage->runningActionCount() == 0;
     if (tutorial::isAt({kStepPointAtPortrait, kStepSeniorRefreshed}) && slid && !m_guide.isOpen())
         onNewbieTask();
+    // A list without a first card leaves the tutorial nothing to point at, and the player free to leave.
+    if (slid && !m_parts.cards[0]->isVisible() && !m_guide.isOpen()) m_bTouchEnabled = true;
 }
 
 void PubForm::fillCards() {
@@ -303,6 +311,11 @@ void PubForm::onNewbieTask() {
             m_guide.point(seniorBtn, POINT_TOP);
             return tutorial::setStep(kStepSeniorRefreshed);
         case kStepSeniorRefreshed:
+            // The hero was recruited, but the reply was lost: the lesson ends as after the recruit.
+            if (isLessonHeroRecruited()) {
+                tutorial::setStep(kStepRecruited);
+                return onNewbieTask();
+            }
             if (thePlayer().m_taskList->getClientSetNewbieStep() != kStepSeniorRefreshed) {
                 tutorial::saveStep(kStepSeniorRefreshed);
             }
@@ -314,6 +327,11 @@ void PubForm::onNewbieTask() {
             tutorial::setStep(kStepPointAtExitAgain);
             return DialogForm::play(getRoot(), "quest_yd_06", 2);
     }
+}
+
+bool PubForm::isLessonHeroRecruited() const {
+    return tutorial::isAt(kStepSeniorRefreshed) && !m_parts.cards[0]->isVisible() &&
+           thePlayer().m_taskList->getIsTaskCompelte(kHeroTask);
 }
 
 void PubForm::pointAtPortrait() {

@@ -119,6 +119,8 @@ private:
 
     // The tutorial.
     void onNewbieTask();
+    /// The senior lesson's hero joined while its reply was lost: the pub shows no card to point at.
+    bool isLessonHeroRecruited() const;
     void pointAtPortrait();
     void pointAtRecruitButton();
 
@@ -139,6 +141,8 @@ private:
     bool seniorRefresh = false;
     /// Whether the fast refresh is waiting for its reply.
     bool m_fastPending = false;
+    /// The list that the first visit asks for has not come yet.
+    bool m_listPending = false;
     /// Whether the cards show made-up offers.
     bool m_rolling = false;
     /// The made-up offers that the cards show while the fast refresh rolls, by card.

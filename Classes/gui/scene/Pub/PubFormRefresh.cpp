@@ -257,6 +257,9 @@ void PubForm::onEndUpdate() {
     // A fast refresh that failed or was refused leaves the offers as they were.
     if (std::exchange(m_fastPending, false)) stopRoll();
     unschedule(&PubForm::rollCards);
+    // The tutorial keeps the pub still until the first card is there; without the list the player may leave.
+    m_listPending = false;
+    if (!m_parts.cards[0]->isVisible() && !m_guide.isOpen()) m_bTouchEnabled = true;
 }
 
 // After a pub reply

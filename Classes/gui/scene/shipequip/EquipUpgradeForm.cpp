@@ -262,8 +262,18 @@ void EquipUpgradeForm::onUpgradeBtnClicked() {
     ShipEquip* equip = m_selectedEquipItem ? m_selectedEquipItem->equip() : nullptr;
     if (!equip || !m_ship) return;
     const int have = thePlayer().m_kitbag->getShipEquipNumofLevel0(equip->queryStr("resID"));
-    if (have < equip->queryInt("upNeed")) return;
-    if (thePlayer().queryInt("coin") < equip->queryInt("upCoin")) return gui::showTipID("equip02");
+    const bool copies = have >= equip->queryInt("upNeed");
+    const bool silver = thePlayer().queryInt("coin") >= equip->queryInt("upCoin");
+    if (!copies || !silver) {
+        // The copies or the silver that the lesson counts on were spent before it: it shows the way out
+        // instead of a hand on a button that does nothing.
+        if (thePlayer().getIsNewbie() && tutorial::isAt(kStepUpgrade)) {
+            m_guide.explain(m_exitBtn, "newbie1");
+            tutorial::setStep(kStepClose);
+        }
+        if (!silver && copies) gui::showTipID("equip02");
+        return;
+    }
     equip->upgrade(m_ship->queryStr("sID"));
     beginAction();
 }

@@ -45,6 +45,8 @@ constexpr int kStepPointSailor = 209;
 constexpr int kStepTapSailor = 210;
 constexpr int kStepSeat = 211;
 constexpr int kStepSeated = 212;
+/// The piece that the cannon's lesson has the player mount, bought at the merchant.
+constexpr char kLessonGun[] = "shipeq_cannon_02";
 
 Dock& dock() {
     return thePlayer().currentDock();
@@ -354,18 +356,51 @@ void ShipBagForm::onActive(void*) {
     if (thePlayer().getIsNewbie() && tutorial::isAt(kStepPointSailor)) onNewbieTask();
 }
 
+EquipBar* ShipBagForm::lessonPiece() const {
+    const std::vector<EquipBar*>& cells = m_equipGrid->cells();
+    const auto shown = cells.begin() + std::min<std::ptrdiff_t>(std::ssize(cells), BagGrid::kCellsPerPage);
+    const auto gun = std::find_if(cells.begin(), shown, [](const EquipBar* cell) {
+        return cell->getItem() && cell->getItem()->queryStr("resID") == kLessonGun;
+    });
+    if (gun != shown) return *gun;
+    const auto piece =
+        std::find_if(cells.begin(), shown, [](const EquipBar* cell) { return cell->getItem(); });
+    return piece != shown ? *piece : nullptr;
+}
+
+ShipItemCell* ShipBagForm::lessonSailor() const {
+    const auto* cabins = dynamic_cast<ShipCabinPanel*>(currentPanel());
+    ShipItemCell* last = nullptr;
+    for (ShipItemCell* cell : m_sailorCells) {
+        if (!cell->teammate()) continue;
+        if (cell->teammate()->queryStr("name") == tr("newbie13")) return cell;
+        // Another sailor must have a cabin of the trade open, or the lesson's dispatch would be refused.
+        if (cabins && cabins->getIsOpen(cell->teammate()->queryInt("subOcc"))) last = cell;
+    }
+    return last;
+}
+
+void ShipBagForm::pointAtExit(int step) {
+    m_guide.explain(m_exitBtn, "newbie1");
+    tutorial::setStep(step + 1);
+}
+
 void ShipBagForm::onNewbieTask() {
     switch (tutorial::step()) {
-        case kStepPointCell:
+        case kStepPointCell: {
             if (!m_equipGrid || !m_equipGrid->cell(0)) return;
+            EquipBar* target = lessonPiece();
+            // With nothing to mount, the lesson has nothing to show but the way out.
+            if (!target) return pointAtExit(kStepPutOn);
             m_equipGrid->moveReceiver = false;
-            m_guide.point(m_equipGrid->cell(0), POINT_LEFT);
+            m_guide.point(target, POINT_LEFT);
             return tutorial::setStep(kStepTapCell);
+        }
         case kStepTapCell:
             m_guide.explain(m_detailPanel->m_putOnBtn, "newbie6");
             return tutorial::setStep(kStepPutOn);
         case kStepPutOn:
-        case kStepSeat: m_guide.explain(m_exitBtn, "newbie1"); return tutorial::setStep(tutorial::step() + 1);
+        case kStepSeat: return pointAtExit(tutorial::step());
         case kStepPointUpgrade:
             m_guide.point(m_upgradeButton, POINT_LEFT);
             return tutorial::setStep(kStepPointUpgrade + 1);
@@ -374,13 +409,8 @@ void ShipBagForm::onNewbieTask() {
             return DialogForm::play(getRoot(), "quest_yd_12", 2);
         case kStepPointSailor: {
             if (m_sailorCells.empty()) return;
-            ShipItemCell* target = m_sailorCells.back();
-            for (ShipItemCell* cell : m_sailorCells) {
-                if (cell->teammate() && cell->teammate()->queryStr("name") == tr("newbie13")) {
-                    target = cell;
-                    break;
-                }
-            }
+            ShipItemCell* target = lessonSailor();
+            if (!target) return pointAtExit(kStepSeat);
             m_sailorGrid->moveReceiver = false;
             m_guide.point(target, POINT_LEFT);
             return tutorial::setStep(kStepTapSailor);

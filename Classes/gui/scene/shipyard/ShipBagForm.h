@@ -16,6 +16,7 @@ class PanelItem;
 class Ship;
 class ShipEquipPanel;
 class ShipCabinPanel;
+class EquipBar;
 class ShipItemCell;
 class ShipPanel;
 
@@ -93,6 +94,12 @@ private:
     void takeShipFrom(const GBEventArg& arg);
 
     void onNewbieTask();
+    /// What the lessons point at on the first page: the cannon of the merchant's lesson, or else the first
+    /// piece; the sailor whom the story names, or else the last one. Null when the bag holds none.
+    EquipBar* lessonPiece() const;
+    ShipItemCell* lessonSailor() const;
+    /// The bubble on the way out, which the lesson's step after `step` waits for.
+    void pointAtExit(int step);
 
     BAGTYPE m_bagType;
     engine::Watch<Ship> m_ship;

@@ -242,6 +242,14 @@ void ShipEquipShopForm::onNewbieTask() {
         m_guide.point(m_cells.front(), POINT_RIGHT);
         tutorial::setStep(kStepExchange);
     } else if (tutorial::isAt(kStepExchange)) {
+        // Prestige spent elsewhere before the lesson cannot buy the cannon: the lesson shows the way out
+        // instead of a hand on a purchase that would be refused.
+        const Hangar* cell = m_selection.cell();
+        if (cell && cell->item() &&
+            thePlayer().queryInt("prestige") < json::asInt(*cell->item()->m_config, "prestige")) {
+            m_guide.explain(m_parts.exitButton, "newbie1");
+            return tutorial::setStep(kStepLeft);
+        }
         m_guide.point(m_parts.infoBox->actionButton(), POINT_RIGHT);
         tutorial::setStep(kStepLeave);
     } else if (tutorial::isAt(kStepLeave)) {

@@ -70,6 +70,7 @@ ShopForm* UIFactory::showShopForm(SHOP_TYPE tab) {
 }
 
 ShipEquipShopForm* UIFactory::showShipEquipShopForm() {
+    if (ShipEquipShopForm* held = heldForm<ShipEquipShopForm>()) return held;
     ShipEquipShopForm* form = layOut<ShipEquipShopFormLayer>(openForm<ShipEquipShopForm>());
     if (!form) return nullptr;
     form->downAction();

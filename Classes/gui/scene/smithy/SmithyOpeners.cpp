@@ -33,7 +33,8 @@ StrengthForm* UIFactory::showStrengthForm() {
 }
 
 StrengthForm* UIFactory::createStrengthForm(Teammate* selected) {
-    StrengthForm* form = openForm<StrengthForm>();
+    StrengthForm* form = heldForm<StrengthForm>();
+    if (!form) form = openForm<StrengthForm>();
     if (form && selected) form->setSelectTeammate(selected);
     return form;
 }

@@ -208,6 +208,9 @@ void TaskListForm::guideOnceUncovered() {
 }
 
 bool TaskListForm::isCovered() const {
+    // A list left on a screen below the one shown waits as well: the list on the screen shown is the one
+    // that the player is taking the reward from, and it moves the guidance on.
+    if (gui::Desktop::currentRoot() != getRoot()) return true;
     const gui::Form* top = getRoot()->getActiveForm();
     return top != this && !dynamic_cast<const NewbieForm*>(top);
 }
@@ -244,8 +247,22 @@ void TaskListForm::onActive(void*) {
 
 void TaskListForm::entry() {
     WoodForm::entry();
+    guideAtEntry();
+}
+
+void TaskListForm::guideAtEntry() {
+    // A box that came up while the list slid in, such as the question whether to leave the game, is answered
+    // first: the bubble would cover it.
+    if (isCovered()) return schedule(&TaskListForm::guideAtEntry, kRecheckSeconds);
+    unschedule(&TaskListForm::guideAtEntry);
     if (isLastGuideTaskComplete()) tutorial::setStep(kStepOfLastGuideTask);
     if (!tutorial::isAt(kStepsOfEntry)) return;
+    // The list may have been refilled while it waited: the bubble goes on the reward of a finished task.
+    if (!taskList().getIsTaskCompelte(m_selectedID)) {
+        m_selectedID = firstChoice();
+        refresh();
+    }
+    if (!taskList().getIsTaskCompelte(m_selectedID)) return;
     m_guide.explain(m_parts.details->getRewardBtn(), "newbie2");
     tutorial::advance();
 }

@@ -69,6 +69,8 @@ private:
     /// The tutorial's next pointer after a reward, once no pop-up that the reward brought stands above the
     /// list.
     void guideOnceUncovered();
+    /// The bubble on the reward at the task's end step, once nothing covers the list.
+    void guideAtEntry();
     bool isCovered() const;
 
     Parts m_parts{};

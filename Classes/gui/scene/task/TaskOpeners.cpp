@@ -25,6 +25,7 @@ struct TaskListFormLayer : TaskListForm::Layer {
 }  // namespace
 
 TaskListForm* UIFactory::showTaskListForm() {
+    if (TaskListForm* held = heldForm<TaskListForm>()) return held;
     return layOut<TaskListFormLayer>(openForm<TaskListForm>());
 }
 

@@ -171,6 +171,8 @@ void ShowRoomForm::onActive(void*) {
 void ShowRoomForm::entry() {
     WoodForm::entry();
     if (!tutorial::isAt(kStepPointAtCell)) return;
+    // In the interaction mode the pieces open nothing, so the lesson waits for a visit outside it.
+    if (thePlayer().m_openInteractModel) return;
     m_guide.point(m_parts.cells[kGuidedCell], POINT_TOP);
     tutorial::setStep(kStepCellPointedAt);
 }
