@@ -1,5 +1,7 @@
 // What roles start with: a beginner, the ready role, and the seeded characters who stand in for other
 // players.
+#include <numeric>
+
 #include "server/Rules.h"
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
@@ -136,10 +138,27 @@ void startTutorial(Command& command, const Json::Value& kit) {
     for (const Json::Value& id : kit["tasks"]) Tasks(command).give(id.asString());
 }
 
+/// The kits name the gunner and the ship as the story calls the player's own. Another captain's gunner keeps
+/// the name that she was recruited with, and the ship takes one of the names that the shipyard suggests,
+/// chosen by the captain's name so that the server's dice roll as they would without it.
+Json::Value withNamesOfTheirOwn(Command& command, Json::Value kit) {
+    for (Json::Value& kind : kit["crew"]) {
+        if (kind.isObject()) kind.removeMember("name");
+    }
+    const Json::Value& names = command.tables().table("ship_name")["shipFirstName"];
+    const std::string captain = command.role().name();
+    const auto choice = std::accumulate(captain.begin(), captain.end(), 0u, [](unsigned sum, char letter) {
+        return sum + static_cast<unsigned char>(letter);
+    });
+    for (Json::Value& ship : kit["ships"]) ship["name"] = names[choice % names.size()];
+    return kit;
+}
+
 void startAsBeginner(Command& command) {
-    const bool guided =
-        command.guidesFirstSteps() && command.realm().id() != REALM_READY && !command.role().isSeeded();
-    const Json::Value& kit = startOf(command, guided ? "tutorial" : "beginner");
+    const bool seeded = command.role().isSeeded();
+    const bool guided = command.guidesFirstSteps() && command.realm().id() != REALM_READY && !seeded;
+    const Json::Value& story = startOf(command, guided ? "tutorial" : "beginner");
+    const Json::Value kit = seeded ? withNamesOfTheirOwn(command, story) : story;
     giveKit(command, kit);
     seatCrew(command);
     Supplies supplies(command);

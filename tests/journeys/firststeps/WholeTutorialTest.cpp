@@ -1,6 +1,9 @@
 // A new player's whole tutorial, from role creation to the friends' news: the player taps what the hand, the
 // bubble or the dialogue points at, and only where a lesson leaves the way to the player does the journey
 // choose.
+#include <cmath>
+#include <optional>
+
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
@@ -73,6 +76,36 @@ protected:
         tap(picture("all_guanbianniu.png"));
     }
 
+    /// The arrow points from the bench at the seat that the lesson fills, which is open, though the seats in
+    /// the bench's row may still be locked; the hand sweeps to that seat, and then starts again from the
+    /// bench: each sweep, followed through three seconds, ends on it.
+    void expectTheHandToReachTheSeat(const FormationForm& formation) {
+        const engine::Rect target = formation.lessonSeat()->worldBox();
+        EXPECT_FALSE(formation.lessonSeat()->isLocked());
+        const std::vector<drive::Sight> arrows = picture("quest_jiantou.png").find();
+        ASSERT_EQ(arrows.size(), 1u);
+        const engine::Node* arrow = arrows.front().node;
+        const Vec2 head = arrow->convertToWorldSpace(arrow->getContentSize().at(1, 0.5f));
+        EXPECT_TRUE(target.contains(head)) << head.x << ", " << head.y;
+        constexpr int kSamples = 30;
+        constexpr float kJumpBack = 100;  // far more than a sweep moves in a tenth of a second
+        std::optional<Vec2> last;
+        int ends = 0;
+        for (int sample = 0; sample < kSamples; ++sample) {
+            wait(0.1);
+            const std::vector<drive::Sight> hands = picture("quest_hand.png").find();
+            ASSERT_EQ(hands.size(), 1u);
+            const Vec2 tip =
+                hands.front().node->getParent()->convertToWorldSpace(hands.front().node->getPosition());
+            if (last && std::hypot(tip.x - last->x, tip.y - last->y) > kJumpBack) {
+                ++ends;
+                EXPECT_TRUE(target.contains(*last)) << last->x << ", " << last->y;
+            }
+            last = tip;
+        }
+        EXPECT_GT(ends, 0);
+    }
+
     /// The formation's mark pulses; the hand sweeps a card to the first free seat of the front column.
     void seatTheThirdMate() {
         followToStep(397);
@@ -83,6 +116,7 @@ protected:
         EXPECT_EQ(tutorial::step(), 403);
         settle();
         shot("403-formation");
+        expectTheHandToReachTheSeat(formation);
         // The hand sweeps from the bench's first card towards the deck.
         const Vec2 card{127, 438};
         drag({card, formation.lessonSeat()->worldBox().centre()});

@@ -2,6 +2,7 @@
 
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
+#include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
 #include "server/model/Supplies.h"
 #include "tests/server/RulesTest.h"
@@ -57,6 +58,22 @@ TEST_F(SessionTest, SeededCharactersGrowStrongerWithTheirLevel) {
         if (stronger == fightValueByLevel.end()) break;
         EXPECT_GT(stronger->second, fightValue) << level;
     }
+}
+
+TEST_F(SessionTest, OtherCaptainsSailAndFightUnderNamesOfTheirOwn) {
+    playBeginner();
+    std::set<std::string> shipNames;
+    apply([&](Command& command) {
+        for (Role* role : command.realm().roles()) {
+            if (!role->isSeeded()) continue;
+            Command other = command.as(*role);
+            for (const Teammate& teammate : Crew(other).all())
+                EXPECT_NE(teammate.name.get(), "Mira") << role->name();
+            for (const Ship& ship : Fleet(other).all()) shipNames.insert(ship.name.get());
+        }
+    });
+    // The player's ship is the "Petrel"; a rob target's may be one by chance, but not every one is.
+    EXPECT_GT(shipNames.size(), 1u);
 }
 
 TEST_F(SessionTest, SuppliesComeBackWithTimeUpToTheirMaximum) {

@@ -1,4 +1,7 @@
 // The lesson in which the player seats a third teammate.
+#include <cmath>
+#include <numbers>
+
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
@@ -9,15 +12,11 @@ constexpr int kStepSeatTeammate = 403;
 constexpr int kStepLeave = 404;
 constexpr int kSeatedInLesson = 3;
 
-/// The hand sweeps to the column of this seat.
+/// The seat that the hand sweeps to, unless it is taken or still locked.
 constexpr int kLessonSeat = 3;
 constexpr float kHandRotation = -270;
 constexpr float kSweepSeconds = 2;
 constexpr float kFadeSeconds = 1;
-
-float leftInScene(const gui::Widget* widget) {
-    return widget->getParentLBToScene().x + widget->left();
-}
 
 }  // namespace
 
@@ -44,13 +43,19 @@ void FormationForm::endLesson() {
     tutorial::advance();
 }
 
+// The hand carries the bench's first card to the seat itself, and the arrow runs from that card to it: the
+// seats of the card's row are often still locked, so a sweep along the row would end on a lock.
 void FormationForm::onShowFinger() {
-    const Placement start = at(cardCentre(1));
-    m_arrowImg = addImage(m_board, "quest_jiantou.png", start.anchor(kLeft));
-    m_handImg = addImage(m_board, "quest_hand.png", start.anchor(kRight).rotated(kHandRotation));
+    const Vec2 card = cardCentre(0);
+    const Vec2 leaving = card + Vec2{m_parts.cards[0]->getWidth() / 2, 0};
+    const Vec2 seat = m_board->convertToNodeSpace(lessonSeat()->worldBox().centre());
+    const Vec2 way = seat - leaving;
+    const float degreesClockwise = -std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
+    m_arrowImg = addImage(m_board, "quest_jiantou.png", at(leaving).anchor(kLeft).rotated(degreesClockwise));
+    m_arrowImg->setScaleX(std::hypot(way.x, way.y) / m_arrowImg->getContentSize().width);
+    m_handImg = addImage(m_board, "quest_hand.png", at(card).anchor(kRight).rotated(kHandRotation));
 
-    const float distance = leftInScene(lessonSeat()) - leftInScene(m_parts.cards[0]);
-    auto* sweep = act::moveBy(kSweepSeconds, {distance, 0});
+    auto* sweep = act::moveTo(kSweepSeconds, seat);
     m_handImg->runAction(
         act::repeatForever(act::sequence(sweep, act::call({this, &FormationForm::onFingerEnd}))));
     m_handImg->runAction(
