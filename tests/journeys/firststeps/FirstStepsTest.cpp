@@ -323,10 +323,13 @@ struct Quitting {
     int resumedAt;       ///< the saved step that the next login goes on from
     int finishesAt;      ///< a later step of the same segment that the player still reaches
     bool armed = false;  ///< the ship was fitted out for the payback
+    /// The screen on which the game is left, where the step alone does not tell.
+    const char* quitOn = nullptr;
 };
 
 void PrintTo(const Quitting& quitting, std::ostream* out) {
     *out << "quit_at_" << quitting.quitAt;
+    if (quitting.quitOn) *out << "_on_" << quitting.quitOn;
 }
 
 class FirstStepsResumeJourney : public FirstStepsJourney, public testing::WithParamInterface<Quitting> {};
@@ -336,13 +339,20 @@ TEST_P(FirstStepsResumeJourney, ALoginGoesOnFromTheLastSavedStepAndTheLessonCanS
     takeUpAt(quitting.from, [&quitting](server::Command& command) {
         if (quitting.armed) server::Tasks(command).finish("quest_yd_12");
     });
-    followToStep(quitting.quitAt);
+    if (quitting.quitOn) {
+        followUntil(
+            [&quitting] { return tutorial::step() == quitting.quitAt && sees(ofClass(quitting.quitOn)); },
+            quitting.quitOn);
+    } else {
+        followToStep(quitting.quitAt);
+    }
     settle();
+    shot("quit-" + std::to_string(quitting.quitAt));
     EXPECT_EQ(storedSetting("newbieStep"), std::to_string(quitting.resumedAt));
     quit();
 
+    // The harbour, or the screen that the saved step goes on to at once.
     login(As::Beginner);
-    form<HomeForm>();
     EXPECT_EQ(thePlayer().m_taskList->getClientSetNewbieStep(), quitting.resumedAt);
     followToStep(quitting.finishesAt);
     shot("resumed-" + std::to_string(quitting.quitAt));
@@ -357,12 +367,26 @@ const Quitting kQuittings[] = {
     {{.savedStep = 0, .held = {"quest_yd_04"}}, 102, 99, 105},   // in the bag, one piece put on
     {{.savedStep = 0, .held = {"quest_yd_06"}}, 128, 126, 142},  // in the pub, the hero offered
     {{.savedStep = 0, .held = {"quest_yd_02"}}, 45, 26, 51},     // on the task list, its reward pointed at
-    {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},  // at sea, the course traced
-    {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},  // crossing the bay armed
-    {{.savedStep = 0, .held = {"quest_lv_01"}}, 328, 0, 342},        // at the second sea, nothing saved yet
-    {{.savedStep = 0, .held = {"quest_lv_03"}}, 353, 351, 366},      // in the show room
-    {{.savedStep = 0, .held = {"quest_lv_03"}}, 357, 351, 366},      // on the rob form
-    {{.savedStep = 0, .held = {"quest_lv_16"}}, 422, 421, 426},      // on the way to the friends
+    {{.savedStep = 0, .held = {"quest_yd_09"}}, 149, 147, 166},  // on the world map, where nothing points
+    {{.savedStep = 0, .held = {"quest_yd_09"}}, 151, 147, 166},  // on the mission list, the finger shown
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, 175, 172, 195},  // at the new ship's deployment
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, 185, 181, 195},  // in the ship bag, the cannon bought
+    // On the upgrade form, the hand on its button.
+    {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 205, 201, 220, false, "EquipUpgradeForm"},
+    {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 210, 206, 220},  // in the sailors' bag
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},                 // at sea, the course traced
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},             // crossing the bay armed
+    {{.savedStep = 0, .held = {"quest_yd_13"}}, 273, 273, 292},  // on the world map, after the way inland
+    // On the mission list of the lookout, whose lesson has no steps before its reward.
+    {{.savedStep = 273, .held = {"quest_yd_14"}}, 0, 273, 316, false, "MissionForm"},
+    {{.savedStep = 0, .held = {"quest_lv_01"}}, 328, 0, 342},    // at the second sea, nothing saved yet
+    {{.savedStep = 0, .held = {"quest_lv_03"}}, 353, 351, 366},  // in the show room
+    {{.savedStep = 0, .held = {"quest_lv_03"}}, 357, 351, 366},  // on the rob form
+    // On the skills form, where nothing points, and on the formation while the hand sweeps.
+    {{.savedStep = 0, .held = {"quest_yd_08"}}, 374, 373, 397, false, "AdvancedSkillsForm"},
+    {{.savedStep = 397, .held = {"quest_lv_04"}}, 403, 397, 421, false, "FormationForm"},
+    {{.savedStep = 397, .held = {"quest_lv_04"}}, 404, 397, 421},  // in the formation, the mate seated
+    {{.savedStep = 0, .held = {"quest_lv_16"}}, 422, 421, 426},    // on the way to the friends
 };
 
 INSTANTIATE_TEST_SUITE_P(, FirstStepsResumeJourney, testing::ValuesIn(kQuittings),

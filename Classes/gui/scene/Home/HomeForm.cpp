@@ -159,6 +159,19 @@ void HomeForm::refreshWarehouseGuide() {
     finger->setFingerPosition(this, m_wareBtn);
 }
 
+// The finger stands on the form and the bag button on the bar, which the player and the tutorial scroll: each
+// time the bar comes to rest, the finger bounces at the button again, hidden while the button is out of
+// sight. It is a new one, since a bouncing hand that is moved would bounce about another place.
+void HomeForm::keepWarehouseFingerOnButton() {
+    auto* finger = dynamic_cast<gui::Finger*>(getChildByTag(kFingerTag));
+    if (!finger) return;
+    finger->removeFromParent();
+    finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
+    finger->setTag(kFingerTag);
+    finger->setFingerPosition(this, m_wareBtn);
+    finger->setVisible(m_riskScrollView->worldBox().contains(m_wareBtn->worldBox().centre()));
+}
+
 bool HomeForm::announceNewFunction() {
     const std::string key = std::exchange(thePlayer().m_newFuncLevel, {});
     if (key == kFriendsFunction) return false;

@@ -79,6 +79,7 @@ private:
     void refreshEventButtons();
     void refreshHints();
     void refreshWarehouseGuide();
+    void keepWarehouseFingerOnButton();
     /// False when the tutorial makes the announcement itself.
     bool announceNewFunction();
     static void showNewFunction(const std::string& key);
