@@ -369,10 +369,13 @@ const Quitting kQuittings[] = {
     {{.savedStep = 0, .held = {"quest_yd_02"}}, 45, 26, 51},     // on the task list, its reward pointed at
     {{.savedStep = 0, .held = {"quest_yd_09"}}, 149, 147, 166},  // on the world map, where nothing points
     {{.savedStep = 0, .held = {"quest_yd_09"}}, 151, 147, 166},  // on the mission list, the finger shown
-    {{.savedStep = 0, .held = {"quest_yd_10"}}, 175, 172, 195},  // at the new ship's deployment
+    // In the shipyard, the new ship shown, and at its deployment.
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, 174, 172, 195, false, "NewbieAnimateForm2"},
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, 175, 172, 195},
     {{.savedStep = 0, .held = {"quest_yd_10"}}, 185, 181, 195},  // in the ship bag, the cannon bought
-    // On the upgrade form, the hand on its button.
+    // On the upgrade form, the hand on its button, and once the cannon is upgraded.
     {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 205, 201, 220, false, "EquipUpgradeForm"},
+    {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 206, 206, 220, false, "EquipUpgradeForm"},
     {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 210, 206, 220},  // in the sailors' bag
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},                 // at sea, the course traced
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},             // crossing the bay armed
