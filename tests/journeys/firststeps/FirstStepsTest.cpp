@@ -8,6 +8,7 @@
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "Classes/gui/widget/Finger.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -274,6 +275,20 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     EXPECT_TRUE(isFinishedOnServer("quest_yd_08"));
     EXPECT_TRUE(holds("quest_lv_04"));
     EXPECT_EQ(storedSetting("newbieStep"), "397");
+}
+
+TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
+    // At the level that opens the elite missions, whose announcement brings the bag's finger.
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}, .level = 15});
+    followToStep(372);
+    // The announcement came while the scroll flew to the bar: the finger comes with the light.
+    thePlayer().m_equipGuideStep = "1";
+    followUntil([] { return sees(ofClass<gui::Finger>()); }, "the bag's finger");
+    ASSERT_TRUE(sees(picture("main_jineng.png"))) << "the bar has scrolled the lit button away";
+    const float lit = expect(ofClass("ImageEx")).node->worldBox().centre().x;
+    EXPECT_NEAR(lit, widget("main_jineng.png").worldBox().centre().x, 2);
+    EXPECT_NEAR(expect<gui::Finger>().getPositionX(), widget("main_cangku.png").worldBox().centre().x, 50);
+    shot("372-skill-light-and-bag-finger");
 }
 
 TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsToTheFriends) {

@@ -154,9 +154,14 @@ void HomeForm::refreshWarehouseGuide() {
     thePlayer().m_equipGuideStep = kGuideShown;
     if (!finger) finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
     finger->setTag(kFingerTag);
-    // By now the bar is full, and the bag is among its last buttons.
-    m_riskScrollView->moveToItem(m_riskScrollView->itemNum() - kButtonsInView);
+    // By now the bar is full, and the bag is among its last buttons. A bar that shows it already stays, for
+    // the tutorial may just have brought another button into sight.
+    if (!isBagInSight()) m_riskScrollView->moveToItem(m_riskScrollView->itemNum() - kButtonsInView);
     finger->setFingerPosition(this, m_wareBtn);
+}
+
+bool HomeForm::isBagInSight() const {
+    return m_riskScrollView->worldBox().contains(m_wareBtn->worldBox().centre());
 }
 
 // The finger stands on the form and the bag button on the bar, which the player and the tutorial scroll: each
@@ -169,7 +174,7 @@ void HomeForm::keepWarehouseFingerOnButton() {
     finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
     finger->setTag(kFingerTag);
     finger->setFingerPosition(this, m_wareBtn);
-    finger->setVisible(m_riskScrollView->worldBox().contains(m_wareBtn->worldBox().centre()));
+    finger->setVisible(isBagInSight());
 }
 
 bool HomeForm::announceNewFunction() {
