@@ -54,12 +54,18 @@ protected:
         // Where nothing points, the player waits this many rounds for guidance before going on alone.
         constexpr int kPatientRounds = 6;
         constexpr int kMostSteps = 120;
-        for (int quiet = 0, steps = 0; quiet < kQuietRounds && steps < kMostSteps; ++quiet) {
+        constexpr int kMostRounds = 600;
+        for (int quiet = 0, steps = 0, rounds = 0;
+             quiet < kQuietRounds && steps < kMostSteps && rounds < kMostRounds; ++quiet, ++rounds) {
+            const std::size_t sent = sentRequests().size();
+            const int step = tutorial::step();
             wait(0.5);
             if (done()) return;
             if (takeOneStep() || (quiet >= kPatientRounds && goOnAlone())) {
                 quiet = 0;
                 ++steps;
+            } else if (sentRequests().size() != sent || tutorial::step() != step) {
+                quiet = 0;  // the game goes on by itself, as a ship that sails its course
             }
         }
         ADD_FAILURE() << "the tutorial stopped at step " << tutorial::step() << " before " << what << "\n"
@@ -146,12 +152,12 @@ private:
         return false;
     }
 
-    /// A hand that a screen shows by itself, outside an overlay: it bounces beside what to tap, or sweeps
-    /// from what to drag to where it goes.
+    /// A hand that the screen on top shows by itself, outside an overlay: it bounces beside what to tap, or
+    /// sweeps from what to drag to where it goes.
     static gui::Widget* loneHand() {
         for (const drive::Sight& sight : picture("quest_hand.png").find()) {
             auto* hand = dynamic_cast<gui::Widget*>(sight.node);
-            if (hand && !isWithinOverlay(hand)) return hand;
+            if (hand && sight.formsAbove == 0 && !isWithinOverlay(hand)) return hand;
         }
         return nullptr;
     }
@@ -245,6 +251,11 @@ private:
             } else {
                 tap(ofClass<MissionItem>().showing(text(mission)));
             }
+            return true;
+        }
+        // The bag that the bag's own finger opens has nothing for the lesson: the player looks and closes it.
+        if (drive::className(*top) == "TeammateInfoForm") {
+            tap(picture("all_guanbianniu.png"));
             return true;
         }
         if (drive::className(*top) == "AdvancedSkillsForm") {

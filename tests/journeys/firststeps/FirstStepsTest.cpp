@@ -371,6 +371,15 @@ TEST_P(FirstStepsResumeJourney, ALoginGoesOnFromTheLastSavedStepAndTheLessonCanS
     EXPECT_EQ(thePlayer().m_taskList->getClientSetNewbieStep(), quitting.resumedAt);
     followToStep(quitting.finishesAt);
     shot("resumed-" + std::to_string(quitting.quitAt));
+
+    // From the fitting-out on, the player goes on to the end of the tutorial, by the task list of every
+    // lesson.
+    constexpr int kOnToTheEndFrom = 202;
+    if (quitting.finishesAt < kOnToTheEndFrom) return;
+    for (const int reward : {220, 268, 292, 316, 342, 366, 391, 415, 426}) {
+        if (reward > quitting.finishesAt) followToStep(reward);
+    }
+    EXPECT_EQ(storedSetting("newbieStep"), "426");
 }
 
 const Quitting kQuittings[] = {
