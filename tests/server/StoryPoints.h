@@ -10,6 +10,7 @@
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Document.h"
+#include "server/model/Fleet.h"
 #include "server/model/Formation.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
@@ -25,6 +26,10 @@ constexpr std::size_t kCrewOfTheFormationLesson = 3;
 constexpr char kBenchedHero[] = "hero_sword_1";
 constexpr char kSecondSeaLesson[] = "quest_lv_01";
 constexpr char kSecondSea[] = "haiyu02";
+constexpr char kCannonLesson[] = "quest_yd_10";
+constexpr char kLessonCannon[] = "shipeq_cannon_02";
+/// Where the cannon's lesson mounts it, and the fitting-out upgrades it.
+constexpr int kLessonGunMount = 7;
 
 struct StoryPoint {
     int savedStep;
@@ -101,6 +106,13 @@ inline void putAt(Command& command, const StoryPoint& point) {
         const std::string set = command.tables().record("ocean_picture", kSecondSea)["treasure"].asString();
         Treasures(command).addPiece(
             set, command.tables().record("treasure", set)["extra"].getMemberNames().front());
+    }
+
+    // The cannon that its lesson bought stands on the ship in use.
+    if (state["finishedTasks"].isMember(kCannonLesson)) {
+        Ship ship = *Fleet(command).inUse();
+        if (!ship.equipment(kLessonGunMount))
+            ship.mount(kLessonGunMount, Item::create(command, kLessonCannon));
     }
 
     // The hero of the pub's senior lesson waits on the bench for the formation's lesson.

@@ -6,12 +6,17 @@
 #include <functional>
 #include <optional>
 
+#include "Classes/entity/Task.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/MissionZone/MissionItem.h"
+#include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/widget/CheckPoint.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tests/server/StoryPoints.h"
 
@@ -40,17 +45,27 @@ protected:
         return false;
     }
 
-    /// Reads each dialogue to its end, closes what announces something new, goes through battles and taps
-    /// what the overlay lifts, until `done` holds. Fails when the tutorial asks for nothing more before that.
+    /// Reads each dialogue to its end, closes what announces something new, goes through battles, taps what
+    /// the overlay lifts and follows a hand that a screen shows by itself, until `done` holds. Where nothing
+    /// points for a while, it goes on as the lesson's task says (goOnAlone). Fails when the tutorial asks for
+    /// nothing more before that.
     void followUntil(const std::function<bool()>& done, const std::string& what) {
         constexpr int kQuietRounds = 12;
+        // Where nothing points, the player waits this many rounds for guidance before going on alone.
+        constexpr int kPatientRounds = 6;
         constexpr int kMostSteps = 120;
-        for (int quiet = 0, steps = 0; quiet < kQuietRounds && steps < kMostSteps; ++quiet) {
+        constexpr int kMostRounds = 600;
+        for (int quiet = 0, steps = 0, rounds = 0;
+             quiet < kQuietRounds && steps < kMostSteps && rounds < kMostRounds; ++quiet, ++rounds) {
+            const std::size_t sent = sentRequests().size();
+            const int step = tutorial::step();
             wait(0.5);
             if (done()) return;
-            if (takeOneStep()) {
+            if (takeOneStep() || (quiet >= kPatientRounds && goOnAlone())) {
                 quiet = 0;
                 ++steps;
+            } else if (sentRequests().size() != sent || tutorial::step() != step) {
+                quiet = 0;  // the game goes on by itself, as a ship that sails its course
             }
         }
         ADD_FAILURE() << "the tutorial stopped at step " << tutorial::step() << " before " << what << "\n"
@@ -118,6 +133,144 @@ private:
         return true;
     }
 
+    /// The mission that a guide task held asks to win, while it is not won: empty when there is none.
+    std::string missionToWin() {
+        constexpr char kMissionTask[] = "quest_type_01";
+        for (const std::unique_ptr<Task>& task : tasks().m_tasks) {
+            const std::string id = task->queryStr("resID");
+            if (id.starts_with("quest_yd_") && !tasks().getIsTaskCompelte(id) &&
+                json::asString(tables().task(), id, "targetType") == kMissionTask)
+                return json::asString(tables().task(), id, "need");
+        }
+        return {};
+    }
+
+    static bool isWithinOverlay(const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (dynamic_cast<const NewbieForm*>(node)) return true;
+        }
+        return false;
+    }
+
+    /// A hand that the screen on top shows by itself, outside an overlay: it bounces beside what to tap, or
+    /// sweeps from what to drag to where it goes.
+    static gui::Widget* loneHand() {
+        for (const drive::Sight& sight : picture("quest_hand.png").find()) {
+            auto* hand = dynamic_cast<gui::Widget*>(sight.node);
+            if (hand && sight.formsAbove == 0 && !isWithinOverlay(hand)) return hand;
+        }
+        return nullptr;
+    }
+
+    /// The hand's picture points to the right, or to the left when mirrored; its anchor is the fingertip.
+    struct Aim {
+        Vec2 tip;
+        Vec2 towards;  ///< of length 1
+    };
+    static Aim aimOf(const gui::Widget& hand) {
+        const Vec2 tip{hand.getAnchorPoint().x * hand.getContentSize().width,
+                       hand.getAnchorPoint().y * hand.getContentSize().height};
+        const Vec2 ahead = tip + Vec2{hand.isFlipX() ? -1.0f : 1.0f, 0};
+        const Vec2 from = hand.convertToWorldSpace(tip);
+        const Vec2 towards = hand.convertToWorldSpace(ahead) - from;
+        return {from, towards / towards.length()};
+    }
+
+    /// Watches the hand as a player would: one that bounces along its own direction is tapped just beyond
+    /// its nearest approach; one that sweeps across it is followed from the start of a sweep to its end. A
+    /// hand that gives way to another while watched is left for the next look.
+    bool followHand() {
+        gui::Widget* found = loneHand();
+        if (!found) return false;
+        const engine::Ptr<engine::Node> keep(found);
+        constexpr int kBounceFrames = 60;  // a hand bounces there and back in a second
+        constexpr int kMostFrames = 300;   // two sweeps of the formation's hand
+        constexpr float kJump = 40;        // a hand put back to its start moves this far in one frame
+        constexpr float kIntoTarget = 16;  // beyond the fingertip
+        const Vec2 towards = aimOf(*found).towards;
+        const Vec2 across{-towards.y, towards.x};
+        const auto along = [](Vec2 way) {
+            return [way](const Aim& aim) { return aim.tip.x * way.x + aim.tip.y * way.y; };
+        };
+        const auto extent = [](const std::vector<Aim>& aims, const auto& measure) {
+            const auto [least, most] = std::ranges::minmax(aims, {}, measure);
+            return measure(most) - measure(least);
+        };
+        std::vector<Aim> seen;
+        std::vector<std::size_t> jumps;
+        for (int frame = 0; frame < kMostFrames && found->getParent() && jumps.size() < 2; ++frame) {
+            seen.push_back(aimOf(*found));
+            if (seen.size() > 1 && seen.back().tip.distanceTo(seen[seen.size() - 2].tip) > kJump)
+                jumps.push_back(seen.size() - 1);
+            if (frame >= kBounceFrames && extent(seen, along(across)) <= extent(seen, along(towards))) break;
+            step();
+        }
+        if (!found->getParent() && loneHand()) return true;
+        if (extent(seen, along(across)) <= extent(seen, along(towards))) {
+            tap(std::ranges::max(seen, {}, along(towards)).tip + towards * kIntoTarget);
+            return true;
+        }
+        // A whole sweep lies between two jumps back to its start.
+        const auto [first, last] = std::ranges::minmax(seen, {}, along(across));
+        const Vec2 start = jumps.size() == 2 ? seen[jumps[0]].tip : first.tip;
+        const Vec2 end = jumps.size() == 2 ? seen[jumps[1] - 1].tip : last.tip;
+        drag({start, end});
+        return true;
+    }
+
+    /// Where nothing points, the player does what the lesson's task asks: wins the mission that it names,
+    /// raises a skill, opens the formation whose mark pulses, and leaves each screen once it is done there.
+    bool goOnAlone() {
+        const std::vector<gui::Form*> forms = drive::visibleForms();
+        if (forms.empty() || sees(ofClass<DialogForm>()) || sees(ofClass<NewbieForm>())) return false;
+        gui::Form* top = forms.front();
+        const std::string mission = missionToWin();
+        if (dynamic_cast<HomeForm*>(top)) {
+            if (!mission.empty()) {
+                tap(picture("main_guanqia.png"));
+                return true;
+            }
+            const drive::Target mark = picture("main_tishi.png").within(picture("main_zhenxing.png"));
+            if (sees(mark) && expect(mark).node->runningActionCount() > 0) {
+                tap(picture("main_zhenxing.png"));
+                return true;
+            }
+            return false;
+        }
+        if (dynamic_cast<WorldForm*>(top)) {
+            if (mission.empty()) {
+                tap(picture("quest_huicheng.png"));
+            } else {
+                tap(ofClass<CheckPoint>().showing(picture("quest_zhizhen.png")));
+            }
+            return true;
+        }
+        if (dynamic_cast<MissionForm*>(top)) {
+            if (mission.empty()) {
+                tap(picture("all_guanbianniu.png"));
+            } else {
+                tap(ofClass<MissionItem>().showing(text(mission)));
+            }
+            return true;
+        }
+        // The bag that the bag's own finger opens has nothing for the lesson: the player looks and closes it.
+        if (drive::className(*top) == "TeammateInfoForm") {
+            tap(picture("all_guanbianniu.png"));
+            return true;
+        }
+        if (drive::className(*top) == "AdvancedSkillsForm") {
+            if (tasks().getIsTaskCompelte("quest_yd_08")) {
+                tap(picture("all_guanbianniu.png"));
+            } else if (sees(picture("skill_jbjinjie.png"))) {
+                tap(picture("skill_jbjinjie.png"));
+            } else {
+                tap(picture("skill_jinjie.png"));
+            }
+            return true;
+        }
+        return false;
+    }
+
     bool takeOneStep() {
         if (sees(ofClass<NewFunctionForm>())) {
             confirm();
@@ -137,6 +290,7 @@ private:
             tap(picture("all_guanbianniu.png"));
             return true;
         }
+        if (followHand()) return true;
         if (sees(ofClass("BattleForm")) || sees(ofClass("SeaBattleForm"))) {
             if (sees(picture("all_queding.png"))) {
                 confirm();

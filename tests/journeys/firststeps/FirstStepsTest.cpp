@@ -9,6 +9,7 @@
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "Classes/gui/widget/Finger.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -349,6 +350,20 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     EXPECT_EQ(storedSetting("newbieStep"), "397");
 }
 
+TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
+    // At the level that opens the elite missions, whose announcement brings the bag's finger.
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}, .level = 15});
+    followToStep(372);
+    // The announcement came while the scroll flew to the bar: the finger comes with the light.
+    thePlayer().m_equipGuideStep = "1";
+    followUntil([] { return sees(ofClass<gui::Finger>()); }, "the bag's finger");
+    ASSERT_TRUE(sees(picture("main_jineng.png"))) << "the bar has scrolled the lit button away";
+    const float lit = expect(ofClass("ImageEx")).node->worldBox().centre().x;
+    EXPECT_NEAR(lit, widget("main_jineng.png").worldBox().centre().x, 2);
+    EXPECT_NEAR(expect<gui::Finger>().getPositionX(), widget("main_cangku.png").worldBox().centre().x, 50);
+    shot("372-skill-light-and-bag-finger");
+}
+
 TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsToTheFriends) {
     takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
     wait(1);
@@ -396,10 +411,13 @@ struct Quitting {
     int resumedAt;       ///< the saved step that the next login goes on from
     int finishesAt;      ///< a later step of the same segment that the player still reaches
     bool armed = false;  ///< the ship was fitted out for the payback
+    /// The screen on which the game is left, where the step alone does not tell.
+    const char* quitOn = nullptr;
 };
 
 void PrintTo(const Quitting& quitting, std::ostream* out) {
     *out << "quit_at_" << quitting.quitAt;
+    if (quitting.quitOn) *out << "_on_" << quitting.quitOn;
 }
 
 class FirstStepsResumeJourney : public FirstStepsJourney, public testing::WithParamInterface<Quitting> {};
@@ -409,16 +427,32 @@ TEST_P(FirstStepsResumeJourney, ALoginGoesOnFromTheLastSavedStepAndTheLessonCanS
     takeUpAt(quitting.from, [&quitting](server::Command& command) {
         if (quitting.armed) server::Tasks(command).finish("quest_yd_12");
     });
-    followToStep(quitting.quitAt);
+    if (quitting.quitOn) {
+        followUntil(
+            [&quitting] { return tutorial::step() == quitting.quitAt && sees(ofClass(quitting.quitOn)); },
+            quitting.quitOn);
+    } else {
+        followToStep(quitting.quitAt);
+    }
     settle();
+    shot("quit-" + std::to_string(quitting.quitAt));
     EXPECT_EQ(storedSetting("newbieStep"), std::to_string(quitting.resumedAt));
     quit();
 
+    // The harbour, or the screen that the saved step goes on to at once.
     login(As::Beginner);
-    form<HomeForm>();
     EXPECT_EQ(thePlayer().m_taskList->getClientSetNewbieStep(), quitting.resumedAt);
     followToStep(quitting.finishesAt);
     shot("resumed-" + std::to_string(quitting.quitAt));
+
+    // From the fitting-out on, the player goes on to the end of the tutorial, by the task list of every
+    // lesson.
+    constexpr int kOnToTheEndFrom = 202;
+    if (quitting.finishesAt < kOnToTheEndFrom) return;
+    for (const int reward : {220, 268, 292, 316, 342, 366, 391, 415, 426}) {
+        if (reward > quitting.finishesAt) followToStep(reward);
+    }
+    EXPECT_EQ(storedSetting("newbieStep"), "426");
 }
 
 const Quitting kQuittings[] = {
@@ -430,12 +464,29 @@ const Quitting kQuittings[] = {
     {{.savedStep = 0, .held = {"quest_yd_04"}}, 102, 99, 105},   // in the bag, one piece put on
     {{.savedStep = 0, .held = {"quest_yd_06"}}, 128, 126, 142},  // in the pub, the hero offered
     {{.savedStep = 0, .held = {"quest_yd_02"}}, 45, 26, 51},     // on the task list, its reward pointed at
-    {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},  // at sea, the course traced
-    {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},  // crossing the bay armed
-    {{.savedStep = 0, .held = {"quest_lv_01"}}, 328, 0, 342},        // at the second sea, nothing saved yet
-    {{.savedStep = 0, .held = {"quest_lv_03"}}, 353, 351, 366},      // in the show room
-    {{.savedStep = 0, .held = {"quest_lv_03"}}, 357, 351, 366},      // on the rob form
-    {{.savedStep = 0, .held = {"quest_lv_16"}}, 422, 421, 426},      // on the way to the friends
+    {{.savedStep = 0, .held = {"quest_yd_09"}}, 149, 147, 166},  // on the world map, where nothing points
+    {{.savedStep = 0, .held = {"quest_yd_09"}}, 151, 147, 166},  // on the mission list, the finger shown
+    // In the shipyard, the new ship shown, and at its deployment.
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, 174, 172, 195, false, "NewbieAnimateForm2"},
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, 175, 172, 195},
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, 185, 181, 195},  // in the ship bag, the cannon bought
+    // On the upgrade form, the hand on its button, and once the cannon is upgraded.
+    {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 205, 201, 220, false, "EquipUpgradeForm"},
+    {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 206, 206, 220, false, "EquipUpgradeForm"},
+    {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 210, 206, 220},  // in the sailors' bag
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},                 // at sea, the course traced
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},             // crossing the bay armed
+    {{.savedStep = 0, .held = {"quest_yd_13"}}, 273, 273, 292},  // on the world map, after the way inland
+    // On the mission list of the lookout, whose lesson has no steps before its reward.
+    {{.savedStep = 273, .held = {"quest_yd_14"}}, 0, 273, 316, false, "MissionForm"},
+    {{.savedStep = 0, .held = {"quest_lv_01"}}, 328, 0, 342},    // at the second sea, nothing saved yet
+    {{.savedStep = 0, .held = {"quest_lv_03"}}, 353, 351, 366},  // in the show room
+    {{.savedStep = 0, .held = {"quest_lv_03"}}, 357, 351, 366},  // on the rob form
+    // On the skills form, where nothing points, and on the formation while the hand sweeps.
+    {{.savedStep = 0, .held = {"quest_yd_08"}}, 374, 373, 397, false, "AdvancedSkillsForm"},
+    {{.savedStep = 397, .held = {"quest_lv_04"}}, 403, 397, 421, false, "FormationForm"},
+    {{.savedStep = 397, .held = {"quest_lv_04"}}, 404, 397, 421},  // in the formation, the mate seated
+    {{.savedStep = 0, .held = {"quest_lv_16"}}, 422, 421, 426},    // on the way to the friends
 };
 
 INSTANTIATE_TEST_SUITE_P(, FirstStepsResumeJourney, testing::ValuesIn(kQuittings),

@@ -83,6 +83,15 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
     wait(1);
     EXPECT_NEAR(expect<gui::Finger>().getPositionX(), widget("main_cangku.png").worldBox().centre().x, 50);
     shot("level-15");
+    // The bar scrolled back to its first buttons: the finger goes along with the bag's button.
+    const float bagBefore = widget("main_cangku.png").worldBox().centre().x;
+    const Vec2 bar{300, 60};
+    drag({bar, bar + Vec2{200, 0}});
+    wait(1);
+    const float bagAfter = widget("main_cangku.png").worldBox().centre().x;
+    EXPECT_GT(bagAfter, bagBefore + 100);
+    EXPECT_NEAR(expect<gui::Finger>().getPositionX(), bagAfter, 50);
+    shot("level-15-bar-scrolled");
     swipe(-300);
     EXPECT_FALSE(widget("main_jjc.png").clickTarget);
     swipe(300);

@@ -154,9 +154,27 @@ void HomeForm::refreshWarehouseGuide() {
     thePlayer().m_equipGuideStep = kGuideShown;
     if (!finger) finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
     finger->setTag(kFingerTag);
-    // By now the bar is full, and the bag is among its last buttons.
-    m_riskScrollView->moveToItem(m_riskScrollView->itemNum() - kButtonsInView);
+    // By now the bar is full, and the bag is among its last buttons. A bar that shows it already stays, for
+    // the tutorial may just have brought another button into sight.
+    if (!isBagInSight()) m_riskScrollView->moveToItem(m_riskScrollView->itemNum() - kButtonsInView);
     finger->setFingerPosition(this, m_wareBtn);
+}
+
+bool HomeForm::isBagInSight() const {
+    return m_riskScrollView->worldBox().contains(m_wareBtn->worldBox().centre());
+}
+
+// The finger stands on the form and the bag button on the bar, which the player and the tutorial scroll: each
+// time the bar comes to rest, the finger bounces at the button again, hidden while the button is out of
+// sight. It is a new one, since a bouncing hand that is moved would bounce about another place.
+void HomeForm::keepWarehouseFingerOnButton() {
+    auto* finger = dynamic_cast<gui::Finger*>(getChildByTag(kFingerTag));
+    if (!finger) return;
+    finger->removeFromParent();
+    finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
+    finger->setTag(kFingerTag);
+    finger->setFingerPosition(this, m_wareBtn);
+    finger->setVisible(isBagInSight());
 }
 
 bool HomeForm::announceNewFunction() {

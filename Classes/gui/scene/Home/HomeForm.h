@@ -79,6 +79,8 @@ private:
     void refreshEventButtons();
     void refreshHints();
     void refreshWarehouseGuide();
+    void keepWarehouseFingerOnButton();
+    bool isBagInSight() const;
     /// False when the tutorial makes the announcement itself.
     bool announceNewFunction();
     static void showNewFunction(const std::string& key);

@@ -166,6 +166,7 @@ void HomeForm::onRiskPageMoved(BaseObject*, const gui::SCHideArg& arg) {
     using Hidden = gui::SCHideArg;
     m_riskSlideLeftImg->setVisible(arg.part == Hidden::BEFORE_START || arg.part == Hidden::BOTH_ENDS);
     m_riskSlideRightImg->setVisible(arg.part == Hidden::AFTER_END || arg.part == Hidden::BOTH_ENDS);
+    keepWarehouseFingerOnButton();
 }
 
 // The chain of friends
