@@ -456,7 +456,8 @@ TEST_P(FirstStepsResumeJourney, ALoginGoesOnFromTheLastSavedStepAndTheLessonCanS
 }
 
 const Quitting kQuittings[] = {
-    {{.savedStep = 0, .held = {"quest_yd_02"}}, 27, 26, 44},     // at the pub's door
+    {{.savedStep = 0, .held = {"quest_yd_01"}}, 10, 6, 20, false, "SailForm"},  // on the first voyage
+    {{.savedStep = 0, .held = {"quest_yd_02"}}, 27, 26, 44},                    // at the pub's door
     {{.savedStep = 0, .held = {"quest_yd_02"}}, 30, 26, 51},     // inside the pub, after recruiting
     {{.savedStep = 0, .held = {"quest_yd_03"}}, 53, 50, 69},     // on the mission list
     {{.savedStep = 105, .held = {"quest_yd_04"}}, 77, 77, 93},   // strengthening pointed at
@@ -469,6 +470,7 @@ const Quitting kQuittings[] = {
     // In the shipyard, the new ship shown, and at its deployment.
     {{.savedStep = 0, .held = {"quest_yd_10"}}, 174, 172, 195, false, "NewbieAnimateForm2"},
     {{.savedStep = 0, .held = {"quest_yd_10"}}, 175, 172, 195},
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, 179, 177, 195, false, "ShipEquipShopForm"},  // in the shop
     {{.savedStep = 0, .held = {"quest_yd_10"}}, 185, 181, 195},  // in the ship bag, the cannon bought
     // On the upgrade form, the hand on its button, and once the cannon is upgraded.
     {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 205, 201, 220, false, "EquipUpgradeForm"},
@@ -476,12 +478,14 @@ const Quitting kQuittings[] = {
     {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 210, 206, 220},  // in the sailors' bag
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},                 // at sea, the course traced
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},             // crossing the bay armed
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 265, 0, 268, true, "SailSettleForm"},  // at the settlement
     {{.savedStep = 0, .held = {"quest_yd_13"}}, 273, 273, 292},  // on the world map, after the way inland
     // On the mission list of the lookout, whose lesson has no steps before its reward.
     {{.savedStep = 273, .held = {"quest_yd_14"}}, 0, 273, 316, false, "MissionForm"},
     {{.savedStep = 0, .held = {"quest_lv_01"}}, 328, 0, 342},    // at the second sea, nothing saved yet
     {{.savedStep = 0, .held = {"quest_lv_03"}}, 353, 351, 366},  // in the show room
     {{.savedStep = 0, .held = {"quest_lv_03"}}, 357, 351, 366},  // on the rob form
+    {{.savedStep = 0, .held = {"quest_lv_03"}}, 360, 351, 366, false, "SeaBattleForm"},  // in the rob's fight
     // On the skills form, where nothing points, and on the formation while the hand sweeps.
     {{.savedStep = 0, .held = {"quest_yd_08"}}, 374, 373, 397, false, "AdvancedSkillsForm"},
     {{.savedStep = 397, .held = {"quest_lv_04"}}, 403, 397, 421, false, "FormationForm"},

@@ -118,14 +118,7 @@ TEST_F(ShipyardJourney, APieceAtTheTopLevelCannotGoHigher) {
 
 TEST_F(ShipyardJourney, TheTutorialPointsAtTheUpgradeAndThenTheWayOut) {
     editRole(As::Veteran, [](server::Command& command) { server::Tasks(command).give("quest_yd_12"); });
-    deploy();
-    thePlayer().checkIsNewbie();
-    ASSERT_TRUE(thePlayer().getIsNewbie());
-    tutorial::setStep(204);
-    ui().showEquipUpgradeForm(dock().m_usingShip, dock().m_usingShip->getShipEquipByPos(7));
-    EquipUpgradeForm& upgrade = form<EquipUpgradeForm>();
-    settle();
-    EXPECT_EQ(tutorial::step(), 205);
+    EquipUpgradeForm& upgrade = openUpgradeLesson();
     tap(upgradeButton(upgrade));
     expect(textKey("newbie1"));
     EXPECT_EQ(tutorial::step(), 206);
@@ -141,13 +134,7 @@ TEST_F(ShipyardJourney, TheUpgradeLessonShowsTheWayOutWithoutTheSilver) {
         server::Tasks(command).give("quest_yd_12");
         server::Wallet(command).set(server::Currency::Silver, 0);
     });
-    deploy();
-    thePlayer().checkIsNewbie();
-    tutorial::setStep(204);
-    ui().showEquipUpgradeForm(dock().m_usingShip, dock().m_usingShip->getShipEquipByPos(7));
-    EquipUpgradeForm& upgrade = form<EquipUpgradeForm>();
-    settle();
-    EXPECT_EQ(tutorial::step(), 205);
+    EquipUpgradeForm& upgrade = openUpgradeLesson();
     tap(upgradeButton(upgrade));
     expectMessage("equip02");
     expect(textKey("newbie1"));

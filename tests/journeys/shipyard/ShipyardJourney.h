@@ -2,7 +2,9 @@
 #pragma once
 
 #include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Dock/ShipEquip.h"
 #include "Classes/entity/Kitbag.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/shipequip/EquipTypeItem.h"
 #include "Classes/gui/scene/shipequip/EquipUpgradeForm.h"
 #include "Classes/gui/scene/shipyard/ShipBagForm.h"
@@ -73,6 +75,19 @@ protected:
         tap(picture("shipyard_shipqianghua.png"));
         EquipUpgradeForm& upgrade = form<EquipUpgradeForm>();
         settle();
+        return upgrade;
+    }
+
+    /// The upgrade of the cannon at position 7 at the upgrade's lesson, whose hand is on the button by now.
+    EquipUpgradeForm& openUpgradeLesson() {
+        deploy();
+        thePlayer().checkIsNewbie();
+        EXPECT_TRUE(thePlayer().getIsNewbie());
+        tutorial::setStep(204);
+        ui().showEquipUpgradeForm(dock().m_usingShip, dock().m_usingShip->getShipEquipByPos(7));
+        EquipUpgradeForm& upgrade = form<EquipUpgradeForm>();
+        settle();
+        EXPECT_EQ(tutorial::step(), 205);
         return upgrade;
     }
 
