@@ -231,4 +231,27 @@ TEST_F(StrengthTutorialJourney, TheGuidePointsAtStrengthenAndThenAtTheWayOut) {
     EXPECT_EQ(tutorial::step(), 81);
 }
 
+// A piece strengthened to the captain's level before the lesson leaves nothing to strengthen: the lesson
+// shows the way out instead of a hand on a button that is off.
+TEST_F(StrengthTutorialJourney, APieceAtTheCaptainsLevelLeavesTheLessonByTheWayOut) {
+    editRole(As::Beginner, [](server::Command& command) {
+        server::Tasks(command).give("quest_yd_05");
+        const int level = command.state()["level"].asInt();
+        server::Crew(command).all().front().wear(server::Item::create(command, "jswq_01", 1, level));
+    });
+    login(As::Beginner);
+    pushBlankScreen();
+    thePlayer().checkIsNewbie();
+    tutorial::setStep(78);
+    ui().showStrengthForm();
+    form<StrengthForm>();
+    settle();
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 80);
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass<StrengthForm>());
+    EXPECT_EQ(tutorial::step(), 81);
+    EXPECT_TRUE(requests("upEquip").empty());
+}
+
 }  // namespace

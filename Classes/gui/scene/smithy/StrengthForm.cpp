@@ -176,6 +176,12 @@ void StrengthForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg
 void StrengthForm::onNewbieTask() {
     switch (tutorial::step()) {
         case kStepStrengthen:
+            // A piece already at the captain's level leaves the button off: the lesson shows the way out.
+            if (!m_stgBtn->isEnabled()) {
+                m_guide.explain(m_exitBtn, "newbie1");
+                tutorial::setStep(kStepClose);
+                break;
+            }
             m_guide.point(m_stgBtn, POINT_LEFT);
             tutorial::setStep(kStepStrengthened);
             break;
