@@ -13,6 +13,7 @@
 #include "server/model/Crew.h"
 #include "server/model/Item.h"
 #include "server/model/Tasks.h"
+#include "server/model/Wallet.h"
 #include "tests/journeys/battle/LandBattleJourney.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 #include "tests/journeys/smithy/Smith.h"
@@ -231,13 +232,17 @@ TEST_F(StrengthTutorialJourney, TheGuidePointsAtStrengthenAndThenAtTheWayOut) {
     EXPECT_EQ(tutorial::step(), 81);
 }
 
-// A piece strengthened to the captain's level before the lesson leaves nothing to strengthen: the lesson
-// shows the way out instead of a hand on a button that is off.
-TEST_F(StrengthTutorialJourney, APieceAtTheCaptainsLevelLeavesTheLessonByTheWayOut) {
-    editRole(As::Beginner, [](server::Command& command) {
+// A piece strengthened to the captain's level before the lesson, or silver spent on something else, leaves
+// nothing to strengthen: the lesson shows the way out instead of a hand on a button that does nothing.
+class StrengthLessonWithoutWayOnJourney : public Journey, public testing::WithParamInterface<bool> {};
+
+TEST_P(StrengthLessonWithoutWayOnJourney, ShowsTheWayOut) {
+    const bool atTheCaptainsLevel = GetParam();
+    editRole(As::Beginner, [atTheCaptainsLevel](server::Command& command) {
         server::Tasks(command).give("quest_yd_05");
-        const int level = command.state()["level"].asInt();
+        const int level = atTheCaptainsLevel ? command.state()["level"].asInt() : 0;
         server::Crew(command).all().front().wear(server::Item::create(command, "jswq_01", 1, level));
+        if (!atTheCaptainsLevel) server::Wallet(command).set(server::Currency::Silver, 0);
     });
     login(As::Beginner);
     pushBlankScreen();
@@ -253,5 +258,10 @@ TEST_F(StrengthTutorialJourney, APieceAtTheCaptainsLevelLeavesTheLessonByTheWayO
     EXPECT_EQ(tutorial::step(), 81);
     EXPECT_TRUE(requests("upEquip").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, StrengthLessonWithoutWayOnJourney, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "PieceAtTheCaptainsLevel" : "SilverSpent";
+                         });
 
 }  // namespace

@@ -176,12 +176,7 @@ void StrengthForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg
 void StrengthForm::onNewbieTask() {
     switch (tutorial::step()) {
         case kStepStrengthen:
-            // A piece already at the captain's level leaves the button off: the lesson shows the way out.
-            if (!m_stgBtn->isEnabled()) {
-                m_guide.explain(m_exitBtn, "newbie1");
-                tutorial::setStep(kStepClose);
-                break;
-            }
+            if (!canStrengthen()) return showTheWayOut();
             m_guide.point(m_stgBtn, POINT_LEFT);
             tutorial::setStep(kStepStrengthened);
             break;
@@ -192,6 +187,18 @@ void StrengthForm::onNewbieTask() {
             break;
         default: break;
     }
+}
+
+// A piece already at the captain's level, or one that the silver no longer pays for, leaves nothing to
+// strengthen: the lesson shows the way out instead of a hand on a button that does nothing.
+bool StrengthForm::canStrengthen() const {
+    const EquipItem* item = panelItem();
+    return m_stgBtn->isEnabled() && item && item->queryInt("upCoin") <= thePlayer().queryInt("coin");
+}
+
+void StrengthForm::showTheWayOut() {
+    m_guide.explain(m_exitBtn, "newbie1");
+    tutorial::setStep(kStepClose);
 }
 
 // Strengthening
@@ -209,6 +216,7 @@ void StrengthForm::stgEquip(int type) {
     }
     if (item->queryInt("upCoin") > thePlayer().queryInt("coin")) {
         gui::showTipID("equip02");
+        if (thePlayer().getIsNewbie() && tutorial::step() == kStepStrengthened) showTheWayOut();
         return;
     }
     m_busy = true;

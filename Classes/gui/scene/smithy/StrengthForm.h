@@ -76,6 +76,8 @@ private:
     void onActionCallBack();
     void onUpdataAtribute(const GBEventArg& arg);
     void onUpdataAtributeFail();
+    bool canStrengthen() const;
+    void showTheWayOut();
     void onNewbieTask();
 
     /// The piece on the panel, which the strengthen buttons act on.
