@@ -146,6 +146,7 @@ Json::Value withNamesOfTheirOwn(Command& command, Json::Value kit) {
         if (kind.isObject()) kind.removeMember("name");
     }
     const Json::Value& names = command.tables().table("ship_name")["shipFirstName"];
+    if (!names.isArray() || names.empty()) return kit;  // the ships keep the kit's names
     const std::string captain = command.role().name();
     const auto choice = std::accumulate(captain.begin(), captain.end(), 0u, [](unsigned sum, char letter) {
         return sum + static_cast<unsigned char>(letter);
