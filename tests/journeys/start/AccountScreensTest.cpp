@@ -1,4 +1,4 @@
-// Registration and the account login, which no button leads to.
+// Registration and the account login, which the links below the start button lead to.
 #include "Classes/Keltra.h"
 #include "Classes/gui/scene/Login/LoginForm.h"
 #include "Classes/gui/scene/Login/RegisterForm.h"
@@ -10,7 +10,7 @@
 namespace {
 
 TEST_F(AccountsJourney, EachFaultHasItsTipAndSendsNothing) {
-    form<LogoForm>().onRegisterClickBtn();
+    tap(text("New account"));
     settle();
     shot("register");
     const std::pair<std::vector<std::string>, const char*> cases[] = {
@@ -27,7 +27,7 @@ TEST_F(AccountsJourney, EachFaultHasItsTipAndSendsNothing) {
     }
     tap(picture("login_cha.png"));
 
-    form<LogoForm>().onMgrAccountClickBtn();
+    tap(text("Log in by e-mail"));
     submit({"anne@example.org", "short"});
     expectMessage("login12");
     EXPECT_THAT(requests(), testing::IsEmpty());
@@ -35,13 +35,13 @@ TEST_F(AccountsJourney, EachFaultHasItsTipAndSendsNothing) {
 
 TEST_F(AccountsJourney, ARegisteredAccountLogsInWhateverItsPasswordHolds) {
     const std::string password = "rum & tar #1";
-    form<LogoForm>().onRegisterClickBtn();
+    tap(text("New account"));
     submit({"anne@example.org", password, password});
     expectMessage("login02");
     form<ServerForm>();
     tap(picture("login_cha.png"));
 
-    form<LogoForm>().onMgrAccountClickBtn();
+    tap(text("Log in by e-mail"));
     EXPECT_EQ(expect<engine::EditBox>().getText(), "anne@example.org");
     wait(4);
     shot("login");

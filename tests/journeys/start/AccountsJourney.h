@@ -26,7 +26,7 @@ protected:
 
     /// The account login, from the logo.
     void openLogin() {
-        form<LogoForm>().onMgrAccountClickBtn();
+        tap(text("Log in by e-mail"));
         form<LoginForm>();
         settle();
     }

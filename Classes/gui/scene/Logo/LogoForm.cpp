@@ -15,6 +15,10 @@ constexpr float kFirstDialogDelay = 0.01f;
 // Long enough for several quick taps to open one dialog.
 constexpr float kDialogDelay = 0.2f;
 constexpr int kPlateZ = 11;
+/// The links to an account of the game's own, between the start button and the corner buttons.
+constexpr float kLinkY = 0.28f;
+constexpr float kLoginLinkX = 0.38f;
+constexpr float kRegisterLinkX = 0.62f;
 
 LogoMgr& account() {
     return *LogoMgr::instance();
@@ -31,6 +35,10 @@ bool LogoForm::init() {
               &LogoForm::onStartClickBtn);
     m_accountLabel = addCornerButton("login_kestro_zhanghao.png", 0.15f, "kestro02", &LogoForm::onCenterBtn);
     m_serverLabel = addCornerButton("login_kestro_fwq.png", 0.85f, "kestro01", &LogoForm::onServerBtn);
+    addText(m_backImage, tr("kestro03"), "white_1", at(m_backImage, kLoginLinkX, kLinkY).z(1))
+        ->onClick(this, &LogoForm::onMgrAccountClickBtn);
+    addText(m_backImage, tr("kestro04"), "white_1", at(m_backImage, kRegisterLinkX, kLinkY).z(1))
+        ->onClick(this, &LogoForm::onRegisterClickBtn);
 
     listen(GBE_ROLE_CREATED, &LogoForm::onCreateRoleCallBack);
     listen(GBE_LOGIN_RESULT, &LogoForm::onLoginCallBack);

@@ -13,7 +13,8 @@ public:
 
     bool init() override;
 
-    // The ways to an account of the game's own. The platform's login has taken their buttons.
+    // The ways to an account of the game's own, beside the platform's login: the two links below the start
+    // button lead to the account login and to registration.
     void onMgrAccountClickBtn();
     void onSelectServer();
     void onRegisterClickBtn();
