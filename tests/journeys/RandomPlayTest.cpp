@@ -1,4 +1,5 @@
 #include "Classes/GBEvent.h"
+#include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
 #include "tarsex/tarsex_gui/common/Root.h"
 #include "tests/journeys/Journey.h"
@@ -37,6 +38,22 @@ TEST_F(MonkeyJourney, ReportsTheScreensAndEveryFormShown) {
     EXPECT_THAT(tour.screens, testing::Contains("HomeScene"));
     EXPECT_THAT(tour.forms, testing::IsSupersetOf({"HomeForm", "GUIToast"}));
     EXPECT_THAT(tour.forms, testing::Not(testing::Contains("HomeScene")));
+}
+
+// Closing the game and starting it again sits through the loading screen, may look around the start screen,
+// and comes back to the same role, on a faulty line too.
+TEST_F(MonkeyJourney, ComesBackToTheSameRoleAfterClosingTheGame) {
+    for (const bool faults : {false, true}) {
+        login(As::Veteran);
+        const std::string role = thePlayer().queryStr("rid");
+        const drive::MonkeyTour tour =
+            drive::playAtRandom(*this, {.steps = 60, .faults = faults, .relaunchOneIn = 15});
+        EXPECT_THAT(tour.screens, testing::IsSupersetOf({"LoadingScene", "LogoScene", "HomeScene"}));
+        EXPECT_THAT(tour.forms, testing::Contains("LoadingForm"));
+        if (Keltra::instance()->getCurrentStatus() != GBS_IN_GAME) login(As::Veteran);
+        EXPECT_EQ(thePlayer().queryStr("rid"), role);
+        quit();
+    }
 }
 
 TEST_F(MonkeyJourney, EndsWhenARoundSaysSo) {

@@ -42,8 +42,10 @@ constexpr int kFaultPercent = 10;
 constexpr int kRequestsPerStep = 4;
 /// With one request in ten failing, so many failed logins in a row mean that the game cannot log in at all.
 constexpr int kLoginAttempts = 20;
-/// At most so many steps on the start screen before logging in again.
+/// At most so many steps on the start screen before logging in again, and after the game was started afresh,
+/// when a player has more reason to look around there.
 constexpr int kStartScreenSteps = 6;
+constexpr int kStartScreenStepsAfterLaunch = 30;
 /// The faults have dice of their own, so that a shorter run of one seed plays the same steps.
 constexpr std::uint32_t kFateSeedOffset = 7919;
 constexpr char kStartButton[] = "login_kaishiyouxi.png";
@@ -109,10 +111,12 @@ bool isPlaying(GBStatusID status) {
     return status == GBS_IN_GAME || status == GBS_ROLE || status == GBS_STORY;
 }
 
-/// The start screen and the server list, where a player may look around before logging in again.
+/// The start screen, the server list and the screens of an account of the game's own, where a player may look
+/// around before logging in again.
 bool isOnStartScreen() {
     const GBStatusID status = Keltra::instance()->getCurrentStatus();
-    return (status == GBS_LOGO || status == GBS_SERVER_LIST) && LogoMgr::instance()->isPlatformLoggedIn();
+    return (status == GBS_LOGO || status == GBS_SERVER_LIST || status == GBS_LOGIN) &&
+           LogoMgr::instance()->isPlatformLoggedIn();
 }
 
 /// A box that wants an answer: a player gives it one before anything else.
@@ -145,7 +149,7 @@ public:
 
     MonkeyTour play() {
         m_driver.watchFrames([this] { noteWhatIsShown(); });
-        if (m_options.faults) prepareFaults();
+        if (m_options.faults) prepareFaults(m_options.steps);
         for (m_step = 1; m_step <= m_options.steps; ++m_step) {
             try {
                 takeStep();
@@ -160,12 +164,15 @@ public:
 
 private:
     void takeStep() {
-        if (!isPlaying(Keltra::instance()->getCurrentStatus()) && !isDialogOnTop()) {
-            if (isOnStartScreen() && m_startScreenSteps < kStartScreenSteps && m_dice.percent(50)) {
+        if (m_dice.between(1, m_options.relaunchOneIn) == 1) {
+            relaunch();
+        } else if (!isPlaying(Keltra::instance()->getCurrentStatus()) && !isDialogOnTop()) {
+            if (isOnStartScreen() && m_startScreenSteps < m_startScreenLimit && m_dice.percent(50)) {
                 ++m_startScreenSteps;
                 act();
             } else {
                 m_startScreenSteps = 0;
+                m_startScreenLimit = kStartScreenSteps;
                 note("log in again");
                 logInAgain();
             }
@@ -307,6 +314,19 @@ private:
         m_recentStates.pop_front();
     }
 
+    /// The player closes the game wherever it is, as a phone's owner would, and starts it again: it sits
+    /// through the loading screen, and may look around the start screen for longer before logging in.
+    void relaunch() {
+        note("quit and start again");
+        m_driver.quit();
+        m_driver.launch();
+        // The new session's wire meets faults of its own, from the same dice.
+        if (m_options.faults) prepareFaults(m_options.steps - m_step);
+        m_driver.start();
+        m_startScreenSteps = 0;
+        m_startScreenLimit = kStartScreenStepsAfterLaunch;
+    }
+
     /// Back on the start screen, the player logs in again, as the game would have them. Without faults that
     /// must work at once.
     void logInAgain() {
@@ -329,10 +349,11 @@ private:
         if (isPlaying(Keltra::instance()->getCurrentStatus())) m_loginAttempts = 0;
     }
 
-    /// Decides the fate of the requests that this run can make, in the order in which they will be sent.
-    void prepareFaults() {
+    /// Decides the fate of the requests that so many steps can make, in the order in which they will be sent.
+    void prepareFaults(int steps) {
         m_firstTampered = m_driver.sentRequests().size();
-        for (int request = 0; request < kRequestsPerStep * m_options.steps; ++request) {
+        m_fates.clear();
+        for (int request = 0; request < kRequestsPerStep * steps; ++request) {
             Tampering fate;
             std::string name;
             if (m_fateDice.percent(kFaultPercent)) {
@@ -395,8 +416,9 @@ private:
     std::deque<std::string> m_lastSteps;
     std::deque<std::size_t> m_recentStates;
     int m_loginAttempts = 0;
-    /// Those taken on the start screen since the last login.
+    /// Those taken on the start screen since the last login, and how many it may take.
     int m_startScreenSteps = 0;
+    int m_startScreenLimit = kStartScreenSteps;
     /// Every class of screen and form shown after a frame.
     std::map<std::type_index, const std::type_info*> m_screensShown;
     std::map<std::type_index, const std::type_info*> m_formsShown;
