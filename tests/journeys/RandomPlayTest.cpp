@@ -1,6 +1,7 @@
 #include "Classes/GBEvent.h"
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/Home/HomeForm.h"
 #include "tarsex/tarsex_gui/common/Root.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Monkey.h"
@@ -30,13 +31,20 @@ TEST_P(RandomPlayJourney, FindsNoProblem) {
     EXPECT_NO_THROW(drive::playAtRandom(*this, options));
 }
 
-// A form below the top one counts, and so does a toast that is gone again by the end of the step.
+// A form below the top one counts, and so does what is gone again by the end of the step: a toast, and the
+// invisible lock of a request that one frame sends and the next hears back from.
 TEST_F(MonkeyJourney, ReportsTheScreensAndEveryFormShown) {
     login(As::Veteran);
     gui::showToast("Fair winds", 0.1f);
+    form<HomeForm>().scheduleOnce(
+        [] {
+            ui().m_lockType = LOCKSCREEN_TRANSPARENT;
+            thePlayer().synchData();
+        },
+        0);
     const drive::MonkeyTour tour = drive::playAtRandom(*this, {.steps = 1});
     EXPECT_THAT(tour.screens, testing::Contains("HomeScene"));
-    EXPECT_THAT(tour.forms, testing::IsSupersetOf({"HomeForm", "GUIToast"}));
+    EXPECT_THAT(tour.forms, testing::IsSupersetOf({"HomeForm", "GUIToast", "ScreenLockForm"}));
     EXPECT_THAT(tour.forms, testing::Not(testing::Contains("HomeScene")));
 }
 
