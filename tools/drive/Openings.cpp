@@ -9,6 +9,7 @@
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/ChargeForm.h"
 #include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/GUIMessageBox.h"
 #include "Classes/gui/form/ReadyForm.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/Home/HomeScene.h"
@@ -197,6 +198,11 @@ const std::vector<Opening>& allOpenings() {
         {"MessageBox", [](auto&) { gui::showMessageBox("Land ho!"); }},
         {"QuestionBox", [](auto&) { gui::showMessageBox("Land ho?", AlertHandler(), MT_YESNO); }},
         {"RechargeBox", [](auto&) { ui().offerRecharge("shop03"); }},
+        {"ChargeBox",
+         [](auto&) {
+             createInst<GUIMessageBox_CHARGE>(gui::Desktop::currentRoot(), "Fill the coffers?",
+                                              AlertHandler());
+         }},
         {"Toast", [](auto&) { gui::showToast("Fair winds", 1); }},
         {"Tip", [](auto&) { gui::showTip("Fair winds"); }, nullptr, waitFor<4>},
         {"LockScreen", [](auto&) { ui().lockScreen(); }, nullptr, [](auto&) { ui().unLockScreen(); }},
