@@ -16,6 +16,7 @@
 #include "Classes/network/HttpProxy.h"
 #include "server/model/Ledger.h"
 #include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
+#include "tarsex/tarsex_gui/forms/AlertDialog.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -190,6 +191,21 @@ TEST_F(VipJourney, PrivilegesShowACardALevelAndLeadToTheBundles) {
     settle();
     EXPECT_FALSE(sees(ofClass<PowerVIPForm>()));
     shot("bundles");
+}
+
+// The reply to a bundle's purchase is lost and the player sends it again: the server answers with the
+// purchase made the first time, and the bundle leaves the list instead of being offered again.
+TEST_F(VipJourney, ABundleSentAgainAfterALostReplyLeavesTheList) {
+    openBundles();
+    const size_t bags = rows<GiftsVIPItem>().size();
+    const Json::ArrayIndex bought = roleState()["lasting"]["boughtVipBags"].size();
+    tamper({.command = "shopping", .fault = Fault::LoseReply});
+    tap(picture("pay_goumai.png").nth(0));
+    tap(picture("all_queding.png").within(ofClass<AlertDialog>().showing(text("Try again?"))));
+    expectMessage("recharge2");
+    EXPECT_EQ(requests("shopping").size(), 2u);
+    EXPECT_EQ(rows<GiftsVIPItem>().size(), bags - 1);
+    EXPECT_EQ(roleState()["lasting"]["boughtVipBags"].size(), bought + 1);
 }
 
 TEST_F(VipJourney, BundlesAreBoughtFromTheirLevelAndPreviewedFromTheirIcon) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/entity/Kitbag.h"
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/vip/GiftsVIPItem.h"
@@ -43,9 +44,18 @@ void GiftsVIPForm::onBuyBtnClicked(const GiftsVIPItem& row) {
 
 void GiftsVIPForm::onBuyItemCB(const GBEventArg& arg) {
     // Whatever the answer, the bag no longer waits for it.
-    const std::string bought = std::exchange(m_curGiftbagID, {});
-    if (!arg.as<bool>() || bought.empty()) return;
+    const std::string waited = std::exchange(m_curGiftbagID, {});
+    if (!arg.as<bool>()) return;
+    // A bundle is sold once, so one that lies in the bag has been bought. So has one sent again after a lost
+    // reply: the server answers the repeat with the first purchase, when the form waits for it no more.
+    bool bought = false;
+    for (const Json::Value& bag : Json::Value(json::at(thePlayer().m_vipInfo->m_json, "gbList"))) {
+        const std::string id = json::asString(bag, "giftbagID");
+        if (id != waited && thePlayer().m_kitbag->getGoodsItemCount(id) == 0) continue;
+        thePlayer().m_vipInfo->removeGifts(id);
+        bought = true;
+    }
+    if (!bought) return;
     gui::showTipID("recharge2");
-    thePlayer().m_vipInfo->removeGifts(bought);
     update();
 }
