@@ -55,13 +55,32 @@ TEST_F(MonkeyJourney, ComesBackToTheSameRoleAfterClosingTheGame) {
         login(As::Veteran);
         const std::string role = thePlayer().queryStr("rid");
         const drive::MonkeyTour tour =
-            drive::playAtRandom(*this, {.steps = 60, .faults = faults, .relaunchOneIn = 15});
+            drive::playAtRandom(*this, {.steps = 30, .faults = faults, .relaunchOneIn = 2});
         EXPECT_THAT(tour.screens, testing::IsSupersetOf({"LoadingScene", "LogoScene", "HomeScene"}));
         EXPECT_THAT(tour.forms, testing::Contains("LoadingForm"));
         if (Keltra::instance()->getCurrentStatus() != GBS_IN_GAME) login(As::Veteran);
         EXPECT_EQ(thePlayer().queryStr("rid"), role);
         quit();
     }
+}
+
+// The start screen signs in by itself after a fresh start, and the lock of that slow sign-in covers the start
+// button: the player waits for its answer instead of signing in a second time.
+TEST_F(MonkeyJourney, WaitsForASignInUnderWayBeforeLoggingInAgain) {
+    login(As::Veteran);
+    quit();
+    tamper({.command = "login", .delay = 3});
+    skipLoading();
+    wait(0.2);
+    const auto signIns = [this] {
+        return std::ranges::count_if(requests("login"), [](const drive::Request& request) {
+            return request.params.contains("account");
+        });
+    };
+    ASSERT_TRUE(sees(ofClass("ScreenLoadingForm")));
+    drive::playAtRandom(*this, {.steps = 1});
+    EXPECT_EQ(signIns(), 1);
+    EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_IN_GAME);
 }
 
 TEST_F(MonkeyJourney, EndsWhenARoundSaysSo) {

@@ -125,6 +125,14 @@ bool isDialogOnTop() {
     return !forms.empty() && dynamic_cast<const AlertDialog*>(forms.front());
 }
 
+/// The harbour with nothing open over it, which no input leaves stuck: closing the game there hides no dead
+/// end from the check for them.
+bool isInBareHarbour() {
+    const std::vector<gui::Form*> forms = visibleForms();
+    return Keltra::instance()->getCurrentStatus() == GBS_IN_GAME && forms.size() == 1 &&
+           className(*forms.front()) == "HomeForm";
+}
+
 bool startButtonTakesTouches() {
     return std::ranges::any_of(picture(kStartButton).find(),
                                [](const Sight& sight) { return sight.formsAbove == 0; });
@@ -164,7 +172,7 @@ public:
 
 private:
     void takeStep() {
-        if (m_dice.between(1, m_options.relaunchOneIn) == 1) {
+        if (isInBareHarbour() && m_dice.between(1, m_options.relaunchOneIn) == 1) {
             relaunch();
         } else if (!isPlaying(Keltra::instance()->getCurrentStatus()) && !isDialogOnTop()) {
             if (isOnStartScreen() && m_startScreenSteps < m_startScreenLimit && m_dice.percent(50)) {
@@ -239,8 +247,9 @@ private:
 
     /// Favours what has been touched less often, so that the rarer ways through the game are taken too and a
     /// screen's close button does not end every visit at once. A widget is known by its form, its picture
-    /// and, for one without a picture, its text. The longer the monkey stays with one feature, the more the
-    /// ways out weigh, so that a feature with many widgets does not keep it from all the others.
+    /// and, for one without a picture, its text. The longer the monkey stays with one
+    /// feature, the more the ways out weigh, so that a feature with many widgets does not keep it from all
+    /// the others.
     const Sight& pickLeastTried(const std::vector<Sight>& targets) {
         const std::vector<gui::Form*> forms = visibleForms();
         const std::string form = forms.empty() ? "" : className(*forms.front());
@@ -330,6 +339,10 @@ private:
     /// Back on the start screen, the player logs in again, as the game would have them. Without faults that
     /// must work at once.
     void logInAgain() {
+        // The lock of a request under way, a login too, keeps a player from logging in until its answer has
+        // come, which may bring a box to answer first.
+        m_driver.settle();
+        if (isPlaying(Keltra::instance()->getCurrentStatus()) || isDialogOnTop()) return;
         // What the harbour opens by itself on arrival stays open, as it would for a player.
         if (!m_options.faults) {
             m_driver.beginLogin(m_who);

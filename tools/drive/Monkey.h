@@ -15,8 +15,9 @@ struct MonkeyOptions {
     std::uint32_t seed = 1;
     /// One request in ten is dropped, delayed, refused or cut short, logins too.
     bool faults = false;
-    /// One step in so many closes the game and starts it again, through the loading screen.
-    int relaunchOneIn = 1000;
+    /// One step in so many in the harbour, with nothing open over it, closes the game and starts it again,
+    /// through the loading screen.
+    int relaunchOneIn = 200;
     /// Called after every so many steps, if set; play ends early when it returns false. One long run watched
     /// this way keeps the whole of its steps in view for the check for dead ends.
     int roundSteps = 0;
