@@ -355,4 +355,19 @@ TEST_F(GunLessonJourney, AnEmptyHoldShowsTheWayOut) {
     form<HomeForm>();
 }
 
+// So does a hold whose only piece the ship has no open place for, as when the merchant sold another first.
+TEST_F(GunLessonJourney, APieceWithoutAPlaceOnTheShipShowsTheWayOut) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Ship ship = *server::Fleet(command).inUse();
+        ship.level = 1;
+        command.state()["ships"][ship.id()].removeMember("mounts");
+    });
+    openTheHold({"shipeq_tool_01"});
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 187);
+    EXPECT_TRUE(pointedCells<EquipBar>().empty());
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    form<HomeForm>();
+}
+
 }  // namespace

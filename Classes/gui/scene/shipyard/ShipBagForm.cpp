@@ -363,8 +363,14 @@ EquipBar* ShipBagForm::lessonPiece() const {
         return cell->getItem() && cell->getItem()->queryStr("resID") == kLessonGun;
     });
     if (gun != shown) return *gun;
-    const auto piece =
-        std::find_if(cells.begin(), shown, [](const EquipBar* cell) { return cell->getItem(); });
+    // Without the cannon the lesson mounts another piece, one that the ship has an open place for: a hand
+    // on any other would wait on a button that only says so.
+    const auto* panel = dynamic_cast<const ShipEquipPanel*>(currentPanel());
+    const auto piece = std::find_if(cells.begin(), shown, [panel](const EquipBar* cell) {
+        const auto* equip = dynamic_cast<const ShipEquip*>(cell->getItem());
+        return equip && panel && json::asInt(*equip->m_config, "level") <= thePlayer().level() &&
+               panel->getPutonIndex(equip) >= 0;
+    });
     return piece != shown ? *piece : nullptr;
 }
 
