@@ -142,7 +142,8 @@ void accelerate(Command& command) {
 void accelerateShip(Command& command) {
     Ship ship = Fleet(command).get(command.params().text("sID"));
     const int secondsLeft = ship.trainingSecondsLeft();
-    require(secondsLeft > 0, "the ship does not train");
+    // A training may end while the player confirms: that is declined as for a teammate, and costs nothing.
+    if (secondsLeft <= 0) decline("fail", 1);
     Wallet(command).charge(Currency::Gold, shipAccelPrice(secondsLeft));
     ship.trainingEnds = command.nowSeconds();
     command.reply()["sID"] = ship.id();

@@ -85,7 +85,9 @@ TEST_F(TrainingRulesTest, GoldFinishesATrainingAtThePriceThatTheScreensQuote) {
         EXPECT_EQ(gold - balance(Currency::Gold), each.shipPrice) << each.secondsLeft;
     }
     EXPECT_EQ(send("trainingAccel", {{"pID", freeTeammate()}, {"resID", ""}})["fail"], 1);
-    EXPECT_TRUE(refused(send("shipTrainingAccel", {{"sID", m_ships.front()}})));
+    const int gold = balance(Currency::Gold);
+    EXPECT_EQ(send("shipTrainingAccel", {{"sID", m_ships.front()}})["fail"], 1);
+    EXPECT_EQ(balance(Currency::Gold), gold);
 }
 
 TEST_F(TrainingRulesTest, AnHourglassTakesItsHoursOffAndIsSpent) {
