@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "tools/bench/Comparison.h"
 #include "tools/bench/PeakMemory.h"
@@ -12,13 +14,26 @@
 
 namespace {
 
-void printRatios(const std::string& only) {
+double medianOf(int runs, const bench::Comparison& comparison) {
+    std::vector<double> values;
+    for (int run = 0; run < runs; ++run) values.push_back(comparison.measure(comparison));
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Returns whether every figure measured stays within its bound.
+bool printRatios(const std::string& only, int runs) {
+    bool withinBounds = true;
     for (const bench::Comparison& comparison : bench::comparisons()) {
         if (comparison.name.find(only) == std::string::npos) continue;
-        std::printf("%s %.3f %g\n", comparison.name.c_str(), comparison.measure(comparison),
-                    comparison.bound);
+        const double value = medianOf(runs, comparison);
+        const bool within = value <= comparison.bound;
+        std::printf("%s %.3f %g%s\n", comparison.name.c_str(), value, comparison.bound,
+                    within ? "" : " over its bound");
         std::fflush(stdout);
+        withinBounds = withinBounds && within;
     }
+    return withinBounds;
 }
 
 void addTiming(const std::string& name, const bench::Side& side) {
@@ -49,7 +64,12 @@ int main(int argc, char** argv) {
     std::string firstFrameOf;
     double randomPlayHours = 0;
     std::uint32_t seed = 1;
-    app.add_flag("--ratios", ratios, "Print 'name value bound' for each figure instead of both sides' times");
+    int runs = 1;
+    app.add_flag(
+        "--ratios", ratios,
+        "Print 'name value bound' for each figure instead of both sides' times, and fail when one is over");
+    app.add_option("--runs", runs, "With --ratios, print the median of so many measurements of each figure")
+        ->check(CLI::PositiveNumber);
     app.add_option("--only", only, "Measure the figures whose name contains this");
     app.add_option(
         "--random-play", randomPlayHours,
@@ -66,5 +86,6 @@ int main(int argc, char** argv) {
     if (randomPlayHours > 0) return bench::playAtRandomFor(randomPlayHours, seed);
     int programNameOnly = 1;
     benchmark::Initialize(&programNameOnly, argv);
-    ratios ? printRatios(only) : printTimings(only);
+    if (ratios) return printRatios(only, runs) ? 0 : 1;
+    printTimings(only);
 }
