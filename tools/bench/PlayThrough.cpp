@@ -75,8 +75,9 @@ void openEveryForm(Driver& driver) {
 }
 
 // Every form and then, after a relaunch as a player's quitting would bring, the harbour, the world map, a
-// sea's missions, the team, a land battle, the sea map, a voyage and a sea battle. Without the relaunch the
-// harbour's arena would not open after so many forms over it.
+// sea's missions, the team, a land battle, the sea map, a voyage and a sea battle. The catalogue leaves the
+// harbour in the friends' mode, where the buildings of the player's own harbour are closed; the relaunch
+// brings the player's own harbour back.
 Work playThrough() {
     const auto driver = std::make_shared<Driver>();
     driver->login(drive::As::Veteran);
