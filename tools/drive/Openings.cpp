@@ -35,6 +35,7 @@
 #include "Classes/gui/scene/settings/BackToForm.h"
 #include "Classes/gui/scene/settings/PWReviseWForm.h"
 #include "Classes/gui/scene/settings/SystemScene.h"
+#include "Classes/gui/scene/shipyard/NewbieAnimateForm2.h"
 #include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/scene/smithy/SmithyScenes.h"
 #include "Classes/gui/scene/teamlist/TeamScene.h"
@@ -193,6 +194,8 @@ const std::vector<Opening>& allOpenings() {
                                                                      NewbieAnimateForm1::CLOSE_IN_PLACE);
          },
          nullptr, waitFor<3>},
+        {"NewbieAnimateForm2",
+         [](OpeningStage& stage) { stage.ground->getRoot()->createForm<NewbieAnimateForm2>(); }},
         {"DialogForm", [](auto&) { DialogForm::play(gui::Desktop::currentRoot(), "tishi_1"); }},
         {"TutorialOverlay", [](OpeningStage& stage) { stage.guide.point(stage.target, POINT_LEFT); }},
         {"MessageBox", [](auto&) { gui::showMessageBox("Land ho!"); }},
@@ -238,7 +241,7 @@ const std::vector<Opening>& allOpenings() {
          }},
 
         // Missions and tasks
-        {"WorldScene", [](auto&) { push<WorldScene>(); }, nullptr,
+        {"WorldScene", [](auto&) { UIFactory::showWorldScene(); }, nullptr,
          [](OpeningStage& stage) { stage.leaveBy("quest_huicheng.png"); }},
         {"WorldForm", [](auto&) { ui().showWorldForm(); }},
         {"MissionForm", [](auto&) { ui().showMissionForm(3, 0); }},
@@ -276,9 +279,9 @@ const std::vector<Opening>& allOpenings() {
         {"ShipTrainingForm", [](auto&) { ui().showShipTrainingForm(); }},
 
         // The shipyard
-        {"ShipyardScene", [](auto&) { push<ShipyardScene>(); }},
+        {"ShipyardScene", [](auto&) { UIFactory::showShipyardScene(); }},
         {"ShipdeployScene",
-         [](auto&) { push<ShipdeployScene>(thePlayer().currentDock().m_ships.front().get()); }},
+         [](auto&) { UIFactory::showShipdeployScene(thePlayer().currentDock().m_ships.front().get()); }},
         {"BuildShipForm", [](auto&) { ui().showBuildShipForm(); }},
         {"ShipNameForm", [](auto&) { ui().showShipNameForm(1); }},
         {"ShipBagForm",
@@ -316,7 +319,7 @@ const std::vector<Opening>& allOpenings() {
          }},
 
         // The sea
-        {"SeaScene", [](auto&) { push<SeaScene>(""); }, nullptr,
+        {"SeaScene", [](auto&) { UIFactory::showSeaScene(""); }, nullptr,
          [](OpeningStage& stage) { stage.leaveBy("quest_huicheng.png"); }},
         {"SeaForm", [](auto&) { ui().showSeaForm(""); }},
         {"Voyage", startVoyage, nullptr, [](OpeningStage& stage) { stage.leaveBy("quest_huigang.png"); }},
@@ -348,7 +351,7 @@ const std::vector<Opening>& allOpenings() {
 
         // Land battles
         {"BattleScene",
-         [](OpeningStage& stage) { push<BattleScene>(stage.copyOfRecord(), BATTLE_TYPE_MISSION); },
+         [](OpeningStage& stage) { UIFactory::showBattleScene(stage.copyOfRecord(), BATTLE_TYPE_MISSION); },
          fightOnLand},
         {"ReadyForm", [](OpeningStage& stage) { openForm<ReadyForm>(stage.ground, [] {}); }},
         {"SupportForm", [](OpeningStage& stage) { ui().showSupportForm(stage.record.get(), nullptr); },
@@ -387,6 +390,7 @@ const std::vector<Opening>& allOpenings() {
 
         // Activities
         {"ActionInfoForm", [](OpeningStage& stage) { ui().onRequestDevAction(stage.reply); }, showDevils},
+        {"BanditsInfoForm", [](auto&) { ui().showThiefInfoForm(); }},
         {"ActionForm", [](auto&) { ui().showActionForm(); }},
 
         // The smithy and strengthening
