@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/MissionZone/SweepForm.h"
 
 #include "Classes/GlobalData.h"
+#include "Classes/entity/RewardText.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/form/ScreenLoadingForm.h"
@@ -48,7 +49,7 @@ FontText* getItemLbl(gui::Root* root, const Json::Value& reward) {
     const Json::Value& item = json::at(tables().item(type), json::asString(reward, "resID"));
     const std::string style =
         json::has(item, "quality") ? qualityColour(json::asString(item, "quality")) : "brown_1";
-    return createInst<FontText>(root, json::asString(item, "name") + "X" + json::asString(reward, "count"),
+    return createInst<FontText>(root, countedText(json::asString(item, "name"), json::asInt(reward, "count")),
                                 style);
 }
 

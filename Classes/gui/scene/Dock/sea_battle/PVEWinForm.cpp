@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/Dock/sea_battle/PVEWinForm.h"
 
 #include "Classes/entity/Dock/Sail.h"
+#include "Classes/entity/RewardText.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/battle/BattleExit.h"
 
@@ -27,7 +28,7 @@ bool PVEWinForm::init() {
     const SailItem* prize = thePlayer().m_sail->m_lastFightReward;
     if (prize && json::size(m_battleReply, "fightRewardLst") > 0) {
         addRow(kItemY, json::asString(prize->config, "iconPath"),
-               json::asString(prize->config, "name") + "X1")
+               countedText(json::asString(prize->config, "name"), 1))
             ->stretchTo(kItemIconSize);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/Dock/sea_battle/RobWinForm.h"
 
+#include "Classes/entity/RewardText.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/battle/BattleExit.h"
@@ -18,7 +19,7 @@ bool RobWinForm::init() {
     const Json::Value& piece =
         json::at(tables().treasure(), TreasureList::getTreasureListId(pieceId), "extra", pieceId);
     addImage(m_detailBox, json::asString(piece, "iconPath"), kPieceIcon);
-    addText(m_detailBox, json::asString(piece, "name") + "X1",
+    addText(m_detailBox, countedText(json::asString(piece, "name"), 1),
             {"brown_1", gui::kDefaultFontSize, kPieceNameWidth}, kPieceName);
     return true;
 }
