@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kNameLeft = 60;
 constexpr float kNameMargin = 8;
+constexpr float kNameMarginY = 4;
 
 }  // namespace
 
@@ -22,6 +23,6 @@ void TaskChildItem::setItem(const std::string& taskID) {
     const Task* task = taskList().getTask(taskID);
     if (!task) return;
     m_nameLbl->setText(json::asString(taskConfig(taskID), "name"));
-    shrinkToFit(m_nameLbl, getWidth() - kNameLeft - kNameMargin);
+    fitOnTwoLines(m_nameLbl, {getWidth() - kNameLeft - kNameMargin, getHeight() - 2 * kNameMarginY});
     setFinishFlag(task->queryBool("state"));
 }

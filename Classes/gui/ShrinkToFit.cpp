@@ -1,0 +1,47 @@
+#include "Classes/gui/ShrinkToFit.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tarsex/tarsex_gui/controls/FontText.h"
+
+namespace {
+
+/// A name that needs no more shrinking than this stays on one line.
+constexpr float kLeastOneLineScale = 0.85f;
+
+float scaleToFit(const FontText* label, engine::Size room) {
+    return std::min({1.0f, room.width / label->getWidth(), room.height / label->getHeight()});
+}
+
+/// The space nearest the middle of `words`, or -1.
+std::ptrdiff_t middleSpace(const std::string& words) {
+    const auto middle = static_cast<std::ptrdiff_t>(words.size() / 2);
+    std::ptrdiff_t best = -1;
+    for (std::ptrdiff_t i = 0; i < std::ssize(words); ++i) {
+        if (words[i] == ' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) best = i;
+    }
+    return best;
+}
+
+}  // namespace
+
+void fitOnTwoLines(FontText* label, engine::Size room) {
+    std::string words = label->getRawText();
+    std::ranges::replace(words, '\n', ' ');
+    label->setText(words);
+    const float oneLine = scaleToFit(label, room);
+    const std::ptrdiff_t space = middleSpace(words);
+    if (oneLine >= kLeastOneLineScale || space < 0) {
+        label->setScale(oneLine);
+        return;
+    }
+    words[space] = '\n';
+    label->setText(words);
+    const float twoLines = scaleToFit(label, room);
+    if (twoLines <= oneLine) {
+        words[space] = ' ';
+        label->setText(words);
+    }
+    label->setScale(std::max(oneLine, twoLines));
+}
