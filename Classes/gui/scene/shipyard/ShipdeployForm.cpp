@@ -64,6 +64,8 @@ bool ShipdeployForm::init() {
     m_parts.backImage = addImage(this, kBackground);
     m_parts.shipImage = addImage(this, json::asString(m_ship->m_shipType, "picPath"));
     m_parts.shipImage->setEnable(true);
+    // The title line stays blank: the ship's name stands on its panel and under its icon, and the top of the
+    // screen belongs to the ship's top position and its power.
     m_parts.titleText = addText(this, " ", "white_1");
     m_parts.exitBtn =
         addButton(this, "all_tubiaotuichu.png", unplaced(), this, &ShipdeployForm::onExitBtnClicked);
@@ -132,7 +134,6 @@ void ShipdeployForm::initShipEquipLayerout() {
     m_partWidgets.clear();
     if (!m_ship) return;
     m_parts.shipImage->setPicture(json::asString(m_ship->m_shipType, "picPath"));
-    m_parts.titleText->setText(m_ship->queryStr("name"));
     m_parts.foodAndEnduWidget->setShip(m_ship);
     if (auto* fightValue = m_layout.find<FontText>("fvalue"))
         fightValue->setText(m_ship->queryStr("shipFValue"));
