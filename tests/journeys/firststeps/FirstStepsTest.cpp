@@ -184,6 +184,11 @@ TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     expect(picture("quest_hand.png"));
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     shot("147-gate-hand");
+    // Three bounces of a second each, and then the hand is gone.
+    wait(1.9);
+    EXPECT_TRUE(sees(picture("quest_hand.png")));
+    wait(1.2);
+    EXPECT_FALSE(sees(picture("quest_hand.png")));
     tap(picture("main_guanqia.png"));
     form<WorldForm>();
     EXPECT_EQ(tutorial::step(), 149);
@@ -197,6 +202,7 @@ TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     followToStep(166);
     EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage02_1");
     expect(ofClass<TaskListForm>());
+    shot("166-task-list");
     followToStep(172);
     EXPECT_TRUE(isFinishedOnServer("quest_yd_09"));
     EXPECT_EQ(storedSetting("guidTask9"), "1");
