@@ -3,13 +3,15 @@
 #include "Classes/entity/RewardText.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/battle/BattleExit.h"
 
 namespace {
 
 constexpr Placement kPieceIcon = at(80, 115);
 constexpr Placement kPieceName = at(140, 115).anchor(kLeft);
-constexpr float kPieceNameWidth = 175;
+/// The room right of the icon, to the box's edge; two lines fit it.
+constexpr Size kPieceNameRoom{190, 64};
 
 }  // namespace
 
@@ -19,8 +21,8 @@ bool RobWinForm::init() {
     const Json::Value& piece =
         json::at(tables().treasure(), TreasureList::getTreasureListId(pieceId), "extra", pieceId);
     addImage(m_detailBox, json::asString(piece, "iconPath"), kPieceIcon);
-    addText(m_detailBox, countedText(json::asString(piece, "name"), 1),
-            {"brown_1", gui::kDefaultFontSize, kPieceNameWidth}, kPieceName);
+    fitOnTwoLines(addText(m_detailBox, countedText(json::asString(piece, "name"), 1), "brown_1", kPieceName),
+                  kPieceNameRoom);
     return true;
 }
 
