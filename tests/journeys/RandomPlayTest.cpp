@@ -13,6 +13,8 @@ struct Run {
     bool faults;
     /// What the player taps in the harbour before the monkey takes over, if anything.
     const char* firstTap = nullptr;
+    /// Forms that the run shows, so that a change that leads play elsewhere is seen.
+    std::vector<std::string> reaches = {};
 };
 
 // The first problem ends the run, so that the failure tells the seed and the steps that led to it.
@@ -28,7 +30,9 @@ TEST_P(RandomPlayJourney, FindsNoProblem) {
     login(GetParam().who);
     if (GetParam().firstTap) tap(picture(GetParam().firstTap));
     const drive::MonkeyOptions options{.steps = 400, .faults = GetParam().faults};
-    EXPECT_NO_THROW(drive::playAtRandom(*this, options));
+    drive::MonkeyTour tour;
+    EXPECT_NO_THROW(tour = drive::playAtRandom(*this, options));
+    EXPECT_THAT(tour.forms, testing::IsSupersetOf(GetParam().reaches));
 }
 
 // A form below the top one counts, and so does what is gone again by the end of the step: a toast, and the
@@ -125,11 +129,20 @@ TEST_P(DeadEndJourney, StopsAtAScreenThatNoInputChanges) {
 INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 
 // The ready role, by itself and on a faulty line, a newcomer who creates a role on a faulty line, and the
-// ready role from the shipyard and from the world map, where the day's first mission brings a friend's
-// support.
-INSTANTIATE_TEST_SUITE_P(, RandomPlayJourney,
-                         testing::Values(Run{As::Veteran, false}, Run{As::Veteran, true},
-                                         Run{As::Newcomer, true}, Run{As::Veteran, false, "main_chuanwu.png"},
-                                         Run{As::Veteran, false, "main_guanqia.png"}));
+// ready role from the shipyard, from the world map, where the day's first mission brings a friend's support,
+// and from the daily activity, the skills, the fortune cat, the show room and the friends.
+INSTANTIATE_TEST_SUITE_P(
+    , RandomPlayJourney,
+    testing::Values(
+        Run{As::Veteran, false, nullptr, {"FriendForm", "ShipTrainingForm", "SystemSetMent"}},
+        Run{As::Veteran, true, nullptr, {"DayActivityForm", "LoginForm", "PWReviseWForm"}},
+        Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
+        Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipEquipShopForm", "EquipUpgradeForm"}},
+        Run{As::Veteran, false, "main_guanqia.png", {"SupportForm", "SweepForm"}},
+        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "MoneyCatForm"}},
+        Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "ActionInfoForm"}},
+        Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ChatForm", "RobForm"}},
+        Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},
+        Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "ReportForm", "PVPWinForm"}}));
 
 }  // namespace
