@@ -1,5 +1,8 @@
 #include "tools/drive/Openings.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/entity/BattleInfo.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
@@ -150,11 +153,9 @@ void loadSeaEvents(OpeningStage&) {
     animations().loadAnimations(SailAnimaForm::kEventAnimations);
 }
 
-}  // namespace
-
-const std::vector<Opening>& allOpenings() {
-    static const std::vector<Opening> openings = {
-        // Start-up
+// Start-up
+std::vector<Opening> startUp() {
+    return {
         {"LoadingScene", [](auto&) { push<LoadingScene>(); }},
         {"ReloadingScene", [](auto&) { push<ReLoadimgScene>(); }},
         {"ReloadingForm", [](auto&) { ui().createLoadingFrom(); }},
@@ -169,8 +170,12 @@ const std::vector<Opening>& allOpenings() {
         {"Tale3Scene", [](auto&) { push<Tale3Scene>(); }},
         {"Tale4Scene", [](auto&) { push<Tale4Scene>(); }},
         {"Tale5Scene", [](auto&) { push<Tale5Scene>(); }},
+    };
+}
 
-        // The harbour and what opens over any screen
+// The harbour and what opens over any screen
+std::vector<Opening> harbour() {
+    return {
         {"HomeScene", [](auto&) { push<HomeScene>(); }},
         {"FriendBoxForm", [](auto&) { ui().showFriendBoxFrom(); }},
         {"NewFunctionForm", [](auto&) { ui().showNewFunctionForm(""); }},
@@ -215,8 +220,12 @@ const std::vector<Opening>& allOpenings() {
              ui().lockScreen();
          },
          nullptr, [](auto&) { ui().unLockScreen(); }},
+    };
+}
 
-        // Daily rewards, the festival, the notices and the settings
+// Daily rewards, the festival, the notices and the settings
+std::vector<Opening> dailyAndSettings() {
+    return {
         {"LoginRewardForm", [](auto&) { ui().createLoginRewardForm(); }},
         {"DayRewardForm", [](auto&) { ui().showDayRewardForm(); }},
         {"DayActivityForm", [](auto&) { ui().showDayActivityForm(); }},
@@ -239,8 +248,12 @@ const std::vector<Opening>& allOpenings() {
              push<SystemScene>();
              static_cast<SystemScene*>(gui::Desktop::currentRoot())->onMakeTeamRoleForm();
          }},
+    };
+}
 
-        // Missions and tasks
+// Missions and tasks
+std::vector<Opening> missions() {
+    return {
         {"WorldScene", [](auto&) { UIFactory::showWorldScene(); }, nullptr,
          [](OpeningStage& stage) { stage.leaveBy("quest_huicheng.png"); }},
         {"WorldForm", [](auto&) { ui().showWorldForm(); }},
@@ -249,8 +262,12 @@ const std::vector<Opening>& allOpenings() {
         {"PassStageForm", [](OpeningStage& stage) { createInst<PassStageForm>(stage.ground->getRoot()); }},
         {"TaskListForm", [](auto&) { ui().showTaskListForm(); }},
         {"RewardTaskForm", [](auto&) { ui().createRewardTaskForm(); }},
+    };
+}
 
-        // The team
+// The team
+std::vector<Opening> team() {
+    return {
         {"TeamScene", [](auto&) { push<TeamScene>(); }},
         {"TeamForm", [](auto&) { ui().showTeamForm(); }},
         {"FormationForm", [](auto&) { ui().showFormationForm(); }},
@@ -259,26 +276,42 @@ const std::vector<Opening>& allOpenings() {
          [](auto&) { ui().showTrainForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
         {"TeammateInfoForm", [](auto&) { ui().showWarehouseForm(true, ""); }},
         {"TeammateInfoFormUpgrade", [](auto&) { ui().showWarehouseForm(false, ""); }},
+    };
+}
 
-        // The pub
+// The pub
+std::vector<Opening> pub() {
+    return {
         {"PubForm", [](auto&) { ui().showPubForm(); }, fetchCandidates},
         {"HeroesForm", [](auto&) { ui().showHeroesForm(); }},
         {"PubAdventurerInfoForm", [](auto&) { ui().showPubAdventurerInfoForm(0); }, fetchCandidates},
         {"AdventurerInfoForm",
          [](auto&) { ui().showAdventurerInfoForm(thePlayer().m_team->m_teammates.front().get()); }},
+    };
+}
 
-        // The arena
+// The arena
+std::vector<Opening> arena() {
+    return {
         {"ArenaFightForm", [](auto&) { ui().showArenaFightForm(); }},
         {"ArenaRankForm", [](auto&) { ui().showArenaRankForm(); }},
         {"TournamentRankForm", [](auto&) { ui().createTournamentRankForm(); }},
+    };
+}
 
-        // Training and the player card
+// Training and the player card
+std::vector<Opening> training() {
+    return {
         {"TrainingForm", [](auto&) { ui().showTrainingForm(); }},
         {"AccelForm",
          [](auto&) { ui().showAccelForm(thePlayer().currentTeam().teammates().front()->queryStr("pID")); }},
         {"ShipTrainingForm", [](auto&) { ui().showShipTrainingForm(); }},
+    };
+}
 
-        // The shipyard
+// The shipyard
+std::vector<Opening> shipyard() {
+    return {
         {"ShipyardScene", [](auto&) { UIFactory::showShipyardScene(); }},
         {"ShipdeployScene",
          [](auto&) { UIFactory::showShipdeployScene(thePlayer().currentDock().m_ships.front().get()); }},
@@ -299,8 +332,12 @@ const std::vector<Opening>& allOpenings() {
              details["imgID"] = 2;
              ui().showActorInfo(details);
          }},
+    };
+}
 
-        // Friends, chat, gifts and reports
+// Friends, chat, gifts and reports
+std::vector<Opening> friends() {
+    return {
         {"WorldChatForm", [](auto&) { ui().showWorldChatFrom(); }},
         {"ChatForm", [](auto&) { ui().showChatFrom(); }, openFriendBar},
         {"FriendForm", [](auto&) { ui().showAddFriendFrom(); }, openFriendBar},
@@ -317,8 +354,12 @@ const std::vector<Opening>& allOpenings() {
          [](OpeningStage& stage) {
              stage.ground->getRoot()->deleteForm(&stage.driver.expect<RobAnimateForm>());
          }},
+    };
+}
 
-        // The sea
+// The sea
+std::vector<Opening> sea() {
+    return {
         {"SeaScene", [](auto&) { UIFactory::showSeaScene(""); }, nullptr,
          [](OpeningStage& stage) { stage.leaveBy("quest_huicheng.png"); }},
         {"SeaForm", [](auto&) { ui().showSeaForm(""); }},
@@ -348,8 +389,12 @@ const std::vector<Opening>& allOpenings() {
          [](OpeningStage& stage) {
              createInst<PassSeaForm>(stage.ground->getRoot())->setStageName("Gull Bay");
          }},
+    };
+}
 
-        // Land battles
+// Land battles
+std::vector<Opening> landBattles() {
+    return {
         {"BattleScene",
          [](OpeningStage& stage) { UIFactory::showBattleScene(stage.copyOfRecord(), BATTLE_TYPE_MISSION); },
          fightOnLand},
@@ -359,8 +404,12 @@ const std::vector<Opening>& allOpenings() {
         {"WinForm", [](OpeningStage& stage) { ui().showWinForm(stage.record.get()); }, fightOnLand},
         {"LoseForm", [](OpeningStage& stage) { ui().showLoseForm(stage.record.get()); }, fightOnLand},
         {"RewardForm", [](OpeningStage& stage) { ui().showRewardForm(stage.reply); }, fightOnLand},
+    };
+}
 
-        // Sea battles
+// Sea battles
+std::vector<Opening> seaBattles() {
+    return {
         {"SeaBattleScene",
          [](OpeningStage& stage) { SeaBattleScene::play(BATTLE_TYPE_SEA_MONSTER, stage.reply); }, fightAtSea},
         {"PVEWinForm", [](OpeningStage& stage) { ui().showSeaPVEWinForm(stage.reply); }, fightAtSea},
@@ -371,8 +420,12 @@ const std::vector<Opening>& allOpenings() {
         {"SeaPVPLoseForm", [](OpeningStage& stage) { ui().showSeaPVPLoseForm(stage.reply); }, fightAtSea},
         {"KeltraLoseForm", [](OpeningStage& stage) { ui().showKeltraLoseForm(stage.reply); }, fightAtSea},
         {"RobLoseForm", [](OpeningStage& stage) { ui().showRobLoseForm(stage.reply); }, fightAtSea},
+    };
+}
 
-        // VIP, recharge and the shops
+// VIP, recharge and the shops
+std::vector<Opening> vipAndShops() {
+    return {
         {"PutVIPForm", [](auto&) { ui().showChargeForm(); }},
         {"VIPFristFrom", [](auto&) { ui().showVIPFristForm(); }},
         {"PowerVIPForm", [](auto&) { ui().showPowerVIPForm(); }},
@@ -382,24 +435,50 @@ const std::vector<Opening>& allOpenings() {
         {"ShopForm", [](auto&) { ui().showShopForm(SHOP_TYPE_WEAPON); }},
         {"ShipEquipShopForm", [](auto&) { ui().showShipEquipShopForm(); }},
         {"RechargeForm", [](auto&) { ui().showRechargeForm(); }},
+    };
+}
 
-        // Treasure
+// Treasure
+std::vector<Opening> treasure() {
+    return {
         {"ShowRoomForm", [](auto&) { ui().showShowRoomForm(""); }},
         {"TreasureInformationForm", [](auto&) { ui().showTreasureInformationForm("bw_2_1"); }},
         {"RobForm", [](auto&) { ui().showRobForm("bw_2_1"); }},
+    };
+}
 
-        // Activities
+// Activities
+std::vector<Opening> activities() {
+    return {
         {"ActionInfoForm", [](OpeningStage& stage) { ui().onRequestDevAction(stage.reply); }, showDevils},
         {"BanditsInfoForm", [](auto&) { ui().showThiefInfoForm(); }},
         {"ActionForm", [](auto&) { ui().showActionForm(); }},
+    };
+}
 
-        // The smithy and strengthening
+// The smithy and strengthening
+std::vector<Opening> smithy() {
+    return {
         {"ComposeForm", [](auto&) { ui().createComposeForm(); }},
         {"ConsolidateScene", [](auto&) { push<ConsolidateScene>(); }},
         {"StrengthScene", [](auto&) { push<StrengthScene>(); }},
         {"ConsolidateForm", [](auto&) { ui().createConsolidateForm(); }},
         {"StrengthForm", [](auto&) { ui().showStrengthForm(); }},
     };
+}
+
+}  // namespace
+
+const std::vector<Opening>& allOpenings() {
+    static const std::vector<Opening> openings = [] {
+        std::vector<Opening> all;
+        for (auto* group :
+             {&startUp, &harbour, &dailyAndSettings, &missions, &team, &pub, &arena, &training, &shipyard,
+              &friends, &sea, &landBattles, &seaBattles, &vipAndShops, &treasure, &activities, &smithy}) {
+            std::ranges::move(group(), std::back_inserter(all));
+        }
+        return all;
+    }();
     return openings;
 }
 
