@@ -152,11 +152,28 @@ std::vector<std::string> wares(Command& command) {
 
 /// The tutorial's gun stays in the first window until the player has it: a new stock of the merchant, fetched
 /// or paid for before the lesson, must not take it away.
-bool offersFirstGun(Command& command, const Json::Value& shop) {
-    if (shop["serial"].asInt() == 0) return true;
+bool lessonWaitsForFirstGun(Command& command) {
     if (!Tasks(command).holds(kFirstGunTask)) return false;
     const std::vector<Item> held = Bag::holding(command, kFirstOffer).items();
     return std::ranges::none_of(held, [](const Item& item) { return item.resId() == kFirstOffer; });
+}
+
+bool offersFirstGun(Command& command, const Json::Value& shop) {
+    return shop["serial"].asInt() == 0 || lessonWaitsForFirstGun(command);
+}
+
+Json::Value newOffer(Json::Value& shop, const std::string& resId) {
+    Field<int> serial(shop["serial"]);
+    serial += 1;
+    return object({{"shopItemID", "se" + std::to_string(serial.get())}, {"resID", resId}, {"sold", false}});
+}
+
+/// A stock fetched before the lesson began can lack the gun: the lesson finds it in the first window all the
+/// same.
+void putFirstGunFirst(Command& command, Json::Value& shop) {
+    Json::Value& offers = shop["offers"];
+    if (offers.empty() || offers[0]["resID"] == kFirstOffer || !lessonWaitsForFirstGun(command)) return;
+    offers[0] = newOffer(shop, kFirstOffer);
 }
 
 void stockMerchant(Command& command) {
@@ -167,10 +184,7 @@ void stockMerchant(Command& command) {
     Json::Value& offers = shop["offers"] = Json::arrayValue;
     for (int window = 0; window < windows && !choice.empty(); ++window) {
         const std::string resId = gunFirst && window == 0 ? kFirstOffer : command.random().pick(choice);
-        Field<int> serial(shop["serial"]);
-        serial += 1;
-        offers.append(
-            object({{"shopItemID", "se" + std::to_string(serial.get())}, {"resID", resId}, {"sold", false}}));
+        offers.append(newOffer(shop, resId));
     }
     shop["refreshAt"] = Json::Int64{command.nowSeconds() + kMerchantRefreshSeconds};
 }
@@ -244,6 +258,7 @@ void shipShopInfo(Command& command) {
     } else if (shop["offers"].empty() || secondsUntil(command, shop["refreshAt"].asInt64()) == 0) {
         stockMerchant(command);
     }
+    putFirstGunFirst(command, shop);
     sendMerchant(command);
 }
 

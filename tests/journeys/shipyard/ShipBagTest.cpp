@@ -370,4 +370,26 @@ TEST_F(GunLessonJourney, APieceWithoutAPlaceOnTheShipShowsTheWayOut) {
     form<HomeForm>();
 }
 
+// The upgrade's lesson, on a ship that wears nothing, shows the way out instead of a hand on the upgrade.
+TEST_F(GunLessonJourney, AShipWithNothingToUpgradeShowsTheWayOut) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Tasks(command).give("quest_yd_12");
+        command.state()["ships"][server::Fleet(command).inUse()->id()].removeMember("mounts");
+    });
+    arrive(As::Veteran);
+    thePlayer().checkIsNewbie();
+    tutorial::setStep(203);
+    desktop().pushRoot(engine::create<ShipdeployScene>(dock().m_usingShip));
+    ShipdeployForm& deployment = form<ShipdeployForm>();
+    settle();
+    tap(deployment.partAt(7));
+    form<ShipBagForm>();
+    settle();
+    expect(textKey("newbie1"));
+    EXPECT_EQ(tutorial::step(), 204);
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    form<HomeForm>();
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+}
+
 }  // namespace

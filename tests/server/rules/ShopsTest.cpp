@@ -153,6 +153,23 @@ TEST_F(ShopsTest, RestocksKeepTheCannonFirstWhileTheLessonWaitsForIt) {
     EXPECT_GT(firstOffers.size(), 1u);
 }
 
+// A stock that the player fetched before the lesson began has some other piece first.
+TEST_F(ShopsTest, TheLessonFindsTheCannonFirstAlsoInAStockFetchedBeforeIt) {
+    playBeginner();
+    send("shipShopInfo", {{"type", "0"}});
+    apply([](Command& command) { Wallet(command).set(Currency::Gold, 1000); });
+    std::string first = "shipeq_cannon_02";
+    for (int restock = 0; restock < 12 && first == "shipeq_cannon_02"; ++restock) {
+        first = send("shipShopInfo", {{"type", "1"}})["seInfo"][0]["resID"].asString();
+    }
+    ASSERT_NE(first, "shipeq_cannon_02");
+
+    apply([](Command& command) { Tasks(command).give("quest_yd_10"); });
+    const Json::Value shop = send("shipShopInfo", {{"type", "0"}});
+    EXPECT_EQ(shop["seInfo"][0]["resID"], "shipeq_cannon_02");
+    EXPECT_EQ(shop["seInfo"][0]["sold"], false);
+}
+
 TEST_F(ShopsTest, RefreshesAreFreeTwiceADayThenCostGoldAndTheCountdownRestocks) {
     playBeginner();
     const std::string firstId = send("shipShopInfo", {{"type", "0"}})["seInfo"][0]["shopItemID"].asString();

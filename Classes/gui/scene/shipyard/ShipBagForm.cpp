@@ -336,7 +336,8 @@ void ShipBagForm::switchTo(BAGTYPE type, const vek::EventArg& arg) {
 }
 
 void ShipBagForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
-    if (thePlayer().getIsNewbie() && tutorial::isAt({kStepClose, kStepSeated})) {
+    // The ways out that the lessons point at lead home.
+    if (thePlayer().getIsNewbie() && tutorial::isAt({kStepClose, kStepPointUpgrade + 1, kStepSeated})) {
         arg.handled = true;
         m_guide.close();
         desktop().popToRoot();
@@ -408,6 +409,11 @@ void ShipBagForm::onNewbieTask() {
         case kStepPutOn:
         case kStepSeat: return pointAtExit(tutorial::step());
         case kStepPointUpgrade:
+            // A ship that wears nothing has nothing to upgrade, as when the merchant sold another piece
+            // first.
+            if (!currentPanel() || !currentPanel()->ship() || currentPanel()->ship()->m_equips.empty()) {
+                return pointAtExit(kStepPointUpgrade);
+            }
             m_guide.point(m_upgradeButton, POINT_LEFT);
             return tutorial::setStep(kStepPointUpgrade + 1);
         case kStepSailorStory:
