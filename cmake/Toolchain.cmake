@@ -12,7 +12,7 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Line tables are enough for sanitizer reports and compile far faster than full debug information.
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O3 -DNDEBUG")
 
 # -fPIC everywhere lets libraries and programs share one precompiled header.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -fno-semantic-interposition)

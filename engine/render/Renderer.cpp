@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostQuadsInABatch = 4096;
+// The quads of a flush go to the card in one buffer, as many as 16-bit indices can reach, and each batch
+// draws its own stretch of it: a new buffer for every draw costs the driver more than the draw itself.
+constexpr std::size_t kMostQuadsInAnUpload = 16384;
 // How many of the latest batches a quad may pass to join an earlier one of its material. Enough for the
 // widgets of a busy screen; looking further back costs more than it saves.
 constexpr std::size_t kBatchesPassed = 24;
@@ -31,7 +34,7 @@ void pointAttribute(GLuint index, GLint components, GLenum type, std::size_t off
 
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
-    for (std::size_t quad = 0; quad < kMostQuadsInABatch; ++quad) {
+    for (std::size_t quad = 0; quad < kMostQuadsInAnUpload; ++quad) {
         for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     }
     return indices;
@@ -156,19 +159,33 @@ bool Renderer::isOffScreen(const Rect& bounds) const {
 }
 
 void Renderer::flush() {
-    for (Batch& batch : m_batches) drawBatch(batch);
+    for (auto first = m_batches.begin(); first != m_batches.end();) {
+        m_uploaded.clear();
+        auto last = first;
+        for (; last != m_batches.end() && m_uploaded.size() + last->quads.size() <= kMostQuadsInAnUpload;
+             ++last) {
+            m_uploaded.insert(m_uploaded.end(), last->quads.begin(), last->quads.end());
+        }
+        bindBuffers();
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(m_uploaded) * sizeof(Quad), m_uploaded.data(),
+                     GL_STREAM_DRAW);
+        std::size_t firstQuad = 0;
+        for (; first != last; ++first) {
+            drawBatch(*first, firstQuad);
+            firstQuad += first->quads.size();
+        }
+    }
     m_batches.clear();
 }
 
-void Renderer::drawBatch(Batch& batch) {
+void Renderer::drawBatch(const Batch& batch, std::size_t firstQuad) {
     const glm::mat4 projection = glm::ortho(0.0f, m_pass.size.width, 0.0f, m_pass.size.height);
     if (!batch.shader->use(glm::value_ptr(projection))) return;
     glBindTexture(GL_TEXTURE_2D, batch.texture->glName());
     applyBlend(batch);
-    bindBuffers();
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch.quads) * sizeof(Quad), batch.quads.data(), GL_STREAM_DRAW);
+    const std::size_t firstIndex = firstQuad * kIndicesPerQuad;
     glDrawElements(GL_TRIANGLES, static_cast<int>(batch.quads.size()) * kIndicesPerQuad, GL_UNSIGNED_SHORT,
-                   nullptr);
+                   reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
     ++m_drawCalls;
 }
 

@@ -76,7 +76,8 @@ private:
     void addWorldQuad(const Quad& quad, const Material& material);
     // The batch that the quad joins: an earlier one of its material or a new one.
     Batch& batchFor(Rect bounds, const Material& material);
-    void drawBatch(Batch& batch);
+    // Draws the batch's quads, which lie in the vertex buffer from `firstQuad` on.
+    void drawBatch(const Batch& batch, std::size_t firstQuad);
     bool isOffScreen(const Rect& bounds) const;
     void applyPass();
     void setScissor(std::optional<Rect> box);
@@ -88,6 +89,7 @@ private:
     Pass m_pass;
     // In the order in which they are to be drawn.
     std::vector<Batch> m_batches;
+    std::vector<Quad> m_uploaded;  // the quads of the batches of the last upload, one after another
     Ptr<Texture> m_white;
     GpuHandle m_vertices{GpuHandle::Kind::Buffer};
     GpuHandle m_indices{GpuHandle::Kind::Buffer};

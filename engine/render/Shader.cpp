@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/base/Console.h"
 #include "engine/render/Renderer.h"
@@ -81,19 +83,25 @@ void Shader::setSources(std::string vertexSource, std::string fragmentSource) {
 void Shader::setUniform(const std::string& name, std::vector<float> value) {
     Renderer::instance().flush();
     m_uniforms[name] = std::move(value);
+    m_uniformsSent = false;
 }
 
 bool Shader::use(const float* projectionMatrix) {
     if (m_broken || (!m_program && !build())) return false;
     glUseProgram(m_program.name());
+    // The program keeps its uniforms, and each one sent again costs the driver as much as a draw.
+    if (m_uniformsSent && std::ranges::equal(m_sentProjection, std::span(projectionMatrix, 16))) return true;
     glUniformMatrix4fv(m_projectionLocation, 1, GL_FALSE, projectionMatrix);
     for (const auto& [name, value] : m_uniforms) {
         sendUniform(glGetUniformLocation(m_program.name(), name.c_str()), value);
     }
+    std::ranges::copy(std::span(projectionMatrix, 16), m_sentProjection.begin());
+    m_uniformsSent = true;
     return true;
 }
 
 bool Shader::build() {
+    m_uniformsSent = false;
     const GLuint program = m_program.create();
     std::string log = attachStage(program, GL_VERTEX_SHADER, m_vertexSource);
     log += attachStage(program, GL_FRAGMENT_SHADER, m_fragmentSource);

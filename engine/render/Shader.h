@@ -1,6 +1,7 @@
 // A GLSL program for drawing quads, and the cache that keeps programs by key.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ private:
     GpuHandle m_program{GpuHandle::Kind::Program};
     int m_projectionLocation = -1;
     bool m_broken = false;
+    // What the program holds since it was last built.
+    std::array<float, 16> m_sentProjection{};
+    bool m_uniformsSent = false;
 };
 
 class ShaderCache {

@@ -130,6 +130,22 @@ TEST_F(Drawing, QuadsOfOnePictureShareACallUnlessSomethingBetweenLiesUnderThem) 
     EXPECT_EQ(Renderer::instance().drawCallCount() - before, 3);
 }
 
+// Four full batches take turns on one spot, then one quad of each picture goes elsewhere: more quads than one
+// upload to the card holds, so the last two are drawn from a second one.
+TEST_F(Drawing, BatchesBeyondOneUploadAreDrawnFromTheNextInTheirOrder) {
+    constexpr int kBatchQuads = 4096;
+    SpriteFrame* a = quartersFrame(8);
+    SpriteFrame* b = create<SpriteFrame>(make<Texture>(Bitmap(8, 8, {255, 255, 255, 255})));
+    for (SpriteFrame* frame : {a, b, a, b}) {
+        for (int i = 0; i < kBatchQuads; ++i) place(create<Sprite>(frame));
+    }
+    place(create<Sprite>(a), {20, 0});
+    place(create<Sprite>(b), {40, 0});
+    const long before = Renderer::instance().drawCallCount();
+    expectPixels({{{2, 2}, kWhite}, {{22, 2}, kBlue}, {{42, 2}, kWhite}, {{60, 2}, kBlack}});
+    EXPECT_EQ(Renderer::instance().drawCallCount() - before, 6);
+}
+
 TEST_F(Drawing, PicturesLetGoAreKeptMostRecentlyDrawnFirstWithinTheSpareBytes) {
     std::vector<std::string> paths;
     for (const char* name : {"old.png", "newer.png", "newest.png", "never.png"}) {

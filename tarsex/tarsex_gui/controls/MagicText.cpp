@@ -19,6 +19,29 @@ void embolden(engine::Bitmap& glyphs) {
     }
 }
 
+// Between the outline and the glyphs in their shared texture, so that smoothing at the edge of one does not
+// pick up the other.
+constexpr int kRowsBetweenLayers = 2;
+
+// The outline behind and the glyphs in front share one texture, the outline on top, so that both draw at
+// once.
+void showOutlined(engine::Sprite& behind, engine::Sprite& inFront, const engine::Bitmap& glyphs) {
+    if (glyphs.empty()) {
+        behind.setDisplayFrame(nullptr);
+        inFront.setDisplayFrame(nullptr);
+        return;
+    }
+    const int width = glyphs.width(), height = glyphs.height();
+    engine::Bitmap layers(width, 2 * height + kRowsBetweenLayers);
+    layers.copy(outlineOf(glyphs), 0, 0);
+    layers.copy(glyphs, 0, height + kRowsBetweenLayers);
+    const auto texture = engine::make<engine::Texture>(std::move(layers));
+    const auto rowsFrom = [&](int top) { return engine::Rect(0, top, width, height); };
+    behind.setDisplayFrame(engine::make<engine::SpriteFrame>(texture, rowsFrom(0)));
+    inFront.setDisplayFrame(
+        engine::make<engine::SpriteFrame>(texture, rowsFrom(height + kRowsBetweenLayers)));
+}
+
 }  // namespace
 
 MagicText::MagicText(Root* root, std::string text, EMagicType type, int size)
@@ -44,14 +67,15 @@ void MagicText::update() {
 
     engine::Bitmap glyphs;
     if (!m_text.empty()) glyphs = composeText(m_text, m_look, findOccurrence(m_text, m_tagText, m_tagIndex));
-    if (m_look.type == MAGIC_STROKE) embolden(glyphs);
-    engine::Bitmap outline = m_look.type == MAGIC_STROKE ? outlineOf(glyphs) : engine::Bitmap();
-
-    showBitmapOn(*this, std::move(glyphs));
-    m_foreLayer->setDisplayFrame(m_look.hasBackLayer() ? getDisplayFrame() : nullptr);
+    if (m_look.type == MAGIC_STROKE) {
+        embolden(glyphs);
+        showOutlined(*this, *m_foreLayer, glyphs);
+    } else {
+        showBitmapOn(*this, std::move(glyphs));
+        m_foreLayer->setDisplayFrame(m_look.hasBackLayer() ? getDisplayFrame() : nullptr);
+    }
     m_foreLayer->setVisible(m_look.hasBackLayer());
     m_foreLayer->setPosition(m_look.type == MAGIC_SHADOW ? kGlyphsAboveShadow : engine::Vec2());
-    if (m_look.type == MAGIC_STROKE) showBitmapOn(*this, std::move(outline));
 
     m_foreLayer->setColor(m_foreColor);
     setColor(m_look.hasBackLayer() ? m_backColor : m_foreColor);

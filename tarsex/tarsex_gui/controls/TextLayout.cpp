@@ -1,6 +1,7 @@
 #include "tarsex/tarsex_gui/controls/TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/io/TextRenderer.h"
@@ -8,12 +9,12 @@
 #include "tarsex/tarsex_utils/Utf8.h"
 
 using engine::Bitmap;
+using engine::Pixel;
 
 namespace gui {
 namespace {
 
 constexpr std::string_view kWideSample = "\xE7\xBA\xA7";
-constexpr engine::Pixel kSolid{255, 255, 255, 255};
 
 struct Margins {
     int left, right, above, below;
@@ -68,19 +69,6 @@ int widestLine(const std::vector<Line>& lines, int spacing) {
 
 int roundUpToEven(int value) {
     return value + (value & 1);
-}
-
-// Sets every pixel that is covered or has a covered neighbour at (-dx, -dy) or (dx, dy). The soft edges of
-// the glyphs turn solid too, or the background would shimmer between them and their outline.
-Bitmap spread(const Bitmap& source, int dx, int dy) {
-    const auto covered = [&](int x, int y) { return source.contains(x, y) && source.at(x, y).a != 0; };
-    Bitmap result = source;
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
-            if (covered(x, y) || covered(x - dx, y - dy) || covered(x + dx, y + dy)) result.at(x, y) = kSolid;
-        }
-    }
-    return result;
 }
 
 }  // namespace
@@ -156,8 +144,42 @@ Bitmap composeText(std::string_view text, const TextLook& look, std::optional<Te
     return result;
 }
 
+// Every pixel within one step of a covered one, diagonals included, turns solid. The soft edges of the glyphs
+// turn solid too, or the background would shimmer between them and their outline. Each line of outlined text
+// that a form shows comes through here, so the passes run over whole rows of bytes, which the compiler can
+// do many at a time.
 Bitmap outlineOf(const Bitmap& glyphs) {
-    return spread(spread(glyphs, 1, 0), 0, 1);
+    const auto width = static_cast<std::size_t>(glyphs.width());
+    const auto height = static_cast<std::size_t>(glyphs.height());
+    // 0xFF where covered, with a spare column at each end of a row.
+    const std::size_t paddedWidth = width + 2;
+    std::vector<std::uint8_t> covered(paddedWidth * height);
+    for (std::size_t y = 0; y < height; ++y) {
+        const Pixel* row = glyphs.pixels() + y * width;
+        std::uint8_t* mask = covered.data() + y * paddedWidth + 1;
+        for (std::size_t x = 0; x < width; ++x) mask[x] = row[x].a != 0 ? 0xFF : 0;
+    }
+    // 0xFF where a pixel at most one column away is covered.
+    std::vector<std::uint8_t> nearInRow(width * height);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* mask = covered.data() + y * paddedWidth;  // column x at x + 1
+        std::uint8_t* near = nearInRow.data() + y * width;
+        for (std::size_t x = 0; x < width; ++x) near[x] = mask[x] | mask[x + 1] | mask[x + 2];
+    }
+    Bitmap result = glyphs;
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* here = nearInRow.data() + y * width;
+        const std::uint8_t* above = y > 0 ? here - width : here;
+        const std::uint8_t* below = y + 1 < height ? here + width : here;
+        Pixel* row = result.pixels() + y * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t solid = above[x] | here[x] | below[x];
+            row[x] = {
+                static_cast<std::uint8_t>(row[x].r | solid), static_cast<std::uint8_t>(row[x].g | solid),
+                static_cast<std::uint8_t>(row[x].b | solid), static_cast<std::uint8_t>(row[x].a | solid)};
+        }
+    }
+    return result;
 }
 
 }  // namespace gui

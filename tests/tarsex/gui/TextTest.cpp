@@ -1,4 +1,5 @@
 #include "engine/io/TextRenderer.h"
+#include "engine/render/Renderer.h"
 #include "tarsex/serializers/JsonReader.h"
 #include "tarsex/tarsex_gui/controls/TextArea.h"
 #include "tarsex/tarsex_gui/controls/TextImage.h"
@@ -78,11 +79,40 @@ TEST_F(TextTest, ComposingSpacesTheGlyphsOutAndLosesNoneOfTheirInk) {
 }
 
 TEST_F(TextTest, AnOutlineIsSolidAndReachesOnePixelInEveryDirection) {
-    Bitmap dot(5, 5);
-    dot.at(2, 2) = {255, 255, 255, 90};
-    Bitmap expected(5, 5);
-    expected.copy(Bitmap(3, 3, {255, 255, 255, 255}), 1, 1);
-    EXPECT_EQ(outlineOf(dot), expected);
+    constexpr engine::Pixel kSoft{255, 255, 255, 90};
+    constexpr engine::Pixel kSolid{255, 255, 255, 255};
+    constexpr engine::Pixel kClearRed{255, 0, 0, 0};
+    struct Case {
+        int dotX, dotY;
+        int solidX, solidY, solidWidth, solidHeight;
+    };
+    for (const Case& c : {Case{2, 2, 1, 1, 3, 3}, Case{0, 0, 0, 0, 2, 2}, Case{4, 1, 3, 0, 2, 3}}) {
+        Bitmap dot(5, 4, kClearRed);
+        dot.at(c.dotX, c.dotY) = kSoft;
+        Bitmap expected(5, 4, kClearRed);
+        expected.copy(Bitmap(c.solidWidth, c.solidHeight, kSolid), c.solidX, c.solidY);
+        EXPECT_EQ(outlineOf(dot), expected) << "a dot at " << c.dotX << "," << c.dotY;
+    }
+}
+
+TEST_F(TextTest, AnOutlineAndItsGlyphsShareATextureAndTakeOneCall) {
+    FontText* text = addText(m_form, "Ahoy", {"white_1", 20});
+    text->setMagicType(MAGIC_STROKE);
+    text->setForeColor(engine::kWhite);
+    text->setBackColor(engine::kBlack);
+    const auto callsOfAShot = [] {
+        const long before = engine::Renderer::instance().drawCallCount();
+        screenshot();
+        return engine::Renderer::instance().drawCallCount() - before;
+    };
+    const long withText = callsOfAShot();
+    text->setVisible(false);
+    EXPECT_EQ(withText - callsOfAShot(), 1);
+
+    const auto layers = text->childWidgets();
+    ASSERT_FALSE(layers.empty());
+    EXPECT_EQ(layers.front()->getTexture(), text->getTexture());
+    EXPECT_EQ(layers.front()->getContentSize(), text->getContentSize());
 }
 
 TEST_F(TextTest, OnlyAChangeRendersAgainAndTexturesGoWithTheirWidget) {
