@@ -17,6 +17,7 @@ constexpr std::size_t kMostQuadsInABatch = 4096;
 // The quads of a flush go to the card in one buffer, as many as 16-bit indices can reach, and each batch
 // draws its own stretch of it: a new buffer for every draw costs the driver more than the draw itself.
 constexpr std::size_t kMostQuadsInAnUpload = 16384;
+static_assert(kMostQuadsInABatch <= kMostQuadsInAnUpload, "every batch must fit into an upload");
 // How many of the latest batches a quad may pass to join an earlier one of its material. Enough for the
 // widgets of a busy screen; looking further back costs more than it saves.
 constexpr std::size_t kBatchesPassed = 24;

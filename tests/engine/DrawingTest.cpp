@@ -130,19 +130,25 @@ TEST_F(Drawing, QuadsOfOnePictureShareACallUnlessSomethingBetweenLiesUnderThem) 
     EXPECT_EQ(Renderer::instance().drawCallCount() - before, 3);
 }
 
-// Four full batches take turns on one spot, then one quad of each picture goes elsewhere: more quads than one
-// upload to the card holds, so the last two are drawn from a second one.
-TEST_F(Drawing, BatchesBeyondOneUploadAreDrawnFromTheNextInTheirOrder) {
+// Four full batches of two pictures taking turns, each on a spot of its own, then one quad of each picture:
+// more quads than one upload to the card holds, so the last two are drawn from a second one.
+TEST_F(Drawing, EachBatchIsDrawnFromItsOwnStretchOfTheUploadsAlsoBeyondTheFirst) {
     constexpr int kBatchQuads = 4096;
     SpriteFrame* a = quartersFrame(8);
     SpriteFrame* b = create<SpriteFrame>(make<Texture>(Bitmap(8, 8, {255, 255, 255, 255})));
-    for (SpriteFrame* frame : {a, b, a, b}) {
-        for (int i = 0; i < kBatchQuads; ++i) place(create<Sprite>(frame));
+    SpriteFrame* const frames[] = {a, b, a, b, a, b};
+    for (int spot = 0; spot < 6; ++spot) {
+        const int quads = spot < 4 ? kBatchQuads : 1;
+        for (int i = 0; i < quads; ++i) place(create<Sprite>(frames[spot]), {spot * 10.0f, 0});
     }
-    place(create<Sprite>(a), {20, 0});
-    place(create<Sprite>(b), {40, 0});
     const long before = Renderer::instance().drawCallCount();
-    expectPixels({{{2, 2}, kWhite}, {{22, 2}, kBlue}, {{42, 2}, kWhite}, {{60, 2}, kBlack}});
+    expectPixels({{{2, 2}, kBlue},
+                  {{12, 2}, kWhite},
+                  {{22, 2}, kBlue},
+                  {{32, 2}, kWhite},
+                  {{42, 2}, kBlue},
+                  {{52, 2}, kWhite},
+                  {{62, 2}, kBlack}});
     EXPECT_EQ(Renderer::instance().drawCallCount() - before, 6);
 }
 

@@ -19,8 +19,9 @@ void embolden(engine::Bitmap& glyphs) {
     }
 }
 
-// Between the outline and the glyphs in their shared texture, so that smoothing at the edge of one does not
-// pick up the other.
+// Between the outline and the glyphs in their shared texture: a copy of the outline's last row and one of the
+// glyphs' first, so that smoothing at the edge of either picks up its own edge, as it would at the edge of a
+// texture of its own.
 constexpr int kRowsBetweenLayers = 2;
 
 // The outline behind and the glyphs in front share one texture, the outline on top, so that both draw at
@@ -33,7 +34,10 @@ void showOutlined(engine::Sprite& behind, engine::Sprite& inFront, const engine:
     }
     const int width = glyphs.width(), height = glyphs.height();
     engine::Bitmap layers(width, 2 * height + kRowsBetweenLayers);
-    layers.copy(outlineOf(glyphs), 0, 0);
+    const engine::Bitmap outline = outlineOf(glyphs);
+    layers.copy(outline, 0, 0);
+    layers.copy(outline, 0, height - 1, width, 1, 0, height);
+    layers.copy(glyphs, 0, 0, width, 1, 0, height + 1);
     layers.copy(glyphs, 0, height + kRowsBetweenLayers);
     const auto texture = engine::make<engine::Texture>(std::move(layers));
     const auto rowsFrom = [&](int top) { return engine::Rect(0, top, width, height); };

@@ -96,10 +96,21 @@ TEST_F(TextTest, AnOutlineIsSolidAndReachesOnePixelInEveryDirection) {
 }
 
 TEST_F(TextTest, AnOutlineAndItsGlyphsShareATextureAndTakeOneCall) {
-    FontText* text = addText(m_form, "Ahoy", {"white_1", 20});
+    const int size = 60;
+    FontText* text = addText(m_form, "I", {"", size}, at(0, 0).anchor(kBottomLeft));
     text->setMagicType(MAGIC_STROKE);
     text->setForeColor(engine::kWhite);
-    text->setBackColor(engine::kBlack);
+    text->setBackColor(engine::kRed);
+    // Across the middle of the stem: the outline in the back colour, then the glyph in the fore colour.
+    const Bitmap shot = screenshot();
+    std::string across;  // "b" for each run of the back colour, "f" for one of the fore colour
+    for (int x = 0; x < text->getWidth(); ++x) {
+        const engine::Pixel pixel = pixelAt(shot, {x + 0.5f, text->getHeight() / 2});
+        const char seen = looksLike(pixel, engine::kRed) ? 'b' : looksLike(pixel, engine::kWhite) ? 'f' : 0;
+        if (seen && (across.empty() || across.back() != seen)) across.push_back(seen);
+    }
+    EXPECT_EQ(across, "bfb");
+
     const auto callsOfAShot = [] {
         const long before = engine::Renderer::instance().drawCallCount();
         screenshot();
