@@ -129,11 +129,5 @@ void BagGrid::selectOffered(bool selected) {
 // Paging
 
 void BagGrid::wrapAround(BaseObject*, const gui::ChangePageEventArg& arg) {
-    if (arg.getPageIndex() != arg.getLastPageIndex()) return;
-    const int lastPage = std::max(0, (itemNum() - 1) / kCellsPerPage);
-    if (getCurPage() == 0 && !wasLastSwipeNext()) {
-        gotoPage(lastPage);
-    } else if (getCurPage() == lastPage && wasLastSwipeNext()) {
-        gotoPage(0);
-    }
+    wrapPastEnds(arg);
 }

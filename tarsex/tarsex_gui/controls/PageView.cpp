@@ -181,6 +181,15 @@ void PageView::movetoFirstPage() {
     if (m_iCurPage != 0) moveToPage(0);
 }
 
+void PageView::wrapPastEnds(const ChangePageEventArg& arg) {
+    if (arg.getPageIndex() != arg.getLastPageIndex()) return;
+    if (m_iCurPage == 0 && !m_bLastSwipeNext) {
+        gotoPage(m_iLastPage);
+    } else if (m_iCurPage == m_iLastPage && m_bLastSwipeNext) {
+        gotoPage(0);
+    }
+}
+
 void PageView::moveToPage(int page) {
     m_iTargetPage = page;
     m_pPanel->runAction(act::sequence(act::moveTo(kGlideSeconds, {-page * m_fPageWidth, 0}),

@@ -50,6 +50,9 @@ public:
     // These glide, and fire the event on arriving.
     void moveToPage(int page);
     void movetoFirstPage();
+    // For a view whose ends meet, from its page-change handler: a swipe past the first or the last page,
+    // which left the page where it was, shows the page at the other end. Any other change of page stays.
+    void wrapPastEnds(const ChangePageEventArg& arg);
 
     void showPageFlag(bool show);
     // Without a picture of their own, the other pages' marks are the current one's, darkened.

@@ -1,3 +1,8 @@
+#include "Classes/entity/BattleArray.h"
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Dock/Ship.h"
+#include "Classes/entity/Team.h"
+#include "Classes/entity/Teammate.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
@@ -10,6 +15,7 @@
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/gui/widget/Finger.h"
+#include "server/model/Fleet.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -109,6 +115,10 @@ TEST_F(FirstStepsJourney, ALostMissionBringsStrengtheningAndTheRematchIsWon) {
     takeUpAt({.savedStep = 105, .held = {"quest_yd_04"}});
     followUntil([this] { return holds("quest_yd_05"); }, "the planned defeat");
     EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage01_2");
+    // The story says that the crabs won, and keeps the clues of the hollow for the victory.
+    followUntil([] { return sees(text("Our blades only scratch those")); }, "the defeat's story");
+    shot("110-defeat");
+    EXPECT_FALSE(sees(text("green feather")));
     followToStep(78);
     shot("78-strengthen");
     followToStep(93);
@@ -124,6 +134,21 @@ TEST_F(FirstStepsJourney, ALostMissionBringsStrengtheningAndTheRematchIsWon) {
     shot("110-rematch-won");
 }
 
+// The first reward takes the loaned ship back, and the harbour's first words after it say so.
+TEST_F(FirstStepsJourney, TheLoanedShipGoesBackWithTheFirstRewardAndMiraSaysSo) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_01"}, .process = 2}, [](server::Command& command) {
+        server::Fleet fleet(command);
+        for (const server::Ship& ship : fleet.all()) fleet.scrap(ship.id());
+        fleet.use(fleet.build(3, "Old Admiral"));
+    });
+    followUntil([] { return sees(text("taken his ship back")); }, "the word on the ship");
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_01"));
+    ASSERT_EQ(thePlayer().currentDock().m_ships.size(), 1u);
+    EXPECT_EQ(thePlayer().currentDock().m_ships.front()->queryInt("type"), 2) << "a brig";
+    shot("24-own-brig");
+    followToStep(27);
+}
+
 TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
     followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
@@ -132,6 +157,14 @@ TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     followToStep(130);
     EXPECT_EQ(lastRequest("pubInfo").params.at("type"), "2");
     EXPECT_EQ(storedTask("quest_yd_06"), 1) << "the hero is recruited";
+    // The lit formation button comes with the word that the hero waits on the bench, as the hero does; the
+    // formation's own lesson comes later.
+    followUntil([] { return sees(text("wait on the bench")); }, "the formation's hint");
+    shot("131-formation-hint");
+    for (const Teammate* teammate : thePlayer().currentTeam().teammates()) {
+        if (teammate->queryStr("resID") == server::kBenchedHero)
+            EXPECT_FALSE(thePlayer().m_battleArray->isInFormation(teammate->queryStr("pID")));
+    }
     followToStep(142);
     expect(ofClass<TaskListForm>());
     shot("142-task-reward");

@@ -18,6 +18,7 @@
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
+#include "server/model/Ledger.h"
 #include "server/model/Tasks.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
@@ -230,6 +231,38 @@ TEST_F(ShipyardJourney, SailorsTakeTheCabinOfTheirTradeWithTheirEffectInGreen) {
 
     tap(picture("shipyard_equip.png"));
     EXPECT_EQ(form<ShipBagForm>().bagType(), BAGTYPE_EQUIP);
+}
+
+// A crew too large for one page of sailors: a swipe turns to the next page and stays there, and only a swipe
+// past either end goes round to the other.
+TEST_F(ShipyardJourney, TheSailorsPagesTurnAndGoRoundOnlyAtTheirEnds) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Ledger::lasting(command)["rank1MaxCount"] = 40;
+        server::Crew crew(command);
+        for (int i = 0; i < 20; ++i) crew.recruit(server::Teammate::roll(command, "adv_rogue_1"));
+    });
+    deploy();
+    ShipBagForm& bag = openBagAt(1);
+    gui::PageView& grid = *bag.sailorGrid();
+    ASSERT_GE(std::ranges::count_if(bag.sailorCells(), [](ShipItemCell* cell) { return cell->teammate(); }),
+              16);
+    ASSERT_EQ(grid.getLastPage(), 1);
+
+    const auto swipe = [this, &grid](float dx) {
+        const Rect box = grid.boundingBoxToScene();
+        const Vec2 from{box.centre().x - dx / 2, box.centre().y};
+        drag({from, from + Vec2{dx / 4, 0}, from + Vec2{dx / 2, 0}, from + Vec2{dx, 0}});
+        wait(1);
+    };
+    swipe(-300);
+    EXPECT_EQ(grid.getCurPage(), 1) << "the forward swipe snapped back";
+    shot("sailor-bag-page-2");
+    swipe(-300);  // past the last page
+    EXPECT_EQ(grid.getCurPage(), 0);
+    swipe(300);  // back from the first page
+    EXPECT_EQ(grid.getCurPage(), 1);
+    swipe(300);
+    EXPECT_EQ(grid.getCurPage(), 0);
 }
 
 }  // namespace

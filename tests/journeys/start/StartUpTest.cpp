@@ -116,9 +116,18 @@ TEST_F(StartJourney, ANewPlayerCreatesARoleReadsTheStoryAndComesBackToThatRole) 
         tap(kEnter);
         expectMessage(tip);
     }
-    fill(&nameBox, "Marina");
+    // The field takes as many letters as the confirm accepts, and another portrait keeps a typed name.
+    fill(&nameBox, "Marinabellewaters");
+    EXPECT_EQ(nameBox.getText(), "Marinabellewate");
+    fill(&nameBox, "Marinabelle");
+    tap(picture("login_play4.png"));
+    expect(picture("player4.png"));
+    EXPECT_EQ(nameBox.getText(), "Marinabelle");
+    tap(picture("login_play3.png"));
+    EXPECT_EQ(nameBox.getText(), "Marinabelle");
+    shot("role-typed-name");
     tap(kEnter);
-    EXPECT_EQ(lastRequest("login").params.at("rName"), "Marin");
+    EXPECT_EQ(lastRequest("login").params.at("rName"), "Marinabelle");
     EXPECT_EQ(lastRequest("login").params.at("imgID"), "3");
 
     form<Tale1Form>();
@@ -151,7 +160,7 @@ TEST_F(StartJourney, ANewPlayerCreatesARoleReadsTheStoryAndComesBackToThatRole) 
     signIn();
     tap(kStart);
     EXPECT_EQ(status(), GBS_IN_GAME);
-    EXPECT_EQ(thePlayer().queryStr("rName"), "Marin");
+    EXPECT_EQ(thePlayer().queryStr("rName"), "Marinabelle");
 }
 
 TEST_F(StartJourney, TheServerListLeadsToTheReadyRoleAndThenShowsItOnTop) {

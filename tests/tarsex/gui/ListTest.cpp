@@ -127,6 +127,18 @@ TEST_F(Lists, ASwipeOfMoreThanAFifthTurnsThePage) {
     EXPECT_THAT(pages->getPanel()->getChildren(), IsEmpty());
 }
 
+TEST_F(Lists, PagesWhoseEndsMeetGoRoundOnlyWhenASwipeGoesPastAnEnd) {
+    auto* pages = add<PageView>(m_form, kAtOrigin, addFrame("dot.png", 20, 20), 2, 2, 300, 200, 10, 10);
+    pages->m_bAlwaysFire = true;
+    fill(pages, 6, {100, 50});
+    pages->bindEvtChangePage(
+        this, [pages](BaseObject*, const ChangePageEventArg& arg) { pages->wrapPastEnds(arg); });
+    for (const auto& [swipe, page] : {std::pair{-100.0f, 1}, {-100.0f, 0}, {100.0f, 1}, {100.0f, 0}}) {
+        dragAndSettle({150, 50}, {swipe, 0});
+        EXPECT_EQ(pages->getCurPage(), page) << "after a swipe by " << swipe;
+    }
+}
+
 TEST_F(Lists, ATreeFoldsItsRowsAwayAndKeepsChildrenWithTheirParent) {
     auto* tree = add<ScrollTreeView>(m_form, kAtOrigin, Size{204, 300});
     for (int parent = 0; parent < 3; ++parent) tree->addItem(item(parent, {200, 40}));

@@ -27,8 +27,9 @@ constexpr float kPortraitPitch = 132;
 constexpr int kFontSize = 22;
 constexpr float kDescriptionWidth = 498;
 constexpr char kIndent[] = "      ";
-constexpr int kMostTypedCharacters = 5;
 constexpr std::size_t kLongestNameBytes = 15;
+/// The field takes as many as a name may have; names are typed in ASCII, a byte a character.
+constexpr int kMostTypedCharacters = static_cast<int>(kLongestNameBytes);
 
 std::string randomNamePart(const char* list) {
     const Json::Value& names = json::at(tables().roleName(), list);
@@ -84,12 +85,15 @@ void SelectRoleForm::select(int index) {
     for (RoleItem* item : m_roleItems) item->setClick(item->getIndex() == index);
     m_description->setText(kIndent + getRoleDes(index));
     m_portrait->setPicture("player" + std::to_string(index + 1) + ".png");
-    setRoleName();
+    // A name that the player has typed is kept; a drawn one is drawn anew for the portrait's sex.
+    const std::string shown = m_nameBox->getText();
+    if (shown.empty() || shown == m_drawnName) setRoleName();
 }
 
 void SelectRoleForm::setRoleName() {
     const std::string first = randomNamePart("westFirstName");
-    m_nameBox->setText(first + randomNamePart(kRoles[m_selected].nameList));
+    m_drawnName = first + randomNamePart(kRoles[m_selected].nameList);
+    m_nameBox->setText(m_drawnName);
 }
 
 void SelectRoleForm::onStartClicked() {

@@ -38,6 +38,8 @@ private:
     gui::Widget* m_portrait = nullptr;
     FontText* m_description = nullptr;
     engine::EditBox* m_nameBox = nullptr;
+    /// The last name that the dice drew, to tell it from one that the player typed.
+    std::string m_drawnName;
     int m_selected = -1;
 };
 

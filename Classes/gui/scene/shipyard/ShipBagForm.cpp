@@ -277,28 +277,15 @@ void ShipBagForm::showPanelBeside(gui::Widget* cell) {
     m_detailPanel->setPosition(corner);
 }
 
-void ShipBagForm::onMovePage(BaseObject*, const gui::ChangePageEventArg&) {
+void ShipBagForm::onMovePage(BaseObject*, const gui::ChangePageEventArg& arg) {
     hideSelection();
     // The equipment grid swipes round by itself.
-    if (!m_sailorGrid) return;
-    const int lastPage = std::max(0, static_cast<int>(m_sailorCells.size() - 1) / kSailorCellsPerPage);
-    if (m_sailorGrid->getCurPage() == 0 && !m_sailorGrid->wasLastSwipeNext()) {
-        m_sailorGrid->gotoPage(lastPage);
-    } else if (m_sailorGrid->getCurPage() == lastPage && m_sailorGrid->wasLastSwipeNext()) {
-        m_sailorGrid->gotoPage(0);
-    }
+    if (m_sailorGrid) m_sailorGrid->wrapPastEnds(arg);
 }
 
 void ShipBagForm::onChangePage(BaseObject*, const gui::ChangePageEventArg& arg) {
     hideSelection();
-    const int lastPage = static_cast<int>(dock().m_ships.size()) - 1;
-    if (arg.getPageIndex() == arg.getLastPageIndex() && lastPage > 0) {
-        if (m_shipPages->getCurPage() == 0 && !m_shipPages->wasLastSwipeNext()) {
-            m_shipPages->gotoPage(lastPage);
-        } else if (m_shipPages->getCurPage() == lastPage && m_shipPages->wasLastSwipeNext()) {
-            m_shipPages->gotoPage(0);
-        }
-    }
+    m_shipPages->wrapPastEnds(arg);
     if (ShipPanel* panel = currentPanel()) m_ship = panel->ship();
 }
 

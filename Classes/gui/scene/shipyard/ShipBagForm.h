@@ -43,6 +43,7 @@ public:
     /// One page a ship of the dock, in the dock's order.
     gui::PageView* shipPages() const { return m_shipPages; }
     BagGrid* equipGrid() const { return m_equipGrid; }
+    gui::PageView* sailorGrid() const { return m_sailorGrid; }
     const std::vector<ShipItemCell*>& sailorCells() const { return m_sailorCells; }
     PanelItem* detailPanel() const { return m_detailPanel; }
     FontText* countLabel() const { return m_countLabel; }

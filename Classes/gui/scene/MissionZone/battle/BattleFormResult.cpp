@@ -16,6 +16,11 @@ constexpr float kArenaLostDelay = 1;
 
 /// The tutorial's battle that the player is meant to lose.
 constexpr int kStepFirstDefeat = 110;
+/// The sections of the story after a mission: its first victory, the victory of the tutorial's rematch, and
+/// the defeat that the tutorial plans before it, which has lines of its own.
+constexpr int kVictorySection = 0;
+constexpr int kRematchVictorySection = 1;
+constexpr int kPlannedDefeatSection = 2;
 
 bool isFirstDefeatLesson() {
     return tutorial::isAt(kStepFirstDefeat) && thePlayer().m_taskList->getTask("quest_yd_05");
@@ -109,7 +114,9 @@ void BattleForm::showMissionResult(bool won) {
     if (won && isMissionPassed()) {
         ui().showWinForm(m_record.get());
     } else if (won || isFirstDefeatLesson()) {
-        const int section = won && tutorial::isAt(kStepFirstDefeat) ? 1 : 0;
+        const int section = !won                               ? kPlannedDefeatSection
+                            : tutorial::isAt(kStepFirstDefeat) ? kRematchVictorySection
+                                                               : kVictorySection;
         DialogForm::play(getRoot(), m_record->missionID + "over", section,
                          {this, &BattleForm::onWinDialogEnd});
     } else {
