@@ -279,7 +279,7 @@ TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
 }
 
-TEST(SessionTest, ASessionEndsWithTheServerThatOpenedIt) {
+TEST(ServerRestartTest, ASessionEndsWithTheServerThatOpenedIt) {
     const std::filesystem::path file = testing::TempDir() + "sessions-end.db";
     std::filesystem::remove(file);
     const ServerOptions options{.dataFolder = engine::files::fullPath("datas"),
