@@ -293,7 +293,10 @@ TEST(ServerRestartTest, ASessionEndsWithTheServerThatOpenedIt) {
         ASSERT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
     }
     LocalServer second(options);
-    second.listen(portOf(anne.loginUrl));
+    second.listen();
+    // The first game server shares the login server's port.
+    anne.loginUrl = second.loginUrl();
+    anne.gameUrl = anne.loginUrl.substr(0, anne.loginUrl.size() - 3) + "/g?";
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_BAD_SESSION);
     EXPECT_EQ(anne.enter("Anne", 0)["roleState"], ROLE_LOGGED_IN);
     std::filesystem::remove(file);
