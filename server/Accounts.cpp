@@ -86,10 +86,6 @@ std::int32_t Accounts::openSession(const Account& account) {
     return session;
 }
 
-void Accounts::endAllSessions() {
-    m_database.execute("DELETE FROM sessions");
-}
-
 std::vector<std::int32_t> Accounts::allSessions() {
     std::vector<std::int32_t> sessions;
     Rows rows = m_database.query("SELECT id FROM sessions ORDER BY serial DESC");

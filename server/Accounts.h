@@ -45,9 +45,6 @@ public:
     /// one.
     std::int32_t openSession(const Account& account);
     std::vector<std::int32_t> allSessions();
-    /// Ends every session. A session lasts no longer than the server that opened it: the client logs in
-    /// afresh at each start.
-    void endAllSessions();
 
 private:
     Database& m_database;

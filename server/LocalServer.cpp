@@ -109,9 +109,7 @@ struct LocalServer::Parts {
     std::vector<std::unique_ptr<HttpListener>> listeners;
 };
 
-LocalServer::LocalServer(ServerOptions options) : m_parts(std::make_unique<Parts>(std::move(options))) {
-    m_parts->administer([this] { Accounts(m_parts->database).endAllSessions(); });
-}
+LocalServer::LocalServer(ServerOptions options) : m_parts(std::make_unique<Parts>(std::move(options))) {}
 
 LocalServer::~LocalServer() {
     m_parts->listeners.clear();

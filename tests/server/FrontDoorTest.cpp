@@ -279,29 +279,6 @@ TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
 }
 
-TEST(ServerRestartTest, ASessionEndsWithTheServerThatOpenedIt) {
-    const std::filesystem::path file = testing::TempDir() + "sessions-end.db";
-    std::filesystem::remove(file);
-    const ServerOptions options{.dataFolder = engine::files::fullPath("datas"),
-                                .databaseFile = file.string()};
-    Caller anne("");
-    {
-        LocalServer first(options);
-        first.listen();
-        anne.loginUrl = first.loginUrl();
-        ASSERT_EQ(anne.enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
-        ASSERT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
-    }
-    LocalServer second(options);
-    second.listen();
-    // The first game server shares the login server's port.
-    anne.loginUrl = second.loginUrl();
-    anne.gameUrl = anne.loginUrl.substr(0, anne.loginUrl.size() - 3) + "/g?";
-    EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_BAD_SESSION);
-    EXPECT_EQ(anne.enter("Anne", 0)["roleState"], ROLE_LOGGED_IN);
-    std::filesystem::remove(file);
-}
-
 TEST_F(FrontDoorTest, APortInUseIsReported) {
     const std::string url = m_server.loginUrl();
     LocalServer second({.dataFolder = engine::files::fullPath("datas")});
