@@ -1,6 +1,7 @@
 #include "server/GameService.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "protocol/BlockCodec.h"
 #include "server/Database.h"
@@ -17,6 +18,10 @@ constexpr std::size_t kMaxRoleNameBytes = 15;
 constexpr int kRolePictures = 4;
 constexpr int kDefaultPicture = 1;
 constexpr std::int64_t kDeletionPauseMs = 10LL * 24 * 60 * 60 * 1000;
+/// Unknown sessions asked for at once, and how soon another may be. At twenty a minute, finding one of the
+/// sessions that an account keeps among the 2^31 numbers takes years.
+constexpr double kMostGuesses = 20;
+constexpr std::int64_t kGuessRegrowsMs = 3'000;
 
 std::string readyRoleName(const Account& account) {
     return account.id == 1 ? "Morgan" : "Morgan" + std::to_string(account.id);
@@ -27,6 +32,11 @@ bool isRoleName(const std::string& name) {
         return std::isalnum(byte) || byte == '_' || byte == '`' || byte > 127;
     };
     return !name.empty() && name.size() <= kMaxRoleNameBytes && std::ranges::all_of(name, isAllowed);
+}
+
+/// The client's count of its requests since its start, which signs them.
+int requestNumber(const Params& params) {
+    return params.integer("HttpID", 1, std::numeric_limits<int>::max());
 }
 
 /// A reply that the client cannot unpack must not be acknowledged, or the player would pay for nothing.
@@ -51,7 +61,8 @@ GameService::GameService(Database& database, const Tables& tables, Random& rando
       m_keys(keys),
       m_clock(std::move(clock)),
       m_accounts(database),
-      m_replies(database) {}
+      m_replies(database),
+      m_guesses{kMostGuesses} {}
 
 Json::Value GameService::answer(RealmId realmId, const std::string& url, const Params& params) {
     checkToken(params);
@@ -61,7 +72,7 @@ Json::Value GameService::answer(RealmId realmId, const std::string& url, const P
     if (name == "login") return login(realm, account, params);
 
     if (auto repeated = m_replies.find(account.id, url)) return *repeated;
-    if (params.integer("HttpID") == 1) m_replies.clear(account.id);
+    if (requestNumber(params) == 1) m_replies.clear(account.id);
 
     Role* role = realm.findRoleOfAccount(account.id);
     if (!role || role->id != params.text("rid"))
@@ -120,18 +131,29 @@ Json::Value GameService::describeRole(RealmId realmId, const Account& account) {
 void GameService::checkToken(const Params& params) {
     const std::string& name = params.text("id");
     const auto fits = [&](std::optional<std::int32_t> session) {
-        return params.integer("token") == gameToken(m_keys, name, params.integer("HttpID", 1), session);
+        return params.identifier("token") == gameToken(m_keys, name, requestNumber(params), session);
     };
     // A login is signed with the session in which the client last played, which it does not name, or with
     // none.
     const bool valid = name == "login"
                            ? fits(std::nullopt) || std::ranges::any_of(m_accounts.allSessions(), fits)
-                           : fits(params.integer("sessionID"));
+                           : fits(params.identifier("sessionID"));
     if (!valid) refuse(ACK_BAD_TOKEN, "wrong token");
 }
 
+std::optional<Account> GameService::findSession(std::int32_t session) {
+    const std::int64_t nowMs = m_clock();
+    const auto elapsed = static_cast<double>(std::max<std::int64_t>(0, nowMs - m_guesses.countedAtMs));
+    m_guesses = {std::min(kMostGuesses, m_guesses.left + elapsed / kGuessRegrowsMs), nowMs};
+    if (m_guesses.left < 1) refuse(ACK_RETRY, "too many unknown sessions of late");
+
+    auto account = m_accounts.findBySession(session);
+    if (!account) m_guesses.left -= 1;
+    return account;
+}
+
 Account GameService::checkSession(const Params& params) {
-    auto account = m_accounts.findBySession(params.integer("sessionID"));
+    auto account = findSession(params.identifier("sessionID"));
     if (!account) refuse(ACK_BAD_SESSION, "unknown session");
     return std::move(*account);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "protocol/Token.h"
@@ -36,6 +37,11 @@ public:
     /// What the server list shows of the account's role; null when it has none.
     Json::Value describeRole(RealmId realmId, const Account& account);
 
+    /// The account of a session that a request names. Refuses the request with `ACK_RETRY` while too many
+    /// unknown sessions have been asked for of late: the protocol carries a session as a 31-bit number, so
+    /// only a bound on wrong guesses keeps anyone from finding one by trying.
+    std::optional<Account> findSession(std::int32_t session);
+
     /// Lets the client's test top-up set wallets. Off unless a test switches it on.
     void allowWalletTopUps(bool allowed) { m_walletTopUps = allowed; }
     void guideFirstSteps(bool guided) { m_guidedFirstSteps = guided; }
@@ -56,6 +62,12 @@ private:
     RealmId realmOfRole(const std::string& roleId);
     Command makeCommand(Realm& realm, Role& role, const Params& params = {});
 
+    /// Unknown sessions that may still be asked for, which grows back with time.
+    struct GuessAllowance {
+        double left;
+        std::int64_t countedAtMs = 0;
+    };
+
     Database& m_database;
     const Tables& m_tables;
     Random& m_random;
@@ -63,6 +75,7 @@ private:
     std::function<std::int64_t()> m_clock;
     Accounts m_accounts;
     ReplyArchive m_replies;
+    GuessAllowance m_guesses;
     bool m_walletTopUps = false;
     bool m_guidedFirstSteps = false;
 };

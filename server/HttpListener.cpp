@@ -2,14 +2,21 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace server {
 namespace {
 
-constexpr std::size_t kThreads = 2;
+/// Each connection holds a worker until its request has come, so idle ones must leave enough for the game.
+constexpr std::size_t kThreads = 32;
+/// The client sends a request whole on connecting; a connection that is still silent this long is closed.
+constexpr int kHeaderTimeoutSeconds = 2;
+constexpr const char* kLoopbackName = "127.0.0.1";
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 
 /// The library's default lets two processes share a port, which would split the players between them
@@ -19,6 +26,16 @@ void reuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// Whether a request was addressed to this port on loopback. Any other name may be one that a web page
+/// has pointed at loopback to reach the server from a browser.
+bool isLoopbackHost(std::string host, int port) {
+    std::ranges::transform(host, host.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string suffix = ":" + std::to_string(port);
+    if (!host.ends_with(suffix)) return false;
+    host.resize(host.size() - suffix.size());
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 }  // namespace
 
 HttpListener::HttpListener(const std::string& address, int port, Handler handler)
@@ -26,20 +43,32 @@ HttpListener::HttpListener(const std::string& address, int port, Handler handler
     m_server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     m_server->set_socket_options(reuseAddressOnly);
     m_server->set_keep_alive_max_count(1);
+    m_server->set_keep_alive_timeout(kHeaderTimeoutSeconds);
+    m_server->set_read_timeout(kHeaderTimeoutSeconds);
     m_server->set_tcp_nodelay(true);
 
-    const auto serve = [this, address, handler = std::move(handler)](const httplib::Request& request,
-                                                                     httplib::Response& response) {
-        const std::string host = request.has_header("Host") ? request.get_header_value("Host")
-                                                            : address + ":" + std::to_string(m_port);
+    const auto serve = [this, handler = std::move(handler)](const httplib::Request& request,
+                                                            httplib::Response& response,
+                                                            const std::string& host) {
+        if (!isLoopbackHost(host, m_port)) {
+            response.status = kForbidden;
+            return;
+        }
         const auto body = handler("http://" + host + request.target);
         response.status = body ? kOk : kNotFound;
         if (body) response.set_content(*body, "application/octet-stream");
     };
-    m_server->Get("/.", serve);
+    m_server->Get("/.", [serve](const httplib::Request& request, httplib::Response& response) {
+        serve(request, response, request.get_header_value("Host"));
+    });
     // The library rejects a second "?" in a URL, although it is legal there and chat lines are full of them.
-    m_server->set_error_handler([serve](const httplib::Request& request, httplib::Response& response) {
-        if (response.status == kBadRequest && request.method == "GET") serve(request, response);
+    // It stops at such a request line, before the headers, so the request is taken as addressed to this
+    // port.
+    m_server->set_error_handler([this, serve](const httplib::Request& request, httplib::Response& response) {
+        if (response.status != kBadRequest || request.method != "GET") return;
+        serve(request, response,
+              request.headers.empty() ? kLoopbackName + (":" + std::to_string(m_port))
+                                      : request.get_header_value("Host"));
     });
 
     m_port = port == 0                               ? m_server->bind_to_any_port(address)

@@ -72,7 +72,7 @@ bool LoginService::isAnonymous(const Params& params) {
 void LoginService::checkToken(const std::string& url, const Params& params) const {
     const std::string suffix = "&token=" + params.text("token");
     if (!url.ends_with(suffix) ||
-        params.integer("token") !=
+        params.identifier("token") !=
             loginToken(m_keys, std::string_view(url).substr(0, url.size() - suffix.size()))) {
         refuse(ACK_BAD_TOKEN, "wrong token");
     }
@@ -104,9 +104,9 @@ std::optional<Account> LoginService::identify(const Params& params) {
         return m_accounts.authenticate(name, params.text("passWord"));
     }
     if (name.empty()) return m_accounts.create();
-    // Once an account has a password, its id alone no longer opens it.
+    // An id alone opens only a guest's account: not once it has a password, nor one of the platform's.
     const auto guest = m_accounts.findByUid(name);
-    return guest && guest->passwordHash.empty() ? guest : std::nullopt;
+    return guest && guest->passwordHash.empty() && guest->platformTokenHash.empty() ? guest : std::nullopt;
 }
 
 Json::Value LoginService::regist(const Params& params) {
@@ -125,7 +125,7 @@ Json::Value LoginService::regist(const Params& params) {
 }
 
 Account LoginService::guestToBind(const Params& params) {
-    auto account = m_accounts.findBySession(params.integer("sessionID"));
+    auto account = m_game.findSession(params.identifier("sessionID"));
     if (!account || account->uid != params.text("toID"))
         refuse(ACK_BAD_SESSION, "the session is not this guest's");
     return std::move(*account);

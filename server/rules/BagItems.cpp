@@ -16,7 +16,8 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 void sell(Command& command) {
     const auto kind = static_cast<BagKind>(command.params().integer("type", ITEM_BAG, SHIP_BAG));
-    const Item sold = Bag(command, kind).remove(command.params().integer("pos", 0));
+    Bag bag(command, kind);
+    const Item sold = bag.remove(command.params().index("pos", bag.largestCapacity()));
     const int earned = sold.config()["sellPrice"].asInt() * sold.count;
     Wallet(command).grant(Currency::Silver, earned);
     merge(command.reply(),
@@ -106,7 +107,7 @@ void addTries(Command& command, const char* counter, int count) {
 
 void useProperty(Command& command) {
     Bag bag(command);
-    const Item item = bag.at(command.params().integer("pos", 0));
+    const Item item = bag.at(command.params().index("pos", bag.largestCapacity()));
     const Json::Value& config = item.config();
     require(config["level"].asInt() <= Captain(command).level(), "the role's level is too low");
     command.reply()["useItem"] = bag.take(item.id()).toJson();

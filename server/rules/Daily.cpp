@@ -195,7 +195,7 @@ void countTasks(Command& command) {
     const Json::Value& tasks = command.tables().table("day_activity");
     for (const std::string& key : tasks.getMemberNames()) {
         if (!countsCommand(tasks[key], id)) continue;
-        const int times = id == "fortuneCat" ? command.params().integer("count", 1) : 1;
+        const int times = id == "fortuneCat" ? command.params().count("count") : 1;
         countTask(command, key, times);
     }
 }
@@ -203,11 +203,11 @@ void countTasks(Command& command) {
 // The fortune cat
 
 void fortuneCat(Command& command) {
-    const int count = command.params().integer("count", 1);
+    const int count = command.params().count("count");
     Ledger today = Ledger::today(command);
     Field<int> used = today.number("fortuneCatTimes");
     const Captain captain(command);
-    if (used.get() + count > captain.vipPower("cat")) decline("fail", 1);
+    if (count > captain.vipPower("cat") - used.get()) decline("fail", 1);
     const int highest = captain.vipPower("catMaxMoney");
     int price = 0;
     for (int k = 1; k <= count; ++k) price += std::min(kFortuneCatPriceStep * (used.get() + k), highest);

@@ -130,7 +130,7 @@ void sweep(Command& command) {
     const Json::Value& mission = openMission(command);
     require(Ledger::lasting(command)["mission"].isMember(mission["resID"].asString()),
             "only a passed, normal mission can be swept");
-    const int times = command.params().integer("totalTimes", 1, kMostSweeps);
+    const int times = command.params().count("totalTimes", kMostSweeps);
     Wallet(command).charge(Currency::Power, kPowerCost * times);
     payVictories(command, mission, times);
 }

@@ -34,8 +34,9 @@ void energySupply(Command& command) {
 }
 
 void arenaSupply(Command& command) {
-    const int count = command.params().integer("count", 1);
+    const int count = command.params().count("count");
     Ledger today = Ledger::today(command);
+    if (count > Captain(command).vipPower("jjc") - today.number("arenaSupTimes").get()) decline("fail", 1);
     for (int bought = 0; bought < count; ++bought) {
         purchase(command, "arenaSupTimes", "jjc", (today.number("arenaSupTimes") + 1) * kArenaFightPriceStep);
     }

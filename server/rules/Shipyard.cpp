@@ -94,7 +94,7 @@ void buildShip(Command& command) {
     require(!name.empty(), "a ship needs a name");
     require(nameWidth(name) <= kNameWidth, "the name is too long");
     for (const Ship& other : fleet.all()) require(other.name.get() != name, "the name is taken");
-    const int type = command.params().integer("type", 1);
+    const int type = command.params().integer("type", 1, std::numeric_limits<int>::max());
     require(command.tables().table("ship_type").isMember(std::to_string(type)), "there is no such ship type");
 
     Wallet(command).charge(Currency::Silver, fleet.buildPrice());
@@ -136,7 +136,7 @@ void shipEquipPut(Command& command) {
     Bag bag(command, SHIP_BAG);
     Json::Value& reply = command.reply();
     if (type == kPutOn) {
-        const Item piece = bag.at(command.params().integer("pos", 0));
+        const Item piece = bag.at(command.params().index("pos", bag.largestCapacity()));
         require(piece.id() == command.params().text("seID"), "the cell holds another piece");
         reply["shipEquip"] = bag.take(piece.id()).toJson();
         const auto previous = ship.mount(mount, piece);
@@ -155,15 +155,16 @@ void partnerToCabin(Command& command) {
     Ship ship = requestedShip(command);
     const Teammate teammate = Crew(command).get(command.params().text("pID"));
     if (command.params().integer("type", kTakeOff, kPutOn) == kPutOn) {
-        require(command.params().integerOr("pos", teammate.subOccupation) == teammate.subOccupation,
-                "a sailor sits only in the cabin of his trade");
+        require(
+            command.params().integerOr("pos", teammate.subOccupation, 0, kCabins) == teammate.subOccupation,
+            "a sailor sits only in the cabin of his trade");
         ship.post(teammate);
         reportDeed(command, Deed::FitShip);
     } else {
         ship.relieve(teammate.id());
     }
     sendShip(command, ship);
-    command.reply()["type"] = command.params().integer("type");
+    command.reply()["type"] = command.params().integer("type", kTakeOff, kPutOn);
 }
 
 /// Takes the sailor out of a cabin by its number.

@@ -234,7 +234,7 @@ void shopping(Command& command) {
     const std::string& goodsId = command.params().text("goodsID");
     if (command.params().has("shopItemID")) return buyOffer(command, goodsId);
 
-    const int count = command.params().integer("count", 1, kMostGoods);
+    const int count = command.params().count("count", kMostGoods);
     if (goodsId == kFirstRechargeBag) return collectFirstReward(command);
     if (goodsId.starts_with(kVipBagPrefix)) return buyVipBag(command, goodsId);
     if (const std::string key = festivalKeyOf(command, goodsId); !key.empty()) {
@@ -289,7 +289,8 @@ Json::Value& soldItems(Command& command) {
 void rememberSold(Command& command) {
     if (command.params().textOr("id", "") != "sell") return;
     const auto kind = static_cast<BagKind>(command.params().integer("type", ITEM_BAG, SHIP_BAG));
-    const Item item = Bag(command, kind).at(command.params().integer("pos", 0));
+    const Bag bag(command, kind);
+    const Item item = bag.at(command.params().index("pos", bag.largestCapacity()));
     Json::Value kept(Json::arrayValue);
     kept.append(item.store());
     for (const Json::Value& older : soldItems(command)) {

@@ -62,7 +62,6 @@ void forge(Command& command) {
     const Json::Value& record = plan.config();
     const std::string base = record["materialID1"].asString();
     const std::string& wearerId = command.params().text("pID");
-    const int pos = command.params().integer("pos", 0);
 
     const auto reforged = [&](const Item& piece) {
         require(piece.resId() == base, "the plan forges " + base + ", not " + piece.resId());
@@ -72,12 +71,12 @@ void forge(Command& command) {
 
     Bag bag(command);
     if (wearerId.empty()) {
-        const Item piece = bag.remove(pos);
+        const Item piece = bag.remove(command.params().index("pos", bag.largestCapacity()));
         const Item made = bag.put(reforged(piece));
         command.reply()["spendEquipID"] = piece.id();
         command.reply()["equip"] = made.toJson();
     } else {
-        require(pos >= 1 && pos <= static_cast<int>(std::size(Teammate::kSlots)), "there is no such slot");
+        const int pos = command.params().integer("pos", 1, static_cast<int>(std::size(Teammate::kSlots)));
         Teammate wearer = Crew(command).get(wearerId);
         const auto piece = wearer.equipment(Teammate::kSlots[pos - 1]);
         require(piece.has_value(), "the slot is empty");
@@ -95,7 +94,7 @@ void forge(Command& command) {
 /// Raises a worn piece by a level, or with "type" 1 by as many as the silver pays for, never beyond the
 /// captain's level.
 void strengthen(Command& command) {
-    const bool fast = command.params().integerOr("type", kOnce) == kFast;
+    const bool fast = command.params().integerOr("type", kOnce, kOnce, kFast) == kFast;
     const std::string& pieceId = command.params().text("eID");
     const Captain captain(command);
     if (fast && captain.vipPower("strengthen") == 0) decline("fail", 1);

@@ -154,7 +154,7 @@ void rewardTaskInfo(Command& command) {
 }
 
 void rewardTaskAcceptSupply(Command& command) {
-    const int count = command.params().integer("count", 1);
+    const int count = command.params().count("count");
     Ledger today = Ledger::today(command);
     Field<int> bought = today.number("rtSupTimes");
     if (count > Captain(command).vipPower("rewardNum") - bought) decline("fail", 1);

@@ -30,7 +30,7 @@ void sendWearer(Command& command, const Teammate& teammate) {
 
 void putOn(Command& command, Teammate& teammate) {
     Bag bag(command);
-    const Item piece = bag.remove(command.params().integer("pos", 0));
+    const Item piece = bag.remove(command.params().index("pos", bag.largestCapacity()));
     require(piece.isEquipment(), piece.resId() + " cannot be worn");
     const auto previous = teammate.wear(piece);
     command.reply()["unloadEquip"] = previous ? bag.put(*previous).toJson() : Json::Value();
@@ -55,7 +55,7 @@ void equipPut(Command& command) {
 
 void addCell(Command& command) {
     const auto kind = static_cast<BagKind>(command.params().integer("type", ITEM_BAG, SHIP_BAG));
-    const int count = command.params().integer("count", 1, 1000);
+    const int count = command.params().count("count", 1000);
     Bag bag(command, kind);
     const int first = bag.capacity();
     const int base = Ledger::lasting(command).number(kind == ITEM_BAG ? "openCellCost" : "openShipCellCost");

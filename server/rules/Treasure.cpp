@@ -110,7 +110,7 @@ void robTreasure(Command& command) {
 }
 
 void robSupply(Command& command) {
-    const int count = command.params().integer("count", 1, kMostRobTimesBought);
+    const int count = command.params().count("count", kMostRobTimesBought);
     Ledger today = Ledger::today(command);
     if (today.number("robSupTimes") + count > Captain(command).vipPower("rob")) decline("fail", 1);
     Wallet(command).charge(Currency::Gold, std::int64_t{kRobTimePrice} * count);

@@ -1,5 +1,11 @@
 // What the server checks before any rule runs, and what it guarantees around one.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "engine/io/Files.h"
 #include "server/LocalServer.h"
@@ -24,7 +30,7 @@ void testTally(Command& command) {
     }
     command.reply()["echo"] = command.params().textOr("echo", "");
 
-    switch (command.params().integerOr("ending", 0)) {
+    switch (command.params().integerOr("ending", 0, 0, 4)) {
         case 1: refuse(ACK_CANNOT_AFFORD, "asked to");
         case 2: decline("fail", 1);
         case 3: command.state()["name"].asInt(); break;
@@ -34,6 +40,42 @@ void testTally(Command& command) {
 }
 
 const Commands kCommands{{"testTally", testTally}};
+
+/// A connection to a loopback port that sends what it is given and nothing more.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const timeval patience{.tv_sec = 10};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    ~RawConnection() { close(m_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void send(const std::string& bytes) {
+        EXPECT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+
+    /// The status line of the reply.
+    std::string statusLine() {
+        std::string reply;
+        char byte = 0;
+        while (!reply.ends_with("\r\n") && recv(m_socket, &byte, 1, 0) == 1) reply += byte;
+        return reply.substr(0, reply.find('\r'));
+    }
+
+private:
+    int m_socket;
+};
+
+int portOf(const std::string& url) {
+    const std::size_t colon = url.rfind(':');
+    return std::stoi(url.substr(colon + 1, url.find('/', colon) - colon - 1));
+}
 
 class FrontDoorTest : public testing::Test {
 protected:
@@ -169,6 +211,72 @@ TEST_F(FrontDoorTest, RolesAreCreatedOnceAndDeletedAtMostEveryTenDays) {
     EXPECT_EQ(anne.askGame({{"id", "deleteRole"}})["lastSec"], kDay - 1);
     m_nowMs += kDay * std::int64_t{1000};
     EXPECT_EQ(anne.askGame({{"id", "deleteRole"}})["delSucc"], 1);
+}
+
+TEST_F(FrontDoorTest, AGuestLoginOpensGuestAccountsOnly) {
+    const Caller jack = player("Jack");
+    Caller guest(m_server.loginUrl());
+    const Json::Value created = guest.askLogin({{"id", "login"}, {"type", "1"}, {"uName", ""}});
+    ASSERT_EQ(created["accState"], ACCOUNT_OK);
+    EXPECT_EQ(guest.askLogin({{"id", "login"}, {"type", "1"}, {"uName", created["uid"].asString()}})["uid"],
+              created["uid"]);
+    const Json::Value platform = guest.askLogin({{"id", "login"}, {"type", "1"}, {"uName", jack.uid}});
+    EXPECT_EQ(platform["accState"], ACCOUNT_WRONG_CREDENTIALS);
+    EXPECT_FALSE(platform.isMember("sid"));
+}
+
+TEST_F(FrontDoorTest, OnlyRequestsForLoopbackAndThisPortAreAnswered) {
+    Caller anne = player("Anne");
+    const int port = portOf(anne.gameUrl);
+    const auto status = [&](const std::string& hostLine) {
+        RawConnection connection(port);
+        connection.send("GET " + anne.gameRequest({{"id", "synchData"}}).substr(anne.gameUrl.size() - 3) +
+                        " HTTP/1.1\r\n" + hostLine + "\r\n");
+        return connection.statusLine();
+    };
+    const std::string here = std::to_string(port);
+    for (const std::string& host :
+         {"127.0.0.1:" + here, "localhost:" + here, "LocalHost:" + here, "[::1]:" + here}) {
+        EXPECT_EQ(status("Host: " + host + "\r\n"), "HTTP/1.1 200 OK") << host;
+    }
+    for (const std::string& host :
+         {"keltra.example:" + here, std::string("127.0.0.1"), "127.0.0.1:" + std::to_string(port + 1),
+          "127.0.0.2:" + here, "localhost.example:" + here, "x127.0.0.1:" + here}) {
+        EXPECT_EQ(status("Host: " + host + "\r\n"), "HTTP/1.1 403 Forbidden") << host;
+    }
+    EXPECT_EQ(status(""), "HTTP/1.1 403 Forbidden") << "no Host at all";
+}
+
+TEST_F(FrontDoorTest, IdleConnectionsDoNotHoldBackThePlayer) {
+    Caller anne = player("Anne");
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int k = 0; k < 8; ++k) {
+        idle.push_back(std::make_unique<RawConnection>(portOf(anne.gameUrl)));
+        idle.back()->send("GET /g?id=synchData HTTP/1.1\r\n");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    // The idle ones are answered or closed soon.
+    idle.back()->statusLine();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4000));
+}
+
+TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
+    Caller anne = player("Anne");
+    int wrong = 0;
+    for (int guess = 1; guess <= 20; ++guess) {
+        wrong += anne.askGame({{"id", "synchData"}, {"sessionID", std::to_string(guess)}})["ackMsgFlag"] ==
+                 ACK_BAD_SESSION;
+    }
+    EXPECT_EQ(wrong, 20);
+    // From here on not even a right session is looked up, or the next guess could find one.
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}, {"sessionID", "21"}})["ackMsgFlag"], ACK_RETRY);
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
+    m_nowMs += 3'000;
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}, {"sessionID", "22"}})["ackMsgFlag"], ACK_BAD_SESSION);
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
 }
 
 TEST_F(FrontDoorTest, APortInUseIsReported) {
