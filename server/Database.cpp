@@ -107,7 +107,8 @@ Database::Database(const std::string& path) : m_connection(nullptr, sqlite3_clos
     m_connection.reset(connection);
     if (opened != SQLITE_OK || sqlite3_busy_timeout(connection, kBusyTimeoutMs) != SQLITE_OK ||
         sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw DatabaseError("cannot open the database " + path + ": " + sqlite3_errmsg(connection),
+        throw DatabaseError("the saved game " + path + " cannot be read or written, and is left as it is: " +
+                                sqlite3_errmsg(connection),
                             connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM);
     }
 }

@@ -1,4 +1,7 @@
 // The login flows against the local server, without their screens.
+#include <filesystem>
+#include <fstream>
+
 #include "Classes/GBEvent.h"
 #include "Classes/Keltra.h"
 #include "Classes/entity/EntityMgr.h"
@@ -284,6 +287,40 @@ TEST_F(AccountJourney, UserDataIsWrittenOnRequestAndSurvivesABadFile) {
         damaged.flush();
         EXPECT_EQ(UserData().getData("port"), "Dawn");
     }
+}
+
+/// A profile that has been played in, whose platform token is damaged.
+std::string profileWithADamagedToken() {
+    const std::string folder = uniqueFolder();
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, contents] :
+         {std::pair{"settings.txt", ""}, std::pair{"platform.token", "\x01 damaged"}}) {
+        std::ofstream(folder + "/" + name) << contents;
+    }
+    return folder;
+}
+
+class DamagedTokenJourney : public Journey {
+protected:
+    DamagedTokenJourney() : Journey({.profile = profileWithADamagedToken()}) {}
+
+    void TearDown() override {
+        Journey::TearDown();
+        std::filesystem::remove_all(engine::files::profileFolder());
+    }
+};
+
+TEST_F(DamagedTokenJourney, SigningInSaysWhereTheDamagedTokenWasKept) {
+    const std::string token = engine::files::writablePath() + "platform.token";
+    skipLoading();
+    onOpenKestroLoginDialog();
+    const gui::GBEventMessageBoxArg box = expectMessage("platform01");
+    EXPECT_THAT(box.text, HasSubstr(token + ".damaged"));
+    EXPECT_EQ(engine::files::read(token + ".damaged"), "\x01 damaged");
+    EXPECT_FALSE(engine::files::exists(token)) << "No new token takes its place.";
+    EXPECT_THAT(requests("login"), IsEmpty());
+    wait(1);
+    shot("damaged-token");
 }
 
 }  // namespace
