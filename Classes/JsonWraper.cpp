@@ -1,12 +1,14 @@
 #include "Classes/JsonWraper.h"
 
+#include "Classes/network/Reply.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_utils/Log.h"
 #include "tarsex/tarsex_utils/VekString.h"
 
 namespace {
 
-/// The member if its type is acceptable; otherwise null, after a report.
+/// The member if its type is acceptable; otherwise null, after a report, or while a reply is handled the
+/// refusal of that reply.
 const Json::Value& checked(const Json::Value& record, const std::string& key,
                            bool (*acceptable)(const Json::Value&)) {
     const Json::Value& value = json::at(record, key);
@@ -16,6 +18,7 @@ const Json::Value& checked(const Json::Value& record, const std::string& key,
     } else {
         Log::assertError("error value type of key '%s'!", key);
     }
+    if (net::StrictReads::inForce()) throw net::BadReply("a record has no usable '" + key + "'");
     return Json::Value::nullSingleton();
 }
 

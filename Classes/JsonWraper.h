@@ -9,7 +9,8 @@
 /// The JSON half of a record, which is the same whatever the record derives from.
 ///
 /// No query fails: a missing member or one of the wrong type is reported through the log's assertion and
-/// reads as 0, false or the empty text. A default stands in for a missing member only.
+/// reads as 0, false or the empty text, except while a reply is handled, when it refuses the reply
+/// (`net::StrictReads`). A default stands in for a missing member only.
 class JsonRecord {
 public:
     int queryInt(const std::string& key) const;

@@ -16,6 +16,8 @@ inline constexpr std::size_t kBlockOverhead = 400;
 
 /// The most text that a client unpacks from one reply.
 inline constexpr std::size_t kMaxReplySize = 196'605;
+/// The most bytes that a client takes of one reply: the block of the largest text it unpacks.
+inline constexpr std::size_t kMaxReplyBlockSize = kMaxReplySize + kBlockOverhead;
 
 /// Without streaming nothing is carried from one block to the next, so the counter stays 0.
 struct BlockDecompressState {

@@ -16,7 +16,7 @@ enum SVREVT_TYPE {
 
 namespace protocol {
 
-/// "ackMsgFlag". The client gives 3, 12 and 13 a treatment of their own and shows any other as a number.
+/// "ackMsgFlag". The client gives 3, 12, 13 and 14 a treatment of their own and shows any other as a number.
 enum AckCode {
     ACK_OK = 0,
     ACK_WRONG_ROLE = 3,
@@ -28,6 +28,7 @@ enum AckCode {
     ACK_SERVER_FAULT = 9,
     ACK_BAD_SESSION = 12,
     ACK_RETRY = 13,
+    ACK_STORAGE_FAULT = 14,  ///< The saved game cannot be read or written; "file" names it.
 };
 
 /// "accState" of the login server's replies.

@@ -51,10 +51,24 @@ void createPrivately(const std::string& path) {
 
 }  // namespace
 
+bool DatabaseError::isStorageFault() const {
+    switch (m_code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
+}
+
 Rows::Rows(sqlite3* connection, const char* sql) : m_statement(nullptr, sqlite3_finalize) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        throw DatabaseError(sqlite3_errmsg(connection));
+    if (const int result = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+        result != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errmsg(connection), sqlite3_extended_errcode(connection));
     }
     m_statement.reset(statement);
 }
@@ -71,7 +85,8 @@ void Rows::bind(std::string_view value) {
 bool Rows::next() {
     const int result = sqlite3_step(m_statement.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE) {
-        throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(m_statement.get())));
+        sqlite3* connection = sqlite3_db_handle(m_statement.get());
+        throw DatabaseError(sqlite3_errmsg(connection), sqlite3_extended_errcode(connection));
     }
     return result == SQLITE_ROW;
 }
@@ -92,7 +107,9 @@ Database::Database(const std::string& path) : m_connection(nullptr, sqlite3_clos
     m_connection.reset(connection);
     if (opened != SQLITE_OK || sqlite3_busy_timeout(connection, kBusyTimeoutMs) != SQLITE_OK ||
         sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw DatabaseError("cannot open the database " + path + ": " + sqlite3_errmsg(connection));
+        throw DatabaseError("the saved game " + path + " cannot be read or written, and is left as it is: " +
+                                sqlite3_errmsg(connection),
+                            connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM);
     }
 }
 

@@ -14,7 +14,15 @@ namespace server {
 
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// `code` is SQLite's result code, 0 when there is none.
+    explicit DatabaseError(const std::string& what, int code = 0) : std::runtime_error(what), m_code(code) {}
+
+    /// The file cannot be read or written: its pages are damaged, the disk is full, or it may not be
+    /// changed. Asking again does not help, unlike a database that another program holds for a while.
+    bool isStorageFault() const;
+
+private:
+    int m_code;
 };
 
 /// A prepared statement and the row at which it stands.

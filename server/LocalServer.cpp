@@ -72,7 +72,11 @@ struct LocalServer::Parts {
             return refusal.reply;
         } catch (const DatabaseError& error) {
             options.onFault(error.what());
-            return errorReply(protocol::ACK_RETRY, "the database is not available");
+            if (!error.isStorageFault())
+                return errorReply(protocol::ACK_RETRY, "the database is not available");
+            Json::Value reply = errorReply(protocol::ACK_STORAGE_FAULT, error.what());
+            if (!options.databaseFile.empty()) reply["file"] = options.databaseFile;
+            return reply;
         } catch (const std::exception& error) {
             options.onFault(error.what());
             return errorReply(protocol::ACK_SERVER_FAULT, "a rule failed");

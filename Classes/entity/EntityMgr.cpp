@@ -15,7 +15,13 @@ EntityMgr::~EntityMgr() {
 Player* EntityMgr::createPlayer(const Json::Value& reply) {
     if (!m_player) {
         m_player = std::make_unique<Player>(reply);
-        m_player->init();
+        try {
+            m_player->init();
+        } catch (...) {
+            // A reply that lacks part of the player leaves no player at all, for the next login to build.
+            clearPlayer();
+            throw;
+        }
     }
     return m_player.get();
 }

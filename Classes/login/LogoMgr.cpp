@@ -7,6 +7,7 @@
 #include "Classes/MessageBox.h"
 #include "Classes/login/PasswordSeal.h"
 #include "Classes/network/HttpProxy.h"
+#include "Classes/network/Reply.h"
 #include "engine/io/KeyValueStore.h"
 #include "tarsex/serializers/JsonAccess.h"
 
@@ -112,8 +113,12 @@ void LogoMgr::askLoginServer(ParamMap params, ReplyHandler handler) {
 }
 
 void LogoMgr::takeSession(const Json::Value& reply) {
-    m_uid = json::asString(reply, "uid");
-    m_sessionId = std::to_string(json::asInt(reply, "sid"));
+    // All is checked before anything is taken, so that a bad reply leaves the account as it was.
+    const Json::Value& uid = net::need(reply, "uid", net::Kind::Text);
+    const Json::Value& sid = net::need(reply, "sid", net::Kind::WholeNumber);
+    ServerList::checkServers(reply);
+    m_uid = uid.asString();
+    m_sessionId = std::to_string(json::asInt(sid));
     m_serverList.initServerList(reply);
 }
 
@@ -219,10 +224,17 @@ void LogoMgr::onserverLogin(bool ok, Json::Value& reply) {
     if (!ok) return;
     switch (json::asInt(reply, "roleState")) {
         case ROLE_LOGGED_IN:
-            net::HttpProxy::instance()->setUser(json::asString(reply, "rid"), m_sessionId);
+            net::HttpProxy::instance()->setUser(json::asString(net::need(reply, "rid", net::Kind::Text)),
+                                                m_sessionId);
             if (m_newRole) Keltra::instance()->changeStatus(GBS_STORY);
             m_newRole = false;
-            Keltra::instance()->onLoginSuccess(reply);
+            try {
+                Keltra::instance()->onLoginSuccess(reply);
+            } catch (const net::BadReply&) {
+                // Nobody is logged in after all.
+                net::HttpProxy::instance()->setUser("", "");
+                throw;
+            }
             break;
         case ROLE_MISSING: Keltra::instance()->changeStatus(GBS_ROLE); break;
         case ROLE_REFUSED: gui::showTipID("login17"); break;

@@ -9,6 +9,8 @@
 struct ServerList {
     /// Replaces every entry, so no `Server*` outlives a login.
     void initServerList(const Json::Value& reply);
+    /// Throws `net::BadReply` unless each server of a login reply has what a login to it needs.
+    static void checkServers(const Json::Value& reply);
 
     /// Null for an id that is not listed.
     Server* getServer(int id) const;

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include "protocol/BlockCodec.h"
+
 namespace net {
 
 HttpTask::HttpTask(std::string url, ReplyCallback callback, void* userData)
@@ -22,11 +24,17 @@ void HttpTask::abort() {
 }
 
 TransferError TRequestData::operate(Transport& transport, const std::stop_token& stop) {
+    m_cutOff = false;
     const auto append = [this](std::string_view bytes) {
-        m_body += bytes;
-        return true;
+        m_cutOff = bytes.size() > protocol::kMaxReplyBlockSize - m_body.size();
+        if (!m_cutOff) m_body += bytes;
+        return !m_cutOff;
     };
-    return transport.get(url(), append, stop);
+    TransferError error = transport.get(url(), append, stop);
+    if (!m_cutOff) return error;
+    m_body.clear();
+    m_body.shrink_to_fit();
+    return std::nullopt;
 }
 
 TransferError TDownloadFile::operate(Transport& transport, const std::stop_token& stop) {

@@ -34,14 +34,18 @@ public:
     /// Tells the requester that the transfer failed.
     void errorCallback();
 
-    /// An error box that, outside the start screen, sends the player back to it.
+    /// An error box that, outside the start screen, sends the player back to it. A code other than 0 stands
+    /// in its message for "*tag1*", as the text does.
     static void showExceptionBox(const std::string& messageId, int code = 0);
+    static void showExceptionBox(const std::string& messageId, const std::string& text);
     static void onConfirmClick();
 
 protected:
     virtual TransferError operate(Transport& transport, const std::stop_token& stop) = 0;
 
     std::string m_body;
+    /// The reply was longer than the game can take, and its transfer was stopped.
+    bool m_cutOff = false;
 
 private:
     bool handleReply(Json::Value& reply);
@@ -54,6 +58,9 @@ private:
 };
 
 /// Receives the reply into the body. Every login and game request is one of these.
+///
+/// A reply longer than any that the game can unpack is cut off as it arrives and counts as received, with
+/// an empty body, so that it is refused as unreadable rather than offered for a retry.
 class TRequestData : public HttpTask {
 public:
     using HttpTask::HttpTask;

@@ -7,6 +7,7 @@
 #include "Classes/network/HttpProxy.h"
 #include "Classes/network/PushedEvents.h"
 #include "Classes/network/Reply.h"
+#include "protocol/BlockCodec.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_utils/Log.h"
@@ -32,8 +33,13 @@ void showUnreadableReplyBox() {
 
 bool HttpTask::callback() {
     if (m_aborted) return true;
+    if (m_cutOff)
+        Log::warning("a reply was cut off after %d bytes", static_cast<int>(protocol::kMaxReplyBlockSize));
     try {
+        const StrictReads strict;
         if (auto reply = decodeReply(m_body)) return handleReply(*reply);
+    } catch (const BadReply& error) {
+        Log::warning("%s", error.what());
     } catch (const Json::Exception& error) {
         Log::warning("a reply has the wrong shape: %s", error.what());
     }
@@ -52,6 +58,11 @@ bool HttpTask::handleReply(Json::Value& reply) {
     HttpProxy::closeDialogs();
     switch (code) {
         case protocol::ACK_RETRY: Log::info("server return 13...."); return false;
+        case protocol::ACK_STORAGE_FAULT:
+            // Asking again would fail again, so the player learns which file it is instead.
+            showExceptionBox("internet05", json::asString(reply, "file"));
+            deliver(false, reply);
+            return true;
         case protocol::ACK_BAD_SESSION:
         case protocol::ACK_WRONG_ROLE:
             showExceptionBox(code == protocol::ACK_BAD_SESSION ? "internet02" : "internet04");
@@ -77,17 +88,28 @@ void HttpTask::errorCallback() {
     m_callback(false, error, m_userData);
 }
 
-void HttpTask::showExceptionBox(const std::string& messageId, int code) {
-    FontStyleMap styles;
-    if (code != protocol::ACK_OK) styles["*tag1*"] = {std::to_string(code), "green_1"};
+namespace {
 
+void showErrorBox(const std::string& messageId, const FontStyleMap& styles) {
     if (Keltra::instance()->getCurrentStatus() == GBS_LOGO) {
         gui::showMessageBoxID(messageId, styles);
     } else {
         // The task is gone by the time of the click, and the box goes with the scene that the click replaces.
-        gui::showMessageBoxID(messageId, styles, AlertHandler(HttpProxy::instance(), onConfirmClick), MT_YES,
-                              false);
+        gui::showMessageBoxID(messageId, styles,
+                              AlertHandler(HttpProxy::instance(), HttpTask::onConfirmClick), MT_YES, false);
     }
+}
+
+}  // namespace
+
+void HttpTask::showExceptionBox(const std::string& messageId, int code) {
+    FontStyleMap styles;
+    if (code != protocol::ACK_OK) styles["*tag1*"] = {std::to_string(code), "green_1"};
+    showErrorBox(messageId, styles);
+}
+
+void HttpTask::showExceptionBox(const std::string& messageId, const std::string& text) {
+    showErrorBox(messageId, {{"*tag1*", {text, "green_1"}}});
 }
 
 void HttpTask::onConfirmClick() {

@@ -1,12 +1,25 @@
 #include "Classes/network/Reply.h"
 
 #include <algorithm>
+#include <string>
 
 #include "protocol/BlockCodec.h"
 #include "tarsex/serializers/JsonAccess.h"
 
 namespace net {
 namespace {
+
+int g_strictReads = 0;
+
+bool isOfKind(const Json::Value& value, Kind kind) {
+    switch (kind) {
+        case Kind::WholeNumber: return value.isIntegral();
+        case Kind::Text: return value.isString();
+        case Kind::List: return value.isArray();
+        case Kind::Record: return value.isObject();
+    }
+    return false;
+}
 
 bool hasReplyShape(const Json::Value& reply) {
     const Json::Value& code = json::at(reply, "ackMsgFlag");
@@ -17,6 +30,24 @@ bool hasReplyShape(const Json::Value& reply) {
 }
 
 }  // namespace
+
+StrictReads::StrictReads() {
+    ++g_strictReads;
+}
+
+StrictReads::~StrictReads() {
+    --g_strictReads;
+}
+
+bool StrictReads::inForce() {
+    return g_strictReads > 0;
+}
+
+const Json::Value& need(const Json::Value& value, std::string_view key, Kind kind) {
+    const Json::Value& member = json::at(value, key);
+    if (isOfKind(member, kind)) return member;
+    throw BadReply("the reply has no usable '" + std::string(key) + "'");
+}
 
 std::optional<Json::Value> decodeReply(std::string_view received) {
     const auto bytes = protocol::unpackBlock(received);

@@ -1,5 +1,13 @@
 #include "host/desktop/LocalPlatform.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
+#include "Classes/MessageBox.h"
+
 #include "Classes/platform/GameEntry.h"
 #include "engine/io/Files.h"
 #include "engine/io/System.h"
@@ -7,23 +15,66 @@
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
 #include "server/rules/Vip.h"
+#include "tarsex/tarsex_utils/Log.h"
 
 namespace {
 
-std::string readOrCreateToken() {
-    const std::string path = engine::files::writablePath() + "platform.token";
-    std::string token = engine::files::read(path).value_or("");
-    if (token.empty()) {
-        token = server::secrets::randomId();
-        engine::files::writeAtomically(path, token);
-    }
-    return token;
+constexpr const char* kTokenFile = "platform.token";
+/// What the game makes: 16 random bytes in hexadecimal.
+constexpr std::size_t kTokenLength = 32;
+/// Only a profile that has been played in holds one of these.
+constexpr std::array kTracesOfPlay = {"settings.txt", "server.db"};
+
+bool isSoundToken(std::string_view token) {
+    return token.size() == kTokenLength && std::ranges::all_of(token, [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+bool hasBeenPlayedIn(const std::string& folder) {
+    return std::ranges::any_of(kTracesOfPlay,
+                               [&folder](const char* name) { return engine::files::exists(folder + name); });
+}
+
+/// The first free name beside `path` for a file that is kept aside.
+std::string asideName(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = path + ".damaged-" + std::to_string(number);
+    return aside;
 }
 
 }  // namespace
 
-LocalPlatform::LocalPlatform(std::string account)
-    : m_account(std::move(account)), m_token(readOrCreateToken()) {
+LocalPlatform::Token LocalPlatform::readToken() {
+    const std::string folder = engine::files::writablePath();
+    const std::string path = folder + kTokenFile;
+    const std::optional<std::string> kept = engine::files::read(path);
+    if (kept) {
+        // An editor may have added a line break, which is not part of the token.
+        std::string_view value = *kept;
+        while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+            value.remove_suffix(1);
+        if (isSoundToken(value)) return {.value = std::string(value), .file = path};
+    }
+
+    Token token{.file = path};
+    if (kept) {
+        token.damagedFile = asideName(path);
+        std::error_code error;
+        std::filesystem::rename(path, token.damagedFile, error);
+        if (error) token.damagedFile = path;
+    }
+    // Only at the first start can no account depend on the token. Later a new one would not open the
+    // account of the old, so the player must learn what to put back instead.
+    if (!hasBeenPlayedIn(folder) && token.damagedFile != path) {
+        token.value = server::secrets::randomId();
+        engine::files::writeAtomically(path, token.value);
+    }
+    return token;
+}
+
+LocalPlatform::LocalPlatform(std::string account) : m_account(std::move(account)), m_token(readToken()) {
     install(this);
 }
 
@@ -32,7 +83,15 @@ void LocalPlatform::openLoginDialog() {
 }
 
 void LocalPlatform::signIn() const {
-    game::loginCallback(m_account, m_account, m_token);
+    if (!m_token.value.empty()) return game::loginCallback(m_account, m_account, m_token.value);
+
+    // Without its token the account cannot be reached; the player is told each time they try.
+    Log::warning("the platform token in %s cannot be used", m_token.file);
+    if (m_token.damagedFile.empty()) {
+        gui::showMessageBoxID("platform02", {{"*tag1*", {m_token.file, "green_1"}}});
+    } else {
+        gui::showMessageBoxID("platform01", {{"*tag1*", {m_token.damagedFile, "green_1"}}});
+    }
 }
 
 void LocalPlatform::openMemberCenter() {

@@ -13,11 +13,20 @@ class LocalServer;
 
 class LocalPlatform : public Platform, public engine::Trackable {
 public:
-    /// Installs itself. Its token is made on first use and kept in the current profile.
+    /// What proves the account to the server, kept in the profile.
+    struct Token {
+        std::string value;          ///< Empty when there is none that can be used.
+        std::string file;           ///< Where it is kept.
+        std::string damagedFile{};  ///< Where a damaged token was put aside, if one was.
+    };
+
+    /// Installs itself. Its token is made at the first start in a profile and kept there. A token that is
+    /// missing later, or damaged, is not replaced: signing in then tells the player what is wrong.
     explicit LocalPlatform(std::string account);
 
     const std::string& account() const { return m_account; }
-    const std::string& token() const { return m_token; }
+    const std::string& token() const { return m_token.value; }
+    const Token& keptToken() const { return m_token; }
 
     /// There is nothing to ask, so the answer comes with the next frame.
     void openLoginDialog() override;
@@ -32,7 +41,9 @@ public:
     void takePaymentsFor(server::LocalServer* server) { m_server = server; }
 
 private:
+    static Token readToken();
+
     std::string m_account;
-    std::string m_token;
+    Token m_token;
     server::LocalServer* m_server = nullptr;
 };

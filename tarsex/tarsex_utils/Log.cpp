@@ -9,6 +9,14 @@ namespace {
 
 constexpr double kAssertPauseSeconds = 10;
 
+/// A developer's build stops at a broken invariant, for a look at the box; in the game as shipped an
+/// assertion is only written down, since the player could neither close the box's window nor the game's.
+#ifdef NDEBUG
+constexpr bool kAssertionsStop = false;
+#else
+constexpr bool kAssertionsStop = true;
+#endif
+
 struct LevelStyle {
     const char* prefix;
     const char* boxTitle;  ///< Null when the level shows no box.
@@ -46,6 +54,7 @@ void Log::write(Level level, Format format, ...) {
     if (observer()) observer()({level, formatMessage(format.text, args), format.where});
     va_end(args);
 
+    if (level == Level::Assert && !kAssertionsStop) return;
     if (style.boxTitle) engine::showMessageBox(style.boxTitle, entry);
     if (level == Level::Assert) engine::Clock::sleep(kAssertPauseSeconds);
 }

@@ -59,8 +59,8 @@ public:
         write(Level::Error, format, printable(args)...);
     }
 
-    /// Reports a broken invariant: shows the entry, waits ten seconds on the engine's clock and returns,
-    /// so the caller must carry on with a fallback.
+    /// Reports a broken invariant and returns, so the caller must carry on with a fallback. Only a
+    /// developer's build also shows the entry and waits ten seconds on the engine's clock.
     template <class... Args>
     static void assertError(Format format, const Args&... args) {
         write(Level::Assert, format, printable(args)...);

@@ -26,6 +26,14 @@ refuses "expected a prefix" "$keltra" --login-url 127.0.0.1:8470
 refuses "cannot create the profile folder" "$keltra" --profile /dev/null/profile
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$keltra" --profile "$profile"
 
+# A saved game that is not one is named, and left as it is.
+damaged=$profile/damaged
+mkdir "$damaged"
+echo "not a saved game" >"$damaged/server.db"
+refuses "the saved game $damaged/server.db cannot be read or written" env SDL_VIDEODRIVER=x11 "$keltra" --profile "$damaged"
+[[ $(cat "$damaged/server.db") == "not a saved game" ]] || fail "the damaged saved game was changed"
+rm -r "$damaged"
+
 echo left over >"$profile/unfree.txt"
 SDL_VIDEODRIVER=x11 "$keltra" --size 800x480 --profile "$profile" &
 game=$!

@@ -1,4 +1,7 @@
 // The login flows against the local server, without their screens.
+#include <filesystem>
+#include <fstream>
+
 #include "Classes/GBEvent.h"
 #include "Classes/Keltra.h"
 #include "Classes/entity/EntityMgr.h"
@@ -200,8 +203,47 @@ TEST_F(AccountJourney, ThePlatformSignsInOnALaterFrameWithTheProfilesToken) {
     EXPECT_TRUE(engine::Director::instance().hasEnded());
 }
 
+TEST_F(AccountJourney, ALoginReplyOfTheWrongShapeShowsTheBoxAndTakesNothing) {
+    const std::string server = R"({"server": {"id": 1, "state": 0, "address": "127.0.0.1", "port": 1}})";
+    const std::string bad[] = {
+        R"({"uid": "u1", "sid": 7, "sLst": "x"})",
+        R"({"uid": "u1", "sid": "7", "sLst": [)" + server + "]}",
+        R"({"uid": "u1", "sid": 7.5, "sLst": [)" + server + "]}",
+        R"({"uid": "u1", "sLst": [)" + server + "]}",
+        R"({"uid": 5, "sid": 7, "sLst": [)" + server + "]}",
+        R"({"uid": "u1", "sid": 7, "lastServer": "1", "sLst": [)" + server + "]}",
+        R"({"uid": "u1", "sid": 7, "sLst": ["x"]})",
+        R"({"uid": "u1", "sid": 7, "sLst": [{"server": {"id": 1, "state": 0, "port": 1}}]})",
+        R"({"uid": "u1", "sid": 7, "sLst": [{"server": {"id": 1, "state": 0, "address": "a", "port": []}}]})",
+        R"({"uid": "u1", "sid": 7, "sLst": [{"server": {"id": "1", "state": 0, "address": "a", "port": 1}}]})",
+    };
+    for (const std::string& reply : bad) {
+        answerNext("login", reply);
+        account().playLogin();
+        expectMessageText("Server returns error datas!");
+        EXPECT_EQ(account().getUid(), "") << reply;
+        EXPECT_EQ(account().getServerList()->getCurrentServer(), nullptr) << reply;
+    }
+    EXPECT_EQ(requests("login").size(), std::size(bad)) << "No game server was asked.";
+    EXPECT_EQ(account().getAccLoginType(), LogoMgr::ACC_NEW_GUEST);
+
+    account().playLogin();
+    EXPECT_EQ(status(), GBS_ROLE);
+}
+
+TEST_F(AccountJourney, AGameLoginWithoutThePlayerShowsTheBoxAndLeavesNobodyLoggedIn) {
+    expectProblem("is not exist!");
+    tamper({.command = "login"});  // the login server's
+    // The game server's reply names a role, but none of its data.
+    answerNext("login", R"({"roleState": 0, "rid": "1"})");
+    account().playLogin();
+    expectMessageText("Server returns error datas!");
+    EXPECT_EQ(currentPlayer(), nullptr);
+    EXPECT_EQ(status(), GBS_LOGO);
+}
+
 TEST_F(AccountJourney, AFullClosedOrUnlistedServerIsNotAsked) {
-    answerNext("login", R"({"lastServer": 0, "recomServer": 5, "sLst": [
+    answerNext("login", R"({"uid": "u1", "sid": 7, "lastServer": 0, "recomServer": 5, "sLst": [
         {"server": {"id": 5, "name": "Bay", "state": 2, "address": "a", "port": 1}, "role": {"name": "Anne"}},
         {"server": {"id": 5, "name": "Bay", "state": 0, "address": "a", "port": 1}},
         {"server": {"id": 3, "name": "Bay", "state": 3, "address": "b", "port": 80}}]})");
@@ -245,6 +287,40 @@ TEST_F(AccountJourney, UserDataIsWrittenOnRequestAndSurvivesABadFile) {
         damaged.flush();
         EXPECT_EQ(UserData().getData("port"), "Dawn");
     }
+}
+
+/// A profile that has been played in, whose platform token is damaged.
+std::string profileWithADamagedToken() {
+    const std::string folder = uniqueFolder();
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, contents] :
+         {std::pair{"settings.txt", ""}, std::pair{"platform.token", "\x01 damaged"}}) {
+        std::ofstream(folder + "/" + name) << contents;
+    }
+    return folder;
+}
+
+class DamagedTokenJourney : public Journey {
+protected:
+    DamagedTokenJourney() : Journey({.profile = profileWithADamagedToken()}) {}
+
+    void TearDown() override {
+        Journey::TearDown();
+        std::filesystem::remove_all(engine::files::profileFolder());
+    }
+};
+
+TEST_F(DamagedTokenJourney, SigningInSaysWhereTheDamagedTokenWasKept) {
+    const std::string token = engine::files::writablePath() + "platform.token";
+    skipLoading();
+    onOpenKestroLoginDialog();
+    const gui::GBEventMessageBoxArg box = expectMessage("platform01");
+    EXPECT_THAT(box.text, HasSubstr(token + ".damaged"));
+    EXPECT_EQ(engine::files::read(token + ".damaged"), "\x01 damaged");
+    EXPECT_FALSE(engine::files::exists(token)) << "No new token takes its place.";
+    EXPECT_THAT(requests("login"), IsEmpty());
+    wait(1);
+    shot("damaged-token");
 }
 
 }  // namespace

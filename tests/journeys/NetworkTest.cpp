@@ -136,6 +136,38 @@ TEST_F(NetworkJourney, AnUnreadableReplyShowsOneBoxAndCallsNobody) {
     EXPECT_THAT(exchange(), ElementsAre("reply", "ok"));
 }
 
+TEST_F(NetworkJourney, AReplyWithoutEndIsCutOffAtTheLimitAndShowsTheBox) {
+    constexpr std::size_t kSent = std::size_t{64} << 20;
+    const StubServer endless(std::string(std::size_t{1} << 16, '{'), kSent);
+    HttpProxy::GAMESERVER_URL = endless.url();
+    EXPECT_THAT(exchange(), IsEmpty());
+    expectMessageText("Server returns error datas!", 0);
+    EXPECT_LT(endless.bodyBytesSent(), kSent / 4) << "The game hung up long before the server stopped.";
+}
+
+TEST_F(NetworkJourney, AReplyWithoutWhatItsHandlersReadShowsTheBox) {
+    // A task change without its task: the task list reads the task's state as it sorts.
+    expectProblem("key 'state' is not exist!");
+    answerNext("testCount", R"({"svrEvtLst": [{"eType": 1, "itemList": "x"}]})");
+    EXPECT_THAT(exchange(), IsEmpty());
+    const gui::GBEventMessageBoxArg box = expectMessageText("Server returns error datas!", 0);
+    box.handler(MBCLICK_YES);
+    EXPECT_EQ(status(), GBS_LOGO);
+    EXPECT_EQ(currentPlayer(), nullptr);
+}
+
+TEST_F(NetworkJourney, ASavedGameThatCannotBeWrittenIsNamed) {
+    answerNext("testCount", R"({"ackMsgFlag": 14, "file": "/home/anne/.local/share/keltra/server.db"})");
+    EXPECT_THAT(exchange(), ElementsAre("reply", "failed"));
+    const gui::GBEventMessageBoxArg box = expectMessage("internet05");
+    EXPECT_THAT(box.text, HasSubstr("/home/anne/.local/share/keltra/server.db"));
+    wait(1);
+    shot("storage-fault");
+    EXPECT_EQ(requests("testCount").size(), 1u) << "Asking again would not help.";
+    box.handler(MBCLICK_YES);
+    EXPECT_EQ(status(), GBS_LOGO);
+}
+
 TEST_F(NetworkJourney, AnUnreadableReplyInTheGameLeadsBackToTheStartScreen) {
     // The server has counted, but the game never learns of it: playing on, it would show a stale count.
     tamper({.command = "testCount", .fault = Fault::CutShort});

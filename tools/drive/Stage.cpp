@@ -68,7 +68,7 @@ ProfileScope::~ProfileScope() {
 }
 
 Driver::Stage::Stage(const DriverOptions& options)
-    : profile(options.profile), server(serverOptions(options, problems)), platform(kAccount) {
+    : profile(options.profile), platform(kAccount), server(serverOptions(options, problems)) {
     platform.takePaymentsFor(&server);
     engine::Window::sharedHeadless({options.width, options.height});
     // A profile that is kept has been played in before, and its server must not see the time run backwards.

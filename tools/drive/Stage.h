@@ -40,8 +40,9 @@ public:
 
     ProfileScope profile;
     Problems problems;
-    server::LocalServer server;
+    /// Before the server, which leaves its file in the profile: the platform looks for a first start.
     WatchedPlatform platform;
+    server::LocalServer server;
 };
 
 }  // namespace drive

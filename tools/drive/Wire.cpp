@@ -39,10 +39,12 @@ net::TransferError Wire::get(const std::string& url, const Sink& sink, const std
     const Tampering tampering = takeTampering(request.command);
     if (tampering.fault == Fault::Drop) return "the request was dropped";
 
+    // An untouched reply reaches the game as it arrives, so that the game alone decides how much it takes.
+    const bool untouched = !tampering.reply && !tampering.edit && tampering.fault == Fault::None;
     std::string body;
     if (tampering.reply) {
         body = pack(*tampering.reply);
-    } else if (net::TransferError error = askServer(request, body, stop)) {
+    } else if (net::TransferError error = askServer(request, body, stop, untouched ? &sink : nullptr)) {
         return error;
     }
     if (tampering.edit) {
@@ -54,16 +56,21 @@ net::TransferError Wire::get(const std::string& url, const Sink& sink, const std
     if (tampering.fault == Fault::CutShort) body.resize(body.size() / 2);
 
     request.reply = unpack(body);
-    sink(body);
+    if (!untouched && !sink(body)) return "the game did not take the reply";
     return std::nullopt;
 }
 
-net::TransferError Wire::askServer(const Request& request, std::string& body, const std::stop_token& stop) {
-    const auto append = [&body](std::string_view bytes) {
-        body += bytes;
-        return true;
+net::TransferError Wire::askServer(const Request& request, std::string& body, const std::stop_token& stop,
+                                   const Sink* game) {
+    bool refused = false;
+    const auto append = [&](std::string_view bytes) {
+        refused = game && !(*game)(bytes);
+        if (!refused) body += bytes;
+        return !refused;
     };
     const net::TransferError error = m_http->get(request.url, append, stop);
+    // The game stopped the transfer itself, and knows why.
+    if (refused) return error;
     if (error) {
         m_problems.add("the transfer of '" + request.command + "' failed: " + *error);
     } else if (const Json::Value reply = unpack(body); json::asInt(reply, "ackMsgFlag") != 0) {

@@ -62,7 +62,9 @@ public:
 private:
     std::vector<Tampering>::iterator findTampering(const std::string& command);
     Tampering takeTampering(const std::string& command);
-    net::TransferError askServer(const Request& request, std::string& body, const std::stop_token& stop);
+    /// Hands the bytes to `game` too, as they arrive, when there is one.
+    net::TransferError askServer(const Request& request, std::string& body, const std::stop_token& stop,
+                                 const Sink* game);
 
     Problems& m_problems;
     std::size_t m_repliesKept;
