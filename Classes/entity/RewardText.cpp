@@ -16,7 +16,7 @@ std::string prestigeText(int amount) {
 }
 
 std::string countedText(const std::string& name, int count) {
-    return name + "X" + std::to_string(count);
+    return name + " x" + std::to_string(count);
 }
 
 std::string rewardName(const Json::Value& reward) {

@@ -17,7 +17,7 @@ bool Strength::onStrength(const std::string& pID, const std::string& eID, int ty
 
 void Strength::onStrengthInfoCallBack(bool ok, const Json::Value& reply) {
     if (!ok) return GBEvent::instance()->fire(GBE_STRENGTHEN_FAILED);
-    if (refused(reply, "fail", "equip12")) return;
+    if (refused(reply, "fail", "equip12", kFastVipLevel)) return;
 
     takeFightValue(reply);
     Teammate* wearer = thePlayer().currentTeam().getTeamateByID(json::asString(reply, "pID"));

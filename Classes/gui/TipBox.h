@@ -1,4 +1,5 @@
-// One tip: a line of text on a plate that stays a moment, rises for a newer tip, and fades out.
+// One tip: a text on a plate that stays a moment, rises for a newer tip, and fades out. The plate grows
+// with a text of several lines.
 #pragma once
 
 #include <string>
@@ -16,16 +17,21 @@ public:
 
     /// Appears after `delay` seconds; `onFadeEnd` runs when it has faded out.
     void show(float delay, engine::Callback<engine::Node*> onFadeEnd);
-    /// Makes room for a newer tip. False when it has been pushed once before and so has to go.
-    bool moveUp();
+    /// The height of the plate on the screen.
+    float bandHeight() const;
+
+    /// Makes room for a newer tip by rising `distance`. False when it has been pushed once before and so
+    /// has to go.
+    bool moveUp(float distance);
 
     void update(float seconds) override;
     void setOpacity(std::uint8_t opacity) override;
 
 private:
     void display();
+    void fitPlate();
 
     FontText* m_tipText;
-    float m_risenTime = 0;
+    float m_riseLeft = 0;
     int m_upCount = 0;
 };

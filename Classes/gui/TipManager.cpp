@@ -10,18 +10,30 @@ using engine::Director;
 
 namespace {
 
-constexpr Placement kTipLine = onScreen(0, -130, ALIGN_TOP_CENTER);
+constexpr Placement kTipLayer = onScreen(0, -130, ALIGN_TOP_CENTER);
 constexpr float kNoticeBarY = 40;
+/// The newest tip is centred on this share of the window's height from its bottom: below the title, the tabs
+/// and the headings at the top of a form, clear of a message box in the middle, and above the buttons along
+/// the bottom edge. An older tip rises above it.
+constexpr float kTipLineHeight = 0.25f;
 // A new tip waits this long for each older one to rise out of its way.
 constexpr float kTipDelay = 0.2f;
+/// Between the plates of a tip and the newer one below it.
+constexpr float kTipGap = 4;
 constexpr float kNoticeCheckSeconds = 3;
 
 }  // namespace
 
-TipManager::TipManager() : m_tipLayer(engine::make<engine::Node>()), m_noticeBar(engine::create<Notice>()) {
-    place(m_tipLayer.get(), kTipLine);
+TipManager::TipManager()
+    : m_tipLayer(engine::make<engine::Node>()),
+      m_tipLine(engine::create<engine::Node>()),
+      m_noticeBar(engine::create<Notice>()) {
+    place(m_tipLayer.get(), kTipLayer);
     m_noticeBar->setScaleX(windowScaleX());
     attach(m_tipLayer, m_noticeBar, at(-m_tipLayer->getPositionX(), kNoticeBarY).exact());
+    const engine::Vec2 line = engine::winSize().at(0.5f, kTipLineHeight);
+    attach(m_tipLayer, m_tipLine,
+           at((line - m_tipLayer->getPosition()) * (1 / m_tipLayer->getScale())).exact());
     Director::instance().setOverlay(m_tipLayer);
 
     pushNoticeByConfig();
@@ -55,9 +67,10 @@ bool TipManager::mustWait() const {
 
 void TipManager::placeTip(TipBox* tip) {
     for (TipBox* older : std::vector(m_shownTips)) {
-        if (!older->moveUp()) popTip(older);
+        const float clear = (older->bandHeight() + tip->bandHeight()) / 2 + kTipGap;
+        if (!older->moveUp(clear)) popTip(older);
     }
-    m_tipLayer->addChild(tip);
+    m_tipLine->addChild(tip);
     tip->show(kTipDelay * m_shownTips.size(), {this, &TipManager::popTip});
     m_shownTips.emplace_back(tip);
 }

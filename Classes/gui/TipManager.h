@@ -46,6 +46,7 @@ private:
     void beginShowNotice();
 
     engine::Ptr<engine::Node> m_tipLayer;
+    engine::Node* m_tipLine;  ///< where the tips stand, on the tip layer
     Notice* m_noticeBar;
     std::deque<engine::Ptr<TipBox>> m_pendingTips;
     std::vector<engine::Ptr<TipBox>> m_shownTips;

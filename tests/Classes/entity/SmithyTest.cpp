@@ -93,7 +93,7 @@ TEST_F(SmithyTest, Strengthening) {
                          {strengthen(2),
                           "upEquip eID=e1 pID=p1",
                           "{'fail': 1}",
-                          {tip("equip12")},
+                          {tip("equip12", {"3"})},
                           playerHas("{'roleFightValue': 500}"),
                           {GBE_STRENGTHEN_FAILED}},
                      });

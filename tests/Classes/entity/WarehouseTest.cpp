@@ -282,7 +282,7 @@ TEST_F(WarehouseTest, UsingSuppliesAndCards) {
                          request,
                          used(0, "'rewardCoin': 100, 'rewardPrestige': 3, 'rewardList': [" +
                                      reward("scroll", 0, 2) + "]"),
-                         {tip("inventory26", {"100<item89> 3<item225> ScrollX2 "}), itemUsed},
+                         {tip("inventory26", {"100<item89> 3<item225> Scroll x2 "}), itemUsed},
                          bagIs("3*key@1 2*scroll@0 sail@0")},
                         {use(USE_PROPERTY_GIFT_BAG),
                          request,
@@ -308,12 +308,12 @@ TEST_F(WarehouseTest, ABoxGivesTheFirstKindOfRewardThatApplies) {
              {open,
               request,
               used(0, "'useKey': [" + item("key", 1, 2) + "], " + scrolls),
-              {tip("inventory26", {"ScrollX2"}), GBE_BAG_ITEM_USED},
+              {tip("inventory26", {"Scroll x2"}), GBE_BAG_ITEM_USED},
               bagIs("2*key@1 2*scroll@2 sail@0")},
              {open,
               request,
               used(1, "'trID': 't1', 'trCount': 1, 'tsBean': {'resID': 'set1'}, 'trReward': {}"),
-              {tip("inventory16", {"GobletX1"}), GBE_BAG_ITEM_USED},
+              {tip("inventory16", {"Goblet x1"}), GBE_BAG_ITEM_USED},
               [&] { EXPECT_NE(thePlayer().m_treasureList->getTreasureFromList("set1"), nullptr); }},
              {open, request, used(1, "'rewardList': []"), {tip("inventory16"), GBE_BAG_ITEM_USED}},
          });

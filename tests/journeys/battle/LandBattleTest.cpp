@@ -58,6 +58,8 @@ TEST_F(LandBattleJourney, AWonMissionShowsSupportStuntsScoreAndRewards) {
     form<SupportForm>();
     wait(2);
     expect(text("Shipmate Marisol"));
+    // A name of several words stands apart from the next.
+    expect(text(tr("battle18") + "Sand Glass, Storm Blade Plan"));
     shot("support");
     expect(text("+12%").within(ofClass<Fighter>()));
     wait(0.4);

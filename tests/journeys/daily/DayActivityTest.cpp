@@ -27,7 +27,7 @@ TEST_F(DayActivityJourney, TheBoxesOpenInTurnAndTheTasksShowTheirProgress) {
     ui().showDayActivityForm();
     form<DayActivityForm>();
     expect(text("35"));
-    expect(text("Missions(3/5)"));
+    expect(text("Missions (3/5)"));
     EXPECT_NEAR(expect<ProBar>().share(), 0.35f, 1e-6);
     shot("activity");
 
@@ -114,13 +114,13 @@ TEST_F(DayActivityJourney, TheDaysDeedsFillTheBarAndOpenTheFourthBox) {
 TEST_F(DayActivityJourney, AGoButtonOpensItsFeatureAndClosesTheActivity) {
     ui().showDayActivityForm();
     form<DayActivityForm>();
-    tap(picture("activity_qianwang.png").within(ofClass<TaskInfo>().showing(text("Fortune cat(0/2)"))));
+    tap(picture("activity_qianwang.png").within(ofClass<TaskInfo>().showing(text("Fortune cat (0/2)"))));
     form<MoneyCatForm>();
     expectGone(ofClass<DayActivityForm>());
 
     ui().showDayActivityForm();
     form<DayActivityForm>();
-    tap(picture("activity_qianwang.png").within(ofClass<TaskInfo>().showing(text("Arena fights(0/3)"))));
+    tap(picture("activity_qianwang.png").within(ofClass<TaskInfo>().showing(text("Arena fights (0/3)"))));
     form<ArenaFightForm>();
     expectGone(ofClass<DayActivityForm>());
 

@@ -12,6 +12,10 @@ TEST_F(FortuneCatJourney, OneUseAndAQuickUseTellTheCoinsThatTheyBrought) {
     form<MoneyCatForm>();
     expect(text("Spend "));
     expect(text("2"));
+    std::string row;
+    for (const drive::Sight& part : ofClass<FontText>().within(picture("main_maodaren.png")).find())
+        row += part.text;
+    EXPECT_EQ(row, "Spend 2 Gold, get 7000 Silver");
     shot("cat");
 
     const int silver = thePlayer().queryInt("coin");

@@ -46,6 +46,10 @@ TEST_F(HeroesJourney, TheHeroesOfTheCrewsLettersAreListedWithTheFirstSelected) {
     EXPECT_EQ(items[0]->stateBtn->pictureName(), "recruit_yicanzhan.png");
     EXPECT_EQ(items[1]->stateBtn->pictureName(), "recruit_guidui.png");
     expect(text("Dusty Quill").within(ofClass<HeroesForm>()));
+    // A name is drawn at 22 and only a name too long for its frame is scaled down to fit.
+    EXPECT_EQ(items[0]->nameText->getFontSize(), 22);
+    for (const HeroItem* item : items)
+        EXPECT_LE(item->nameText->getWidth() * item->nameText->getScale(), 150);
     shot("list");
 
     tap(picture("recruit_yxbdi.png").within(itemOf("Sister Wren")));

@@ -138,7 +138,7 @@ TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {
         wait(monster == "sea_zhangyu" ? 0.95 : 0.75);
         shot(monster + "-attack");
         expect(picture(json::asString(prize.config, "iconPath")), kLongestBattle);
-        expect(text(json::asString(prize.config, "name") + "X1"), kLongestBattle);
+        expect(text(json::asString(prize.config, "name") + " x1"), kLongestBattle);
         shot("prize");
         waitUntil(
             "the result has confirmed itself", [this] { return isBackInHarbour(); }, 3.5);
@@ -147,7 +147,7 @@ TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {
 
     SeaBattleScene::play(BATTLE_TYPE_KELTRA, record("sea_raider1", SHIP_WON));
     expect(text("+240"), kLongestBattle);
-    EXPECT_FALSE(sees(text("X1"))) << "that prize is from an earlier fight";
+    EXPECT_FALSE(sees(text(" x1"))) << "that prize is from an earlier fight";
     sail.m_lastFightReward = nullptr;
 }
 

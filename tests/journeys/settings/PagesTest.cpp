@@ -56,6 +56,16 @@ TEST_F(SettingsPagesJourney, AGuestBindsItsRoleToAnAccountAfterTheChecks) {
     engine::KeyValueStore::instance().setString("UNAME", "");
     openPage(PANEL_BIND);
     expect(text(tr("system6") + getUid()));
+    // The prompts end before their inputs.
+    const std::vector<drive::Sight> inputs = ofClass<engine::EditBox>().find();
+    ASSERT_EQ(inputs.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT(expect(textKey(i == 0   ? "item172"
+                                 : i == 1 ? "item173"
+                                          : "item174"))
+                      .box.maxX(),
+                  inputs[i].box.minX());
+    }
     shot("bind");
     const std::pair<std::vector<std::string>, const char*> faults[] = {
         {{"anne sea@x.org", "Parrot42", "Parrot42"}, "login07"},

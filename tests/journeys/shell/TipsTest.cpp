@@ -3,6 +3,8 @@
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
+#include "Classes/gui/scene/task/TaskListForm.h"
+#include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "engine/base/Clock.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -66,6 +68,63 @@ TEST_F(TipsJourney, ANewTipPushesTheLastUpAndTheOneBeforeAway) {
     EXPECT_FALSE(sees(text("First")));
     EXPECT_NEAR(expect(text("Second")).box.centre().y - expect(text("Third")).box.centre().y, 52, 3);
     shot("tips");
+}
+
+TEST_F(TipsJourney, TipsStandBelowTheTopRowsOfAFormOnAPlateThatFitsTheirText) {
+    const auto tipsOfAClaim = [this] {
+        gui::showTipID("quest13", tag1("Sea Legs"));
+        gui::showTipID("quest01");
+        wait(0.8);
+        return ofClass<TipBox>().find();
+    };
+    const auto expectBelow = [](const std::vector<drive::Sight>& tips, const drive::Target& row) {
+        ASSERT_FALSE(row.find().empty()) << row.description();
+        for (const drive::Sight& top : row.find()) {
+            for (const drive::Sight& tip : tips)
+                EXPECT_LT(tip.box.maxY(), top.box.minY()) << row.description();
+        }
+    };
+
+    // The title, the tabs, the tree's first row and the goal's heading of the task list.
+    ui().showTaskListForm();
+    form<TaskListForm>();
+    settle();
+    std::vector<drive::Sight> tips = tipsOfAClaim();
+    ASSERT_EQ(tips.size(), 2u);
+    for (const char* top :
+         {"quest_biaoti.png", "quest_xuanshang.png", "quest_juqing.png", "quest_mubiao.png"}) {
+        expectBelow(tips, picture(top));
+    }
+    shot("over-tasks");
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TaskListForm>());
+    wait(4);
+
+    // The formation's captions.
+    ui().showFormationForm();
+    form<FormationForm>();
+    settle();
+    tips = tipsOfAClaim();
+    ASSERT_EQ(tips.size(), 2u);
+    expectBelow(tips, textKey("team9"));
+    expectBelow(tips, picture("team_zhenxingyindao.png"));
+    shot("over-formation");
+    tap(picture("all_guanbianniu.png"));
+    wait(4);
+
+    // A tip of three lines and the one that it pushes up each keep their text on their plate.
+    gui::showTip("Lower the boats");
+    gui::showTip("The Gold Chest holds\nKraken Claw x1\nScholar Scroll III x2");
+    wait(0.8);
+    const drive::Sight low = expect(ofClass<TipBox>().showing(text("Kraken Claw")));
+    const drive::Sight high = expect(ofClass<TipBox>().showing(text("Lower the boats")));
+    for (const drive::Sight& tip : {low, high}) {
+        const engine::Rect words = expect(ofClass<FontText>().within(tip.node)).box;
+        EXPECT_TRUE(tip.box.contains(words.origin) && tip.box.contains({words.maxX(), words.maxY()}))
+            << words.minY() << " to " << words.maxY() << " on " << tip.box.minY() << " to " << tip.box.maxY();
+    }
+    EXPECT_GT(high.box.minY(), low.box.maxY());
+    shot("three-lines");
 }
 
 TEST_F(TipsJourney, TipsAndNoticesEndWithTheirManager) {

@@ -113,6 +113,15 @@ TEST_F(SkillJourney, EachEntranceOpensTheSkills) {
     expectGone(ofClass<TeammateInfoForm>());
     EXPECT_FALSE(sailing.isFightSkill());
     EXPECT_EQ(teammate(strip().front()).queryInt("subOcc"), kShipwright);
+    // The longest occupation and the skill stay inside their places.
+    const drive::Target cell = ofClass<SkillItem>().nth(1);
+    const engine::Rect title = expect(text("Shipwright Skill").within(cell)).box;
+    const drive::Target skillFrame = picture("all_kuang_").within(cell).nth(0);
+    const engine::Rect frame = expect(skillFrame).box;
+    EXPECT_LT(title.maxX(), frame.minX());
+    const engine::Rect skill = expect(ofClass<FontText>().within(skillFrame)).box;
+    EXPECT_LE(skill.maxX(), frame.maxX());
+    shot("shipwright");
 }
 
 TEST_F(SkillJourney, TheStripPutsTheScrollsOccupationFirstBestQualityFirst) {

@@ -77,14 +77,14 @@ TEST_F(ComposeJourney, ComposingListsTheUsableReelsFirstAndPlaysInTwoTaps) {
     ui().createComposeForm();
     form<ComposeForm>();
     EXPECT_EQ(rows(), (std::vector<std::string>{"hc_js_2", "hc_gj_2", "hc_gj_3"}));
-    EXPECT_EQ(styleOf("Fine Fencer Scroll I(2/2)"), "green_2");
-    expect(text("Fencer Notes(1/1)"));
-    expect(text("Squid Ink(1/1)"));
+    EXPECT_EQ(styleOf("Fine Fencer Scroll I (2/2)"), "green_2");
+    expect(text("Fencer Notes (1/1)"));
+    expect(text("Squid Ink (1/1)"));
     EXPECT_FALSE(button("team_hc.png")->disabled);
     shot("compose");
 
     tap(text("Shipwright Primer III"));
-    EXPECT_EQ(styleOf("Rare Shipwright Scroll II(0/2)"), "red_2");
+    EXPECT_EQ(styleOf("Rare Shipwright Scroll II (0/2)"), "red_2");
     EXPECT_TRUE(button("team_hc.png")->disabled);
     shot("compose_short");
     tap(picture("team_hc.png"));
@@ -146,13 +146,13 @@ TEST_F(SmithyJourney, TheForgeTabListsThePlansReadyOnesFirst) {
     expectGone(ofClass<ComposeForm>());
     // The hats that the plan reforges are worn, so only the weapons' plans are ready.
     EXPECT_EQ(rows(), (std::vector<std::string>{"tz_jswq_02", "tz_jswq_05", "tz_yffj_03", "tz_mzfj_05"}));
-    EXPECT_EQ(styleOf("Deck Cutlass(1/1)"), "green_2");
-    expect(text("Iron Ore(3/3)"));
+    EXPECT_EQ(styleOf("Deck Cutlass (1/1)"), "green_2");
+    expect(text("Iron Ore (3/3)"));
     EXPECT_FALSE(button("smithy_duanzao.png")->disabled);
     shot("forge_list");
 
     tap(text("Scale Jacket"));
-    EXPECT_EQ(styleOf("Teak Plank(0/4)"), "red_2");
+    EXPECT_EQ(styleOf("Teak Plank (0/4)"), "red_2");
     EXPECT_TRUE(button("smithy_duanzao.png")->disabled);
     shot("forge_list_short");
 }
@@ -160,9 +160,9 @@ TEST_F(SmithyJourney, TheForgeTabListsThePlansReadyOnesFirst) {
 TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
     ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_05"));
     expect(text("Sea King's Edge"));
-    expect(text("Storm Blade(1/1)"));
-    expect(text("Aurora Plume(5/5)"));
-    expect(text("Moon Pearl(4/4)"));
+    expect(text("Storm Blade (1/1)"));
+    expect(text("Aurora Plume (5/5)"));
+    expect(text("Moon Pearl (4/4)"));
     shot("forge");
 
     const int cell = bag().getEquipItemByResID("jswq_04")->queryInt("pos");
@@ -236,11 +236,11 @@ TEST_F(SmithyJourney, ForgingAWornPieceLeavesTheNewOneOnTheTeammate) {
 
 TEST_F(SmithyJourney, AMaterialsLinkLeadsToItsMissionOrToTheShop) {
     ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_02"));
-    tap(text("Deck Cutlass(1/1)"));
+    tap(text("Deck Cutlass (1/1)"));
     expectMessage("equip11");
     cancel();
     form<ConsolidateForm>();
-    tap(text("Deck Cutlass(1/1)"));
+    tap(text("Deck Cutlass (1/1)"));
     expectMessage("equip11");
     confirm();
     form<ShopForm>();

@@ -121,7 +121,7 @@ TEST_F(StrengthJourney, FastStrengtheningWantsAVipLevelAndTheOtherButtonsLeadAwa
     thePlayer().m_vipInfo->setLevel(2);
     open();
     tap(picture("team_yijian.png"));
-    expectMessage("equip12");
+    EXPECT_EQ(expectMessage("equip12").text, "Fast strengthening needs VIP 3.");
     EXPECT_TRUE(requests("upEquip").empty());
 
     // The ship's upgrade and the bag each open in the form's place.
@@ -140,7 +140,7 @@ TEST_F(StrengthJourney, AFailedStrengtheningLeavesTheFormBusyUntilItIsOpenedAgai
     open();
     answerNext("upEquip", R"({"fail": 1})");
     tap(picture("all_qianghua.png"));
-    expectMessage("equip12");
+    EXPECT_EQ(expectMessage("equip12").text, "Fast strengthening needs VIP 3.");
     settle();
     EXPECT_TRUE(widget(picture("all_qianghua.png"))->disabled);
     EXPECT_TRUE(widget(picture("team_yijian.png"))->disabled);

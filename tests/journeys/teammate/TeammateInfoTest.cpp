@@ -478,7 +478,7 @@ TEST_F(TeammateJourney, AWornPieceIsForgedWhereItIsWorn) {
     EXPECT_EQ(forge.getEquipByTeammateId(wearer.queryStr("pID")), helmet);
     std::string base = json::asString(tables().item(), helmet->queryStr("resID"), "name");
     if (const int upLevel = helmet->queryInt("upLevel")) base += "+" + std::to_string(upLevel);
-    expect(text(base + "(1/1)"));
+    expect(text(base + " (1/1)"));
     EXPECT_TRUE(all<EquipReelItem>().empty());
     EXPECT_EQ(&form<TeammateInfoForm>(), &info);  // it stays beneath
     shot("forge-worn");

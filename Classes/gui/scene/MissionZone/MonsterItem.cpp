@@ -21,7 +21,7 @@ bool MonsterItem::init() {
     addText(levelFrame, "Lv." + json::asString(monster, "level"), "white_2",
             at(levelFrame, 1, 0.5f).offset(-3, 0).anchor(kRight));
 
-    const std::string name = json::asString(monster, "name") + " X" + std::to_string(m_count);
+    const std::string name = json::asString(monster, "name") + " x" + std::to_string(m_count);
     shrinkToFit(addText(this, name, "white_2", at(this, 0.5f, 0).offset(0, -15)), kNameWidth);
     return true;
 }

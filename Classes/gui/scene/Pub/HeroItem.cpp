@@ -25,7 +25,7 @@ struct FrameLook {
 };
 
 /// Names stand inside the frame's 150 wide inner edge, with a margin on either side.
-constexpr int kNameSize = 20;
+constexpr int kNameSize = 22;
 constexpr float kNameWidth = 134;
 
 constexpr FrameLook kNormalLook{"recruit_yxbdi.png", {80, 214}, {75, 89}, {75, 17}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/gui/Screen.h"
+#include "tarsex/tarsex_utils/VekString.h"
 
 namespace {
 
@@ -54,10 +55,11 @@ bool MoneyCatForm::init() {
     };
     label(tr("item376"), "white_3");
     m_costLabel = label("0", "yellow_1");
-    m_costUnitLabel = label(" " + tr("item377"), "yellow_1");
-    label(" , " + tr("item378"), "white_3");
+    // The words of the units end in a blank, which the comma after the price must not follow.
+    m_costUnitLabel = label(" " + vek::VekString::rtrim(tr("item377")), "yellow_1");
+    label(", " + tr("item378"), "white_3");
     m_coinsLabel = label("0", "green_1");
-    FontText* coinsUnitLabel = label(" " + tr("item379"), "green_1");
+    FontText* coinsUnitLabel = label(" " + vek::VekString::rtrim(tr("item379")), "green_1");
     for (FontText* coins : {m_coinsLabel, coinsUnitLabel}) coins->setMagicType(MAGIC_NORMAL);
     setNum();
 

@@ -77,7 +77,7 @@ void TaskInfo::setItem(const std::string& key) {
     if (entry.isNull()) return;
     m_taskKey = key;
     const Player& player = thePlayer();
-    const std::string progress = "(" + player.getLiveProcess(key) + "/" + player.getLiveMax(key) + ")";
+    const std::string progress = " (" + player.getLiveProcess(key) + "/" + player.getLiveMax(key) + ")";
     m_nameLabel->setText(json::asString(entry, "name") + progress);
     m_activityLabel->setText(tr("item436") + player.getLiveActivity(key));
     const bool complete = player.getIsLiveComplete(key);

@@ -123,6 +123,7 @@ void ChatForm::buildDetails(gui::Widget* panel) {
     const float left = w * kDetailsLeft;
     const auto line = [&](float offset, float height) { return at(left + offset, h * height).anchor(kLeft); };
     m_nameText = addText(panel, "", {"brown_1", kDetailsFontSize}, line(0, kNameLine));
+    // Empty until a friend is chosen: before that there is nobody's level to show.
     m_levelText = addText(panel, "", {"white_3", kDetailsFontSize}, line(0, kLevelLine));
     m_gradeText = addText(panel, "", {"green_3", kDetailsFontSize}, line(kGradeOffset, kLevelLine));
     addText(panel, tr("item424"), {"white_3", kDetailsFontSize}, line(0, kIntimacyLine));

@@ -68,6 +68,7 @@ void PlayerOwnAdvItem::setInfo(const std::string& icon, const std::string& name,
     shrinkToFit(nameText, kSize.width - kRightMargin - nameLeft);
     auto* occText = addText(this, tr("item253") + Adventurer::getOcc(occ), "white_1",
                             at(kTextLeft, kMiddleLine).anchor(gui::kLeft).z(3));
+    // A longer occupation than the game's own pushes the sub-occupation right rather than under it.
     const float subOccLeft = std::max(kSubOccLeft, kTextLeft + occText->getWidth() + kNameGap);
     auto* subOccText = addText(this, tr("item254") + Adventurer::getSubOcc(subOcc), "white_1",
                                at(subOccLeft, kMiddleLine).anchor(gui::kLeft).z(3));

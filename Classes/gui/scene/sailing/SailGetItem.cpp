@@ -43,7 +43,7 @@ bool SailGetItem::init() {
                  at(kFrameInset, getHeight() - kFrameInset).anchor(kTopLeft));
     }
     auto* label =
-        addText(this, m_name + " X" + m_countText, {"white_2", kLabelFontSize}, at(getWidth() / 2, kLabelY));
+        addText(this, m_name + " x" + m_countText, {"white_2", kLabelFontSize}, at(getWidth() / 2, kLabelY));
     if (label->getWidth() > kWidestLabel) label->scale(kWidestLabel / label->getWidth());
     return true;
 }

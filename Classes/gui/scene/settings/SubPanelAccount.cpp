@@ -2,6 +2,7 @@
 #include "Classes/Keltra.h"
 #include "Classes/entity/EntityMgr.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/scene/settings/SubPanel.h"
 #include "Classes/login/AccountChecks.h"
 #include "Classes/login/LogoMgr.h"
@@ -14,6 +15,7 @@ constexpr float H = SubPanel::kPanelSize.height;
 constexpr int kBindMode = protocol::REGIST_BIND_GUEST;
 constexpr float kReloadDelay = 0.3f;
 constexpr int kPromptSize = 26;
+constexpr float kPromptGap = 8;
 
 /// The first rule of the binding page that the inputs break, in the page's own order.
 std::optional<std::string> bindingFault(const std::string& name, const std::string& password,
@@ -27,6 +29,11 @@ std::optional<std::string> bindingFault(const std::string& name, const std::stri
     if (auto fault = passwordFault(password)) return fault;
     if (repeated != password) return "login04";
     return std::nullopt;
+}
+
+/// A prompt that is longer than the room before its input shrinks to end short of the input.
+void keepBefore(FontText* prompt, const engine::EditBox* box) {
+    shrinkToFit(prompt, box->boundingBox().minX() - kPromptGap - prompt->getPositionX());
 }
 
 }  // namespace
@@ -47,11 +54,12 @@ void SubPanel::bind() {
     m_accountValueText = createFontText("", "yellow_2", 26, {0.34f * W + 40, 0.76f * H});
     addImage(m_background, "login_tishi.png", at(80, static_cast<int>(0.66f * H)).anchor(kBottomLeft));
     createFontText(tr("item344"), "brown_1", 22, {0.14f * W + 40, 0.675f * H});
+    FontText* passwordPrompt = createFontText(tr("item173"), "brown_1", kPromptSize,
+                                              {75, static_cast<float>(static_cast<int>(0.34f * H))});
     m_bindInputs = {subtitle, middle,
                     createFontText(tr("item172"), "brown_1", kPromptSize,
                                    {75, static_cast<float>(static_cast<int>(0.45f * H))}),
-                    createFontText(tr("item173"), "brown_1", kPromptSize,
-                                   {75, static_cast<float>(static_cast<int>(0.34f * H))}),
+                    passwordPrompt,
                     createFontText(tr("item174"), "brown_1", kPromptSize,
                                    {static_cast<float>(static_cast<int>(0.05f * W)),
                                     static_cast<float>(static_cast<int>(0.23f * H))})};
@@ -59,6 +67,7 @@ void SubPanel::bind() {
     m_bindAccountBox->setInputMode(engine::EditBox::InputMode::EmailAddress);
     m_bindPasswordBox = createInputText({0.5f * W, 0.37f * H}, tr("item200"));
     m_bindPasswordBox->setPassword(true);
+    keepBefore(passwordPrompt, m_bindPasswordBox);
     m_bindConfirmBox = createInputText({0.5f * W, 0.26f * H}, tr("item200"));
     m_bindConfirmBox->setPassword(true);
     auto* confirm = addButton(m_background, "all_queding.png",
@@ -116,12 +125,13 @@ void SubPanel::change() {
     fillAccountRow();
     createFontText(tr("item172"), "brown_1", kPromptSize,
                    {75, static_cast<float>(static_cast<int>(0.45f * H - 20))});
-    createFontText(tr("item173"), "brown_1", kPromptSize,
-                   {75, static_cast<float>(static_cast<int>(0.34f * H - 40))});
+    FontText* passwordPrompt = createFontText(tr("item173"), "brown_1", kPromptSize,
+                                              {75, static_cast<float>(static_cast<int>(0.34f * H - 40))});
     m_changeAccountBox = createInputText({0.5f * W, 0.48f * H - 20}, tr("item176"));
     m_changeAccountBox->setInputMode(engine::EditBox::InputMode::EmailAddress);
     m_changePasswordBox = createInputText({0.5f * W, 0.37f * H - 40}, tr("item200"));
     m_changePasswordBox->setPassword(true);
+    keepBefore(passwordPrompt, m_changePasswordBox);
     addButton(m_background, "all_queding.png", at(static_cast<int>(0.5f * W), static_cast<int>(0.12f * H)),
               this, &SubPanel::onChangeClicked);
 }

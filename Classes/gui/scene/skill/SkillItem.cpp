@@ -3,6 +3,7 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "tarsex/serializers/JsonAccess.h"
 
 namespace {
@@ -18,6 +19,11 @@ constexpr float kSkillLineY = 93;
 constexpr float kReelLineY = 34;
 constexpr float kFrameTextInset = 10;
 constexpr float kCountGap = 5;
+/// The title is centred in the room left of the skill's frame, with a margin on both sides. Even on two
+/// lines a long occupation ("Shipwright") needs more and shrinks.
+constexpr float kTitleMargin = 4;
+constexpr float kTitleWidth = 2 * (kFrameX - kFrameSize.width / 2 - kTitleX - kTitleMargin);
+constexpr float kFrameTextWidth = kFrameSize.width - 2 * kFrameTextInset;
 
 }  // namespace
 
@@ -58,15 +64,18 @@ void SkillItem::setSkillItem(const std::string& pID, bool fighting) {
     const int held = thePlayer().m_kitbag->getGoodsItemCount(reel);
     const std::string highest = tr("item86") + std::to_string(teammate->getSkillLevelMax(fighting));
 
+    // The occupation's name and "Skill" on one line are too wide for the room left of the frame.
     if (fighting) {
         m_skillTitleText->setText(Adventurer::getOcc(teammate->queryInt("occ")) + "\n" + tr("item13"));
-        m_skillText->setText(teammate->getSkillBuffStr() + "(" + tr("item86") + teammate->queryStr("stL") +
+        m_skillText->setText(teammate->getSkillBuffStr() + " (" + tr("item86") + teammate->queryStr("stL") +
                              "/" + highest + ")");
     } else {
         m_skillTitleText->setText(Adventurer::getSubOcc(teammate->queryInt("subOcc")) + "\n" + tr("item13"));
-        m_skillText->setText(teammate->getSubSkillStr() + "(" + tr("item86") + teammate->queryStr("aStL") +
+        m_skillText->setText(teammate->getSubSkillStr() + " (" + tr("item86") + teammate->queryStr("aStL") +
                              "/" + highest + ")");
     }
+    shrinkToFit(m_skillTitleText, kTitleWidth);
+    shrinkToFit(m_skillText, kFrameTextWidth);
 
     m_reelNameText->setText(json::asString(tables().item(), reel, "name"));
     m_reelNameText->setKey(qualityColour(json::asString(tables().item(), reel, "quality")));

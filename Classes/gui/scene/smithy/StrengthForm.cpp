@@ -234,8 +234,8 @@ void StrengthForm::onFaskStgBtnClicked() {
     if (json::asInt(tables().vipPower(), std::to_string(vipLevel), "strengthen") != 0) {
         stgEquip(STRENGTHEN_FAST);
     } else {
-        // The same words as the server's refusal, which names no level either.
-        gui::showTipID("equip12");
+        // The same words as the server's refusal.
+        gui::showTipID("equip12", tag1(Strength::kFastVipLevel));
     }
 }
 

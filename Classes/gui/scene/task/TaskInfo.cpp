@@ -28,8 +28,8 @@ int taskGoal(const std::string& taskID) {
 }
 
 std::string progressText(const std::string& taskID, int progress) {
-    return "(" + std::to_string(progress) + "/" + std::to_string(json::asInt(taskConfig(taskID), "needNum")) +
-           ")";
+    return " (" + std::to_string(progress) + "/" +
+           std::to_string(json::asInt(taskConfig(taskID), "needNum")) + ")";
 }
 
 BountyReward bountyReward(const std::string& taskID) {

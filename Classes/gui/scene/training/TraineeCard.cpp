@@ -90,8 +90,9 @@ void TraineeCard::setClick(bool selected) {
 void TraineeCard::showInfo(const std::string& picture, int level, const std::string& name,
                            const std::string& icon, int exp, int maxExp) {
     m_pPortraitBtn->setPicture(picture);
-    m_pLevelText->setText("Lv." + std::to_string(level));
-    m_pNameText->setText(name);
+    // The level, the name and the icon follow each other closely: the blanks part the words.
+    m_pLevelText->setText("Lv." + std::to_string(level) + " ");
+    m_pNameText->setText(name + " ");
     m_pIconImg->setPicture(icon);
     m_pExpBar->setMaxValue(maxExp);
     m_pExpBar->setValue(exp);

@@ -26,6 +26,7 @@ constexpr int kFrontZ = 20;
 constexpr int kTopBarZ = 1000;
 constexpr int kSupportZ = Fighter::kRestingZ + 1;
 constexpr Placement kDropPreview = onScreen(60, 35, ALIGN_BOTTOM_LEFT).anchor(kLeft).z(kFrontZ);
+constexpr char kDropSeparator[] = ", ";
 constexpr Placement kTitleFrame = onScreen(0, -40, ALIGN_TOP_CENTER).z(kBackZ);
 constexpr Placement kEncouragement = onScreen(146, -84, ALIGN_TOP_LEFT).z(kFrontZ);
 constexpr Placement kSkipButton = onScreen(-100, 50, ALIGN_BOTTOM_RIGHT).z(kBackZ).hidden();
@@ -121,14 +122,14 @@ void BattleForm::showDropPreview() {
     const Json::Value& drops = json::at(missionConfig(), "drops");
     std::string text = tr("battle18");
     FontStyleMap styles;
-    int left = json::size(drops);
     for (const Json::Value& drop : drops) {
-        --left;
         const std::string resID = json::asString(drop, "resID");
         if (isTaskDrop(resID)) continue;
         const Json::Value& item = json::at(tables().item(), resID);
         const std::string name = json::asString(item, "name");
-        text += left > 0 ? name + " " : name;
+        // Names of several words read as one list only with commas between them.
+        if (!styles.empty()) text += kDropSeparator;
+        text += name;
         styles[resID] = {name, qualityColour(json::asString(item, "quality"))};
     }
     if (!styles.empty()) gui::setContentFont(addText(this, text, "white_1", kDropPreview), styles);
