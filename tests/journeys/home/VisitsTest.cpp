@@ -8,6 +8,8 @@
 #include "Classes/gui/ShownHarbour.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
+#include "Classes/gui/scene/Pub/HeroItem.h"
+#include "Classes/gui/scene/Pub/HeroesForm.h"
 #include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
 #include "Classes/gui/scene/shipyard/ShipItem.h"
 #include "Classes/gui/scene/shipyard/ShipyardForm.h"
@@ -254,6 +256,25 @@ TEST_F(VisitsJourney, TrainingDuringAVisitCountsAtHome) {
     EXPECT_EQ(requests("training").size(), 3u);
     expect(text("4/4"));
     EXPECT_FALSE(askedSince(asked));
+}
+
+// A friend's heroes list counts and shows the friend's heroes.
+TEST_F(VisitsJourney, TheHeroesListOfAVisitShowsTheFriendsHeroes) {
+    openFriendBar();
+    visit(0);
+    const Team& theirs = *thePlayer().m_friendTeam;
+    tap(picture("main_yingxiongbei.png"));
+    form<HeroesForm>();
+    settle();
+    expect(text(std::to_string(theirs.getHeroCurNum()) + "/" + std::to_string(theirs.getHeroMaxNum())));
+    ASSERT_FALSE(all<HeroItem>().empty());
+    for (const HeroItem* item : all<HeroItem>()) {
+        SCOPED_TRACE(item->resID);
+        EXPECT_EQ(item->headImage->pictureName() != "recruit_wztx.png",
+                  theirs.getTeamateByResID(item->resID) != nullptr);
+    }
+    wait(4);  // for the box's tips to go
+    shot("friends-heroes");
 }
 
 TEST_F(VisitsJourney, WishesFillThePoolForAHarvest) {
