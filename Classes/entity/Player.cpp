@@ -107,15 +107,19 @@ void Player::readLoginState(const Json::Value& reply) {
 // The own home and a friend's
 
 Team& Player::currentTeam() const {
-    return m_friendState && m_friendTeam ? *m_friendTeam : *m_team;
+    return *m_team;
 }
 
 Dock& Player::currentDock() const {
-    return m_friendState && m_friendDock ? *m_friendDock : *m_dock;
+    return *m_dock;
 }
 
 TreasureList& Player::currentTreasureList() const {
-    return m_friendState && m_friendTreasureList ? *m_friendTreasureList : *m_treasureList;
+    return *m_treasureList;
+}
+
+Team* Player::crewOf(Owner dock) const {
+    return dock == Owner::Friend ? m_friendTeam.get() : m_team.get();
 }
 
 void Player::setFriendState(bool visiting) {

@@ -13,6 +13,7 @@
 #include "Classes/entity/Entity.h"
 #include "Classes/entity/EntityMgr.h"
 #include "Classes/entity/FriendDate.h"
+#include "Classes/entity/Owner.h"
 #include "engine/base/Callback.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
 
@@ -52,11 +53,16 @@ public:
     /// The second step of construction, once the manager holds the player. Returns true.
     bool init();
 
-    // The home that is shown: the visited friend's during a visit, otherwise the player's own.
+    // A visit replaces only what the friend's harbour shows. The game acts through the player's own team,
+    // dock and treasure list, which these give also during a visit: every request and every reply handler
+    // reads them. The friend's copies below are for the views of the friend's harbour alone, which reach
+    // them through accessors of the screens, named for showing.
 
     Team& currentTeam() const;
     Dock& currentDock() const;
     TreasureList& currentTreasureList() const;
+    /// The team whose teammates sail the ships of that dock; null while it has none.
+    Team* crewOf(Owner dock) const;
     /// False ends a visit and deletes the friend's team, dock and treasure list.
     void setFriendState(bool visiting);
     /// Switches the home screen's interaction mode and forgets `m_friendDate`.
@@ -281,6 +287,7 @@ public:
 
     bool m_openInteractModel = false;
     bool m_friendState = false;  ///< visiting a friend's home
+    // The visited friend's copies, as the visit loaded them.
     std::unique_ptr<Team> m_friendTeam;
     std::unique_ptr<Dock> m_friendDock;
     std::unique_ptr<TreasureList> m_friendTreasureList;

@@ -13,11 +13,11 @@ namespace records {
 template <class Record>
 using List = std::vector<std::unique_ptr<Record>>;
 
-/// One record for each element of an array.
-template <class Record>
-List<Record> build(const Json::Value& array) {
+/// One record for each element of an array; `more` follows the element into each constructor.
+template <class Record, class... More>
+List<Record> build(const Json::Value& array, const More&... more) {
     List<Record> list;
-    for (const Json::Value& element : array) list.push_back(std::make_unique<Record>(element));
+    for (const Json::Value& element : array) list.push_back(std::make_unique<Record>(element, more...));
     return list;
 }
 

@@ -7,6 +7,7 @@
 Teammate* Cabin::getTeammate() const {
     // Ships free their sailors when they are destroyed, which also happens while the player is.
     const Player* player = currentPlayer();
+    const Team* crew = player ? player->crewOf(m_dock) : nullptr;
     const std::string pID = json::asString(m_json, "pID");
-    return player && !pID.empty() ? player->currentTeam().getTeamateByID(pID) : nullptr;
+    return crew && !pID.empty() ? crew->getTeamateByID(pID) : nullptr;
 }

@@ -33,7 +33,7 @@ constexpr char kAvatarVipLevel[] = "3";
 }  // namespace
 
 Dock::Dock(const Json::Value& json, const Json::Value& stList, Owner owner)
-    : JsonWraper(json), m_stList(stList) {
+    : JsonWraper(json), m_stList(stList), m_owner(owner) {
     if (owner == Owner::Friend) return;
     listen(GBE_NEW_SHIP_PUSHED, &Dock::onShipCB);
     listen(GBE_SHIP_LIST_PUSHED, &Dock::onFashionCB);
@@ -66,7 +66,7 @@ void Dock::init() {
 // Ships
 
 Ship* Dock::addShip(const Json::Value& json) {
-    return m_ships.emplace_back(std::make_unique<Ship>(json)).get();
+    return m_ships.emplace_back(std::make_unique<Ship>(json, m_owner)).get();
 }
 
 Ship* Dock::getShip(const std::string& sID) const {

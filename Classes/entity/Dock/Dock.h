@@ -81,6 +81,8 @@ public:
     std::time_t m_trainingRefTime = -1;  ///< When the training times were last up to date.
 
 private:
+    Owner m_owner;
+
     Ship* addShip(const Json::Value& json);
     /// The ship that `json` describes; a missing one is reported.
     Ship* requireShip(const Json::Value& json) const;

@@ -25,10 +25,11 @@ bool wasPutOn(const Json::Value& reply) {
 
 }  // namespace
 
-Ship::Ship(const Json::Value& json)
+Ship::Ship(const Json::Value& json, Owner dock)
     : JsonWraper(json),
       Trainee(static_cast<JsonRecord&>(*this)),
-      m_shipType(json::at(ConfigDataCenter::instance()->shipType(), json::asInt(json, "type"))) {
+      m_shipType(json::at(ConfigDataCenter::instance()->shipType(), json::asInt(json, "type"))),
+      m_dock(dock) {
     initWithJsonValue(json);
 }
 
@@ -39,7 +40,7 @@ Ship::~Ship() {
 void Ship::initWithJsonValue(const Json::Value& json) {
     Clean();
     wearAvatar(json);
-    m_cabins = records::build<Cabin>(json::at(json, "cabinList"));
+    m_cabins = records::build<Cabin>(json::at(json, "cabinList"), m_dock);
     markSailors(true);
     m_equips = records::build<ShipEquip>(json::at(json, "equipList"));
     updateValue(json);

@@ -10,6 +10,7 @@
 #include "Classes/entity/Dock/Cabin.h"
 #include "Classes/entity/Dock/ShipAvatar.h"
 #include "Classes/entity/Dock/ShipEquip.h"
+#include "Classes/entity/Owner.h"
 #include "Classes/entity/Trainee.h"
 
 class Ship : public JsonWraper<Entity>, public Trainee {
@@ -18,7 +19,8 @@ public:
     static constexpr int kTakeOff = 0;
     static constexpr int kPutOn = 1;
 
-    explicit Ship(const Json::Value& json);
+    /// `dock` tells whose dock holds the ship, so that its cabins find their sailors.
+    explicit Ship(const Json::Value& json, Owner dock = Owner::Player);
     ~Ship() override;
 
     /// Rebuilds the avatar, the cabins and the equipment: pointers to the old ones dangle.
@@ -60,6 +62,8 @@ public:
     std::time_t m_leaveTimeRef = -1;  ///< When setShipTrainingTime last ran.
 
 private:
+    Owner m_dock;
+
     void wearAvatar(const Json::Value& json);
     void markSailors(bool inCabin) const;
     void sendForShip(void (Ship::*handler)(const Json::Value&), const char* command,

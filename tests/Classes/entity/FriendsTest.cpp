@@ -63,13 +63,13 @@ TEST_F(FriendsTest, AVisitShowsTheFriendsHomeUntilItEnds) {
                   EXPECT_EQ(host().rName, "Ben");
                   EXPECT_EQ(host().intimacyLevel, "2");
                   EXPECT_EQ(intimacyWith("ben"), 120);
-                  EXPECT_EQ(player.currentDock().m_shipMaxCount, 1);
-                  EXPECT_EQ(player.currentTreasureList().m_trapMax, 4);
-                  EXPECT_TRUE(player.currentTeam().getTeamateByID("p1")->m_inCabin);
+                  EXPECT_EQ(player.m_friendDock->m_shipMaxCount, 1);
+                  EXPECT_EQ(player.m_friendTreasureList->m_trapMax, 4);
+                  EXPECT_TRUE(player.m_friendTeam->getTeamateByID("p1")->m_inCabin);
                   EXPECT_FALSE(player.m_team->getTeamateByID("p1")->m_inCabin);
+                  EXPECT_EQ(&player.currentTeam(), player.m_team.get());
 
                   player.setFriendState(false);
-                  EXPECT_EQ(&player.currentTeam(), player.m_team.get());
                   EXPECT_FALSE(player.m_friendDock || player.m_friendTeam || player.m_friendTreasureList);
               }},
              {visit,
@@ -97,7 +97,7 @@ TEST_F(FriendsTest, ARefusedVisitLeavesThePlayerInTheHomeThatIsShown) {
                     }},
                    {atBens(visitCat), "visitFriend friendRid=cat type=1", "{'findFail': 9}", refusal,
                     [] {
-                        EXPECT_THAT(thePlayer().currentDock().m_ships, SizeIs(1));
+                        EXPECT_THAT(thePlayer().m_friendDock->m_ships, SizeIs(1));
                         thePlayer().sendPrayer();
                         EXPECT_THAT(pendingRequests(), ElementsAre("prayer friendRid=ben"));
                     }},

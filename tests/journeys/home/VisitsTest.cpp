@@ -1,14 +1,25 @@
+#include <algorithm>
+
+#include "Classes/MessageBox.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/FriendList.h"
 #include "Classes/entity/Player.h"
 #include "Classes/entity/Team.h"
+#include "Classes/gui/ShownHarbour.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
+#include "Classes/gui/scene/Pub/HeroItem.h"
+#include "Classes/gui/scene/Pub/HeroesForm.h"
 #include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
+#include "Classes/gui/scene/shipyard/ShipItem.h"
+#include "Classes/gui/scene/shipyard/ShipyardForm.h"
+#include "Classes/gui/scene/training/PersonBtn.h"
 #include "Classes/gui/scene/training/PersonItem.h"
 #include "Classes/gui/scene/training/ShipOwnItem.h"
 #include "Classes/gui/scene/training/ShipTrainingForm.h"
 #include "Classes/gui/scene/training/TrainingForm.h"
+#include "tarsex/serializers/JsonAccess.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -34,6 +45,47 @@ protected:
         tap(ofClass<FrendBtn>().nth(slot));
         catchBox();
     }
+
+    /// The visited friend's teammates and ships, with what the training grounds change of them.
+    static Json::Value copiesOfTheFriend() {
+        const Player& player = thePlayer();
+        Json::Value copies;
+        for (const auto& teammate : player.m_friendTeam->m_teammates) {
+            copies["team"].append(teammate->m_json);
+            copies["training"].append(teammate->m_inTraining);
+        }
+        for (const auto& ship : player.m_friendDock->m_ships) {
+            copies["ships"].append(ship->m_json);
+            copies["training"].append(ship->m_isTraining);
+        }
+        copies["slots"] = std::to_string(player.m_friendTeam->m_tUseCount) + " " +
+                          std::to_string(player.m_friendDock->m_stUseCount);
+        return copies;
+    }
+
+    /// Swipes the training ground to the page of the teammate's slot, then taps its portrait.
+    void chooseOnItsPage(const std::string& pID) {
+        gui::PageView& pages = *all<gui::PageView>().front();
+        const std::vector<PersonItem*> shown = pages.itemsAs<PersonItem>();
+        const auto slot =
+            std::ranges::find_if(shown, [&](const PersonItem* each) { return each->id() == pID; });
+        ASSERT_TRUE(slot != shown.end());
+        const int page = pages.getPageIdx(static_cast<int>(slot - shown.begin()));
+        while (pages.getCurPage() != page) {
+            dragBy(&pages, {pages.getCurPage() < page ? -400.0f : 400.0f, 0});
+            wait(0.5);
+        }
+        tap((*slot)->portrait());
+    }
+
+    /// Whether a box that asks yes or no, as the offer of a place for gold does, came up after the first
+    /// `count` messages.
+    bool askedSince(std::size_t count) const {
+        const auto& shown = messages();
+        return std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(std::min(count, shown.size())),
+                           shown.end(),
+                           [](const gui::GBEventMessageBoxArg& box) { return box.type == MT_YESNO; });
+    }
 };
 
 TEST_F(VisitsJourney, AVisitLeavesTheOwnStateIntact) {
@@ -48,8 +100,8 @@ TEST_F(VisitsJourney, AVisitLeavesTheOwnStateIntact) {
 
     visit(0);
     EXPECT_TRUE(sees(text("Visiting " + closest)));
-    EXPECT_NE(&player.currentTeam(), player.m_team.get());
-    EXPECT_FALSE(player.currentTeam().teammates().empty());
+    EXPECT_NE(&shownTeam(), player.m_team.get());
+    EXPECT_FALSE(shownTeam().teammates().empty());
     wait(4);
     shot("visit");
     tap(ofClass<gui::Button>().within(picture("main_xinxikuang1.png")));
@@ -58,7 +110,7 @@ TEST_F(VisitsJourney, AVisitLeavesTheOwnStateIntact) {
     expectGone(ofClass<PlayerInfoForm>());
 
     tap(picture("quest_huicheng.png"));
-    EXPECT_EQ(&player.currentTeam(), player.m_team.get());
+    EXPECT_EQ(&shownTeam(), player.m_team.get());
     EXPECT_FALSE(sees(ofClass<FriendBoxForm>()));
     tap(picture("main_maoxian.png"));
     wait(1.1);
@@ -75,7 +127,7 @@ TEST_F(VisitsJourney, TheTrainingGroundsOfAVisitTrainTheOwnCrewAndShips) {
     openFriendBar();
     visit(0);
     const Player& player = thePlayer();
-    ASSERT_NE(&player.currentTeam(), player.m_team.get());
+    ASSERT_NE(&shownTeam(), player.m_team.get());
 
     ui().showTrainingForm();
     form<TrainingForm>();
@@ -90,6 +142,139 @@ TEST_F(VisitsJourney, TheTrainingGroundsOfAVisitTrainTheOwnCrewAndShips) {
     settle();
     ASSERT_FALSE(all<ShipOwnItem>().empty());
     for (const ShipOwnItem* card : all<ShipOwnItem>()) EXPECT_NE(player.m_dock->getShip(card->id()), nullptr);
+}
+
+// What the player does in the training grounds during a visit lands on the player's own ships and crew: the
+// counters follow each step, they are right back home, and the next trainings there go out as they should.
+TEST_F(VisitsJourney, TrainingDuringAVisitCountsAtHome) {
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Ledger::lasting(command).number("tMaxCount") = 4; });
+    openFriendBar();
+    visit(0);
+    const Player& player = thePlayer();
+    const Json::Value loaded = copiesOfTheFriend();
+
+    tap(picture("main_chuanwu.png"));
+    form<ShipyardForm>();
+    settle();
+    ASSERT_FALSE(all<ShipItem>().empty());
+    for (const ShipItem* card : all<ShipItem>())
+        EXPECT_NE(player.m_friendDock->getShip(card->ship()->queryStr("sID")), nullptr);
+    shot("friends-shipyard");
+
+    tap(picture("training_xh.png"));
+    form<ShipTrainingForm>();
+    settle();
+    expect(text("1/2"));
+    const std::vector<ShipOwnItem*> ships = all<gui::PageView>().front()->itemsAs<ShipOwnItem>();
+    const auto shipOf = [&](const ShipOwnItem* card) -> const Ship& {
+        return *player.m_dock->getShip(card->id());
+    };
+    const auto idleShip =
+        std::ranges::find_if(ships, [&](const ShipOwnItem* card) { return !shipOf(card).m_isTraining; });
+    const auto trainingShip =
+        std::ranges::find_if(ships, [&](const ShipOwnItem* card) { return shipOf(card).m_isTraining; });
+    ASSERT_TRUE(idleShip != ships.end() && trainingShip != ships.end());
+    tap((*idleShip)->portrait());
+    tap(picture("training_xunhang.png"));
+    expectMessage(shipOf(*idleShip).queryInt("lastLevel") == shipOf(*idleShip).queryInt("level") ? "sail11"
+                                                                                                 : "sail12");
+    expect(text("2/2"));
+    EXPECT_EQ(player.m_dock->m_stUseCount, 2);
+
+    tap(picture("training_jiasu.png").within(*trainingShip));
+    expectMessage("sail08");
+    confirm();
+    expectMessage("sail09");
+    expect(text("1/2"));
+    EXPECT_EQ(player.m_dock->m_stUseCount, 1);
+    shot("trials-during-a-visit");
+
+    tap(picture("training_xl.png"));
+    form<TrainingForm>();
+    settle();
+    expect(text("1/4"));
+    std::vector<std::string> pupils;
+    for (const PersonItem* slot : all<gui::PageView>().front()->itemsAs<PersonItem>()) {
+        const Teammate& teammate = *player.m_team->getTeamateByID(slot->id());
+        if (!teammate.m_inTraining && teammate.queryInt("level") < player.level())
+            pupils.push_back(slot->id());
+    }
+    ASSERT_GE(pupils.size(), 3u);
+    for (int trained = 0; trained < 2; ++trained) {
+        const Teammate& pupil = *player.m_team->getTeamateByID(pupils[trained]);
+        chooseOnItsPage(pupils[trained]);
+        const int gain = json::asInt(tables().advTrainCost(), pupil.queryStr("level"), "exp0");
+        ASSERT_GT(gain, 0);
+        expect(text(std::to_string(gain)));
+        tap(picture("training_xunlian.png"));
+        expectMessage(pupil.queryInt("lastLevel") == pupil.queryInt("level") ? "training11" : "training12");
+        expect(text(std::to_string(2 + trained) + "/4"));
+    }
+    EXPECT_EQ(player.m_team->m_tUseCount, 3);
+    EXPECT_EQ(copiesOfTheFriend(), loaded);
+    shot("training-during-a-visit");
+
+    tap(picture("all_guanbianniu.png").within(ofClass<TrainingForm>()));
+    expectGone(ofClass<TrainingForm>());
+    tap(picture("quest_huicheng.png"));
+    tap(picture("main_maoxian.png"));
+    wait(1.1);
+    EXPECT_FALSE(player.m_friendState);
+    EXPECT_EQ(player.m_dock->m_stUseCount,
+              std::ranges::count_if(player.m_dock->m_ships, &Ship::m_isTraining));
+    EXPECT_EQ(player.m_dock->m_stUseCount, 1);
+    EXPECT_EQ(player.m_team->m_tUseCount, 3);
+
+    // A place is free on each ground, and the next training takes it without offering one for gold.
+    ui().showShipTrainingForm();
+    form<ShipTrainingForm>();
+    settle();
+    expect(text("1/2"));
+    const std::vector<ShipOwnItem*> atHome = all<gui::PageView>().front()->itemsAs<ShipOwnItem>();
+    const auto nextShip =
+        std::ranges::find_if(atHome, [&](const ShipOwnItem* card) { return !shipOf(card).m_isTraining; });
+    ASSERT_TRUE(nextShip != atHome.end());
+    tap((*nextShip)->portrait());
+    const std::size_t before = messages().size();
+    tap(picture("training_xunhang.png"));
+    expectMessage(shipOf(*nextShip).queryInt("lastLevel") == shipOf(*nextShip).queryInt("level") ? "sail11"
+                                                                                                 : "sail12");
+    EXPECT_EQ(requests("shipTraining").size(), 2u);
+    expect(text("2/2"));
+    EXPECT_FALSE(askedSince(before));
+
+    tap(picture("training_xl.png"));
+    form<TrainingForm>();
+    settle();
+    expect(text("3/4"));
+    const Teammate& last = *player.m_team->getTeamateByID(pupils[2]);
+    chooseOnItsPage(pupils[2]);
+    const std::size_t asked = messages().size();
+    tap(picture("training_xunlian.png"));
+    expectMessage(last.queryInt("lastLevel") == last.queryInt("level") ? "training11" : "training12");
+    EXPECT_EQ(requests("training").size(), 3u);
+    expect(text("4/4"));
+    EXPECT_FALSE(askedSince(asked));
+}
+
+// A friend's heroes list counts and shows the friend's heroes.
+TEST_F(VisitsJourney, TheHeroesListOfAVisitShowsTheFriendsHeroes) {
+    openFriendBar();
+    visit(0);
+    const Team& theirs = *thePlayer().m_friendTeam;
+    tap(picture("main_yingxiongbei.png"));
+    form<HeroesForm>();
+    settle();
+    expect(text(std::to_string(theirs.getHeroCurNum()) + "/" + std::to_string(theirs.getHeroMaxNum())));
+    ASSERT_FALSE(all<HeroItem>().empty());
+    for (const HeroItem* item : all<HeroItem>()) {
+        SCOPED_TRACE(item->resID);
+        EXPECT_EQ(item->headImage->pictureName() != "recruit_wztx.png",
+                  theirs.getTeamateByResID(item->resID) != nullptr);
+    }
+    wait(4);  // for the box's tips to go
+    shot("friends-heroes");
 }
 
 TEST_F(VisitsJourney, WishesFillThePoolForAHarvest) {

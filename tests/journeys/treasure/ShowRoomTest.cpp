@@ -1,6 +1,7 @@
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TreasureList.h"
+#include "Classes/gui/ShownHarbour.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/sailing/SeaForm.h"
 #include "Classes/gui/scene/treasure/ImageBtn.h"
@@ -40,7 +41,7 @@ protected:
         catchFriendBox();
         tap(ofClass<FrendBtn>().nth(0));
         catchFriendBox();
-        ASSERT_NE(&thePlayer().currentTreasureList(), thePlayer().m_treasureList.get());
+        ASSERT_NE(&shownTreasureList(), thePlayer().m_treasureList.get());
     }
 
     static Json::Value setsOf(const TreasureList& list) {
@@ -128,7 +129,7 @@ TEST_F(ShowRoomJourney, APieceShowsItsCardAndTakesTraps) {
 
 TEST_F(ShowRoomJourney, DuringAVisitTheFriendsTreasuresAreShown) {
     visitFriend();
-    const TreasureList& theirs = thePlayer().currentTreasureList();
+    const TreasureList& theirs = shownTreasureList();
     ASSERT_FALSE(theirs.m_treasures.empty());
 
     tap(picture("main_chenlie.png"));
@@ -147,7 +148,7 @@ TEST_F(ShowRoomJourney, DuringAVisitTheFriendsTreasuresAreShown) {
 TEST_F(ShowRoomJourney, DuringAVisitRobsAndTrapsChangeThePlayersOwnTreasures) {
     visitFriend();
     TreasureList& own = *thePlayer().m_treasureList;
-    const TreasureList& theirs = thePlayer().currentTreasureList();
+    const TreasureList& theirs = shownTreasureList();
     const Json::Value shown = setsOf(theirs);
 
     // The veteran holds bw_2_1 with one trap; the server lays the trap on that piece.
@@ -165,7 +166,7 @@ TEST_F(ShowRoomJourney, DuringAVisitRobsAndTrapsChangeThePlayersOwnTreasures) {
     PreyItem* weakest = nullptr;
     int lowest = 1000;
     for (PreyItem* card : form<RobForm>().cards()) {
-        const int level = theirs.getOtherRole(card->m_holderId)->queryInt("level");
+        const int level = own.getOtherRole(card->m_holderId)->queryInt("level");
         if (level < lowest) lowest = level, weakest = card;
     }
     ASSERT_NE(weakest, nullptr);

@@ -4,6 +4,7 @@
 
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShownHarbour.h"
 #include "Classes/gui/scene/Pub/PubChecks.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -31,8 +32,9 @@ constexpr float kNameWidth = 134;
 constexpr FrameLook kNormalLook{"recruit_yxbdi.png", {80, 214}, {75, 89}, {75, 17}};
 constexpr FrameLook kSelectedLook{"recruit_yxbdixuanzhong.png", {80, 222}, {83, 98}, {83, 26}};
 
-Team& team() {
-    return thePlayer().currentTeam();
+/// The team whose heroes the list shows: the visited friend's during a visit.
+const Team& team() {
+    return shownTeam();
 }
 
 }  // namespace

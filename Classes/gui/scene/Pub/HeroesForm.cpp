@@ -2,6 +2,7 @@
 
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShownHarbour.h"
 #include "Classes/gui/scene/Pub/HeroItem.h"
 #include "Classes/gui/scene/Pub/PubChecks.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
@@ -26,7 +27,8 @@ constexpr int kMostInTeam = 7;
 /// The letters that the list shows, in its order.
 constexpr const char* kLetters[] = {"B", "A"};
 
-Team& team() {
+/// The player's own, through which the list's requests go and whose records its taps change.
+Team& ownTeam() {
     return thePlayer().currentTeam();
 }
 
@@ -114,7 +116,7 @@ int HeroesForm::itemCount() const {
 
 void HeroesForm::initHeroes() {
     gui::PageView::Items items;
-    for (int i = 0; i < team().getHeroMaxNum(); ++i) {
+    for (int i = 0; i < shownTeam().getHeroMaxNum(); ++i) {
         auto* item = createInst<HeroItem>(getRoot());
         item->frameBtn->bindEvtClick(this, &HeroesForm::onHeroBtnClicked);
         item->stateBtn->bindEvtClick(this, &HeroesForm::onBackBtnClicked);
@@ -125,7 +127,7 @@ void HeroesForm::initHeroes() {
     int next = 0;
     const Json::Value& heroes = tables().playerNormal();
     for (const char* letter : kLetters) {
-        if (!team().getIsHaveQHero(letter)) continue;
+        if (!shownTeam().getIsHaveQHero(letter)) continue;
         for (const std::string& key : heroes.getMemberNames()) {
             const Json::Value& hero = heroes[key];
             if (json::asString(hero, "quality") != letter || json::asInt(hero, "bShow") == 0) continue;
@@ -142,14 +144,14 @@ void HeroesForm::update() {
     initHeroes();
     updateHeroDetail();
     m_parts.heroPageView->showPageFlag(true);
-    m_parts.countText->setText(std::to_string(team().getHeroCurNum()) + "/" +
-                               std::to_string(team().getHeroMaxNum()));
+    m_parts.countText->setText(std::to_string(shownTeam().getHeroCurNum()) + "/" +
+                               std::to_string(shownTeam().getHeroMaxNum()));
     for (int i = 0; i < itemCount(); ++i) itemAt(i)->runNewHeroAction();
 }
 
 void HeroesForm::updateHeroDetail() {
     const Json::Value& hero = json::at(tables().playerNormal(), curResID);
-    const bool owned = team().getTeamateByResID(curResID) != nullptr;
+    const bool owned = shownTeam().getTeamateByResID(curResID) != nullptr;
     m_parts.heroBodyImage->setPicture(owned ? json::asString(hero, "bodyImg") : "recruit_wzbs.png");
     m_parts.nameText->setText(json::asString(hero, "name"));
     m_parts.nameText->setKey(json::asString(tables().quality(), pub::heroQualityKey(curResID), "color1"));
@@ -178,7 +180,7 @@ void HeroesForm::onHeroBtnClicked(BaseObject* sender, const vek::EventArg&) {
         item->setClick(true);
         curResID = item->resID;
         if (thePlayer().m_openInteractModel) continue;
-        if (Teammate* owned = team().getTeamateByResID(curResID)) {
+        if (Teammate* owned = ownTeam().getTeamateByResID(curResID)) {
             owned->m_isSuper = false;
             item->runNewHeroAction();
         }
@@ -189,15 +191,15 @@ void HeroesForm::onHeroBtnClicked(BaseObject* sender, const vek::EventArg&) {
 void HeroesForm::onHeroFrameBtnClicked() {
     // With nobody listed there is no hero to show.
     if (curResID.empty()) return;
-    if (Teammate* owned = team().getTeamateByResID(curResID)) {
+    if (Teammate* owned = shownTeam().getTeamateByResID(curResID)) {
         ui().showAdventurerInfoForm(owned);
         return;
     }
-    team().sendGetHeroInfo(curResID);
+    ownTeam().sendGetHeroInfo(curResID);
 }
 
 void HeroesForm::onGetHeroInfoCB() {
-    ui().showAdventurerInfoForm(team().m_superPartner.get());
+    ui().showAdventurerInfoForm(ownTeam().m_superPartner.get());
 }
 
 void HeroesForm::onBackBtnClicked(BaseObject* sender, const vek::EventArg&) {
@@ -212,12 +214,12 @@ void HeroesForm::onBackBtnClicked(BaseObject* sender, const vek::EventArg&) {
     curResID = pressed->resID;
     updateHeroDetail();
 
-    const Teammate* teammate = team().getTeamateByResID(curResID);
+    const Teammate* teammate = ownTeam().getTeamateByResID(curResID);
     if (!teammate) return;
-    if (team().m_inTeamCount > kMostInTeam) {
+    if (ownTeam().m_inTeamCount > kMostInTeam) {
         return gui::showTipID("team04", tag1(teammate->queryStr("name")));
     }
-    team().setRank(teammate->queryStr("pID"), 1);
+    ownTeam().setRank(teammate->queryStr("pID"), 1);
 }
 
 void HeroesForm::onBackCB() {
@@ -227,7 +229,7 @@ void HeroesForm::onBackCB() {
             break;
         }
     }
-    if (const Teammate* teammate = team().getTeamateByResID(curResID)) {
+    if (const Teammate* teammate = ownTeam().getTeamateByResID(curResID)) {
         const std::string colour = qualityColour(teammate->queryStr("quality"));
         gui::showTipID("team05", tag1(teammate->queryStr("name"), colour));
     }

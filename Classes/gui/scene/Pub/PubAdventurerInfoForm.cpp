@@ -6,6 +6,7 @@
 #include "Classes/entity/RecruitableAdventurer.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShownHarbour.h"
 #include "Classes/gui/scene/Pub/PubChecks.h"
 #include "Classes/gui/widget/AttrItem.h"
 #include "Classes/gui/widget/SilverBar.h"
@@ -102,7 +103,7 @@ void PubAdventurerInfoForm::SetFromTeammate() {
 }
 
 bool PubAdventurerInfoForm::belongsToShownTeam() const {
-    const auto& members = thePlayer().currentTeam().m_teammates;
+    const auto& members = shownTeam().m_teammates;
     return std::ranges::any_of(members, [this](const auto& member) { return member.get() == teammate; });
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShownHarbour.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 
@@ -36,7 +37,8 @@ struct AttributeRow {
 constexpr AttributeRow kAttributes[] = {{"hp", false, 289},      {"str", false, 246}, {"def", false, 203},
                                         {"accurate", true, 160}, {"crit", true, 116}, {"dodge", true, 74}};
 
-Dock& dock() {
+/// The player's own, through which the card's requests go.
+Dock& ownDock() {
     return thePlayer().currentDock();
 }
 
@@ -85,7 +87,8 @@ bool ShipItem::init() {
     m_setSailBtn = addButton(this, "shipyard_chuhaisheding.png", at(card.width / 2, kSailY), this,
                              &ShipItem::onSetSailBtnClicked);
     m_atSeaText = addText(this, tr("ship03"), "white_1", at(card.width / 2, kSailY));
-    setOnSail(dock().m_usingShip == m_ship);
+    // The dock that holds the card's ship: the visited friend's during a visit.
+    setOnSail(shownDock().m_usingShip == m_ship);
     listen(GBE_SHIP_AVATAR_CHANGED, &ShipItem::onUpdateAvatar);
     return true;
 }
@@ -104,12 +107,12 @@ void ShipItem::setOnSail(bool atSea) {
 void ShipItem::onSetSailBtnClicked() {
     if (thePlayer().m_openInteractModel || !m_ship) return;
     if (!thePlayer().m_sail->m_oceanID.empty()) return gui::showTipID("ship45");
-    dock().setSailRequest(m_ship);
+    ownDock().setSailRequest(m_ship);
 }
 
 void ShipItem::onDiscardBtnClicked() {
     if (thePlayer().m_openInteractModel || !m_ship) return;
-    if (dock().m_usingShip == m_ship) return gui::showTipID("ship02");
+    if (ownDock().m_usingShip == m_ship) return gui::showTipID("ship02");
     if (m_ship->m_isTraining) return gui::showTipID("ship36");
     gui::showMessageBoxID("ship01", tag1(m_ship->queryStr("name")),
                           AlertHandler(this, &ShipItem::onDiscardConfirm), MT_YESNO);
@@ -122,7 +125,7 @@ void ShipItem::onDiscardConfirm(MBCLICK_TYPE button) {
     if (free < static_cast<int>(m_ship->m_equips.size())) {
         return gui::showMessageBoxID("ship03", tag1(m_ship->queryStr("name"), ""));
     }
-    dock().abandonShipRequest(m_ship);
+    ownDock().abandonShipRequest(m_ship);
 }
 
 void ShipItem::onAvatarClick() {

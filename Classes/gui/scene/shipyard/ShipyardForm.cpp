@@ -6,6 +6,7 @@
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShownHarbour.h"
 #include "Classes/gui/scene/shipyard/ShipBuildItem.h"
 #include "Classes/gui/scene/shipyard/ShipItem.h"
 #include "Classes/gui/scene/shipyard/ShipyardScenes.h"
@@ -33,8 +34,9 @@ constexpr int kCardsInView = 3;
 constexpr char kBuildFeature[] = "build";
 constexpr char kTrainingFeature[] = "training";
 
+/// The ships on show: the visited friend's during a visit.
 Dock& dock() {
-    return thePlayer().currentDock();
+    return shownDock();
 }
 
 bool visiting() {
@@ -141,7 +143,8 @@ void ShipyardForm::catchUpTraining() {
 }
 
 void ShipyardForm::updateSupplyTime(float) {
-    m_parts.supplyTime->setText(supplyTimeText(dock().isFullState(), dock().queryInt("shipRecoverTime")));
+    const Dock& own = thePlayer().currentDock();
+    m_parts.supplyTime->setText(supplyTimeText(own.isFullState(), own.queryInt("shipRecoverTime")));
 }
 
 void ShipyardForm::onSupplyClick() {
@@ -176,8 +179,9 @@ void ShipyardForm::Exit() {
 }
 
 void ShipyardForm::onSetSailSuccess() {
+    const Ship* sailing = thePlayer().currentDock().m_usingShip;
+    if (sailing) gui::showTipID("ship05", tag1(sailing->queryStr("name"), ""));
     const Ship* inUse = dock().m_usingShip;
-    if (inUse) gui::showTipID("ship05", tag1(inUse->queryStr("name"), ""));
     // The cards that were built, not the dock's list: a reply may have added ships since.
     for (gui::Widget* widget : m_cards) {
         if (auto* card = dynamic_cast<ShipItem*>(widget))

@@ -41,7 +41,7 @@ bool AccelItem::init() {
 }
 
 Teammate* AccelItem::teammate() const {
-    return m_teammateID.empty() ? nullptr : thePlayer().m_team->getTeamateByID(m_teammateID);
+    return m_teammateID.empty() ? nullptr : thePlayer().currentTeam().getTeamateByID(m_teammateID);
 }
 
 void AccelItem::configure(const std::string& pID, const std::string& openKey) {

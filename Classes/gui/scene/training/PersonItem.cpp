@@ -13,9 +13,8 @@ constexpr float kStateAfterIcon = 60;
 /// Keeps the mark clear of the page's edge, where the next page begins.
 constexpr float kStateMarkMargin = 10;
 
-/// The player's own, also in a friend's harbour: a visit trains none of the friend's crew.
 Team& team() {
-    return *thePlayer().m_team;
+    return thePlayer().currentTeam();
 }
 
 }  // namespace

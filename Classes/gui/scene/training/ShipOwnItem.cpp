@@ -10,9 +10,8 @@ namespace {
 constexpr float kTypeIconScale = 0.7f;
 constexpr int kInfoZ = 5;
 
-/// The player's own, also in a friend's harbour: a visit trains none of the friend's ships.
 Dock& dock() {
-    return *thePlayer().m_dock;
+    return thePlayer().currentDock();
 }
 
 }  // namespace

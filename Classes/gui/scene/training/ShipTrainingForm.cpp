@@ -43,9 +43,8 @@ const TrainingGround::Look kLook{
     .levelledUpTip = "sail12",
 };
 
-/// The player's own, also in a friend's harbour: a visit trains none of the friend's ships.
 Dock& dock() {
-    return *thePlayer().m_dock;
+    return thePlayer().currentDock();
 }
 
 }  // namespace

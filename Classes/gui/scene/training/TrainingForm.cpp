@@ -40,9 +40,8 @@ const TrainingGround::Look kLook{
     .levelledUpTip = "training12",
 };
 
-/// The player's own, also in a friend's harbour: a visit trains none of the friend's crew.
 Team& team() {
-    return *thePlayer().m_team;
+    return thePlayer().currentTeam();
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ FontText* PreyItem::addBar(const std::string& icon, const char* style, Vec2 topM
 void PreyItem::setItem(std::string id) {
     if (id == m_holderId) return;
     m_holderId = std::move(id);
-    const OtherRole* holder = treasure::listInView().getOtherRole(m_holderId);
+    const OtherRole* holder = treasure::ownList().getOtherRole(m_holderId);
     if (!holder) return;
     m_roleImage->setPicture(Server::getRoleImg(holder->queryInt("imgID")));
     m_levelText->setText(holder->queryStr("level"));

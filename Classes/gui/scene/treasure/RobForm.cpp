@@ -38,7 +38,7 @@ constexpr int kStepLessonOver = 361;
 constexpr char kRobLesson[] = "quest_lv_03";
 
 TreasureList& treasures() {
-    return treasure::listInView();
+    return treasure::ownList();
 }
 
 int robTimes() {

@@ -46,12 +46,12 @@ bool TrapWgt::init() {
 }
 
 int TrapWgt::trapsLaid() const {
-    const Treasure* set = treasure::listInView().getTreasure(m_treasureId);
+    const Treasure* set = treasure::ownList().getTreasure(m_treasureId);
     return set ? json::asInt(set->getPiece(m_treasureId), "trap") : 0;
 }
 
 bool TrapWgt::hasRoom() const {
-    const TreasureList& list = treasure::listInView();
+    const TreasureList& list = treasure::ownList();
     const Treasure* set = list.getTreasure(m_treasureId);
     return set && set->getTrapCount(m_treasureId) < list.m_trapMax;
 }

@@ -27,7 +27,7 @@ bool TreasureItem::init() {
 
 void TreasureItem::setItem(std::string treasureId) {
     m_treasureId = std::move(treasureId);
-    const Treasure* record = treasure::recordOf(m_treasureId);
+    const Treasure* record = treasure::recordOf(m_treasureId, treasure::ownList());
     if (!record) {
         m_countText->setText("");
         m_icon->setPicture(kUnknown);
@@ -37,8 +37,8 @@ void TreasureItem::setItem(std::string treasureId) {
     const int count = record->getCount(m_treasureId);
     m_countText->setText(tr("item186") + std::to_string(count));
     m_countText->setVisible(count != 0);
-    const bool known = treasure::isKnown(m_treasureId);
-    m_icon->setPicture(treasure::iconOf(m_treasureId, kUnknown));
+    const bool known = treasure::isKnown(m_treasureId, treasure::ownList());
+    m_icon->setPicture(treasure::iconOf(m_treasureId, kUnknown, treasure::ownList()));
     m_icon->setScale(known ? kKnownScale : 1);
 }
 
