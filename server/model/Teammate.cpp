@@ -1,6 +1,8 @@
 #include "server/model/Teammate.h"
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 namespace server {
 namespace {
@@ -25,13 +27,35 @@ const char* keyOf(ItemType slot) {
     return kSlotKeys[static_cast<int>(slot) - static_cast<int>(ItemType::Weapon)];
 }
 
+/// The given name is the last word: "Quiet Bess" and "Wild Bess" share it.
+std::string givenNameOf(const Json::Value& name) {
+    const std::string text = name.asString();
+    return text.substr(text.rfind(' ') + 1);
+}
+
+/// One of the list's names that is not taken, or any of them when all are.
+std::string pickName(Command& command, const char* list, const std::set<std::string>& taken = {}) {
+    const Json::Value& all = command.tables().record("partner_name", list);
+    std::vector<std::string> names;
+    for (const Json::Value& name : all) {
+        if (!taken.contains(name.asString())) names.push_back(name.asString());
+    }
+    if (names.empty()) {
+        for (const Json::Value& name : all) names.push_back(name.asString());
+    }
+    return names[command.random().index(names.size())];
+}
+
+/// An epithet and a given name that no teammate and no candidate in the pub bears yet, while the list has one
+/// left.
 std::string rollName(Command& command, bool female) {
-    const auto part = [&](const char* list) {
-        const Json::Value& parts = command.tables().record("partner_name", list);
-        return parts[static_cast<Json::ArrayIndex>(command.random().index(parts.size()))].asString();
-    };
-    const std::string epithet = part("FirstName");
-    return epithet + " " + part(female ? "FemaleName" : "MaleName");
+    const Json::Value& state = command.state();
+    std::set<std::string> taken;
+    for (const Json::Value& member : state["crew"]) taken.insert(givenNameOf(member["name"]));
+    for (const Json::Value& offer : state["pub"]["offers"])
+        taken.insert(givenNameOf(offer["adventurer"]["name"]));
+    const std::string epithet = pickName(command, "FirstName");
+    return epithet + " " + pickName(command, female ? "FemaleName" : "MaleName", taken);
 }
 
 }  // namespace

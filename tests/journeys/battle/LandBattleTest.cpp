@@ -227,6 +227,21 @@ TEST_F(LandBattleJourney, ABoardingEndsInItsOwnResultAndLetsTheVoyageGoOn) {
     }
 }
 
+TEST_F(LandBattleJourney, EachKindOfFightStandsOnItsOwnGround) {
+    const std::pair<BATTLE_TYPE, const char*> grounds[] = {
+        {BATTLE_TYPE_ARENA, "scene_jjc.jpg"},    {BATTLE_TYPE_SEA_BOSS, "scene_jiaban.jpg"},
+        {BATTLE_TYPE_ROB, "scene_jiaban.jpg"},   {BATTLE_TYPE_KELTRA, "scene_jiaban.jpg"},
+        {BATTLE_TYPE_BANDIT, "scene_haian.jpg"}, {BATTLE_TYPE_DEMON_LORD, "scene_haian.jpg"},
+    };
+    for (const auto& [type, ground] : grounds) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        play(object({{"win", 1}, {"oName", "Red Anne"}}), type);
+        expect(picture(ground));
+        desktop().popRoot();
+        step();
+    }
+}
+
 TEST_F(LandBattleJourney, ARobbingStartsOnceWithOrWithoutItsDialogue) {
     Json::Value reply = simulate(
         [](server::Command& command) { fightRole(command, *command.realm().findRoleByName("Sunniva")); });

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TaskList.h"
@@ -232,15 +234,23 @@ TEST_F(ShipyardJourney, TheFirstVisitShowsTheOldShipAndLightsTheWayToSea) {
     tutorial::setStep(3);
     desktop().pushRoot(engine::create<ShipyardScene>());
     form<NewbieAnimateForm2>();
-    // The story, the old ship in its light, and the story again, before the deployment.
+    // The story, the old ship in its light, and the story again, before the deployment. The ship is the
+    // galley that the tutorial lends, and she stays in sight while the story after the light talks about her.
+    bool toldOfTheShip = false;
     while (!sees(ofClass<ShipdeployForm>())) {
         if (sees(ofClass<DialogForm>())) {
+            if (tutorial::isAt(5)) {
+                EXPECT_TRUE(sees(picture("ship_zhongjia.png").within(ofClass<NewbieAnimateForm2>())));
+                EXPECT_FALSE(sees(picture("shipeq_clothes_4.png")));
+                if (!std::exchange(toldOfTheShip, true)) shot("tutorial-old-ship");
+            }
             tap(Vec2{480, 320});
         } else {
             wait(0.5);
         }
         ASSERT_LE(tutorial::step(), 7);
     }
+    EXPECT_TRUE(toldOfTheShip);
     ShipdeployForm& deployment = form<ShipdeployForm>();
     // The sail button lights up, the step is kept, and then the hand points at it.
     waitUntil("the hand on the sail button", [] { return tutorial::isAt(7); });
@@ -271,6 +281,7 @@ TEST_F(ShipyardJourney, TheFirstVisitOfTheTutorialLightsTheShipAndLeadsToItsDepl
     wait(1);
     shot("tutorial-light");
     expect<DialogForm>(10);
+    EXPECT_TRUE(sees(picture("ship_pingheng.png").within(ofClass<NewbieAnimateForm2>())));
     while (sees(ofClass<DialogForm>()) && !sees(ofClass<ShipdeployForm>())) tap(Vec2{480, 320});
     form<ShipdeployForm>();
     // The deployment tells the rest of the story and then points the way out.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "server/model/Ledger.h"
@@ -67,6 +69,28 @@ TEST_F(PubRulesTest, TheOfferStandsUntilItIsRefreshed) {
         }
     }
     EXPECT_EQ(send("pubInfo", {{"type", "0"}})["pInfo"], first["pInfo"]);
+}
+
+TEST_F(PubRulesTest, NoTwoCandidatesOrTeammatesShareAGivenName) {
+    playBeginner();
+    const auto givenName = [](const Json::Value& name) {
+        const std::string text = name.asString();
+        return text.substr(text.rfind(' ') + 1);
+    };
+    std::set<std::string> crew;
+    apply([&](Command& command) {
+        for (const Teammate& teammate : Crew(command).all()) crew.insert(givenName(teammate.name.get()));
+    });
+    constexpr int kRefreshes = 40;
+    for (int refresh = 0; refresh < kRefreshes; ++refresh) {
+        holdGold(100);
+        std::set<std::string> names = crew;
+        for (const Json::Value& candidate : send("pubInfo", {{"type", "1"}})["pInfo"]) {
+            if (candidate["isSuper"].asInt()) continue;
+            EXPECT_TRUE(names.insert(givenName(candidate["name"])).second)
+                << candidate["name"] << " on refresh " << refresh;
+        }
+    }
 }
 
 TEST_F(PubRulesTest, ARefreshTakesCouponsThenGoldForTheMissingOnesThenTheBandsPrice) {

@@ -23,6 +23,9 @@ constexpr int kStepOldShipShown = 5;
 constexpr int kStepLightNewShip = 173;
 constexpr int kStepNewShipShown = 174;
 constexpr char kFirstStory[] = "quest_yd_01";
+// The old admiral's ship is the galley that the tutorial lends; the new one is the brig that the yard builds.
+constexpr char kOldShip[] = "ship_zhongjia.png";
+constexpr char kNewShip[] = "ship_pingheng.png";
 constexpr char kNewShipStory[] = "quest_yd_10";
 
 }  // namespace
@@ -54,8 +57,7 @@ void NewbieAnimateForm2::onActive(void*) {
 void NewbieAnimateForm2::lightUp(int step) {
     m_background->setColor(kDimmed);
     m_light = addImage(m_background, "other_g1.png", centreOf(m_background));
-    auto* ship = addImage(m_light, step == kStepLightOldShip ? "shipeq_clothes_4.png" : "ship_pingheng.png",
-                          centreOf(m_light));
+    auto* ship = addImage(m_light, step == kStepLightOldShip ? kOldShip : kNewShip, centreOf(m_light));
     ship->setOpacity(0);
     ship->runAction(act::fadeIn(kFadeInSeconds));
     engine::IntervalAction* lighting = animations().getAnimate("lighting");
@@ -73,7 +75,7 @@ void NewbieAnimateForm2::onActionEnd() {
 
 void NewbieAnimateForm2::onMoveActionEnd() {
     m_background->setColor(kLit);
-    m_light->setVisible(false);
+    // The ship stays where it glided to: the story that follows talks about her.
     if (tutorial::isAt(kStepOldShipShown)) {
         DialogForm::play(getRoot(), kFirstStory, 2);
     } else if (tutorial::isAt(kStepNewShipShown)) {

@@ -110,11 +110,10 @@ std::string BattleForm::backgroundPath() const {
             const int stage = thePlayer().m_missionZone->getMissionStage(m_record->missionID);
             return own.empty() ? json::asString(tables().mission(), stage, "backImg") : own;
         }
-        case BATTLE_TYPE_ARENA:
-        case BATTLE_TYPE_SEA_BOSS: return folder + "scene_jjc.jpg";
+        case BATTLE_TYPE_ARENA: return folder + "scene_jjc.jpg";
         case BATTLE_TYPE_DEMON_LORD:
         case BATTLE_TYPE_BANDIT: return folder + "scene_haian.jpg";
-        default: return folder + "scene_jiaban.jpg";
+        default: return folder + "scene_jiaban.jpg";  // boarders fight on deck, a rival captain's too
     }
 }
 
