@@ -3,8 +3,42 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/Build.h"
 
+using engine::Size;
 using engine::Vec2;
+
+namespace {
+
+// A board is a full-window one when it is no more than this short of the design's window at any edge.
+constexpr float kFullWindowShortfall = 24;
+// Marks the wood that widens a full-window board.
+constexpr int kWindowCoverTag = 0x5769;
+
+// A full-window board leaves bands of the window beside it or below it where the window's shape is not the
+// design's. More of its own pieces behind it reach to the window's edges, so that nothing under its form shows
+// there. The board may rest at the top or in the middle, so they reach that far both up and down.
+void coverWindowAround(gui::SpliceImage& board) {
+    board.removeChildByTag(kWindowCoverTag);
+    const Size size = board.getContentSize();
+    if (size.width < kDesignWidth - 2 * kFullWindowShortfall ||
+        size.height < kDesignHeight - 2 * kFullWindowShortfall) {
+        return;
+    }
+    // In the board's own units.
+    const Size window = engine::winSize() * (1 / board.getScale());
+    const float side = std::max(0.0f, std::ceil((window.width - size.width) / 2));
+    const float band = std::max(0.0f, std::ceil(window.height - size.height));
+    if (side == 0 && band == 0) return;
+    // One more unit, so that no seam of the window shows beside it.
+    auto* wood = gui::addPanel(&board, board.pictureName(), gui::kAllPieces,
+                               {size.width + 2 * side + 2, size.height + 2 * band + 2},
+                               gui::at(-side - 1, -band - 1).anchor(gui::kBottomLeft).z(-1));
+    wood->setTag(kWindowCoverTag);
+    wood->touchable = false;
+}
+
+}  // namespace
 
 float windowScaleX() {
     return engine::winSize().width / kDesignWidth;
@@ -38,6 +72,7 @@ void setRelativePos(engine::Node* node, Vec2 offset, GxAlignment alignment) {
 void setRelativePosY(engine::Node* node, float x, float y, GxAlignment alignment) {
     node->setScale(windowFitScale());
     node->setPosition(GxGetScreenPoint(x, y, alignment));
+    if (auto* board = dynamic_cast<gui::SpliceImage*>(node)) coverWindowAround(*board);
 }
 
 void setRelativePosY(engine::Node* node, Vec2 offset, GxAlignment alignment) {

@@ -40,6 +40,7 @@ engine::Vec2 GxGetScreenPoint(float x, float y, GxAlignment alignment);
 void setRelativePos(engine::Node* node, float x, float y, GxAlignment alignment);
 void setRelativePos(engine::Node* node, engine::Vec2 offset, GxAlignment alignment);
 
-// The same for a board, whatever its size: it is always scaled to fit, so that all of it is seen.
+// The same for a board, whatever its size: it is always scaled to fit, so that all of it is seen. A panel of
+// pieces as large as the design's window is widened behind with more of its pieces to the window's edges.
 void setRelativePosY(engine::Node* node, float x, float y, GxAlignment alignment);
 void setRelativePosY(engine::Node* node, engine::Vec2 offset, GxAlignment alignment);
