@@ -16,9 +16,10 @@ constexpr float kFullWindowShortfall = 24;
 constexpr int kWindowCoverTag = 0x5769;
 
 // A full-window board leaves bands of the window beside it or below it where the window's shape is not the
-// design's. More of its own pieces behind it reach to the window's edges, so that nothing under its form shows
-// there. The board may rest at the top or in the middle, so they reach that far both up and down.
-void coverWindowAround(gui::SpliceImage& board) {
+// design's. More of it behind it reaches to the window's edges, so that nothing under its form shows there: a
+// panel of pieces grows more of its pieces, a picture shows again larger. The board may rest at the top or in
+// the middle, so a panel reaches that far both up and down.
+void coverWindowAround(gui::Widget& board) {
     board.removeChildByTag(kWindowCoverTag);
     const Size size = board.getContentSize();
     if (size.width < kDesignWidth - 2 * kFullWindowShortfall ||
@@ -30,12 +31,22 @@ void coverWindowAround(gui::SpliceImage& board) {
     const float side = std::max(0.0f, std::ceil((window.width - size.width) / 2));
     const float band = std::max(0.0f, std::ceil(window.height - size.height));
     if (side == 0 && band == 0) return;
-    // One more unit, so that no seam of the window shows beside it.
-    auto* wood = gui::addPanel(&board, board.pictureName(), gui::kAllPieces,
-                               {size.width + 2 * side + 2, size.height + 2 * band + 2},
-                               gui::at(-side - 1, -band - 1).anchor(gui::kBottomLeft).z(-1));
-    wood->setTag(kWindowCoverTag);
-    wood->touchable = false;
+
+    gui::Widget* more = nullptr;
+    if (dynamic_cast<gui::SpliceImage*>(&board)) {
+        // One more unit, so that no seam of the window shows beside it.
+        more = gui::addPanel(&board, board.pictureName(), gui::kAllPieces,
+                             {size.width + 2 * side + 2, size.height + 2 * band + 2},
+                             gui::at(-side - 1, -band - 1).anchor(gui::kBottomLeft).z(-1));
+    } else if (dynamic_cast<gui::Image*>(&board) && board.getDisplayFrame()) {
+        const float grown =
+            std::max((size.width + 2 * side + 2) / size.width, (size.height + 2 * band + 2) / size.height);
+        more =
+            gui::add<gui::Image>(&board, gui::centreOf(&board).scaled(grown).z(-1), board.getDisplayFrame());
+    }
+    if (!more) return;
+    more->setTag(kWindowCoverTag);
+    more->touchable = false;
 }
 
 }  // namespace
@@ -72,7 +83,7 @@ void setRelativePos(engine::Node* node, Vec2 offset, GxAlignment alignment) {
 void setRelativePosY(engine::Node* node, float x, float y, GxAlignment alignment) {
     node->setScale(windowFitScale());
     node->setPosition(GxGetScreenPoint(x, y, alignment));
-    if (auto* board = dynamic_cast<gui::SpliceImage*>(node)) coverWindowAround(*board);
+    if (auto* board = dynamic_cast<gui::Widget*>(node)) coverWindowAround(*board);
 }
 
 void setRelativePosY(engine::Node* node, Vec2 offset, GxAlignment alignment) {

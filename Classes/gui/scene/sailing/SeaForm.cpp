@@ -50,9 +50,7 @@ SeaForm::~SeaForm() {
 bool SeaForm::init() {
     if (!Form::init()) return false;
     animations().loadAnimations(kAnimations);
-    // The chart fits the window with all its seas; more of its water, larger, fills the window around it where
-    // the window's shape is not the design's.
-    addImage(this, kMapPicture, onScreen(0, 0, ALIGN_CENTER));
+    // The chart fits the window with all its seas, as a board does.
     m_seaMap = addImage(this, kMapPicture, onScreenY(0, 0, ALIGN_CENTER));
     buildTitle();
     addButton(this, "quest_huicheng.png", kExitButton, this, &SeaForm::onExitBtnClicked);
