@@ -26,8 +26,9 @@ void coverWindowAround(gui::Widget& board) {
         size.height < kDesignHeight - 2 * kFullWindowShortfall) {
         return;
     }
-    // In the board's own units.
+    // In the board's own units. A window of the design's shape shows the board as it was drawn.
     const Size window = engine::winSize() * (1 / board.getScale());
+    if (window.width < kDesignWidth + 1 && window.height < kDesignHeight + 1) return;
     const float side = std::max(0.0f, std::ceil((window.width - size.width) / 2));
     const float band = std::max(0.0f, std::ceil(window.height - size.height));
     if (side == 0 && band == 0) return;
