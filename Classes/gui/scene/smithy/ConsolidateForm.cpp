@@ -99,8 +99,12 @@ void ConsolidateForm::buildLayout() {
 }
 
 void ConsolidateForm::buildMask() {
+    // The cover darkens the whole window, which is the board's size only where the window has the design's
+    // shape.
     const Size back = m_elements.get("BackGroundImg")->getContentSize();
-    m_mask = add<MakingMask>(this, at(back.width * 0.5f, back.height * 0.5f).exact().z(kMaskZ), back,
+    const Size window = engine::winSize();
+    const Size cover{std::max(back.width, window.width), std::max(back.height, window.height)};
+    m_mask = add<MakingMask>(this, at(cover.width * 0.5f, cover.height * 0.5f).exact().z(kMaskZ), cover,
                              "item227", byWindowHeight(kMaskTextHeight), byWindowHeight(kMaskBarHeight));
     m_mask->bindEvtClick(this, &ConsolidateForm::onMaskImageClicked);
 }
