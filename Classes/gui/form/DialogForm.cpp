@@ -13,7 +13,7 @@ constexpr float kArrowBobSeconds = 0.5f;
 
 struct DialogFormLayer : DialogForm::Layer {
     void layout() override {
-        place(dialogBox, at(winSize().at(0.5f, 0.4f)).scaled(windowScaleY()));
+        place(dialogBox, at(winSize().at(0.5f, 0.4f)).scaled(windowFitScale()));
         place(portrait, at(100, 20).anchor(kBottom));
         place(speakerText, at(94, 30));
         place(lineText, at(kLineLeft, dialogBox->getHeight() / 2).anchor(kLeft));

@@ -10,7 +10,7 @@ constexpr float kSlideDownRate = 0.3f;
 constexpr float kSlideUpRate = 0.2f;
 
 void slide(gui::Widget* board, float seconds, float rise, float rate, engine::Callback<> onDone) {
-    auto* move = act::moveBy(seconds, {0, rise * windowScaleY()});
+    auto* move = act::moveBy(seconds, {0, rise * windowFitScale()});
     board->runAction(act::sequence(act::easeIn(move, rate), act::call(std::move(onDone))));
 }
 

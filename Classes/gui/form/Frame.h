@@ -24,7 +24,7 @@ inline constexpr FrameMargins kChainMargins{30, 16, 30};
 /// Puts the title into the board's top left corner and the close button into its top right one.
 void placeFrameCorners(const FrameParts& frame, const FrameMargins& margins);
 
-/// Scales the board by the window's height and puts it just above the window, ready to slide in.
+/// Scales the board to fit the window and puts it just above the window, ready to slide in.
 void hangFromTop(gui::Widget* board);
 /// Moves a hanging board down by its height and `extra` design units, in 0.3 s.
 void slideDown(gui::Widget* board, engine::Callback<> onArrived, float extra = 0);

@@ -27,13 +27,20 @@ enum GxAlignment : int {
 float windowScaleX();
 float windowScaleY();
 
-// The point at an offset in design units from an anchor. Both parts of the offset scale with the width.
+// The smaller of the two: what a screen designed for 960 x 640 is scaled by to lie whole inside the window.
+// On a window narrower than the design it is the width's factor, on a wider one the height's.
+float windowFitScale();
+
+// The point at an offset in design units from an anchor. Both parts of the offset scale with
+// windowFitScale(), as the nodes placed there do, so that what is laid out from one anchor keeps its shape.
 engine::Vec2 GxGetScreenPoint(float x, float y, GxAlignment alignment);
 
-// Puts the node at that point, scaled by the window's width.
+// Puts the node at that point, scaled to fit the window. A backdrop, a node at least as large as the design
+// window, grows by the larger factor instead, so that it covers the window and is cut at two of its sides.
 void setRelativePos(engine::Node* node, float x, float y, GxAlignment alignment);
 void setRelativePos(engine::Node* node, engine::Vec2 offset, GxAlignment alignment);
 
-// The same, scaled by the window's height.
+// The same for a board, whatever its size: it is always scaled to fit, so that all of it is seen. A panel of
+// pieces as large as the design's window is widened behind with more of its pieces to the window's edges.
 void setRelativePosY(engine::Node* node, float x, float y, GxAlignment alignment);
 void setRelativePosY(engine::Node* node, engine::Vec2 offset, GxAlignment alignment);

@@ -144,7 +144,7 @@ protected:
     HomeLayoutJourney() : HomeJourney({.width = GetParam().first, .height = GetParam().second}) {}
 };
 
-TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnother) {
+TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnotherNorTheChatLineAny) {
     arrive(As::Veteran);
     shot(std::to_string(GetParam().first));
     float taken = 0;
@@ -161,6 +161,15 @@ TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnother) {
         for (const drive::Sight& b : buildings) {
             EXPECT_EQ(a.node->worldBox().contains(b.node->worldBox().centre()), a.node == b.node);
         }
+    }
+
+    // The world channel's two lines lie on the water and the grass left of the shipyard.
+    const engine::Rect chat = widget("friend_liaotiandi.png").worldBox();
+    for (const drive::Sight& building : buildings) {
+        EXPECT_FALSE(chat.intersects(building.node->worldBox())) << building.picture;
+    }
+    for (const drive::Sight& plate : picture("all_jianzhudi.png").within(ofClass<HomeBackImg>()).find()) {
+        EXPECT_FALSE(chat.intersects(plate.node->worldBox())) << plate.text;
     }
 }
 

@@ -184,13 +184,14 @@ TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
     EXPECT_NE(bag().getEquipItemByResID("jswq_05"), nullptr);
 }
 
-/// A window taller than the game's own shape, where width and height scale apart.
+/// A window taller than the game's own shape, where width and height scale apart: the cover's parts stand at
+/// fractions of the height, and are scaled to fit the window's width.
 class SquareSmithyJourney : public SmithyJourney {
 protected:
     SquareSmithyJourney() : SmithyJourney({.width = 1024, .height = 768}) {}
 };
 
-TEST_F(SquareSmithyJourney, TheForgesCoverFollowsTheWindowsHeight) {
+TEST_F(SquareSmithyJourney, TheForgesCoverFollowsTheWindowsHeightAndFitsItsWidth) {
     ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_05"));
     tap(picture("smithy_duanzao.png"));
     auto* mask = dynamic_cast<MakingMask*>(expect(ofClass<MakingMask>()).node);
@@ -212,7 +213,7 @@ TEST_F(SquareSmithyJourney, TheForgesCoverFollowsTheWindowsHeight) {
     for (const auto& [node, fraction] : placed) {
         EXPECT_EQ(node->getPosition().x, winSize().width / 2);
         EXPECT_EQ(node->getPosition().y, static_cast<int>(height * 0.5f * fraction));
-        EXPECT_FLOAT_EQ(node->getScale(), height / 640);
+        EXPECT_FLOAT_EQ(node->getScale(), winSize().width / 960);
     }
     shot("forge_mask_square");
 }

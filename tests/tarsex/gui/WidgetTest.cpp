@@ -138,8 +138,11 @@ constexpr const char* kLayout = R"({"type": "Form", "name": "form", "plists": []
          "width": 60, "state": 4},
         {"type": "Image", "name": "ok", "image": "red.png"}]},
     {"type": "Image", "name": "corner", "image": "red.png", "rpos": [-10, 10], "ralign": 2, "state": 44},
+    {"type": "Widget", "name": "backdrop", "size": [960, 640], "rpos": [0, 0], "ralign": 4},
     {"type": "Slider", "children": [{"type": "Widget", "name": "lost"}]}]})";
 
+// Whatever the window's shape, a board and a corner button are scaled and moved by the same factor, the one
+// that fits the design's window whole into it, and a backdrop covers the window.
 TEST_F(WidgetTest, ALayoutFitsItselfToTheWindow) {
     const struct {
         Size window;
@@ -147,9 +150,13 @@ TEST_F(WidgetTest, ALayoutFitsItselfToTheWindow) {
         float boardScale;
         Vec2 corner;
         float cornerScale;
-    } cases[] = {{{960, 640}, {480, 510}, 1, {950, 10}, 1},
-                 {{1920, 1080}, {960, 820}, 1.6875f, {1900, 20}, 2}};
+        float backdropScale;
+    } cases[] = {{{960, 640}, {480, 510}, 1, {950, 10}, 1, 1},
+                 {{1920, 1080}, {960, 860.625f}, 1.6875f, {1903.125f, 16.875f}, 1.6875f, 2},
+                 {{1440, 1080}, {720, 885}, 1.5f, {1425, 15}, 1.5f, 1.6875f},
+                 {{1136, 640}, {568, 510}, 1, {1126, 10}, 1, 1136 / 960.0f}};
     for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.window.width);
         director().setWinSize(expected.window);
         m_form = m_root->createForm<Form>();
         const UILayout layout = load(kLayout);
@@ -157,6 +164,8 @@ TEST_F(WidgetTest, ALayoutFitsItselfToTheWindow) {
         EXPECT_EQ(layout.get("board")->getScale(), expected.boardScale);
         EXPECT_EQ(layout.get<Image>("corner")->getPosition(), expected.corner);
         EXPECT_EQ(layout.get<Image>("corner")->getScale(), expected.cornerScale);
+        EXPECT_FLOAT_EQ(layout.get("backdrop")->getScale(), expected.backdropScale);
+        EXPECT_EQ(layout.get("backdrop")->getPosition(), expected.window.centre());
 
         layout.get<Button>("ok")->bindEvtClick(this, record("ok"));
         tap(expected.board + Vec2{95, 45} * expected.boardScale);

@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr float kLineWidth = 290;
-constexpr float kLineWidthWithDots = 320;
+// The line ends before the shipyard's roof, which stands just right of it.
+constexpr float kLineWidth = 244;
+constexpr float kLineWidthWithDots = 268;
 
 }  // namespace
 

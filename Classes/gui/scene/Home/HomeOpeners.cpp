@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 #include "Classes/gui/scene/Home/HomeScene.h"
@@ -29,9 +31,12 @@ float HomeWidgets::placeCounters(const gui::Widget* after) const {
     return right;
 }
 
-// The buildings stand in the panorama's own points and grow with it.
+// The buildings stand in the panorama's own points and grow with it. The panorama fills the window's height
+// and scrolls sideways, so a window of any shape sees all of its height; the bars and buttons around it fit
+// the window as any board does.
 void HomeFormLayer::layout() {
-    place(m_backImg, at(0, winSize().height / 2).anchor(kLeft).scaled(winSize().width / kDesignWidth));
+    const float fill = std::max(windowScaleY(), winSize().width / m_backImg->getWidth());
+    place(m_backImg, at(0, winSize().height / 2).anchor(kLeft).scaled(fill));
     for (gui::Widget* corner : std::initializer_list<gui::Widget*>{m_playerBtn, m_friendInfoItem}) {
         place(corner, onScreen(corner->getWidth() / 2, -corner->getHeight() / 2, ALIGN_TOP_LEFT));
     }

@@ -37,8 +37,7 @@ constexpr Vec2 kBodyAnchor{0.5f, 0.47f};
 
 struct HeroesFormLayer : HeroesForm::Layer {
     void layout() override {
-        const Size window = winSize();
-        place(bgFrame, at(window.width / 2, window.height / 2).scaled(window.height / 640));
+        place(bgFrame, onScreenY(0, 0, ALIGN_CENTER));
         place(innerFrame, centreOf(bgFrame));
         place(listPanel, at(22, 35).anchor(kBottomLeft));
         place(detailPanel, at(798, 33).anchor(kBottom));

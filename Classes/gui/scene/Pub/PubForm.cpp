@@ -137,7 +137,7 @@ void PubForm::onEnter() {
 
 void PubForm::downAction() {
     m_bTouchEnabled = false;
-    const float drop = m_parts.backImage->getContentSize().height * windowScaleY();
+    const float drop = m_parts.backImage->getContentSize().height * windowFitScale();
     m_parts.backImage->runAction(
         act::sequence(act::moveBy(kSlideSeconds, {0, -drop}), act::call(this, &PubForm::entry)));
 }
@@ -153,7 +153,7 @@ void PubForm::entry() {
 }
 
 void PubForm::upAction() {
-    const float rise = m_parts.backImage->getContentSize().height * windowScaleY() + kSlideOutExtra;
+    const float rise = m_parts.backImage->getContentSize().height * windowFitScale() + kSlideOutExtra;
     m_parts.backImage->runAction(act::sequence(
         act::easeIn(act::moveBy(kSlideSeconds, {0, rise}), kSlideOutRate), act::call(this, &PubForm::Exit)));
 }

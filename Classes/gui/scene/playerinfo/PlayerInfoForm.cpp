@@ -158,11 +158,11 @@ void PlayerInfoForm::setPlayerPosition() {
 
 void PlayerInfoForm::downAction() {
     m_parts.board->runAction(
-        act::moveBy(kSlideSeconds, {0, -kBoardSize.height * windowScaleY() - kRestBelowTop}));
+        act::moveBy(kSlideSeconds, {0, -kBoardSize.height * windowFitScale() - kRestBelowTop}));
 }
 
 void PlayerInfoForm::upAction() {
-    auto* rise = act::moveBy(kSlideSeconds, {0, kBoardSize.height * windowScaleY() + kRiseAbove});
+    auto* rise = act::moveBy(kSlideSeconds, {0, kBoardSize.height * windowFitScale() + kRiseAbove});
     m_parts.board->runAction(
         act::sequence(act::easeIn(rise, kSlideOutRate), act::call({this, &PlayerInfoForm::Exit})));
 }

@@ -40,7 +40,7 @@ DepotItem* DepotForm::addRow(const DepotKind& kind) {
 }
 
 float DepotForm::slideDistance() const {
-    return kBoardSize.height * winSize().height / kDesignHeight + kSlideMargin;
+    return kBoardSize.height * windowFitScale() + kSlideMargin;
 }
 
 void DepotForm::upAction() {

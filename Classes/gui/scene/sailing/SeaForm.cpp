@@ -50,7 +50,8 @@ SeaForm::~SeaForm() {
 bool SeaForm::init() {
     if (!Form::init()) return false;
     animations().loadAnimations(kAnimations);
-    m_seaMap = addImage(this, kMapPicture, onScreen(0, 0, ALIGN_CENTER));
+    // The chart fits the window with all its seas, as a board does.
+    m_seaMap = addImage(this, kMapPicture, onScreenY(0, 0, ALIGN_CENTER));
     buildTitle();
     addButton(this, "quest_huicheng.png", kExitButton, this, &SeaForm::onExitBtnClicked);
     listen(GBE_COMPASS_USED, &SeaForm::useCompassSucc);

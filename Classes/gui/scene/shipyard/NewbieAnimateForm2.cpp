@@ -9,7 +9,6 @@
 namespace {
 
 constexpr char kBackground[] = "datas/picture/ui/back_image/scene/scene_chuanwu.jpg";
-constexpr float kDesignScreenWidth = 960;
 constexpr float kFadeInSeconds = 1.4f;
 constexpr float kGlideSeconds = 1.4f;
 constexpr Vec2 kGlideTarget{160, 60};
@@ -32,8 +31,8 @@ constexpr char kNewShipStory[] = "quest_yd_10";
 
 bool NewbieAnimateForm2::init() {
     if (!Form::init()) return false;
-    m_background = addImage(this, kBackground,
-                            at(0, 0).anchor(kBottomLeft).scaled(winSize().width / kDesignScreenWidth));
+    // As the shipyard's own background lies.
+    m_background = addImage(this, kBackground, onScreen(0, 0, ALIGN_CENTER));
     return m_background != nullptr;
 }
 
@@ -67,8 +66,9 @@ void NewbieAnimateForm2::lightUp(int step) {
 
 void NewbieAnimateForm2::onActionEnd() {
     m_light->setSeparateOpacity(0);
-    const float scale = winSize().width / kDesignScreenWidth;
-    const Vec2 target = m_background->convertToNodeSpace(kGlideTarget * scale);
+    // The target is a point of the shipyard's bottom row, which is laid out from the bottom's middle.
+    const Vec2 target = m_background->convertToNodeSpace(
+        GxGetScreenPoint(kGlideTarget.x - kDesignWidth / 2, kGlideTarget.y, ALIGN_BOTTOM_CENTER));
     m_light->runAction(act::sequence(act::moveTo(kGlideSeconds, target),
                                      act::call(this, &NewbieAnimateForm2::onMoveActionEnd)));
 }

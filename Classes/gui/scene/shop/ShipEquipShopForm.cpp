@@ -92,7 +92,7 @@ bool ShipEquipShopForm::init() {
 void ShipEquipShopForm::downAction() {
     m_sliding = true;
     m_bTouchEnabled = false;
-    const float drop = kPanelSize.height * windowScaleY() + kRestBelowTop;
+    const float drop = kPanelSize.height * windowFitScale() + kRestBelowTop;
     m_parts.panel->runAction(
         act::sequence(act::moveBy(kSlideInSeconds, {0, -drop}), act::call(this, &ShipEquipShopForm::entry)));
 }
@@ -105,7 +105,7 @@ void ShipEquipShopForm::entry() {
 
 void ShipEquipShopForm::upAction() {
     m_sliding = true;
-    const float rise = kPanelSize.height * windowScaleY() + kRestBelowTop;
+    const float rise = kPanelSize.height * windowFitScale() + kRestBelowTop;
     m_parts.panel->runAction(
         act::sequence(act::easeIn(act::moveBy(kSlideOutSeconds, {0, rise}), kSlideOutRate),
                       act::call(this, &ShipEquipShopForm::Exit)));

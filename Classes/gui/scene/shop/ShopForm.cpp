@@ -69,13 +69,13 @@ Hangar* ShopForm::makeCell(int index) {
 
 void ShopForm::downAction() {
     m_bTouchEnabled = false;
-    const float drop = m_parts.panel->getContentSize().height * windowScaleY();
+    const float drop = m_parts.panel->getContentSize().height * windowFitScale();
     m_parts.panel->runAction(act::sequence(act::moveBy(kSlideSeconds, {0, -drop}),
                                            act::call(this, [this] { m_bTouchEnabled = true; })));
 }
 
 void ShopForm::upAction() {
-    const float rise = m_parts.panel->getContentSize().height * windowScaleY() + kSlideOutExtra;
+    const float rise = m_parts.panel->getContentSize().height * windowFitScale() + kSlideOutExtra;
     m_parts.panel->runAction(act::sequence(act::easeIn(act::moveBy(kSlideSeconds, {0, rise}), kSlideOutRate),
                                            act::call(this, &ShopForm::Exit)));
 }

@@ -22,18 +22,18 @@ namespace {
 
 constexpr int kMaskZ = 100;
 // The mask's text, bar and forge stand at these fractions of the window's height, at its middle and at
-// its height's scale, whatever the window's width.
+// the scale that fits the window, whatever its width.
 constexpr float kMaskTextHeight = 0.7f;
 constexpr float kMaskBarHeight = 0.82f;
 constexpr float kForgePictureHeight = 1.2f;
 
-/// A point on the window's middle at `fraction` of half its height, scaled by the height alone.
+/// A point on the window's middle at `fraction` of half its height, scaled to fit the window.
 Placement byWindowHeight(float fraction) {
     const Size window = engine::winSize();
     const float half = window.height * 0.5f;
     return at(window.width / 2, static_cast<float>(static_cast<int>(half * fraction)))
         .exact()
-        .scaled(window.height / kDesignHeight);
+        .scaled(windowFitScale());
 }
 /// The forge's frames, which are in the smithy's sheet from the start: the form loads no animation.
 constexpr int kForgeFrames = 11;
@@ -99,8 +99,12 @@ void ConsolidateForm::buildLayout() {
 }
 
 void ConsolidateForm::buildMask() {
+    // The cover darkens the whole window, which is the board's size only where the window has the design's
+    // shape.
     const Size back = m_elements.get("BackGroundImg")->getContentSize();
-    m_mask = add<MakingMask>(this, at(back.width * 0.5f, back.height * 0.5f).exact().z(kMaskZ), back,
+    const Size window = engine::winSize();
+    const Size cover{std::max(back.width, window.width), std::max(back.height, window.height)};
+    m_mask = add<MakingMask>(this, at(cover.width * 0.5f, cover.height * 0.5f).exact().z(kMaskZ), cover,
                              "item227", byWindowHeight(kMaskTextHeight), byWindowHeight(kMaskBarHeight));
     m_mask->bindEvtClick(this, &ConsolidateForm::onMaskImageClicked);
 }

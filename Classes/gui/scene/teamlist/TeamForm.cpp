@@ -61,12 +61,12 @@ bool TeamForm::init() {
 // Coming and going
 
 void TeamForm::secDownAction() {
-    auto* drop = act::moveBy(kSlideSeconds, {0, -kBoardSize.height * windowScaleY()});
+    auto* drop = act::moveBy(kSlideSeconds, {0, -kBoardSize.height * windowFitScale()});
     m_parts.board->runAction(act::sequence(drop, act::call({this, &TeamForm::entry})));
 }
 
 void TeamForm::secUpAction() {
-    auto* rise = act::moveBy(kSlideSeconds, {0, kBoardSize.height * windowScaleY() + kSlideOutExtra});
+    auto* rise = act::moveBy(kSlideSeconds, {0, kBoardSize.height * windowFitScale() + kSlideOutExtra});
     m_parts.board->runAction(
         act::sequence(act::easeIn(rise, kSlideOutRate), act::call({this, &TeamForm::Exit})));
 }

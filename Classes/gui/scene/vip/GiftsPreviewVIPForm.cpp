@@ -18,7 +18,7 @@ bool GiftsPreviewVIPForm::init() {
     if (!Form::init()) return false;
     setEnable(true);
     auto* frame = addPanel(this, "all_di6_", kAllPieces, kFrameSize, centreOf(this).z(1));
-    frame->scale(windowScaleY());
+    frame->scale(windowFitScale());
     addPanel(frame, "all_di7_", kHollowPieces, kInnerSize, centreOf(frame));
     addImage(frame, "pay_yulan.png",
              at(kFrameSize.width / 2, kFrameSize.height - kTitleBelowTop).anchor(kTop));

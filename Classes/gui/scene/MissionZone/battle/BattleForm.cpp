@@ -35,7 +35,6 @@ constexpr Size kSideSize{392, 447};
 constexpr float kSideEntryScale = 3;
 constexpr float kSideEntrySeconds = 0.3f;
 constexpr Vec2 kSideFromCentre{250, -30};
-constexpr float kDesignHeight = 640;
 
 std::vector<std::string> animationFiles() {
     std::vector<std::string> files{battle::kBuffAnimations, "datas/picture/cartoon/other/escape.xml",
@@ -56,7 +55,7 @@ bool wonAtSea(const Json::Value& reply) {
 }
 
 float fieldScale() {
-    return winSize().height / kDesignHeight;
+    return windowFitScale();
 }
 
 }  // namespace
