@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <ranges>
 
 #include "Classes/entity/Task.h"
 #include "Classes/entity/TaskList.h"
@@ -145,6 +147,13 @@ private:
         return {};
     }
 
+    static bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+        for (; node; node = node->getParent()) {
+            if (node == ancestor) return true;
+        }
+        return false;
+    }
+
     static bool isWithinOverlay(const engine::Node* node) {
         for (; node; node = node->getParent()) {
             if (dynamic_cast<const NewbieForm*>(node)) return true;
@@ -174,6 +183,94 @@ private:
         const Vec2 from = hand.convertToWorldSpace(tip);
         const Vec2 towards = hand.convertToWorldSpace(ahead) - from;
         return {from, towards / towards.length()};
+    }
+
+    static float distance(Vec2 point, const engine::Rect& box) {
+        const float dx = std::max({box.minX() - point.x, 0.0f, point.x - box.maxX()});
+        const float dy = std::max({box.minY() - point.y, 0.0f, point.y - box.maxY()});
+        return std::hypot(dx, dy);
+    }
+
+    /// A widget answers a tap when it or a part of it takes the tap.
+    static bool answers(const gui::Widget& widget) {
+        if (!widget.isVisible() || !widget.isEnabled()) return false;
+        if (widget.clickTarget) return true;
+        return std::ranges::any_of(widget.childWidgets(), [](const auto& child) { return answers(*child); });
+    }
+
+    /// The form that the overlay on top guides through.
+    static std::string guided() {
+        for (const gui::Form* form : drive::visibleForms()) {
+            if (!dynamic_cast<const NewbieForm*>(form)) return drive::className(*form);
+        }
+        return "nothing";
+    }
+
+    /// Watches the overlay on top for a second, a whole swing of its hands: each fingertip stays on or just
+    /// outside the edge of what the overlay lifts and points into it, and what a hand or a bubble points at
+    /// answers a tap.
+    void expectPointersOnTheirTargets() {
+        // A fingertip may stand this far outside its target's edge.
+        constexpr float kNear = 6;
+        constexpr int kSwingFrames = 60;
+        const std::vector<NewbieForm*> overlays = all<NewbieForm>();
+        const std::vector<gui::Form*> forms = drive::visibleForms();
+        if (overlays.empty() || forms.empty() || !isWithin(overlays.front(), forms.front())) return;
+        const engine::Ptr<NewbieForm> overlay(overlays.front());
+        std::vector<engine::Ptr<gui::Widget>> pointers;
+        std::vector<engine::Ptr<gui::Widget>> targets;
+        for (const engine::Ptr<engine::Node>& child : overlay->getChildren()) {
+            auto* widget = dynamic_cast<gui::Widget*>(child.get());
+            if (!widget || !widget->isVisible()) continue;
+            (widget->getZOrder() == kPointerDepth ? pointers : targets).emplace_back(widget);
+        }
+        if (pointers.empty() || targets.empty()) return;
+        const std::string where = " at step " + std::to_string(tutorial::step()) + " on " + guided();
+        const auto distanceToNearest = [&targets](Vec2 tip) {
+            return std::ranges::min(targets | std::views::transform([tip](const auto& target) {
+                                        return distance(tip, target->boundingBoxToScene());
+                                    }));
+        };
+        const auto answersNear = [&targets](Vec2 tip) {
+            return std::ranges::any_of(targets, [tip](const auto& target) {
+                return distance(tip, target->boundingBoxToScene()) <= kNear && answers(*target);
+            });
+        };
+        const auto isHand = [](const gui::Widget& pointer) {
+            return pointer.pictureName() == "quest_hand.png";
+        };
+        // A bubble touches its target with the middle of its right side, a hand with its fingertip.
+        const auto tipOf = [&isHand](const gui::Widget& pointer) {
+            const Rect box = pointer.worldBox();
+            return isHand(pointer) ? aimOf(pointer).tip : box.origin + box.size.at(1, 0.5f);
+        };
+        std::vector<float> farthest(pointers.size(), 0);
+        std::vector<std::optional<Vec2>> nearestTip(pointers.size());
+        std::vector<bool> away(pointers.size(), false);
+        for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
+            for (std::size_t i = 0; i < pointers.size(); ++i) {
+                const Vec2 tip = tipOf(*pointers[i]);
+                const float off = distanceToNearest(tip);
+                farthest[i] = std::max(farthest[i], off);
+                if (!nearestTip[i] || off < distanceToNearest(*nearestTip[i])) nearestTip[i] = tip;
+                if (isHand(*pointers[i]) &&
+                    distanceToNearest(tip + aimOf(*pointers[i]).towards * kNear) > off)
+                    away[i] = true;
+            }
+            step();
+        }
+        if (!overlay->getParent()) return;
+        for (std::size_t i = 0; i < pointers.size(); ++i) {
+            const std::string what = (isHand(*pointers[i]) ? "the hand" : "the bubble") + where;
+            EXPECT_TRUE(nearestTip[i] && answersNear(*nearestTip[i]))
+                << what << " points at what does not answer\n"
+                << dump();
+            if (!isHand(*pointers[i])) continue;
+            EXPECT_LE(farthest[i], kNear)
+                << what << " strays from its target's edge by " << farthest[i] << "\n"
+                << dump();
+            EXPECT_FALSE(away[i]) << what << " points away from its target\n" << dump();
+        }
     }
 
     /// Watches the hand as a player would: one that bounces along its own direction is tapped just beyond
@@ -281,6 +378,7 @@ private:
             return true;
         }
         if (traceCourse()) return true;
+        expectPointersOnTheirTargets();
         if (gui::Widget* target = lifted()) {
             tap(target);
             return true;
