@@ -124,6 +124,44 @@ TEST_F(FirstStepsJourney, ALostMissionBringsStrengtheningAndTheRematchIsWon) {
     shot("110-rematch-won");
 }
 
+// A lesson that can only show the way out leaves its task open: back in the harbour, the hand points at the
+// task's building or button again, as it would at the next login.
+TEST_F(FirstStepsJourney, TheHarbourPointsAgainAtATaskLeftOpenByTheWayOut) {
+    struct WayOut {
+        server::StoryPoint point;
+        std::function<void(server::Command&)> edit;
+        const char* form;
+        const char* pointedAgain;
+    };
+    const WayOut wayOuts[] = {
+        // Without silver there is nothing to strengthen.
+        {{.savedStep = 77, .held = {"quest_yd_05"}},
+         [](server::Command& command) { server::Wallet(command).set(server::Currency::Silver, 0); },
+         "StrengthForm",
+         "main_qianghua.png"},
+        // Without the merchant's cannon the ship's bag has nothing to mount.
+        {{.savedStep = 182, .held = {"quest_yd_10"}},
+         [](server::Command&) {},
+         "ShipBagForm",
+         "main_chuanwu.png"},
+    };
+    for (const WayOut& wayOut : wayOuts) {
+        SCOPED_TRACE(wayOut.form);
+        takeUpAt(wayOut.point, wayOut.edit);
+        followUntil(
+            [&wayOut] {
+                return sees(textKey("newbie1").within(ofClass<NewbieForm>())) && sees(ofClass(wayOut.form));
+            },
+            std::string("the way out of ") + wayOut.form);
+        followUntil([&wayOut] { return isHomeOnTop() && !sees(ofClass(wayOut.form)); }, "the harbour");
+        EXPECT_FALSE(tasks().getIsTaskCompelte(wayOut.point.held.begin()[0]));
+        followUntil([&wayOut] { return sees(picture(wayOut.pointedAgain).within(ofClass<NewbieForm>())); },
+                    std::string("the hand on ") + wayOut.pointedAgain);
+        shot(std::string("left-open-") + wayOut.form);
+        quit();
+    }
+}
+
 TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
     followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");

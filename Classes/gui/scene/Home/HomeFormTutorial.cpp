@@ -14,6 +14,10 @@ namespace {
 
 constexpr auto kFlyToPoint = NewbieAnimateForm1::FLY_TO_POINT;
 constexpr int kFormationPulseTag = 111;
+// The steps after the ways out of the forge, the ship bag and the sailors' lesson.
+constexpr int kStepForgeLeft = 81;
+constexpr int kStepShipBagLeft = 187;
+constexpr int kStepSailorsLeft = 212;
 
 const TaskList& tasks() {
     return *thePlayer().m_taskList;
@@ -37,6 +41,12 @@ void raiseStepTo(int least) {
 /// Goes on from the task's first step, or from the last that the server has kept.
 void resumeFrom(int first) {
     raiseStepTo(std::max(first, tasks().getClientSetNewbieStep()));
+}
+
+/// A lesson whose way out has been taken with its task still open goes on as at the next login, from the
+/// step that the server keeps, which points at the task again.
+void takeUpIfLeftOpen(int wayOut, const char* task) {
+    if (tutorial::step() == wayOut && !tasks().getIsTaskCompelte(task)) setStep(0);
 }
 
 /// The step to act on. A finished task skips to its `last`, which opens the task list for the reward.
@@ -103,6 +113,7 @@ void HomeForm::onNewbieTask3() {
 
 // Strengthening.
 void HomeForm::onNewbieTask5() {
+    takeUpIfLeftOpen(kStepForgeLeft, "quest_yd_05");
     resumeFrom(73);
     if (stepIsWithin(97, 121)) saveStep(73);
     switch (stepOf("quest_yd_05", 93)) {
@@ -153,6 +164,7 @@ void HomeForm::onNewbieTask9() {
 
 // The first cannon.
 void HomeForm::onNewbieTask11() {
+    takeUpIfLeftOpen(kStepShipBagLeft, "quest_yd_10");
     resumeFrom(thePlayer().m_kitbag->getShipEquipNumofLevel0("shipeq_cannon_02") != 0 ? 182 : 170);
     switch (stepOf("quest_yd_10", 195)) {
         case 170:
@@ -168,6 +180,7 @@ void HomeForm::onNewbieTask11() {
 
 // Upgrading the cannon.
 void HomeForm::onNewbieTask12() {
+    takeUpIfLeftOpen(kStepSailorsLeft, "quest_yd_12");
     resumeFrom(199);
     if (tasks().getTaskProcess("quest_yd_12") == 1) setStep(206);
     if (stepIsWithin(224, 271)) saveStep(199);
