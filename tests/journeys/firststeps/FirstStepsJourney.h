@@ -116,6 +116,33 @@ protected:
         return roleState()["lasting"]["clientSet"][name].asString();
     }
 
+    /// The hand's picture points to the right, or to the left when mirrored; its anchor is the fingertip.
+    struct Aim {
+        Vec2 tip;
+        Vec2 towards;  ///< of length 1
+    };
+    static Aim aimOf(const gui::Widget& hand) {
+        const Vec2 tip{hand.getAnchorPoint().x * hand.getContentSize().width,
+                       hand.getAnchorPoint().y * hand.getContentSize().height};
+        const Vec2 ahead = tip + Vec2{hand.isFlipX() ? -1.0f : 1.0f, 0};
+        const Vec2 from = hand.convertToWorldSpace(tip);
+        const Vec2 towards = hand.convertToWorldSpace(ahead) - from;
+        return {from, towards / towards.length()};
+    }
+
+    /// Where the hand's fingertip stands farthest back from what it points at, over a second of its swing.
+    Aim mostWithdrawnOf(const gui::Widget& hand) {
+        Aim withdrawn = aimOf(hand);
+        const auto along = [&withdrawn](const Aim& aim) {
+            return aim.tip.x * withdrawn.towards.x + aim.tip.y * withdrawn.towards.y;
+        };
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            if (const Aim now = aimOf(hand); along(now) < along(withdrawn)) withdrawn = now;
+        }
+        return withdrawn;
+    }
+
 private:
     /// At sea the overlay lifts the cells of a course, and the hand runs along it: the player traces it.
     bool traceCourse() {
@@ -169,20 +196,6 @@ private:
             if (hand && sight.formsAbove == 0 && !isWithinOverlay(hand)) return hand;
         }
         return nullptr;
-    }
-
-    /// The hand's picture points to the right, or to the left when mirrored; its anchor is the fingertip.
-    struct Aim {
-        Vec2 tip;
-        Vec2 towards;  ///< of length 1
-    };
-    static Aim aimOf(const gui::Widget& hand) {
-        const Vec2 tip{hand.getAnchorPoint().x * hand.getContentSize().width,
-                       hand.getAnchorPoint().y * hand.getContentSize().height};
-        const Vec2 ahead = tip + Vec2{hand.isFlipX() ? -1.0f : 1.0f, 0};
-        const Vec2 from = hand.convertToWorldSpace(tip);
-        const Vec2 towards = hand.convertToWorldSpace(ahead) - from;
-        return {from, towards / towards.length()};
     }
 
     static float distance(Vec2 point, const engine::Rect& box) {

@@ -10,6 +10,7 @@
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/gui/widget/Finger.h"
+#include "tarsex/tarsex_gui/forms/AlertDialog.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -160,6 +161,42 @@ TEST_F(FirstStepsJourney, TheHarbourPointsAgainAtATaskLeftOpenByTheWayOut) {
         shot(std::string("left-open-") + wayOut.form);
         quit();
     }
+}
+
+// The voyage's hint asks for the helm, and the hand taps on the helm: a tap at its fingertip, wherever it
+// shows in its swing, sets sail.
+TEST_F(FirstStepsJourney, TheHandOfTheHelmsLessonIsOnTheHelm) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}});
+    followUntil([] { return sees(picture("quest_hangxinganniu.png").within(ofClass<NewbieForm>())); },
+                "the helm's lesson");
+    expect(text("Drag to draw a route, then tap the helm."));
+    const auto& hand =
+        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<NewbieForm>())).node);
+    const Aim swung = mostWithdrawnOf(hand);
+    shot("232-helm");
+    const std::size_t sailed = requests("navigation").size();
+    tap(swung.tip + swung.towards * 4);
+    EXPECT_GT(requests("navigation").size(), sailed) << "the tap where the hand showed did not set sail";
+}
+
+// The back key's question, asked while the forge slides in, stays above the forge's lesson and is answered.
+TEST_F(FirstStepsJourney, TheQuestionToLeaveStaysAboveALessonThatComesUpAfterIt) {
+    takeUpAt({.savedStep = 77, .held = {"quest_yd_05"}});
+    const drive::Target question = ofClass<AlertDialog>().showing(textKey("item310"));
+    followUntil([] { return sees(picture("main_qianghua.png").within(ofClass<NewbieForm>())); }, "the forge");
+    engine::Director::instance().input().touchDown(expect(picture("main_qianghua.png")).box.centre());
+    engine::Director::instance().input().touchUp(expect(picture("main_qianghua.png")).box.centre());
+    step();
+    press(engine::Key::Back);
+    expect(question);
+    wait(2);
+    ASSERT_TRUE(sees(ofClass<StrengthForm>()));
+    EXPECT_EQ(tutorial::step(), 79) << "the forge's lesson has come up";
+    shot("79-question-over-lesson");
+    EXPECT_TRUE(dynamic_cast<AlertDialog*>(drive::visibleForms().front()));
+    tap(picture("all_quxiao.png").within(question));
+    expectGone(question);
+    expect(picture("all_qianghua.png").within(ofClass<NewbieForm>()));
 }
 
 TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
