@@ -219,16 +219,18 @@ private:
         return "nothing";
     }
 
-    /// Watches the overlay on top for a second, a whole swing of its hands: each fingertip stays on or just
-    /// outside the edge of what the overlay lifts and points into it, and what a hand or a bubble points at
-    /// answers a tap.
+    /// Watches the overlay for a second, a whole swing of its hands: each fingertip stays on or just outside
+    /// the edge of what the overlay lifts and points into it, and what a hand or a bubble points at answers a
+    /// tap, also while a box that the step opened covers it.
     void expectPointersOnTheirTargets() {
         // A fingertip may stand this far outside its target's edge.
         constexpr float kNear = 6;
         constexpr int kSwingFrames = 60;
         const std::vector<NewbieForm*> overlays = all<NewbieForm>();
         const std::vector<gui::Form*> forms = drive::visibleForms();
-        if (overlays.empty() || forms.empty() || !isWithin(overlays.front(), forms.front())) return;
+        if (overlays.empty() || forms.empty()) return;
+        // Below a box that the step opened, a pointer still shows, and must still show what will answer.
+        const bool onTop = isWithin(overlays.front(), forms.front());
         const engine::Ptr<NewbieForm> overlay(overlays.front());
         std::vector<engine::Ptr<gui::Widget>> pointers;
         std::vector<engine::Ptr<gui::Widget>> targets;
@@ -278,7 +280,7 @@ private:
             EXPECT_TRUE(nearestTip[i] && answersNear(*nearestTip[i]))
                 << what << " points at what does not answer\n"
                 << dump();
-            if (!isHand(*pointers[i])) continue;
+            if (!isHand(*pointers[i]) || !onTop) continue;
             EXPECT_LE(farthest[i], kNear)
                 << what << " strays from its target's edge by " << farthest[i] << "\n"
                 << dump();
