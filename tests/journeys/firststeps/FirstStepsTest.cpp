@@ -237,6 +237,18 @@ TEST_F(FirstStepsJourney, AHeroWhoseRecruitReplyIsLostEndsThePubLesson) {
     EXPECT_EQ(storedTask("quest_yd_06"), 1);
 }
 
+// The hands of the merchant, its goods, the exchange, the ship's open slot and the bag lie on what they point
+// at, and so do those of the fitting-out that follows.
+TEST_F(FirstStepsJourney, TheCannonIsBoughtMountedAndUpgradedWhereTheHandsPoint) {
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}});
+    followToStep(195);
+    expect(ofClass<TaskListForm>());
+    followUntil([this] { return holds("quest_yd_12"); }, "the fitting-out");
+    followToStep(220);
+    expect(ofClass<TaskListForm>());
+    EXPECT_TRUE(tasks().getIsTaskCompelte("quest_yd_12"));
+}
+
 // The prestige that the merchant's lesson counts on can be spent before it: the lesson then shows the way
 // out instead of a hand on a purchase that is refused.
 TEST_F(FirstStepsJourney, TheMerchantsLessonLetsAPlayerWithoutPrestigeLeave) {
