@@ -1,15 +1,14 @@
 #include "Classes/gui/form/NewbieForm.h"
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/widget/Finger.h"
 
 namespace {
 
 constexpr Placement kCloseButton = at(500, 100).z(3).hidden();
 constexpr int kPointerZ = 10;
 constexpr float kSwingSeconds = 0.5f;
-// In window widths. A hand taps into its target by at most half the target's depth, so that its tip stays on
-// the target.
-constexpr float kHandPress = 0.03f;
+// In window widths.
 constexpr float kBubbleSwing = 0.05f;
 
 // How the picture, a hand that points to the right, stands at one side of its target.
@@ -62,9 +61,7 @@ gui::Widget* NewbieForm::addFinger(Rect target, POINT_DIRECTION direction, int t
         return nullptr;
     }
     const HandPose& pose = kHandPoses[direction];
-    const float depth = pose.away.x != 0 ? target.size.width : target.size.height;
-    const float press = std::min(kHandPress * winSize().width, depth * 0.5f);
-    Widget* hand = addPointer("quest_hand.png", pose.away * -press, tag);
+    Widget* hand = addPointer("quest_hand.png", gui::tapInto(target, -pose.away), tag);
     hand->setFlipX(pose.mirrored);
     return place(hand, atSide(target, pose.side).anchor(pose.anchor).rotated(pose.rotation));
 }

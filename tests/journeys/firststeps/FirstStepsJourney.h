@@ -130,6 +130,23 @@ protected:
         return {from, towards / towards.length()};
     }
 
+    /// A hand that a screen shows by itself keeps its fingertip on or just outside the edge of `target` and
+    /// points into it, all along a second of its bounce.
+    void expectLoneHandOn(const drive::Target& target) {
+        constexpr float kNear = 6;
+        const auto& hand = dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png")).node);
+        const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+        const Rect box = dynamic_cast<gui::Widget&>(*expect(target).node).boundingBoxToScene();
+        float farthest = 0;
+        for (int frame = 0; frame < 60 && hand.getParent(); ++frame) {
+            const Aim aim = aimOf(hand);
+            farthest = std::max(farthest, distance(aim.tip, box));
+            EXPECT_LE(distance(aim.tip + aim.towards * kNear, box), distance(aim.tip, box)) << "points away";
+            step();
+        }
+        EXPECT_LE(farthest, kNear) << "the hand strays from its target's edge";
+    }
+
     /// Where the hand's fingertip stands farthest back from what it points at, over a second of its swing.
     Aim mostWithdrawnOf(const gui::Widget& hand) {
         Aim withdrawn = aimOf(hand);
@@ -289,8 +306,9 @@ private:
     }
 
     /// Watches the hand as a player would: one that bounces along its own direction is tapped just beyond
-    /// its nearest approach; one that sweeps across it is followed from the start of a sweep to its end. A
-    /// hand that gives way to another while watched is left for the next look.
+    /// its fingertip where it stands farthest back, since a hand on its target is right wherever it shows;
+    /// one that sweeps across it is followed from the start of a sweep to its end. A hand that gives way to
+    /// another while watched is left for the next look.
     bool followHand() {
         gui::Widget* found = loneHand();
         if (!found) return false;
@@ -298,7 +316,7 @@ private:
         constexpr int kBounceFrames = 60;  // a hand bounces there and back in a second
         constexpr int kMostFrames = 300;   // two sweeps of the formation's hand
         constexpr float kJump = 40;        // a hand put back to its start moves this far in one frame
-        constexpr float kIntoTarget = 16;  // beyond the fingertip
+        constexpr float kIntoTarget = 6;   // beyond the fingertip
         const Vec2 towards = aimOf(*found).towards;
         const Vec2 across{-towards.y, towards.x};
         const auto along = [](Vec2 way) {
@@ -319,7 +337,7 @@ private:
         }
         if (!found->getParent() && loneHand()) return true;
         if (extent(seen, along(across)) <= extent(seen, along(towards))) {
-            tap(std::ranges::max(seen, {}, along(towards)).tip + towards * kIntoTarget);
+            tap(std::ranges::min(seen, {}, along(towards)).tip + towards * kIntoTarget);
             return true;
         }
         // A whole sweep lies between two jumps back to its start.

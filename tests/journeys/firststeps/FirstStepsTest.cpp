@@ -271,8 +271,9 @@ TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     expect(picture("quest_hand.png"));
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     shot("147-gate-hand");
+    expectLoneHandOn(picture("main_guanqia.png"));
     // Three bounces of a second each, and then the hand is gone.
-    wait(1.9);
+    wait(0.9);
     EXPECT_TRUE(sees(picture("quest_hand.png")));
     wait(1.2);
     EXPECT_FALSE(sees(picture("quest_hand.png")));
@@ -285,6 +286,7 @@ TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     wait(1);
     EXPECT_EQ(tutorial::step(), 151);
     shot("150-finger");
+    expectLoneHandOn(ofClass<MissionItem>().showing(text("The Stolen Chart")));
     tap(ofClass<MissionItem>().showing(text("The Stolen Chart")));
     followToStep(166);
     EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage02_1");
@@ -416,6 +418,7 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     followToStep(374);
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     shot("374-skill-button");
+    expectLoneHandOn(picture("main_jineng.png"));
     tap(picture("main_jineng.png"));
     expect(ofClass("AdvancedSkillsForm"));
     shot("374-skills");

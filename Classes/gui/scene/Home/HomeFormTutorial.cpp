@@ -6,6 +6,7 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
+#include "Classes/gui/widget/Finger.h"
 #include "Classes/gui/widget/ImageEx.h"
 
 using tutorial::saveStep, tutorial::setStep;
@@ -157,7 +158,8 @@ void HomeForm::onNewbieTask9() {
     switch (stepOf("quest_yd_09", 166)) {
         case 146: tell("quest_yd_09"); return saveStep(147);
         case 147:
-            bounceHand(m_backImg, beside(m_explore.btn, -m_explore.btn->getWidth() / 2, 0), {-60, 0});
+            bounceHand(m_backImg, beside(m_explore.btn, -m_explore.btn->getWidth() / 2, 0),
+                       gui::tapInto(m_explore.btn->boundingBoxToScene(), {1, 0}));
             return setStep(148);
     }
 }
@@ -268,7 +270,7 @@ void HomeForm::onNewbieTask8() {
             bringIntoBar(m_skillUpBtn);
             const Vec2 top =
                 m_skillUpBtn->boundingBoxToScene().origin + m_skillUpBtn->getContentSize().at(0.5f, 1);
-            bounceHand(this, at(top).rotated(90), {0, 60});
+            bounceHand(this, at(top).rotated(90), gui::tapInto(m_skillUpBtn->boundingBoxToScene(), {0, -1}));
             // The skill button ends the lesson here, and the task list's reward follows at 391.
             return setStep(374);
         }
@@ -334,10 +336,10 @@ void HomeForm::fly(const char* picture, const Widget* target, NewbieAnimateForm1
     getRoot()->createForm<NewbieAnimateForm1>(picture, target->boundingBoxToScene().centre(), type);
 }
 
-void HomeForm::bounceHand(Widget* parent, const Placement& fingertip, Vec2 away) {
+void HomeForm::bounceHand(Widget* parent, const Placement& fingertip, Vec2 tap) {
     addImage(parent, "quest_hand.png", fingertip.anchor(kRight).z(999))
         ->runAction(
-            act::sequence(act::repeat(act::thereAndBack(act::moveBy(0.5f, away)), 3), act::removeSelf()));
+            act::sequence(act::repeat(act::thereAndBack(act::moveBy(0.5f, tap)), 3), act::removeSelf()));
 }
 
 void HomeForm::lightBuilding(const Building& building) {
