@@ -16,6 +16,8 @@ void KeypadRoot::keyBackClicked() {
     } else {
         gui::showMessageBox(tr("item310"), {this, &KeypadRoot::onBackConfirm}, MT_YESNO);
         m_quitBox = AlertDialogManager::instance()->newest();
+        // A lesson of a form that is still sliding in would otherwise lay its overlay over the question.
+        if (m_quitBox) m_quitBox->m_bKeepsOnTop = true;
     }
 }
 

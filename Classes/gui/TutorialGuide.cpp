@@ -41,13 +41,13 @@ NewbieForm* TutorialGuide::lift(gui::Widget* target, int zOrder) {
 
 NewbieForm* TutorialGuide::point(gui::Widget* target, POINT_DIRECTION side) {
     lift(target);
-    m_overlay->addFinger(target->boundingBoxToScene(), side);
+    m_overlay->keepBeside(m_overlay->addFinger(target->boundingBoxToScene(), side), target);
     return m_overlay;
 }
 
 NewbieForm* TutorialGuide::explain(gui::Widget* target, const std::string& textKey) {
     lift(target);
-    m_overlay->addFinger(target->boundingBoxToScene(), tr(textKey));
+    m_overlay->keepBeside(m_overlay->addFinger(target->boundingBoxToScene(), tr(textKey)), target);
     return m_overlay;
 }
 

@@ -143,6 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
         Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "ActionInfoForm"}},
         Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ChatForm", "RobForm"}},
         Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},
-        Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "ReportForm", "PVPWinForm"}}));
+        Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "FriendForm", "SeaPVPLoseForm"}}));
 
 }  // namespace

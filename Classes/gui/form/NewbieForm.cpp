@@ -1,6 +1,7 @@
 #include "Classes/gui/form/NewbieForm.h"
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/widget/Finger.h"
 
 namespace {
 
@@ -8,7 +9,6 @@ constexpr Placement kCloseButton = at(500, 100).z(3).hidden();
 constexpr int kPointerZ = 10;
 constexpr float kSwingSeconds = 0.5f;
 // In window widths.
-constexpr float kHandSwing = 0.1f;
 constexpr float kBubbleSwing = 0.05f;
 
 // How the picture, a hand that points to the right, stands at one side of its target.
@@ -61,7 +61,7 @@ gui::Widget* NewbieForm::addFinger(Rect target, POINT_DIRECTION direction, int t
         return nullptr;
     }
     const HandPose& pose = kHandPoses[direction];
-    Widget* hand = addPointer("quest_hand.png", pose.away * (kHandSwing * winSize().width), tag);
+    Widget* hand = addPointer("quest_hand.png", gui::tapInto(target, -pose.away), tag);
     hand->setFlipX(pose.mirrored);
     return place(hand, atSide(target, pose.side).anchor(pose.anchor).rotated(pose.rotation));
 }
@@ -70,6 +70,23 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, int tag
     Widget* bubble = addPointer("quest_yindao.png", {-kBubbleSwing * winSize().width, 0}, tag);
     addText(bubble, text, "white_1", centreOf(bubble).offset(-9, 4));
     return place(bubble, atSide(target, kLeft).anchor(kRight));
+}
+
+void NewbieForm::keepBeside(gui::Widget* pointer, const gui::Widget* target) {
+    if (!pointer || !target) return;
+    m_followers.push_back({pointer, target, target->boundingBoxToScene().origin});
+    schedule(&NewbieForm::followTargets);
+}
+
+// A pointer moves by as much as its target has moved since the last frame. Its swing runs on, since it moves
+// by steps from wherever the pointer is.
+void NewbieForm::followTargets(float) {
+    for (Follower& follower : m_followers) {
+        if (!follower.pointer || !follower.target) continue;
+        const Vec2 now = follower.target->boundingBoxToScene().origin;
+        follower.pointer->setPosition(follower.pointer->getPosition() + (now - follower.targetAt));
+        follower.targetAt = now;
+    }
 }
 
 gui::Widget* NewbieForm::addPointer(const char* picture, Vec2 swing, int tag) {

@@ -23,14 +23,28 @@ public:
 
     void addDragNode(gui::Widget* widget, int zOrder = kLiftedZ);
 
-    // Each adds and returns one more bouncing hand or bubble. `target` is in the scene's coordinates.
+    // Each adds and returns one more bouncing hand or bubble. `target` is in the scene's coordinates. A hand
+    // touches the middle of the named side with its fingertip and taps into the target from there, so that
+    // its tip never leaves the target's edge.
     gui::Widget* addFinger(engine::Rect target, POINT_DIRECTION direction, int tag = 0);
     gui::Widget* addFinger(engine::Rect target, const std::string& text, int tag = 0);
 
+    // Keeps a hand or bubble where it stands against the widget that it points at, while that widget still
+    // slides into its place.
+    void keepBeside(gui::Widget* pointer, const gui::Widget* target);
+
 private:
+    struct Follower {
+        engine::Watch<gui::Widget> pointer;
+        engine::Watch<const gui::Widget> target;
+        engine::Vec2 targetAt;
+    };
+
     gui::Widget* addPointer(const char* picture, engine::Vec2 swing, int tag);
+    void followTargets(float seconds);
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
 
     float m_fingerScale;
     std::vector<DragNode> m_dragNodes;
+    std::vector<Follower> m_followers;
 };

@@ -6,6 +6,8 @@ namespace gui {
 namespace {
 
 constexpr float kBounce = 60;
+/// In window widths.
+constexpr float kTapDepth = 0.03f;
 constexpr float kSlant = kBounce / std::numbers::sqrt2_v<float>;
 constexpr float kBounceSeconds = 0.5f;
 
@@ -23,6 +25,11 @@ constexpr Pose kPoses[] = {
 
 }  // namespace
 
+Vec2 tapInto(const Rect& target, Vec2 inwards) {
+    const float depth = std::abs(inwards.x) * target.size.width + std::abs(inwards.y) * target.size.height;
+    return inwards * std::min(kTapDepth * winSize().width, depth * 0.5f);
+}
+
 Finger::Finger(Root* root, FINGER_DIRECTION direction)
     : Image(root, utils::getPicture("quest_hand.png")), m_direction(direction) {}
 
@@ -39,10 +46,13 @@ void Finger::setFingerPosition(const engine::Node* parent, const Widget* target)
     const std::optional<Vec2> touches = kPoses[m_direction].touches;
     if (!touches) return;
     const Rect box = target->boundingBoxToScene();
-    const Vec2 point = parent->convertToNodeSpace(box.origin + box.size.at(touches->x, touches->y));
-    // From above, the hand bounces towards its target and so starts one bounce away.
-    const float rise = m_direction == FINGER_TOP ? kBounce : 0;
-    place(this, at(point).offset(0, rise).anchor(isFlipX() ? kLeft : kRight));
+    const Vec2 edge = box.origin + box.size.at(touches->x, touches->y);
+    const Vec2 point = parent->convertToNodeSpace(edge);
+    place(this, at(point).anchor(isFlipX() ? kLeft : kRight));
+    const Vec2 inwards = box.size.at(0.5f, 0.5f) - box.size.at(touches->x, touches->y);
+    const Vec2 tap = parent->convertToNodeSpace(edge + tapInto(box, inwards / inwards.length())) - point;
+    stopAllActions();
+    runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
 }
 
 }  // namespace gui

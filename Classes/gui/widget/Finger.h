@@ -17,13 +17,19 @@ enum FINGER_DIRECTION : int {
     FINGER_TOP = 7,
 };
 
+/// How a hand whose fingertip touches `target` from outside taps into it along `inwards` (of length 1): a
+/// short way, and never deeper than half the target, so that the fingertip stays on the target's edge and on
+/// nothing else. Every tutorial hand bounces by this move and back.
+engine::Vec2 tapInto(const engine::Rect& target, engine::Vec2 inwards);
+
 class Finger : public Image {
 public:
     Finger(Root* root, FINGER_DIRECTION direction);
 
     bool init() override;
 
-    /// Puts the fingertip at the target's edge; `parent` is the hand's. A diagonal hand stays where it is.
+    /// Puts the fingertip at the target's edge, from where it taps into the target; `parent` is the hand's. A
+    /// diagonal hand stays where it is.
     void setFingerPosition(const engine::Node* parent, const Widget* target);
 
 private:

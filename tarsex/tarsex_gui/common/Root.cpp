@@ -1,6 +1,7 @@
 #include "tarsex/tarsex_gui/common/Root.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -49,9 +50,23 @@ bool Root::attachForm(Form* form) {
     if (Form* below = getActiveForm()) form->m_pParentForm = below;
     m_forms[FORM_LAYER_NORMAL].push_back(form);
     addChild(form, m_iZOrder++);
+    raiseKeptOnTop(form);
     form->onActive(nullptr);
     form->onAdded();
     return true;
+}
+
+// Moves the forms that keep on top above `added`, in their order, for touches and for drawing.
+void Root::raiseKeptOnTop(const Form* added) {
+    std::vector<Form*>& layer = m_forms[FORM_LAYER_NORMAL];
+    std::vector<Form*> kept;
+    std::ranges::copy_if(layer, std::back_inserter(kept),
+                         [added](const Form* form) { return form != added && form->m_bKeepsOnTop; });
+    for (Form* form : kept) {
+        std::erase(layer, form);
+        layer.push_back(form);
+        form->setZOrder(m_iZOrder++);
+    }
 }
 
 bool Root::holds(const Form* form) const {

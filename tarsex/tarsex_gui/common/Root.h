@@ -106,6 +106,7 @@ protected:
 
 private:
     bool attachForm(Form* form);
+    void raiseKeptOnTop(const Form* added);
     bool holds(const Form* form) const;
     bool closeForm(Form* form, bool activateNext);
     void removeForms(std::size_t first, std::size_t last);

@@ -49,6 +49,8 @@ public:
     // While false, touches reach neither this form nor those below it.
     bool m_bTouchEnabled = true;
     bool m_bActivatable = true;
+    // A question that must be answered first: forms opened while it is up go beneath it.
+    bool m_bKeepsOnTop = false;
     void* m_pReturnData = nullptr;
 
 protected:

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <ranges>
 
 #include "Classes/entity/Task.h"
 #include "Classes/entity/TaskList.h"
@@ -114,6 +116,50 @@ protected:
         return roleState()["lasting"]["clientSet"][name].asString();
     }
 
+    /// The hand's picture points to the right, or to the left when mirrored; its anchor is the fingertip.
+    struct Aim {
+        Vec2 tip;
+        Vec2 towards;  ///< of length 1
+    };
+    static Aim aimOf(const gui::Widget& hand) {
+        const Vec2 tip{hand.getAnchorPoint().x * hand.getContentSize().width,
+                       hand.getAnchorPoint().y * hand.getContentSize().height};
+        const Vec2 ahead = tip + Vec2{hand.isFlipX() ? -1.0f : 1.0f, 0};
+        const Vec2 from = hand.convertToWorldSpace(tip);
+        const Vec2 towards = hand.convertToWorldSpace(ahead) - from;
+        return {from, towards / towards.length()};
+    }
+
+    /// A hand that a screen shows by itself keeps its fingertip on or just outside the edge of `target` and
+    /// points into it, all along a second of its bounce.
+    void expectLoneHandOn(const drive::Target& target) {
+        constexpr float kNear = 6;
+        const auto& hand = dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png")).node);
+        const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+        const Rect box = dynamic_cast<gui::Widget&>(*expect(target).node).boundingBoxToScene();
+        float farthest = 0;
+        for (int frame = 0; frame < 60 && hand.getParent(); ++frame) {
+            const Aim aim = aimOf(hand);
+            farthest = std::max(farthest, distance(aim.tip, box));
+            EXPECT_LE(distance(aim.tip + aim.towards * kNear, box), distance(aim.tip, box)) << "points away";
+            step();
+        }
+        EXPECT_LE(farthest, kNear) << "the hand strays from its target's edge";
+    }
+
+    /// Where the hand's fingertip stands farthest back from what it points at, over a second of its swing.
+    Aim mostWithdrawnOf(const gui::Widget& hand) {
+        Aim withdrawn = aimOf(hand);
+        const auto along = [&withdrawn](const Aim& aim) {
+            return aim.tip.x * withdrawn.towards.x + aim.tip.y * withdrawn.towards.y;
+        };
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            if (const Aim now = aimOf(hand); along(now) < along(withdrawn)) withdrawn = now;
+        }
+        return withdrawn;
+    }
+
 private:
     /// At sea the overlay lifts the cells of a course, and the hand runs along it: the player traces it.
     bool traceCourse() {
@@ -145,6 +191,13 @@ private:
         return {};
     }
 
+    static bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+        for (; node; node = node->getParent()) {
+            if (node == ancestor) return true;
+        }
+        return false;
+    }
+
     static bool isWithinOverlay(const engine::Node* node) {
         for (; node; node = node->getParent()) {
             if (dynamic_cast<const NewbieForm*>(node)) return true;
@@ -162,23 +215,100 @@ private:
         return nullptr;
     }
 
-    /// The hand's picture points to the right, or to the left when mirrored; its anchor is the fingertip.
-    struct Aim {
-        Vec2 tip;
-        Vec2 towards;  ///< of length 1
-    };
-    static Aim aimOf(const gui::Widget& hand) {
-        const Vec2 tip{hand.getAnchorPoint().x * hand.getContentSize().width,
-                       hand.getAnchorPoint().y * hand.getContentSize().height};
-        const Vec2 ahead = tip + Vec2{hand.isFlipX() ? -1.0f : 1.0f, 0};
-        const Vec2 from = hand.convertToWorldSpace(tip);
-        const Vec2 towards = hand.convertToWorldSpace(ahead) - from;
-        return {from, towards / towards.length()};
+    static float distance(Vec2 point, const engine::Rect& box) {
+        const float dx = std::max({box.minX() - point.x, 0.0f, point.x - box.maxX()});
+        const float dy = std::max({box.minY() - point.y, 0.0f, point.y - box.maxY()});
+        return std::hypot(dx, dy);
+    }
+
+    /// A widget answers a tap when it or a part of it takes the tap.
+    static bool answers(const gui::Widget& widget) {
+        if (!widget.isVisible() || !widget.isEnabled()) return false;
+        if (widget.clickTarget) return true;
+        return std::ranges::any_of(widget.childWidgets(), [](const auto& child) { return answers(*child); });
+    }
+
+    /// The form that the overlay on top guides through.
+    static std::string guided() {
+        for (const gui::Form* form : drive::visibleForms()) {
+            if (!dynamic_cast<const NewbieForm*>(form)) return drive::className(*form);
+        }
+        return "nothing";
+    }
+
+    /// Watches the overlay for a second, a whole swing of its hands: each fingertip stays on or just outside
+    /// the edge of what the overlay lifts and points into it, and what a hand or a bubble points at answers a
+    /// tap, also while a box that the step opened covers it.
+    void expectPointersOnTheirTargets() {
+        // A fingertip may stand this far outside its target's edge.
+        constexpr float kNear = 6;
+        constexpr int kSwingFrames = 60;
+        const std::vector<NewbieForm*> overlays = all<NewbieForm>();
+        const std::vector<gui::Form*> forms = drive::visibleForms();
+        if (overlays.empty() || forms.empty()) return;
+        // Below a box that the step opened, a pointer still shows, and must still show what will answer.
+        const bool onTop = isWithin(overlays.front(), forms.front());
+        const engine::Ptr<NewbieForm> overlay(overlays.front());
+        std::vector<engine::Ptr<gui::Widget>> pointers;
+        std::vector<engine::Ptr<gui::Widget>> targets;
+        for (const engine::Ptr<engine::Node>& child : overlay->getChildren()) {
+            auto* widget = dynamic_cast<gui::Widget*>(child.get());
+            if (!widget || !widget->isVisible()) continue;
+            (widget->getZOrder() == kPointerDepth ? pointers : targets).emplace_back(widget);
+        }
+        if (pointers.empty() || targets.empty()) return;
+        const std::string where = " at step " + std::to_string(tutorial::step()) + " on " + guided();
+        const auto distanceToNearest = [&targets](Vec2 tip) {
+            return std::ranges::min(targets | std::views::transform([tip](const auto& target) {
+                                        return distance(tip, target->boundingBoxToScene());
+                                    }));
+        };
+        const auto answersNear = [&targets](Vec2 tip) {
+            return std::ranges::any_of(targets, [tip](const auto& target) {
+                return distance(tip, target->boundingBoxToScene()) <= kNear && answers(*target);
+            });
+        };
+        const auto isHand = [](const gui::Widget& pointer) {
+            return pointer.pictureName() == "quest_hand.png";
+        };
+        // A bubble touches its target with the middle of its right side, a hand with its fingertip.
+        const auto tipOf = [&isHand](const gui::Widget& pointer) {
+            const Rect box = pointer.worldBox();
+            return isHand(pointer) ? aimOf(pointer).tip : box.origin + box.size.at(1, 0.5f);
+        };
+        std::vector<float> farthest(pointers.size(), 0);
+        std::vector<std::optional<Vec2>> nearestTip(pointers.size());
+        std::vector<bool> away(pointers.size(), false);
+        for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
+            for (std::size_t i = 0; i < pointers.size(); ++i) {
+                const Vec2 tip = tipOf(*pointers[i]);
+                const float off = distanceToNearest(tip);
+                farthest[i] = std::max(farthest[i], off);
+                if (!nearestTip[i] || off < distanceToNearest(*nearestTip[i])) nearestTip[i] = tip;
+                if (isHand(*pointers[i]) &&
+                    distanceToNearest(tip + aimOf(*pointers[i]).towards * kNear) > off)
+                    away[i] = true;
+            }
+            step();
+        }
+        if (!overlay->getParent()) return;
+        for (std::size_t i = 0; i < pointers.size(); ++i) {
+            const std::string what = (isHand(*pointers[i]) ? "the hand" : "the bubble") + where;
+            EXPECT_TRUE(nearestTip[i] && answersNear(*nearestTip[i]))
+                << what << " points at what does not answer\n"
+                << dump();
+            if (!isHand(*pointers[i]) || !onTop) continue;
+            EXPECT_LE(farthest[i], kNear)
+                << what << " strays from its target's edge by " << farthest[i] << "\n"
+                << dump();
+            EXPECT_FALSE(away[i]) << what << " points away from its target\n" << dump();
+        }
     }
 
     /// Watches the hand as a player would: one that bounces along its own direction is tapped just beyond
-    /// its nearest approach; one that sweeps across it is followed from the start of a sweep to its end. A
-    /// hand that gives way to another while watched is left for the next look.
+    /// its fingertip where it stands farthest back, since a hand on its target is right wherever it shows;
+    /// one that sweeps across it is followed from the start of a sweep to its end. A hand that gives way to
+    /// another while watched is left for the next look.
     bool followHand() {
         gui::Widget* found = loneHand();
         if (!found) return false;
@@ -186,7 +316,7 @@ private:
         constexpr int kBounceFrames = 60;  // a hand bounces there and back in a second
         constexpr int kMostFrames = 300;   // two sweeps of the formation's hand
         constexpr float kJump = 40;        // a hand put back to its start moves this far in one frame
-        constexpr float kIntoTarget = 16;  // beyond the fingertip
+        constexpr float kIntoTarget = 6;   // beyond the fingertip
         const Vec2 towards = aimOf(*found).towards;
         const Vec2 across{-towards.y, towards.x};
         const auto along = [](Vec2 way) {
@@ -207,7 +337,7 @@ private:
         }
         if (!found->getParent() && loneHand()) return true;
         if (extent(seen, along(across)) <= extent(seen, along(towards))) {
-            tap(std::ranges::max(seen, {}, along(towards)).tip + towards * kIntoTarget);
+            tap(std::ranges::min(seen, {}, along(towards)).tip + towards * kIntoTarget);
             return true;
         }
         // A whole sweep lies between two jumps back to its start.
@@ -281,6 +411,7 @@ private:
             return true;
         }
         if (traceCourse()) return true;
+        expectPointersOnTheirTargets();
         if (gui::Widget* target = lifted()) {
             tap(target);
             return true;

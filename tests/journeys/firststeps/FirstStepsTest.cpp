@@ -16,6 +16,7 @@
 #include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/gui/widget/Finger.h"
 #include "server/model/Fleet.h"
+#include "tarsex/tarsex_gui/forms/AlertDialog.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -149,6 +150,80 @@ TEST_F(FirstStepsJourney, TheLoanedShipGoesBackWithTheFirstRewardAndMiraSaysSo) 
     followToStep(27);
 }
 
+// A lesson that can only show the way out leaves its task open: back in the harbour, the hand points at the
+// task's building or button again, as it would at the next login.
+TEST_F(FirstStepsJourney, TheHarbourPointsAgainAtATaskLeftOpenByTheWayOut) {
+    struct WayOut {
+        server::StoryPoint point;
+        std::function<void(server::Command&)> edit;
+        const char* form;
+        const char* pointedAgain;
+    };
+    const WayOut wayOuts[] = {
+        // Without silver there is nothing to strengthen.
+        {{.savedStep = 77, .held = {"quest_yd_05"}},
+         [](server::Command& command) { server::Wallet(command).set(server::Currency::Silver, 0); },
+         "StrengthForm",
+         "main_qianghua.png"},
+        // Without the merchant's cannon the ship's bag has nothing to mount.
+        {{.savedStep = 182, .held = {"quest_yd_10"}},
+         [](server::Command&) {},
+         "ShipBagForm",
+         "main_chuanwu.png"},
+    };
+    for (const WayOut& wayOut : wayOuts) {
+        SCOPED_TRACE(wayOut.form);
+        takeUpAt(wayOut.point, wayOut.edit);
+        followUntil(
+            [&wayOut] {
+                return sees(textKey("newbie1").within(ofClass<NewbieForm>())) && sees(ofClass(wayOut.form));
+            },
+            std::string("the way out of ") + wayOut.form);
+        followUntil([&wayOut] { return isHomeOnTop() && !sees(ofClass(wayOut.form)); }, "the harbour");
+        EXPECT_FALSE(tasks().getIsTaskCompelte(wayOut.point.held.begin()[0]));
+        followUntil([&wayOut] { return sees(picture(wayOut.pointedAgain).within(ofClass<NewbieForm>())); },
+                    std::string("the hand on ") + wayOut.pointedAgain);
+        shot(std::string("left-open-") + wayOut.form);
+        quit();
+    }
+}
+
+// The voyage's hint asks for the helm, and the hand taps on the helm: a tap at its fingertip, wherever it
+// shows in its swing, sets sail.
+TEST_F(FirstStepsJourney, TheHandOfTheHelmsLessonIsOnTheHelm) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}});
+    followUntil([] { return sees(picture("quest_hangxinganniu.png").within(ofClass<NewbieForm>())); },
+                "the helm's lesson");
+    expect(text("Drag to draw a route, then tap the helm."));
+    const auto& hand =
+        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<NewbieForm>())).node);
+    const Aim swung = mostWithdrawnOf(hand);
+    shot("232-helm");
+    const std::size_t sailed = requests("navigation").size();
+    tap(swung.tip + swung.towards * 4);
+    EXPECT_GT(requests("navigation").size(), sailed) << "the tap where the hand showed did not set sail";
+}
+
+// The back key's question, asked while the forge slides in, stays above the forge's lesson and is answered.
+TEST_F(FirstStepsJourney, TheQuestionToLeaveStaysAboveALessonThatComesUpAfterIt) {
+    takeUpAt({.savedStep = 77, .held = {"quest_yd_05"}});
+    const drive::Target question = ofClass<AlertDialog>().showing(textKey("item310"));
+    followUntil([] { return sees(picture("main_qianghua.png").within(ofClass<NewbieForm>())); }, "the forge");
+    engine::Director::instance().input().touchDown(expect(picture("main_qianghua.png")).box.centre());
+    engine::Director::instance().input().touchUp(expect(picture("main_qianghua.png")).box.centre());
+    step();
+    press(engine::Key::Back);
+    expect(question);
+    wait(2);
+    ASSERT_TRUE(sees(ofClass<StrengthForm>()));
+    EXPECT_EQ(tutorial::step(), 79) << "the forge's lesson has come up";
+    shot("79-question-over-lesson");
+    EXPECT_TRUE(dynamic_cast<AlertDialog*>(drive::visibleForms().front()));
+    tap(picture("all_quxiao.png").within(question));
+    expectGone(question);
+    expect(picture("all_qianghua.png").within(ofClass<NewbieForm>()));
+}
+
 TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
     followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
@@ -195,6 +270,18 @@ TEST_F(FirstStepsJourney, AHeroWhoseRecruitReplyIsLostEndsThePubLesson) {
     EXPECT_EQ(storedTask("quest_yd_06"), 1);
 }
 
+// The hands of the merchant, its goods, the exchange, the ship's open slot and the bag lie on what they point
+// at, and so do those of the fitting-out that follows.
+TEST_F(FirstStepsJourney, TheCannonIsBoughtMountedAndUpgradedWhereTheHandsPoint) {
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}});
+    followToStep(195);
+    expect(ofClass<TaskListForm>());
+    followUntil([this] { return holds("quest_yd_12"); }, "the fitting-out");
+    followToStep(220);
+    expect(ofClass<TaskListForm>());
+    EXPECT_TRUE(tasks().getIsTaskCompelte("quest_yd_12"));
+}
+
 // The prestige that the merchant's lesson counts on can be spent before it: the lesson then shows the way
 // out instead of a hand on a purchase that is refused.
 TEST_F(FirstStepsJourney, TheMerchantsLessonLetsAPlayerWithoutPrestigeLeave) {
@@ -217,8 +304,9 @@ TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     expect(picture("quest_hand.png"));
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     shot("147-gate-hand");
+    expectLoneHandOn(picture("main_guanqia.png"));
     // Three bounces of a second each, and then the hand is gone.
-    wait(1.9);
+    wait(0.9);
     EXPECT_TRUE(sees(picture("quest_hand.png")));
     wait(1.2);
     EXPECT_FALSE(sees(picture("quest_hand.png")));
@@ -231,6 +319,7 @@ TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     wait(1);
     EXPECT_EQ(tutorial::step(), 151);
     shot("150-finger");
+    expectLoneHandOn(ofClass<MissionItem>().showing(text("The Stolen Chart")));
     tap(ofClass<MissionItem>().showing(text("The Stolen Chart")));
     followToStep(166);
     EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage02_1");
@@ -362,6 +451,7 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     followToStep(374);
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     shot("374-skill-button");
+    expectLoneHandOn(picture("main_jineng.png"));
     tap(picture("main_jineng.png"));
     expect(ofClass("AdvancedSkillsForm"));
     shot("374-skills");

@@ -39,18 +39,60 @@ TEST_F(TutorialOverlayJourney, OnlyTheLiftedWidgetIsTappableAndItsHandlerPutsItB
     EXPECT_TRUE(takesTouches());
 }
 
-TEST_F(TutorialOverlayJourney, HandsTouchTheNamedSideAndSwingAwayFromIt) {
+// The fingertip is the hand's anchor: the middle of its right side, or of its left one when mirrored.
+TEST_F(TutorialOverlayJourney, HandsTapIntoTheNamedSideWithoutLeavingIt) {
     NewbieForm* overlay = m_guide.lift(m_target);
     const Rect box = m_target->boundingBoxToScene();
-    for (const auto side : {POINT_LEFT, POINT_RIGHT, POINT_BOTTOM, POINT_TOP}) overlay->addFinger(box, side);
+    std::vector<gui::Widget*> hands;
+    for (const auto side : {POINT_LEFT, POINT_RIGHT, POINT_BOTTOM, POINT_TOP})
+        hands.push_back(overlay->addFinger(box, side));
     overlay->addFinger({{900, 80}, {20, 20}}, "Tap here to leave");
     shot("pointers");
+
+    const Vec2 sides[] = {box.origin + box.size.at(0, 0.5f), box.origin + box.size.at(1, 0.5f),
+                          box.origin + box.size.at(0.5f, 0), box.origin + box.size.at(0.5f, 1)};
+    const Vec2 inwards[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    std::vector<float> deepest(hands.size(), 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        for (std::size_t i = 0; i < hands.size(); ++i) {
+            const Vec2 tip = hands[i]->getPosition();
+            const Vec2 in = tip - sides[i];
+            EXPECT_GE(in.x * inwards[i].x + in.y * inwards[i].y, -1) << "hand " << i << " left the edge";
+            EXPECT_NEAR(in.x * inwards[i].y + in.y * inwards[i].x, 0, 1) << "hand " << i << " slid sideways";
+            deepest[i] = std::max(deepest[i], in.x * inwards[i].x + in.y * inwards[i].y);
+        }
+        step();
+    }
+    // A short tap, and no deeper than half the target.
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        EXPECT_GT(deepest[i], 10) << "hand " << i;
+        EXPECT_LE(deepest[i],
+                  std::min(0.03f * winSize().width, (i < 2 ? box.size.width : box.size.height) / 2) + 1)
+            << "hand " << i;
+    }
 
     const gui::Widget* hand = overlay->addFinger({{100.6f, 200.4f}, {50, 30}}, POINT_TOP, 110);
     EXPECT_EQ(overlay->getChildByTag(110), hand);
     EXPECT_EQ(hand->getPosition(), (Vec2{125, 230}));
+    EXPECT_EQ(hand->getRotation(), 90);
     wait(0.5);
-    EXPECT_NEAR(hand->getPositionY(), 230 + 96, 8);
+    EXPECT_NEAR(hand->getPositionY(), 230 - 15, 2);
+}
+
+// A target that still slides into its place takes its hand and its bubble along.
+TEST_F(TutorialOverlayJourney, PointersFollowATargetThatIsStillMoving) {
+    const Rect start = m_target->boundingBoxToScene();
+    m_target->runAction(act::moveBy(1, {-200, 0}));
+    m_guide.point(m_target, POINT_RIGHT);
+    const auto* hand = dynamic_cast<gui::Widget*>(expect(picture("quest_hand.png")).node);
+    wait(1.5);
+    const Rect box = m_target->boundingBoxToScene();
+    EXPECT_LT(box.origin.x, start.origin.x - 150);
+    const Vec2 tip = hand->getPosition();
+    EXPECT_GE(tip.x, box.maxX() - 30);
+    EXPECT_LE(tip.x, box.maxX() + 1);
+    EXPECT_NEAR(tip.y, box.centre().y, 1);
+    shot("moved-target");
 }
 
 TEST_F(TutorialOverlayJourney, WidgetsReturnHoweverTheOverlayGoes) {

@@ -65,18 +65,20 @@ TEST_F(WidgetsJourney, TheMenuLinesUpItsVisibleButtonsAndFoldsThemOutOfReach) {
     }
 }
 
-TEST_F(WidgetsJourney, TheHandTouchesItsTargetFromEachSideAndBounces) {
+// The fingertip stays on the target's edge and taps half way into the small coin, never off it.
+TEST_F(WidgetsJourney, TheHandTouchesItsTargetFromEachSideAndTapsIntoIt) {
     auto* target = addImage(m_ground, "all_jinbi.png", at(480, 320));
     const std::pair<gui::FINGER_DIRECTION, Vec2> tips[] = {{gui::FINGER_LEFT, {457, 320}},
                                                            {gui::FINGER_BOTTOM, {480, 297}},
                                                            {gui::FINGER_RIGHT, {503, 320}},
-                                                           {gui::FINGER_TOP, {480, 403}}};
+                                                           {gui::FINGER_TOP, {480, 343}}};
     for (const auto& [direction, tip] : tips) {
         auto* finger = add<gui::Finger>(m_ground, {}, direction);
         finger->setFingerPosition(m_ground, target);
         EXPECT_EQ(finger->getPosition(), tip) << direction;
         wait(0.5);
-        EXPECT_NEAR(finger->getPosition().distanceTo(tip), 60, 4) << direction;
+        EXPECT_NEAR(finger->getPosition().distanceTo(tip), 23, 2) << direction;
+        EXPECT_NEAR(finger->getPosition().distanceTo({480, 320}), 0, 2) << direction;
     }
     shot("fingers");
 }

@@ -225,7 +225,7 @@ private:
     void tell(const std::string& dialogId, int section = 0);
     void pointAt(gui::Widget* target, POINT_DIRECTION side, int nextStep);
     void fly(const char* picture, const gui::Widget* target, NewbieAnimateForm1::eAnimateType type);
-    void bounceHand(gui::Widget* parent, const gui::Placement& fingertip, engine::Vec2 away);
+    void bounceHand(gui::Widget* parent, const gui::Placement& fingertip, engine::Vec2 tap);
     void lightBuilding(const Building& building);
     void lightBarButton(const gui::Widget* button);
     /// Scrolls the bar at once so that the button is in view, for a lesson that lights it or points at it.

@@ -6,6 +6,7 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
+#include "Classes/gui/widget/Finger.h"
 #include "Classes/gui/widget/ImageEx.h"
 
 using tutorial::saveStep, tutorial::setStep;
@@ -14,6 +15,10 @@ namespace {
 
 constexpr auto kFlyToPoint = NewbieAnimateForm1::FLY_TO_POINT;
 constexpr int kFormationPulseTag = 111;
+// The steps after the ways out of the forge, the ship bag and the sailors' lesson.
+constexpr int kStepForgeLeft = 81;
+constexpr int kStepShipBagLeft = 187;
+constexpr int kStepSailorsLeft = 212;
 
 const TaskList& tasks() {
     return *thePlayer().m_taskList;
@@ -37,6 +42,12 @@ void raiseStepTo(int least) {
 /// Goes on from the task's first step, or from the last that the server has kept.
 void resumeFrom(int first) {
     raiseStepTo(std::max(first, tasks().getClientSetNewbieStep()));
+}
+
+/// A lesson whose way out has been taken with its task still open goes on as at the next login, from the
+/// step that the server keeps, which points at the task again.
+void takeUpIfLeftOpen(int wayOut, const char* task) {
+    if (tutorial::step() == wayOut && !tasks().getIsTaskCompelte(task)) setStep(0);
 }
 
 /// The step to act on. A finished task skips to its `last`, which opens the task list for the reward.
@@ -103,6 +114,7 @@ void HomeForm::onNewbieTask3() {
 
 // Strengthening.
 void HomeForm::onNewbieTask5() {
+    takeUpIfLeftOpen(kStepForgeLeft, "quest_yd_05");
     resumeFrom(73);
     if (stepIsWithin(97, 121)) saveStep(73);
     switch (stepOf("quest_yd_05", 93)) {
@@ -146,13 +158,15 @@ void HomeForm::onNewbieTask9() {
     switch (stepOf("quest_yd_09", 166)) {
         case 146: tell("quest_yd_09"); return saveStep(147);
         case 147:
-            bounceHand(m_backImg, beside(m_explore.btn, -m_explore.btn->getWidth() / 2, 0), {-60, 0});
+            bounceHand(m_backImg, beside(m_explore.btn, -m_explore.btn->getWidth() / 2, 0),
+                       gui::tapInto(m_explore.btn->boundingBoxToScene(), {1, 0}));
             return setStep(148);
     }
 }
 
 // The first cannon.
 void HomeForm::onNewbieTask11() {
+    takeUpIfLeftOpen(kStepShipBagLeft, "quest_yd_10");
     resumeFrom(thePlayer().m_kitbag->getShipEquipNumofLevel0("shipeq_cannon_02") != 0 ? 182 : 170);
     switch (stepOf("quest_yd_10", 195)) {
         case 170:
@@ -168,6 +182,7 @@ void HomeForm::onNewbieTask11() {
 
 // Upgrading the cannon.
 void HomeForm::onNewbieTask12() {
+    takeUpIfLeftOpen(kStepSailorsLeft, "quest_yd_12");
     resumeFrom(199);
     if (tasks().getTaskProcess("quest_yd_12") == 1) setStep(206);
     if (stepIsWithin(224, 271)) saveStep(199);
@@ -255,7 +270,7 @@ void HomeForm::onNewbieTask8() {
             bringIntoBar(m_skillUpBtn);
             const Vec2 top =
                 m_skillUpBtn->boundingBoxToScene().origin + m_skillUpBtn->getContentSize().at(0.5f, 1);
-            bounceHand(this, at(top).rotated(90), {0, 60});
+            bounceHand(this, at(top).rotated(90), gui::tapInto(m_skillUpBtn->boundingBoxToScene(), {0, -1}));
             // The skill button ends the lesson here, and the task list's reward follows at 391.
             return setStep(374);
         }
@@ -321,10 +336,10 @@ void HomeForm::fly(const char* picture, const Widget* target, NewbieAnimateForm1
     getRoot()->createForm<NewbieAnimateForm1>(picture, target->boundingBoxToScene().centre(), type);
 }
 
-void HomeForm::bounceHand(Widget* parent, const Placement& fingertip, Vec2 away) {
+void HomeForm::bounceHand(Widget* parent, const Placement& fingertip, Vec2 tap) {
     addImage(parent, "quest_hand.png", fingertip.anchor(kRight).z(999))
         ->runAction(
-            act::sequence(act::repeat(act::thereAndBack(act::moveBy(0.5f, away)), 3), act::removeSelf()));
+            act::sequence(act::repeat(act::thereAndBack(act::moveBy(0.5f, tap)), 3), act::removeSelf()));
 }
 
 void HomeForm::lightBuilding(const Building& building) {

@@ -194,6 +194,9 @@ void TaskListForm::onGetRewardCB() {
     refillList();
     refresh();
     gui::showTipID("quest01");
+    // The reward's bubble would go on pointing at a button that has nothing more to give while a box that
+    // the reward opened, such as the level-up, covers the list.
+    if (!m_parts.details->getRewardBtn()->isEnabled()) m_guide.close();
     guideOnceUncovered();
 }
 
@@ -218,6 +221,8 @@ bool TaskListForm::isCovered() const {
 void TaskListForm::guideAfterReward() {
     if (const std::string waiting = checkCompleteTask(TASK_TYPE_STORY); !waiting.empty()) {
         m_selectedID = waiting;
+        refresh();
+        if (!m_guide.isOpen()) m_guide.explain(m_parts.details->getRewardBtn(), "newbie2");
         return;
     }
     if (tutorial::isAt(kQuietStepsOfReward)) {
