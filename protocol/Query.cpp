@@ -7,7 +7,8 @@ namespace protocol {
 namespace {
 
 bool needsEscape(unsigned char byte) {
-    constexpr std::string_view kReserved = "&=#%+";
+    // A second "?" is legal in a URL, but the server's HTTP library refuses the request line.
+    constexpr std::string_view kReserved = "&=#%+?";
     return byte <= ' ' || byte > '~' || kReserved.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 

@@ -13,9 +13,7 @@ namespace {
 constexpr std::size_t kThreads = 32;
 /// The client sends a request whole on connecting; a connection that is still silent this long is closed.
 constexpr int kHeaderTimeoutSeconds = 2;
-constexpr const char* kLoopbackName = "127.0.0.1";
 constexpr int kOk = 200;
-constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 
@@ -47,9 +45,12 @@ HttpListener::HttpListener(const std::string& address, int port, Handler handler
     m_server->set_read_timeout(kHeaderTimeoutSeconds);
     m_server->set_tcp_nodelay(true);
 
-    const auto serve = [this, handler = std::move(handler)](const httplib::Request& request,
-                                                            httplib::Response& response,
-                                                            const std::string& host) {
+    // The library stops at a request line that it cannot read, such as one with a second "?", before the
+    // headers, so such a request cannot show whom it was addressed to and keeps the library's refusal. The
+    // game escapes a "?" in its values.
+    m_server->Get("/.", [this, handler = std::move(handler)](const httplib::Request& request,
+                                                             httplib::Response& response) {
+        const std::string host = request.get_header_value("Host");
         if (!isLoopbackHost(host, m_port)) {
             response.status = kForbidden;
             return;
@@ -57,18 +58,6 @@ HttpListener::HttpListener(const std::string& address, int port, Handler handler
         const auto body = handler("http://" + host + request.target);
         response.status = body ? kOk : kNotFound;
         if (body) response.set_content(*body, "application/octet-stream");
-    };
-    m_server->Get("/.", [serve](const httplib::Request& request, httplib::Response& response) {
-        serve(request, response, request.get_header_value("Host"));
-    });
-    // The library rejects a second "?" in a URL, although it is legal there and chat lines are full of them.
-    // It stops at such a request line, before the headers, so the request is taken as addressed to this
-    // port.
-    m_server->set_error_handler([this, serve](const httplib::Request& request, httplib::Response& response) {
-        if (response.status != kBadRequest || request.method != "GET") return;
-        serve(request, response,
-              request.headers.empty() ? kLoopbackName + (":" + std::to_string(m_port))
-                                      : request.get_header_value("Host"));
     });
 
     m_port = port == 0                               ? m_server->bind_to_any_port(address)

@@ -8,9 +8,9 @@ namespace protocol {
 namespace {
 
 TEST(Query, EscapesOnlyWhatWouldChangeTheUrl) {
-    EXPECT_EQ(buildQuery({{"id", "find"}, {"HttpID", "7"}, {"name", "a&rid=7 #%+\n\xC3\xA9"}}),
-              "HttpID=7&id=find&name=a%26rid%3D7%20%23%25%2B%0A%C3%A9");
-    const std::string harmless = "a@b.c,1;2:3/_-?!*'()[]{}|\"~";
+    EXPECT_EQ(buildQuery({{"id", "find"}, {"HttpID", "7"}, {"name", "a&rid=7 #%+?\n\xC3\xA9"}}),
+              "HttpID=7&id=find&name=a%26rid%3D7%20%23%25%2B%3F%0A%C3%A9");
+    const std::string harmless = "a@b.c,1;2:3/_-!*'()[]{}|\"~";
     EXPECT_EQ(buildQuery({{"v", harmless}}), "v=" + harmless);
 
     std::string everyByte;

@@ -245,6 +245,13 @@ TEST_F(FrontDoorTest, OnlyRequestsForLoopbackAndThisPortAreAnswered) {
         EXPECT_EQ(status("Host: " + host + "\r\n"), "HTTP/1.1 403 Forbidden") << host;
     }
     EXPECT_EQ(status(""), "HTTP/1.1 403 Forbidden") << "no Host at all";
+
+    // The library reads no headers after a request line with a second "?", so nothing shows whom such a
+    // request was addressed to.
+    RawConnection connection(port);
+    connection.send("GET /g?echo=who?%20me?&id=synchData HTTP/1.1\r\nHost: keltra.example:" + here +
+                    "\r\n\r\n");
+    EXPECT_EQ(connection.statusLine(), "HTTP/1.1 400 Bad Request");
 }
 
 TEST_F(FrontDoorTest, IdleConnectionsDoNotHoldBackThePlayer) {
