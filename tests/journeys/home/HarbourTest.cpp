@@ -7,6 +7,8 @@
 #include "Classes/gui/scene/Home/HomeBackImg.h"
 #include "Classes/gui/scene/Home/HomeScene.h"
 #include "Classes/gui/widget/Finger.h"
+#include "tarsex/tarsex_gui/controls/CheckBox.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -173,7 +175,48 @@ TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnotherNorTheChatLine
     }
 }
 
+// At 4:3 the panorama fills the window's height, and the event column then stands on the explorer's gate.
+using HomeNamesJourney = HomeLayoutJourney;
+
+TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingsName) {
+    arrive(As::Veteran);
+    auto& panorama = expect<HomeBackImg>();
+    const auto onPanorama = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == &panorama) return true;
+        }
+        return false;
+    };
+    const drive::Target buttons = drive::where("a button of the harbour", [&](const drive::Sight& sight) {
+        return (dynamic_cast<gui::Button*>(sight.node) || dynamic_cast<gui::CheckBox*>(sight.node)) &&
+               !onPanorama(sight.node);
+    });
+    const drive::Target names =
+        ofClass<FontText>().within(picture("all_jianzhudi.png").within(ofClass<HomeBackImg>()));
+    // The panorama rests on one of its two pages; the buttons stay where they are.
+    for (const char* page : {"first", "second"}) {
+        if (page != std::string("first")) {
+            panorama.setPositionX(winSize().width - panorama.boundingBox().size.width);
+            wait(0.1);
+        }
+        const auto shown = names.find();
+        ASSERT_GE(shown.size(), 4u) << page;
+        for (const drive::Sight& name : shown) {
+            for (const drive::Sight& button : buttons.find()) {
+                EXPECT_FALSE(name.box.intersects(button.box))
+                    << button.picture << " lies on " << name.text << " on the " << page
+                    << " page: " << name.box.minX() << ".." << name.box.maxX() << " x " << name.box.minY()
+                    << ".." << name.box.maxY() << " under " << button.box.minX() << ".." << button.box.maxX()
+                    << " x " << button.box.minY() << ".." << button.box.maxY();
+            }
+        }
+        shot(std::to_string(GetParam().first) + "-names-" + page);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney,
                          testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));
+
+INSTANTIATE_TEST_SUITE_P(, HomeNamesJourney, testing::Values(std::pair{960, 640}, std::pair{1136, 640}));
 
 }  // namespace
