@@ -6,6 +6,8 @@
 #include "Classes/gui/scene/Home/CoinHome.h"
 #include "Classes/gui/scene/Home/HomeBackImg.h"
 #include "Classes/gui/scene/Home/HomeScene.h"
+#include "Classes/gui/widget/ChainItem.h"
+#include "Classes/gui/widget/CutItem.h"
 #include "Classes/gui/widget/Finger.h"
 #include "tarsex/tarsex_gui/controls/CheckBox.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
@@ -110,6 +112,39 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
     EXPECT_EQ(thePlayer().getClientSet("firstArenaOpen"), "1");
     tap(picture("main_jjc.png"));
     EXPECT_EQ(thePlayer().getClientSet("firstArenaOpen"), "0");
+}
+
+TEST_F(HomeJourney, TheEventButtonsSlideOutOfTheToggleAndNeverShowUnderIt) {
+    login(As::Veteran);
+    form<HomeForm>();
+    const drive::Target toggles = picture("main_shousuo.png");
+    const drive::Target buttons = ofClass<gui::Button>().within(ofClass<gui::ChainItem>());
+    const auto& demonLord = widget("main_mowang.png");
+    const float firstY = demonLord.worldBox().origin.y;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (const drive::Sight& toggle : toggles.find()) {
+            // The round toggle turns as it unfolds the chain; its box would grow with the angle, the disc
+            // does not.
+            const float side = toggle.node->getContentSize().width * toggle.node->getScaleX();
+            const engine::Rect disc{toggle.box.centre() - Vec2{side / 2, side / 2}, Size{side, side}};
+            for (const drive::Sight& button : buttons.find()) {
+                if (button.node == toggle.node) continue;
+                // What the arm that the button slides in leaves of it.
+                engine::Rect shown = button.box;
+                for (const engine::Node* arm = button.node; arm; arm = arm->getParent()) {
+                    if (const auto* cut = dynamic_cast<const gui::CutItem*>(arm))
+                        shown = shown.intersection(cut->worldBox());
+                }
+                const engine::Rect under = shown.intersection(disc);
+                EXPECT_TRUE(under.size.width < 1 || under.size.height < 1)
+                    << button.picture << " shows under the toggle, frame " << frame;
+            }
+        }
+        if (frame == 2) shot("chain-sliding");
+        wait(0.05);
+    }
+    // The frames above were taken while the column slid out.
+    EXPECT_NE(demonLord.worldBox().origin.y, firstY);
 }
 
 TEST_F(HomeJourney, TheWayToSeaNeedsSuppliesAndAShip) {
