@@ -59,10 +59,14 @@ void ChainItem::updateView() {
     updateChainPos();
 }
 
+// An arm begins at the button's rim, so that what slides out of it never shows under the button.
 void ChainItem::updateChainsPos() {
-    const Placement centre = at(m_centerButton->boundingBox().centre());
-    for (eChainDirection direction : kDirections)
-        place(m_arms[direction], centre.anchor(kAxes[direction].anchor()));
+    const Rect button = m_centerButton->boundingBox();
+    for (eChainDirection direction : kDirections) {
+        const Axis& axis = kAxes[direction];
+        const float rim = (axis.horizontal() ? button.size.width : button.size.height) / 2;
+        place(m_arms[direction], at(button.centre() + axis.outward * rim).anchor(axis.anchor()));
+    }
 }
 
 void ChainItem::updateChainPos() {
@@ -86,7 +90,7 @@ bool ChainItem::layOutArm(eChainDirection direction) {
     for (const Widget* item : items) breadth = std::max(breadth, axis.across(item) + padding);
     std::erase_if(items, [](const Widget* item) { return !item->isVisible(); });
 
-    const float start = margin + axis.along(m_centerButton) / 2;
+    const float start = margin;
     float end = start - gap;
     for (const Widget* item : items) end += gap + axis.along(item);
     arm->resize(axis.size(std::abs(end) + std::abs(margin), breadth));

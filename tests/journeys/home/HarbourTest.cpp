@@ -6,7 +6,11 @@
 #include "Classes/gui/scene/Home/CoinHome.h"
 #include "Classes/gui/scene/Home/HomeBackImg.h"
 #include "Classes/gui/scene/Home/HomeScene.h"
+#include "Classes/gui/widget/ChainItem.h"
+#include "Classes/gui/widget/CutItem.h"
 #include "Classes/gui/widget/Finger.h"
+#include "tarsex/tarsex_gui/controls/CheckBox.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -110,6 +114,39 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
     EXPECT_EQ(thePlayer().getClientSet("firstArenaOpen"), "0");
 }
 
+TEST_F(HomeJourney, TheEventButtonsSlideOutOfTheToggleAndNeverShowUnderIt) {
+    login(As::Veteran);
+    form<HomeForm>();
+    const drive::Target toggles = picture("main_shousuo.png");
+    const drive::Target buttons = ofClass<gui::Button>().within(ofClass<gui::ChainItem>());
+    const auto& demonLord = widget("main_mowang.png");
+    const float firstY = demonLord.worldBox().origin.y;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (const drive::Sight& toggle : toggles.find()) {
+            // The round toggle turns as it unfolds the chain; its box would grow with the angle, the disc
+            // does not.
+            const float side = toggle.node->getContentSize().width * toggle.node->getScaleX();
+            const engine::Rect disc{toggle.box.centre() - Vec2{side / 2, side / 2}, Size{side, side}};
+            for (const drive::Sight& button : buttons.find()) {
+                if (button.node == toggle.node) continue;
+                // What the arm that the button slides in leaves of it.
+                engine::Rect shown = button.box;
+                for (const engine::Node* arm = button.node; arm; arm = arm->getParent()) {
+                    if (const auto* cut = dynamic_cast<const gui::CutItem*>(arm))
+                        shown = shown.intersection(cut->worldBox());
+                }
+                const engine::Rect under = shown.intersection(disc);
+                EXPECT_TRUE(under.size.width < 1 || under.size.height < 1)
+                    << button.picture << " shows under the toggle, frame " << frame;
+            }
+        }
+        if (frame == 2) shot("chain-sliding");
+        wait(0.05);
+    }
+    // The frames above were taken while the column slid out.
+    EXPECT_NE(demonLord.worldBox().origin.y, firstY);
+}
+
 TEST_F(HomeJourney, TheWayToSeaNeedsSuppliesAndAShip) {
     editRole(As::Veteran, [](server::Command& command) {
         for (const auto supply : {server::Currency::Food, server::Currency::Endurance})
@@ -173,7 +210,48 @@ TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnotherNorTheChatLine
     }
 }
 
+// At 4:3 the panorama fills the window's height, and the event column then stands on the explorer's gate.
+using HomeNamesJourney = HomeLayoutJourney;
+
+TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingsName) {
+    arrive(As::Veteran);
+    auto& panorama = expect<HomeBackImg>();
+    const auto onPanorama = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == &panorama) return true;
+        }
+        return false;
+    };
+    const drive::Target buttons = drive::where("a button of the harbour", [&](const drive::Sight& sight) {
+        return (dynamic_cast<gui::Button*>(sight.node) || dynamic_cast<gui::CheckBox*>(sight.node)) &&
+               !onPanorama(sight.node);
+    });
+    const drive::Target names =
+        ofClass<FontText>().within(picture("all_jianzhudi.png").within(ofClass<HomeBackImg>()));
+    // The panorama rests on one of its two pages; the buttons stay where they are.
+    for (const char* page : {"first", "second"}) {
+        if (page != std::string("first")) {
+            panorama.setPositionX(winSize().width - panorama.boundingBox().size.width);
+            wait(0.1);
+        }
+        const auto shown = names.find();
+        ASSERT_GE(shown.size(), 4u) << page;
+        for (const drive::Sight& name : shown) {
+            for (const drive::Sight& button : buttons.find()) {
+                EXPECT_FALSE(name.box.intersects(button.box))
+                    << button.picture << " lies on " << name.text << " on the " << page
+                    << " page: " << name.box.minX() << ".." << name.box.maxX() << " x " << name.box.minY()
+                    << ".." << name.box.maxY() << " under " << button.box.minX() << ".." << button.box.maxX()
+                    << " x " << button.box.minY() << ".." << button.box.maxY();
+            }
+        }
+        shot(std::to_string(GetParam().first) + "-names-" + page);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney,
                          testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));
+
+INSTANTIATE_TEST_SUITE_P(, HomeNamesJourney, testing::Values(std::pair{960, 640}, std::pair{1136, 640}));
 
 }  // namespace

@@ -142,7 +142,7 @@ void HomeForm::buildBuildings() {
          &HomeForm::onPubBtnClicked},
         {m_explore, "main_guanqia.png", "item369", at(787, 377).z(11), at(48, 0).z(11),
          &HomeForm::onExploreBtnClicked},
-        {m_training, "main_xunlian.png", "item371", at(988, 386).z(2), at(111, 2).z(1),
+        {m_training, "main_xunlian.png", "item371", at(988, 386).z(2), at(123, 2).z(1),
          &HomeForm::onTrainingBtnClicked},
         {m_shop, "main_shop.png", "item372", at(353, 407).z(2), at(109, 0).z(1), &HomeForm::onShopBtnClicked},
         {m_dock, "main_chuanwu.png", "item373", at(373, 212).z(2), at(92, 38).z(1),
