@@ -171,6 +171,9 @@ void TaskListForm::onChildBtnClicked(TaskChildItem* entry) {
 }
 
 void TaskListForm::onComeBtnClicked(BaseObject*, const vek::EventArg& arg) {
+    // A bubble that came up while the button was held would stay behind on the harbour, holding up a close
+    // button of a list that is gone.
+    m_guide.close();
     goToTask(m_selectedID, WorldMap::KeepIfShown);
     arg.handled = true;
     dispose();
@@ -241,6 +244,7 @@ void TaskListForm::onGiveUpCB() {
 
 void TaskListForm::onRewardBtnClicked(BaseObject*, const vek::EventArg& arg) {
     if (m_parts.bountyBtn->disabled) return showFeatureLevelTip(kBountyFeature);
+    m_guide.close();
     ui().createRewardTaskForm();
     arg.handled = true;
     dispose();
