@@ -24,6 +24,8 @@
 
 class FirstStepsJourney : public HomeJourney {
 protected:
+    using HomeJourney::HomeJourney;
+
     /// The overlay's hands and bubbles stand at this depth, above what it lifts.
     static constexpr int kPointerDepth = 10;
 

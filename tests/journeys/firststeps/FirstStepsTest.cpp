@@ -15,7 +15,11 @@
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/gui/widget/Finger.h"
+#include "server/JsonText.h"
+#include "server/model/Crew.h"
 #include "server/model/Fleet.h"
+#include "server/model/Item.h"
+#include "server/model/Teammate.h"
 #include "tarsex/tarsex_gui/forms/AlertDialog.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
@@ -654,5 +658,50 @@ const Quitting kQuittings[] = {
 
 INSTANTIATE_TEST_SUITE_P(, FirstStepsResumeJourney, testing::ValuesIn(kQuittings),
                          testing::PrintToStringParamName());
+
+// Random play at 1024x768 ended twice in a harbour under an overlay that lifted nothing the player could tap.
+class FirstStepsIn1024x768Journey : public FirstStepsJourney {
+protected:
+    FirstStepsIn1024x768Journey() : FirstStepsJourney(drive::DriverOptions{.width = 1024, .height = 768}) {}
+};
+
+// The reward's reply comes while a box covers the list, and the player leaves the list as soon as the box is
+// answered: the list's exit, sliding away with it, is not lifted into an overlay that would stay above the
+// harbour.
+TEST_F(FirstStepsIn1024x768Journey, AListLeftBeforeItsExitIsPointedAtLeavesNoOverlayBehind) {
+    arrive(As::Veteran);
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(391);
+    tamper({.command = "completeTask",
+            .delay = 1,
+            .reply = server::parseJsonText(R"({"taskID": "quest_zx_23"})", "the reward")});
+    tap(picture("main_renwu.png"));
+    expect(textKey("newbie2").within(ofClass<NewbieForm>()));
+    tap(picture("quest_lingjiang.png"));
+    press(engine::Key::Back);
+    expect(text("Leave the game?"));
+    wait(2);
+    ASSERT_FALSE(sees(ofClass<NewbieForm>()));
+    tap(picture("all_quxiao.png"));
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TaskListForm>());
+    wait(1);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << dump();
+    tap(picture("main_renwu.png"));
+    form<TaskListForm>();
+}
+
+// Armour bought at the shop before the bag's lesson is given back to the bag when the lesson's armour is put
+// on: the lesson goes on to the exit instead of pointing at that cell again and again.
+TEST_F(FirstStepsIn1024x768Journey, TheBagsLessonEndsWhenAPiecePutOnGivesBackTheOneWornThere) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_04"}}, [](server::Command& command) {
+        server::Teammate captain = server::Crew(command).all().front();
+        captain.wear(server::Item::create(command, "yffj_01"));
+    });
+    followToStep(104);
+    expect(textKey("newbie1").within(ofClass<NewbieForm>()));
+    shot("104-bag-exit-after-a-swap");
+    followToStep(105);
+}
 
 }  // namespace

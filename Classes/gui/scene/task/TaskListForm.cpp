@@ -204,6 +204,7 @@ void TaskListForm::onGetRewardCB() {
 }
 
 void TaskListForm::guideOnceUncovered() {
+    if (m_isLeaving) return;
     // A new pointer would cover what the reward opened above the list, such as a feature's announcement, and
     // leave no way on.
     if (isCovered()) return schedule(&TaskListForm::guideOnceUncovered, kRecheckSeconds);
@@ -260,6 +261,7 @@ void TaskListForm::entry() {
 }
 
 void TaskListForm::guideAtEntry() {
+    if (m_isLeaving) return;
     // A box that came up while the list slid in, such as the question whether to leave the game, is answered
     // first: the bubble would cover it.
     if (isCovered()) return schedule(&TaskListForm::guideAtEntry, kRecheckSeconds);
@@ -281,5 +283,9 @@ void TaskListForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg
         m_guide.close();
         tutorial::advance();
     }
+    // A reward's reply or a pop-up's end that comes while the board slides away guides no more: the harbour
+    // takes the tutorial on when the list has gone.
+    m_isLeaving = true;
+    m_guide.close();
     WoodForm::onExitBtnClicked(sender, arg);
 }

@@ -77,4 +77,7 @@ private:
     std::vector<TaskParentItem*> m_headers;
     std::string m_selectedID;
     TutorialGuide m_guide;
+    // Set once the board slides away: a pointer lifted now would stay behind, out of the window, when it
+    // goes.
+    bool m_isLeaving = false;
 };
