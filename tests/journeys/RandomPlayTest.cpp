@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 INSTANTIATE_TEST_SUITE_P(
     , RandomPlayJourney,
     testing::Values(
-        Run{As::Veteran, false, nullptr, {"FriendForm", "ShipTrainingForm", "SystemSetMent"}},
-        Run{As::Veteran, true, nullptr, {"DayActivityForm", "LoginForm", "PWReviseWForm"}},
+        Run{As::Veteran, false, nullptr, {"PubAdventurerInfoForm", "TrainForm", "SweepForm"}},
+        Run{As::Veteran, true, nullptr, {"DevInfoForm", "RegisterForm", "SystemSetMent"}},
         Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipEquipShopForm", "EquipUpgradeForm"}},
         Run{As::Veteran, false, "main_guanqia.png", {"SupportForm", "SweepForm"}},
@@ -143,6 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
         Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "ActionInfoForm"}},
         Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ChatForm", "RobForm"}},
         Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},
-        Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "FriendForm", "SeaPVPLoseForm"}}));
+        Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "SeaBattleForm", "ShowRoomForm"}}));
 
 }  // namespace

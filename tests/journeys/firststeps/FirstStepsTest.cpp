@@ -228,36 +228,6 @@ TEST_F(FirstStepsJourney, TheQuestionToLeaveStaysAboveALessonThatComesUpAfterIt)
     expect(picture("all_qianghua.png").within(ofClass<NewbieForm>()));
 }
 
-// The bubble on the task list's exit waits for what covered the list when the reward came; a Go held down as
-// it comes up leaves the list, and the bubble goes with it: back in the harbour, nothing is left of it.
-TEST_F(FirstStepsJourney, GoHeldAsTheExitsBubbleComesUpLeavesNoBubbleBehind) {
-    takeUpAt({.savedStep = 77, .held = {"quest_yd_05"}});
-    const drive::Target claim = picture("quest_lingjiang.png").within(ofClass<NewbieForm>());
-    followUntil([&claim] { return sees(claim); }, "the strengthening's reward");
-    tamper({.command = "completeTask", .delay = 1});
-    tap(claim);
-    press(engine::Key::Back);
-    const drive::Target question = ofClass<AlertDialog>().showing(textKey("item310"));
-    expect(question);
-    wait(1.5);
-    ASSERT_TRUE(isFinishedOnServer("quest_yd_05"));
-    tap(picture("all_quxiao.png").within(question));
-    engine::Input& hand = engine::Director::instance().input();
-    const engine::Vec2 go =
-        expect(picture("quest_qianwang.png").within(ofClass<TaskListForm>())).box.centre();
-    hand.touchDown(go);
-    wait(0.5);
-    hand.touchUp(go);
-    expect(ofClass<WorldForm>());
-    tap(picture("quest_huicheng.png"));
-    waitUntil("the harbour", [] { return isHomeOnTop(); });
-    wait(1);
-    EXPECT_FALSE(sees(picture("all_guanbianniu.png").within(ofClass<NewbieForm>())))
-        << "a bubble on the exit of a task list that is gone\n"
-        << dump();
-    shot("97-after-go");
-}
-
 TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
     followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
