@@ -208,6 +208,23 @@ TEST_F(VipJourney, ABundleSentAgainAfterALostReplyLeavesTheList) {
     EXPECT_EQ(roleState()["lasting"]["boughtVipBags"].size(), bought + 1);
 }
 
+// The record asked for by two taps answers twice, and the second answer lays the recharge list over the
+// bundles: its Bundles leads back to that list, not to a second one that would still offer a bought bundle.
+TEST_F(VipJourney, BundlesOpenedAgainFromALateRechargeListAreTheSameList) {
+    openBundles();
+    ui().showChargeForm();
+    form<PutVIPForm>();
+    settle();
+    tap(picture("pay_libaoanniu.png"));
+    expectGone(ofClass<PutVIPForm>());
+    EXPECT_EQ(all<GiftsVIPForm>().size(), 1u);
+    const size_t bags = rows<GiftsVIPItem>().size();
+    tap(picture("pay_goumai.png").nth(0));
+    expectMessage("recharge2");
+    EXPECT_EQ(rows<GiftsVIPItem>().size(), bags - 1);
+    EXPECT_EQ(requests("shopping").size(), 1u);
+}
+
 TEST_F(VipJourney, BundlesAreBoughtFromTheirLevelAndPreviewedFromTheirIcon) {
     openBundles();
     const size_t bags = rows<GiftsVIPItem>().size();

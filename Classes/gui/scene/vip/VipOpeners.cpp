@@ -30,6 +30,9 @@ PowerVIPForm* UIFactory::showPowerVIPForm() {
 }
 
 GiftsVIPForm* UIFactory::showGiftsVIPForm() {
+    // A second list of bundles below the first would still offer the one just bought: a late answer to the
+    // record, asked for twice, can lay the recharge list over the bundles, and its Bundles opens them again.
+    if (GiftsVIPForm* held = heldForm<GiftsVIPForm>()) return held;
     return openForm<GiftsVIPForm>();
 }
 
