@@ -661,12 +661,12 @@ TEST_F(FirstStepsIn1024x768Journey, AListLeftBeforeItsExitIsPointedAtLeavesNoOve
     form<TaskListForm>();
 }
 
-// Armour bought at the shop before the bag's lesson is given back to the bag when the lesson's armour is put
-// on: the lesson goes on to the exit instead of pointing at that cell again and again.
+// A cutlass bought at the shop before the bag's lesson is given back to the bag when the lesson's cutlass is
+// put on: the lesson goes on to the exit instead of pointing at that cell again and again.
 TEST_F(FirstStepsIn1024x768Journey, TheBagsLessonEndsWhenAPiecePutOnGivesBackTheOneWornThere) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_04"}}, [](server::Command& command) {
         server::Teammate captain = server::Crew(command).all().front();
-        captain.wear(server::Item::create(command, "yffj_01"));
+        captain.wear(server::Item::create(command, "jswq_01"));
     });
     followToStep(104);
     expect(textKey("newbie1").within(ofClass<NewbieForm>()));
