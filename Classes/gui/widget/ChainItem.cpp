@@ -59,13 +59,16 @@ void ChainItem::updateView() {
     updateChainPos();
 }
 
-// An arm begins at the button's rim, so that what slides out of it never shows under the button.
+// An arm begins at the button's rim, so that what slides out of it never shows under the button. The rim is
+// that of the button at rest: the box around it grows while it turns.
 void ChainItem::updateChainsPos() {
-    const Rect button = m_centerButton->boundingBox();
+    const Vec2 centre = m_centerButton->boundingBox().centre();
+    const Size size = m_centerButton->getContentSize();
     for (eChainDirection direction : kDirections) {
         const Axis& axis = kAxes[direction];
-        const float rim = (axis.horizontal() ? button.size.width : button.size.height) / 2;
-        place(m_arms[direction], at(button.centre() + axis.outward * rim).anchor(axis.anchor()));
+        const float rim = axis.horizontal() ? size.width * m_centerButton->scaleX() / 2
+                                            : size.height * m_centerButton->scaleY() / 2;
+        place(m_arms[direction], at(centre + axis.outward * rim).anchor(axis.anchor()));
     }
 }
 

@@ -147,6 +147,28 @@ TEST_F(HomeJourney, TheEventButtonsSlideOutOfTheToggleAndNeverShowUnderIt) {
     EXPECT_NE(demonLord.worldBox().origin.y, firstY);
 }
 
+// The harbour lays the chain out again whenever it refreshes, also while the toggle turns: the arms still
+// begin at the rim of the toggle at rest, not at the box around the turned one.
+TEST_F(HomeJourney, AChainLaidOutWhileItsToggleTurnsKeepsItsArmsAtTheRim) {
+    login(As::Veteran);
+    form<HomeForm>();
+    wait(1);
+    const auto arms = [] {
+        std::vector<engine::Vec2> corners;
+        for (const drive::Sight& arm : ofClass<gui::CutItem>().within(ofClass<gui::ChainItem>()).find())
+            corners.push_back(arm.node->getPosition());
+        return corners;
+    };
+    const std::vector<engine::Vec2> atRest = arms();
+    ASSERT_FALSE(atRest.empty());
+    auto& toggle = widget("main_shousuo.png");
+    const float angle = toggle.getRotation();
+    toggle.setRotation(angle + 45);
+    for (gui::ChainItem* chain : all<gui::ChainItem>()) chain->updateView();
+    EXPECT_EQ(arms(), atRest);
+    toggle.setRotation(angle);
+}
+
 TEST_F(HomeJourney, TheWayToSeaNeedsSuppliesAndAShip) {
     editRole(As::Veteran, [](server::Command& command) {
         for (const auto supply : {server::Currency::Food, server::Currency::Endurance})
