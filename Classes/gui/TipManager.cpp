@@ -3,6 +3,7 @@
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TipBox.h"
+#include "Classes/gui/form/DialogForm.h"
 #include "engine/base/Clock.h"
 #include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
 
@@ -31,10 +32,10 @@ TipManager::TipManager()
     place(m_tipLayer.get(), kTipLayer);
     m_noticeBar->setScaleX(windowScaleX());
     attach(m_tipLayer, m_noticeBar, at(-m_tipLayer->getPositionX(), kNoticeBarY).exact());
-    const engine::Vec2 line = engine::winSize().at(0.5f, kTipLineHeight);
-    attach(m_tipLayer, m_tipLine,
-           at((line - m_tipLayer->getPosition()) * (1 / m_tipLayer->getScale())).exact());
+    m_tipLayer->addChild(m_tipLine);
+    placeTipLine(engine::winSize().height * kTipLineHeight);
     Director::instance().setOverlay(m_tipLayer);
+    Director::instance().scheduler().schedule({this, &TipManager::keepClearOfDialogue});
 
     pushNoticeByConfig();
     Director::instance().scheduler().schedule({this, &TipManager::beginShowNotice}, kNoticeCheckSeconds);
@@ -73,6 +74,27 @@ void TipManager::placeTip(TipBox* tip) {
     m_tipLine->addChild(tip);
     tip->show(kTipDelay * m_shownTips.size(), {this, &TipManager::popTip});
     m_shownTips.emplace_back(tip);
+}
+
+// A story dialogue's box lies across the middle of the window, where tips that rise would cover its lines:
+// while it shows, the tips stand above it.
+void TipManager::keepClearOfDialogue() {
+    float height = engine::winSize().height * kTipLineHeight;
+    if (const gui::Root* root = gui::Desktop::currentRoot()) {
+        const float newest =
+            m_shownTips.empty() ? 0 : m_shownTips.back()->bandHeight() * m_tipLayer->getScale();
+        for (const gui::Form* form : root->forms()) {
+            const auto* dialogue = dynamic_cast<const DialogForm*>(form);
+            const engine::Rect box = dialogue ? dialogue->shownBox() : engine::Rect{};
+            if (box.size.height > 0) height = std::max(height, box.maxY() + kTipGap + newest / 2);
+        }
+    }
+    placeTipLine(height);
+}
+
+void TipManager::placeTipLine(float height) {
+    const engine::Vec2 line{engine::winSize().width / 2, height};
+    place(m_tipLine, at((line - m_tipLayer->getPosition()) * (1 / m_tipLayer->getScale())).exact());
 }
 
 void TipManager::popTip(engine::Node* tip) {

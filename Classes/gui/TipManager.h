@@ -40,6 +40,8 @@ private:
     void beginShowTip();
     bool mustWait() const;
     void placeTip(TipBox* tip);
+    void keepClearOfDialogue();
+    void placeTipLine(float height);
     void popTip(engine::Node* tip);
 
     void pushNoticeByConfig();

@@ -54,6 +54,14 @@ void DialogForm::buildBox() {
     m_parts.tapArrow = addImage(box, "quest_dianji.png");
 }
 
+engine::Rect DialogForm::shownBox() const {
+    if (!isVisible() || !m_parts.dialogBox->isVisible()) return {};
+    engine::Rect box = m_parts.dialogBox->boundingBoxToScene();
+    if (m_parts.portrait->isVisible())
+        box.size.height = std::max(box.maxY(), m_parts.portrait->boundingBoxToScene().maxY()) - box.minY();
+    return box;
+}
+
 void DialogForm::onActive(void*) {
     // A pop-up without a parent is still queued: it was another dialog that closed.
     if (!m_resumeOnActive || (m_featurePopUp && !m_featurePopUp->getParent())) return;

@@ -63,6 +63,9 @@ public:
     void bindEvtDialogPause(auto* listener, auto handler) { m_pauseEvent.bind(listener, std::move(handler)); }
 
     const std::string& dialogId() const { return m_dialogId; }
+    /// Where the box of lines lies in the scene, up to the top of the portrait that stands on it; empty while
+    /// it is hidden.
+    engine::Rect shownBox() const;
 
     // The section to play; set it before the first update().
     int m_contentIndex = 0;

@@ -3,6 +3,7 @@
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
+#include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "engine/base/Clock.h"
@@ -125,6 +126,31 @@ TEST_F(TipsJourney, TipsStandBelowTheTopRowsOfAFormOnAPlateThatFitsTheirText) {
     }
     EXPECT_GT(high.box.minY(), low.box.maxY());
     shot("three-lines");
+}
+
+// A story dialogue keeps its lines in sight: the tips of what it brings, such as a task done and a sailor
+// who joins, stand above its box, and come down again when it has ended.
+TEST_F(TipsJourney, TipsStandAboveAStoryDialoguesBox) {
+    DialogForm::play(gui::Desktop::currentRoot(), "quest_yd_01");
+    form<DialogForm>();
+    gui::showTipID("quest13", tag1("A Famous Guest"));
+    gui::showTip("Isla Tidewell joins your crew!\nMore heroes come from the pub or\na Hero's Letter.");
+    wait(0.8);
+    // The box, and the speaker's portrait that stands on it.
+    const engine::Rect box = expect(picture("quest_duikuangkuang.png")).box;
+    float top = box.maxY();
+    for (const drive::Sight& picture : ofClass("Image").within(ofClass<DialogForm>()).find())
+        top = std::max(top, picture.box.maxY());
+    EXPECT_GT(top, box.maxY() + 20) << "the portrait stands above the box";
+    const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+    ASSERT_EQ(tips.size(), 2u);
+    for (const drive::Sight& tip : tips) EXPECT_GT(tip.box.minY(), top);
+    shot("over-dialogue");
+
+    while (sees(ofClass<DialogForm>())) tap(engine::Vec2{480, 320});
+    gui::showTip("Land ho!");
+    wait(0.8);
+    EXPECT_NEAR(expect(ofClass<TipBox>().showing(text("Land ho!"))).box.centre().y, 640 * 0.25f, 1);
 }
 
 TEST_F(TipsJourney, TipsAndNoticesEndWithTheirManager) {
