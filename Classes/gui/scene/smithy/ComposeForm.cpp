@@ -77,6 +77,7 @@ bool ComposeForm::init() {
     buildMask();
     animations().loadAnimations(kAnimations);
     listen(GBE_COMPOSE_SUCCESS, &ComposeForm::onCompseSucc);
+    listen(GBE_BAG_ARRANGED, &ComposeForm::onBagArranged);
     updateItem();
     return true;
 }
@@ -168,7 +169,7 @@ void ComposeForm::updateItem() {
     m_reelList->sortAs<EquipReelItem>(inListOrder);
     auto* first = m_reelList->itemAt<EquipReelItem>(0);
     first->setClick(true);
-    m_selectedReel = bag().getComposeItem(first->reelItemId, "itemID");
+    selectReel(first->reelItemId);
     if (m_selectedReel) {
         refreshComposeBtn();
         setPanelText();
@@ -192,7 +193,7 @@ bool ComposeForm::isCompose(const ComposeReelItem* reel) {
 
 void ComposeForm::refreshComposeBtn() {
     m_composeBtn->setEnable(false);
-    if (isCompose(m_selectedReel)) m_composeBtn->setEnable(true);
+    if (m_selectedReel && isCompose(m_selectedReel)) m_composeBtn->setEnable(true);
 }
 
 void ComposeForm::setPanelText() {
@@ -223,6 +224,16 @@ void ComposeForm::showMaterText(int slot, const std::string& materialID, int nee
     m_dropTexts[slot]->setText(json::asString(entry, "dropMission"));
 }
 
+ComposeReelItem* ComposeForm::selectReel(const std::string& itemID) {
+    m_selectedReelId = itemID;
+    m_selectedReel = bag().getComposeItem(itemID, "itemID");
+    return m_selectedReel;
+}
+
+void ComposeForm::onBagArranged() {
+    if (!m_selectedReel && !m_selectedReelId.empty()) selectReel(m_selectedReelId);
+}
+
 void ComposeForm::select(EquipReelItem* row) {
     for (EquipReelItem* each : m_reelItems) each->setClick(false);
     if (row) row->setClick(true);
@@ -231,7 +242,7 @@ void ComposeForm::select(EquipReelItem* row) {
 void ComposeForm::onBtnClicked(BaseObject* sender, const vek::EventArg&) {
     auto* row = static_cast<EquipReelItem*>(sender);
     select(row);
-    m_selectedReel = bag().getComposeItem(row->reelItemId, "itemID");
+    selectReel(row->reelItemId);
     if (!m_selectedReel) return;
     setPanelText();
     refreshComposeBtn();
@@ -245,7 +256,7 @@ void ComposeForm::setSelectItem(const std::string& itemID) {
         if (row->reelItemId != itemID) continue;
         row->setClick(true);
         index = m_reelList->getIndex(row);
-        m_selectedReel = bag().getComposeItem(itemID, "itemID");
+        selectReel(itemID);
         if (m_selectedReel) {
             setPanelText();
             refreshComposeBtn();
@@ -258,6 +269,7 @@ void ComposeForm::setSelectItem(const std::string& itemID) {
 
 void ComposeForm::onComposeBtnClicked() {
     m_composeBtn->setEnable(false);
+    if (!m_selectedReel) return;
     m_productId = json::asString(*m_selectedReel->m_config, "reelID");
     thePlayer().m_compose->onCompose(m_selectedReel->queryStr("itemID"));
 }

@@ -48,6 +48,10 @@ private:
     void refreshComposeBtn();
     void beginAction();
 
+    /// Looks the bag's reel up and keeps its id: sorting the bag, on a screen above this one too, remakes the
+    /// bag's records, and the form finds its reel again then.
+    ComposeReelItem* selectReel(const std::string& itemID);
+    void onBagArranged();
     void onBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onComposeBtnClicked();
     void onMaskImageClicked();
@@ -69,7 +73,8 @@ private:
     MakingMask* m_mask = nullptr;
 
     std::vector<EquipReelItem*> m_reelItems;
-    ComposeReelItem* m_selectedReel = nullptr;
+    engine::Watch<ComposeReelItem> m_selectedReel;
+    std::string m_selectedReelId;
     std::string m_productId;
     bool m_busy = false;
     int m_tapCount = 0;

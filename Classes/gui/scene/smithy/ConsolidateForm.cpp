@@ -68,6 +68,7 @@ bool ConsolidateForm::init() {
     buildLayout();
     buildMask();
     listen(GBE_FORGE_SUCCESS, &ConsolidateForm::onConsolidataSucc);
+    listen(GBE_BAG_ARRANGED, &ConsolidateForm::onBagArranged);
     runAction(act::call({this, &ConsolidateForm::showReelsUnlessGiven}));
     return true;
 }
@@ -115,7 +116,7 @@ void ConsolidateForm::setSelectItem(const std::string& reelID, int slot, const s
     m_teammateReelId = reelID;
     m_teammateId = teammateID;
     m_equipSlot = slot;
-    m_selectedReel = bag().getFReelItem(reelID, "itemID");
+    selectReel(reelID);
     if (!m_selectedReel) return;
     m_buildBtn->setEnable(false);
     setPanelText();
@@ -124,10 +125,20 @@ void ConsolidateForm::setSelectItem(const std::string& reelID, int slot, const s
 
 void ConsolidateForm::setSelectItem(const std::string& reelID) {
     if (reelID.empty()) return;
-    m_selectedReel = bag().getFReelItem(reelID, "itemID");
+    selectReel(reelID);
     if (!m_selectedReel) return;
     setPanelText();
     setReelItemInfo(levelOffsetOf(bag().getEquipMaxLevelByResID(m_selectedReel->m_materialIDs[0])));
+}
+
+ForgeReelItem* ConsolidateForm::selectReel(const std::string& reelID) {
+    m_selectedReelId = reelID;
+    m_selectedReel = bag().getFReelItem(reelID, "itemID");
+    return m_selectedReel;
+}
+
+void ConsolidateForm::onBagArranged() {
+    if (!m_selectedReel && !m_selectedReelId.empty()) selectReel(m_selectedReelId);
 }
 
 EquipItem* ConsolidateForm::getEquipByTeammateId(const std::string& teammateID) const {
@@ -199,7 +210,7 @@ void ConsolidateForm::buildReelList() {
 void ConsolidateForm::onReelClicked(BaseObject* sender, const vek::EventArg&) {
     auto* chosen = static_cast<EquipReelItem*>(sender);
     for (EquipReelItem* row : m_reelRows) row->setClick(row == chosen);
-    m_selectedReel = bag().getFReelItem(chosen->reelItemId, "itemID");
+    selectReel(chosen->reelItemId);
     if (!m_selectedReel) return;
     m_buildBtn->setEnable(false);
     if (isCanBuild(m_selectedReel)) m_buildBtn->setEnable(true);
@@ -210,7 +221,9 @@ void ConsolidateForm::onReelClicked(BaseObject* sender, const vek::EventArg&) {
 
 void ConsolidateForm::onBuildBtnClicked() {
     m_buildBtn->setEnable(false);
+    if (!m_selectedReel) return;
     const std::string reelID = m_selectedReel->queryStr("itemID");
+    m_productId = m_selectedReel->queryStr("equipID");
     if (reelID == m_teammateReelId) {
         thePlayer().m_consolidate->onConsolidate(reelID, m_teammateId, m_equipSlot + 1);
     } else {
@@ -251,7 +264,7 @@ void ConsolidateForm::onActionCallBack() {
     m_busy = false;
     m_mask->uncover();
 
-    const std::string product = m_selectedReel->queryStr("equipID");
+    const std::string& product = m_productId;
     const Json::Value& entry = smithy::itemEntry(product);
     std::string name = json::asString(entry, "name");
     const EquipItem* forged = m_forgedEquip;

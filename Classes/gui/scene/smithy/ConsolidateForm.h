@@ -55,6 +55,10 @@ private:
     void showReelsUnlessGiven();
     void buildReelList();
     void onReelClicked(BaseObject* sender, const vek::EventArg& arg);
+    /// Looks the bag's reel up and keeps its id: sorting the bag, on a screen above this one too, remakes the
+    /// bag's records, and the form finds its reel again then.
+    ForgeReelItem* selectReel(const std::string& reelID);
+    void onBagArranged();
 
     EquipItem* baseOf(const ForgeReelItem* reel) const;
     static int levelOffsetOf(const EquipItem* base);
@@ -86,7 +90,9 @@ private:
     gui::ScrollView* m_reelList = nullptr;
     std::vector<EquipReelItem*> m_reelRows;
 
-    ForgeReelItem* m_selectedReel = nullptr;
+    engine::Watch<ForgeReelItem> m_selectedReel;
+    std::string m_selectedReelId;
+    std::string m_productId;  ///< The equipment that the forging under way makes.
     std::string m_teammateReelId;
     int m_equipSlot = -1;
     std::string m_teammateId;
