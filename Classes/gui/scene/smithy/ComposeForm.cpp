@@ -77,7 +77,7 @@ bool ComposeForm::init() {
     buildMask();
     animations().loadAnimations(kAnimations);
     listen(GBE_COMPOSE_SUCCESS, &ComposeForm::onCompseSucc);
-    listen(GBE_BAG_ARRANGED, &ComposeForm::onBagArranged);
+    listen(GBE_BAG_ARRANGED, [this] { m_selectedReel.findAgain(); });
     updateItem();
     return true;
 }
@@ -169,7 +169,7 @@ void ComposeForm::updateItem() {
     m_reelList->sortAs<EquipReelItem>(inListOrder);
     auto* first = m_reelList->itemAt<EquipReelItem>(0);
     first->setClick(true);
-    selectReel(first->reelItemId);
+    m_selectedReel.choose(first->reelItemId);
     if (m_selectedReel) {
         refreshComposeBtn();
         setPanelText();
@@ -224,16 +224,6 @@ void ComposeForm::showMaterText(int slot, const std::string& materialID, int nee
     m_dropTexts[slot]->setText(json::asString(entry, "dropMission"));
 }
 
-ComposeReelItem* ComposeForm::selectReel(const std::string& itemID) {
-    m_selectedReelId = itemID;
-    m_selectedReel = bag().getComposeItem(itemID, "itemID");
-    return m_selectedReel;
-}
-
-void ComposeForm::onBagArranged() {
-    if (!m_selectedReel && !m_selectedReelId.empty()) selectReel(m_selectedReelId);
-}
-
 void ComposeForm::select(EquipReelItem* row) {
     for (EquipReelItem* each : m_reelItems) each->setClick(false);
     if (row) row->setClick(true);
@@ -242,7 +232,7 @@ void ComposeForm::select(EquipReelItem* row) {
 void ComposeForm::onBtnClicked(BaseObject* sender, const vek::EventArg&) {
     auto* row = static_cast<EquipReelItem*>(sender);
     select(row);
-    selectReel(row->reelItemId);
+    m_selectedReel.choose(row->reelItemId);
     if (!m_selectedReel) return;
     setPanelText();
     refreshComposeBtn();
@@ -256,7 +246,7 @@ void ComposeForm::setSelectItem(const std::string& itemID) {
         if (row->reelItemId != itemID) continue;
         row->setClick(true);
         index = m_reelList->getIndex(row);
-        selectReel(itemID);
+        m_selectedReel.choose(itemID);
         if (m_selectedReel) {
             setPanelText();
             refreshComposeBtn();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gui/scene/smithy/ChosenReel.h"
 #include "tarsex/tarsex_gui/controls/Image.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
 
@@ -48,10 +49,6 @@ private:
     void refreshComposeBtn();
     void beginAction();
 
-    /// Looks the bag's reel up and keeps its id: sorting the bag, on a screen above this one too, remakes the
-    /// bag's records, and the form finds its reel again then.
-    ComposeReelItem* selectReel(const std::string& itemID);
-    void onBagArranged();
     void onBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onComposeBtnClicked();
     void onMaskImageClicked();
@@ -73,8 +70,7 @@ private:
     MakingMask* m_mask = nullptr;
 
     std::vector<EquipReelItem*> m_reelItems;
-    engine::Watch<ComposeReelItem> m_selectedReel;
-    std::string m_selectedReelId;
+    smithy::ChosenReel<ComposeReelItem> m_selectedReel;
     std::string m_productId;
     bool m_busy = false;
     int m_tapCount = 0;

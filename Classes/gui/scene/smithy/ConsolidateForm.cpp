@@ -68,7 +68,7 @@ bool ConsolidateForm::init() {
     buildLayout();
     buildMask();
     listen(GBE_FORGE_SUCCESS, &ConsolidateForm::onConsolidataSucc);
-    listen(GBE_BAG_ARRANGED, &ConsolidateForm::onBagArranged);
+    listen(GBE_BAG_ARRANGED, [this] { m_selectedReel.findAgain(); });
     runAction(act::call({this, &ConsolidateForm::showReelsUnlessGiven}));
     return true;
 }
@@ -116,7 +116,7 @@ void ConsolidateForm::setSelectItem(const std::string& reelID, int slot, const s
     m_teammateReelId = reelID;
     m_teammateId = teammateID;
     m_equipSlot = slot;
-    selectReel(reelID);
+    m_selectedReel.choose(reelID);
     if (!m_selectedReel) return;
     m_buildBtn->setEnable(false);
     setPanelText();
@@ -125,20 +125,10 @@ void ConsolidateForm::setSelectItem(const std::string& reelID, int slot, const s
 
 void ConsolidateForm::setSelectItem(const std::string& reelID) {
     if (reelID.empty()) return;
-    selectReel(reelID);
+    m_selectedReel.choose(reelID);
     if (!m_selectedReel) return;
     setPanelText();
     setReelItemInfo(levelOffsetOf(bag().getEquipMaxLevelByResID(m_selectedReel->m_materialIDs[0])));
-}
-
-ForgeReelItem* ConsolidateForm::selectReel(const std::string& reelID) {
-    m_selectedReelId = reelID;
-    m_selectedReel = bag().getFReelItem(reelID, "itemID");
-    return m_selectedReel;
-}
-
-void ConsolidateForm::onBagArranged() {
-    if (!m_selectedReel && !m_selectedReelId.empty()) selectReel(m_selectedReelId);
 }
 
 EquipItem* ConsolidateForm::getEquipByTeammateId(const std::string& teammateID) const {
@@ -210,7 +200,7 @@ void ConsolidateForm::buildReelList() {
 void ConsolidateForm::onReelClicked(BaseObject* sender, const vek::EventArg&) {
     auto* chosen = static_cast<EquipReelItem*>(sender);
     for (EquipReelItem* row : m_reelRows) row->setClick(row == chosen);
-    selectReel(chosen->reelItemId);
+    m_selectedReel.choose(chosen->reelItemId);
     if (!m_selectedReel) return;
     m_buildBtn->setEnable(false);
     if (isCanBuild(m_selectedReel)) m_buildBtn->setEnable(true);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gui/scene/smithy/ChosenReel.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "tarsex/tarsex_gui/common/UILayout.h"
 #include "tarsex/tarsex_gui/controls/Image.h"
@@ -55,10 +56,6 @@ private:
     void showReelsUnlessGiven();
     void buildReelList();
     void onReelClicked(BaseObject* sender, const vek::EventArg& arg);
-    /// Looks the bag's reel up and keeps its id: sorting the bag, on a screen above this one too, remakes the
-    /// bag's records, and the form finds its reel again then.
-    ForgeReelItem* selectReel(const std::string& reelID);
-    void onBagArranged();
 
     EquipItem* baseOf(const ForgeReelItem* reel) const;
     static int levelOffsetOf(const EquipItem* base);
@@ -90,8 +87,7 @@ private:
     gui::ScrollView* m_reelList = nullptr;
     std::vector<EquipReelItem*> m_reelRows;
 
-    engine::Watch<ForgeReelItem> m_selectedReel;
-    std::string m_selectedReelId;
+    smithy::ChosenReel<ForgeReelItem> m_selectedReel;
     std::string m_productId;  ///< The equipment that the forging under way makes.
     std::string m_teammateReelId;
     int m_equipSlot = -1;
