@@ -241,12 +241,9 @@ void PubForm::onRecurited(const GBEventArg& arg) {
         gui::showTipID("recruit01");
     }
 
-    // The recruit has left the player's list, so its card is the one whose candidate is no longer there.
+    // The recruit has left the player's list, so its card is the one shown whose candidate is gone.
     for (PartnerItem* card : m_parts.cards) {
-        const bool stays = std::ranges::any_of(
-            thePlayer().m_partners, [&](const auto& each) { return each.get() == card->adventurer; });
-        if (card->adventurer && !stays && card->isVisible()) {
-            card->forget();
+        if (!card->adventurer && card->isVisible()) {
             card->setVisible(false);
             card->cleanup();
             break;
