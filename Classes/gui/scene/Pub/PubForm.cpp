@@ -318,7 +318,15 @@ void PubForm::onNewbieTask() {
             }
             tutorial::setStep(kStepPointAtRecruit);
             return DialogForm::play(getRoot(), "quest_yd_06", 1);
-        case kStepPointAtRecruit: m_bTouchEnabled = true; return pointAtRecruitButton();
+        case kStepPointAtRecruit:
+            m_bTouchEnabled = true;
+            // Silver spent before the lesson cannot pay for the hero: the lesson shows the way out instead
+            // of a hand on a hire that would be refused.
+            if (!first->adventurer || !pub::canAfford(*first->adventurer)) {
+                tutorial::setStep(kStepPointAtExitAgain);
+                return onNewbieTask();
+            }
+            return pointAtRecruitButton();
         case kStepRecruited:
             m_guide.close();
             tutorial::setStep(kStepPointAtExitAgain);
