@@ -1,6 +1,7 @@
-// Lessons whose purchase the player's own play has already made impossible: each shows a way on instead of a
+// Lessons that the player's own play before them has changed: each shows a way on instead of a
 // hand on something that would be refused or that sells nothing.
 #include "Classes/entity/Player.h"
+#include "Classes/gui/form/GUIMessageBox.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "server/model/Wallet.h"
@@ -55,4 +56,17 @@ TEST_F(FirstStepsJourney, TheMerchantsLessonLeavesAStockThatStaysSold) {
     followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the merchant's exit");
     EXPECT_EQ(tutorial::step(), 181);
     EXPECT_TRUE(requests("shopping").empty());
+}
+
+// A hero already at the tables makes the senior refresh ask first; the refresh that the answer sends lets go
+// of the lesson's button as a plain one does, and the lesson goes on with the new list.
+TEST_F(FirstStepsJourney, ThePubsLessonGoesOnAfterTheQuestionBeforeARefresh) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
+    tamper({.command = "pubInfo", .edit = [](Json::Value& reply) { reply["pInfo"][0]["isSuper"] = 1; }});
+    followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
+    tap(picture("recruit_gaoji.png"));
+    tap(picture("all_queding.png").within(ofClass<GUIMessageBox_YESNO>()));
+    EXPECT_EQ(lastRequest("pubInfo").params.at("type"), "2");
+    followToStep(130);
+    EXPECT_EQ(storedTask("quest_yd_06"), 1) << "the hero is recruited";
 }
