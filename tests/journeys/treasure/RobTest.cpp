@@ -74,6 +74,20 @@ TEST_F(TreasureJourney, TheHoldersOfAPieceAreFoundAndRobbedAtSea) {
     shot("sea-battle");
 }
 
+// The show room's card of a piece opens the rob screen over one that is open already: the new one takes its
+// place, and the rob's one reply brings one search and one battle.
+TEST_F(TreasureJourney, ASecondRobScreenTakesThePlaceOfTheFirst) {
+    openRobForm("bw_3_1");
+    ui().showRobForm("bw_3_1");
+    settle();
+    EXPECT_EQ(all<RobForm>().size(), 1u);
+    const std::size_t searches = requests("findTreasure").size();
+    tap(picture("showroom_duobao.png"));
+    form<SeaBattleForm>();
+    EXPECT_EQ(requests("findTreasure").size(), searches + 1);
+    EXPECT_EQ(all<SeaBattleForm>().size(), 1u);
+}
+
 TEST_F(TreasureJourney, ASearchThatFindsNobodySaysSo) {
     BlankScreenJourney::SetUp();
     answerNext("findTreasure", R"({"roleList": []})");
