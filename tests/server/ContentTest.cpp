@@ -1,6 +1,8 @@
 // What the client takes for granted about the tables, checked on the baked files.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/io/Files.h"
 #include "tests/server/RulesTest.h"
 
@@ -144,6 +146,17 @@ TEST_F(ContentTest, AVoyageAfterAPlannedDefeatMeetsTheShipThatWonIt) {
         }
     }
     EXPECT_GT(rematches, 0);
+}
+
+TEST_F(ContentTest, TheFacesThatFlickPastUnderThePubsMensNamesAreMen) {
+    std::set<std::string> women;
+    for (const Json::Value& kind : tables().table("player")) {
+        if (kind["female"].asBool()) women.insert(kind["bodyImg"].asString());
+    }
+    ASSERT_FALSE(women.empty());
+    for (const Json::Value& head : tables().table("adventurer_head")) {
+        EXPECT_FALSE(women.contains(head["img"].asString())) << head["img"];
+    }
 }
 
 TEST_F(ContentTest, ExactlyTheUsablePropsCarryACodeInTheirId) {
