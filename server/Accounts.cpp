@@ -41,6 +41,12 @@ std::optional<Account> Accounts::findByName(const std::string& name) {
     return findWhere(m_database, "name = ? COLLATE NOCASE", name);
 }
 
+bool Accounts::isNameTaken(const std::string& name) {
+    return m_database
+        .query("SELECT 1 FROM accounts WHERE bare_name(name) = bare_name(?) COLLATE NOCASE", name)
+        .next();
+}
+
 std::optional<Account> Accounts::findBySession(std::int32_t session) {
     return findWhere(m_database, "id = (SELECT account FROM sessions WHERE id = ?)", session);
 }

@@ -30,6 +30,9 @@ public:
     std::optional<Account> findByName(const std::string& name);
     std::optional<Account> findBySession(std::int32_t session);
 
+    /// Whether an account has this name, or one that looks the same.
+    bool isNameTaken(const std::string& name);
+
     /// Nothing for an unknown name or a wrong password.
     std::optional<Account> authenticate(const std::string& name, const std::string& password);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "server/GameService.h"
+#include "server/Names.h"
 #include "server/Refusal.h"
 
 namespace server {
@@ -28,7 +29,8 @@ constexpr std::size_t kMaxPasswordLength = 16;
 
 bool isAccountName(const std::string& name) {
     return name.size() >= kMinLength && name.size() <= kMaxNameLength &&
-           name.find('@') != std::string::npos && name.find('.') != std::string::npos;
+           name.find('@') != std::string::npos && name.find('.') != std::string::npos &&
+           names::isVisible(name, true);
 }
 
 bool isPassword(const std::string& password) {
@@ -116,7 +118,7 @@ Json::Value LoginService::regist(const Params& params) {
     const Account account = type == REGIST_BIND_GUEST ? guestToBind(params) : m_accounts.create();
     if (!isAccountName(name)) declineAccount(ACCOUNT_BAD_NAME);
     if (!isPassword(password)) declineAccount(ACCOUNT_BAD_PASSWORD);
-    if (!account.name.empty() || m_accounts.findByName(name)) declineAccount(ACCOUNT_NAME_TAKEN);
+    if (!account.name.empty() || m_accounts.isNameTaken(name)) declineAccount(ACCOUNT_NAME_TAKEN);
 
     m_accounts.setCredentials(account, name, password);
     Json::Value reply = accountAccepted();

@@ -161,6 +161,16 @@ TEST_F(FrontDoorTest, TheLoginServerChecksTokenCredentialsAndSession) {
     EXPECT_NE(Caller::get(newGuest)["uid"], Caller::get(newGuest)["uid"]);
 }
 
+TEST_F(FrontDoorTest, AnAccountNameShowsAllThatItHolds) {
+    Caller anne(m_server.loginUrl());
+    for (const char* name : {"anne\u200B@sea.org", "\u202Eanne@sea.org", "anne@sea\u00AD.org",
+                             "anne@sea.org\n", "anne  b@sea.org"}) {
+        const Json::Value reply =
+            anne.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}});
+        EXPECT_EQ(reply["accState"], ACCOUNT_BAD_NAME) << name;
+    }
+}
+
 TEST_F(FrontDoorTest, ARepeatedRequestIsAnsweredButNotAppliedAgain) {
     Caller anne = player("Anne");
     const int counterAtLogin = anne.counter;
@@ -194,7 +204,10 @@ TEST_F(FrontDoorTest, RolesAreCreatedOnceAndDeletedAtMostEveryTenDays) {
     player("Jack");
     Caller anne(m_server.loginUrl());
     EXPECT_EQ(anne.enter("Anne", 0)["roleState"], ROLE_MISSING);
-    for (const char* name : {"jack", "Anne Bonny", "SixteenBytesLong"}) {
+    // A name taken before hidden characters were refused still keeps its look-alikes away.
+    const Caller mary = player("Mary");
+    m_server.editRole(mary.roleId, [](Command& command) { command.state()["name"] = "Bo\u200Bnny"; });
+    for (const char* name : {"jack", "Anne Bonny", "SixteenBytesLong", "Jack\u200B", "\u202EAnne", "bonny"}) {
         EXPECT_EQ(anne.enter("Anne", 0, name)["roleState"], ROLE_REFUSED) << name;
     }
     const Json::Value id = anne.enter("Anne", 0, "Anne")["rid"];
