@@ -49,6 +49,20 @@ bool hasPath(std::string_view url, std::string_view path) {
     return url.substr(0, url.find('?') + 1).ends_with(path);
 }
 
+/// Whether a request carries the key that the server asks for, if any. A stranger's request is turned away
+/// before it takes the lock or looks anything up, so that guessing costs the player nothing.
+bool carriesKey(const std::string& url, const std::string& key) {
+    if (key.empty()) return true;
+    const auto values = protocol::parseUrlQuery(url);
+    if (!values) return false;
+    const auto given = values->find(protocol::kServerKeyParam);
+    return given != values->end() && secrets::sameSecret(given->second, key);
+}
+
+Json::Value strangerReply() {
+    return errorReply(protocol::ACK_BAD_TOKEN, "the request does not carry the server's key");
+}
+
 }  // namespace
 
 struct LocalServer::Parts {
@@ -141,7 +155,12 @@ std::string LocalServer::loginUrl() const {
     return (std::ostringstream() << "http://" << kLoopback << ':' << port << kLoginPath).str();
 }
 
+const std::string& LocalServer::requestKey() const {
+    return m_parts->options.requestKey;
+}
+
 Json::Value LocalServer::answerLogin(const std::string& url) {
+    if (!carriesKey(url, m_parts->options.requestKey)) return strangerReply();
     const std::scoped_lock lock(m_parts->mutex);
     const std::string digest = secrets::digest(url);
     if (digest == m_parts->lastLoginDigest) return m_parts->lastLoginReply;
@@ -158,6 +177,7 @@ Json::Value LocalServer::answerLogin(const std::string& url) {
 }
 
 Json::Value LocalServer::answerGame(RealmId realm, const std::string& url) {
+    if (!carriesKey(url, m_parts->options.requestKey)) return strangerReply();
     const std::scoped_lock lock(m_parts->mutex);
     // Play changes what the server list shows, so the same login is a new request from here on. A binding or
     // a password change stays on record: the game goes on synchronising while the player reads the retry box.

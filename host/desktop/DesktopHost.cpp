@@ -17,8 +17,12 @@ DesktopHost::DesktopHost(const Options& options)
     : m_window({.title = kTitle, .width = options.width, .height = options.height}),
       m_platform(options.account) {
     if (options.loginUrl.empty()) m_server.emplace(embeddedServerOptions()).listen();
-    if (m_server) m_platform.takePaymentsFor(&*m_server);
-    net::HttpProxy::overrideLoginServer(m_server ? m_server->loginUrl() : options.loginUrl);
+    if (m_server) {
+        m_platform.takePaymentsFor(&*m_server);
+        net::HttpProxy::overrideLoginServer(m_server->loginUrl(), m_server->requestKey());
+    } else {
+        net::HttpProxy::overrideLoginServer(options.loginUrl);
+    }
     if (const auto icon = engine::Bitmap::load(kIcon)) m_window.setIcon(*icon);
     game::onSurfaceCreated(options.width, options.height);
 }

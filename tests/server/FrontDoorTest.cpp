@@ -299,6 +299,29 @@ TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
 }
 
+TEST(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
+    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1, .requestKey = "k3y"});
+    server.listen();
+    Caller anne(server.loginUrl());
+    anne.serverKey = server.requestKey();
+    ASSERT_EQ(anne.enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
+
+    Caller stranger = anne;
+    for (const std::string key : {"", "k3Y", "k3y0"}) {
+        stranger.serverKey = key;
+        EXPECT_EQ(stranger.askLogin({{"id", "login"}, {"type", "1"}, {"uName", ""}})["ackMsgFlag"],
+                  ACK_BAD_TOKEN);
+        for (int guess = 1; guess <= 20; ++guess) {
+            const Json::Value reply =
+                stranger.askGame({{"id", "synchData"}, {"sessionID", std::to_string(guess)}});
+            ASSERT_EQ(reply["ackMsgFlag"], ACK_BAD_TOKEN);
+        }
+        EXPECT_EQ(stranger.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_BAD_TOKEN);
+    }
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}, {"sessionID", "21"}})["ackMsgFlag"], ACK_BAD_SESSION);
+}
+
 TEST_F(FrontDoorTest, APortInUseIsReported) {
     const std::string url = m_server.loginUrl();
     LocalServer second({.dataFolder = engine::files::fullPath("datas")});
