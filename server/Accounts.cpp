@@ -51,11 +51,6 @@ std::optional<Account> Accounts::findBySession(std::int32_t session) {
     return findWhere(m_database, "id = (SELECT account FROM sessions WHERE id = ?)", session);
 }
 
-std::optional<Account> Accounts::authenticate(const std::string& name, const std::string& password) {
-    const auto account = findByName(name);
-    return account && secrets::passwordMatches(account->passwordHash, password) ? account : std::nullopt;
-}
-
 std::optional<Account> Accounts::authenticateWithPlatform(const std::string& name, const std::string& token) {
     const std::string tokenHash = secrets::digest(token);
     if (const auto known = findWhere(m_database, "platform_name = ?", name)) {
@@ -68,9 +63,10 @@ std::optional<Account> Accounts::authenticateWithPlatform(const std::string& nam
     return account;
 }
 
-void Accounts::setCredentials(const Account& account, const std::string& name, const std::string& password) {
-    m_database.execute("UPDATE accounts SET name = ?, password_hash = ? WHERE id = ?", name,
-                       secrets::hashPassword(password), account.id);
+void Accounts::setCredentials(const Account& account, const std::string& name,
+                              const std::string& passwordHash) {
+    m_database.execute("UPDATE accounts SET name = ?, password_hash = ? WHERE id = ?", name, passwordHash,
+                       account.id);
 }
 
 void Accounts::setLastRealm(const Account& account, int realm) {

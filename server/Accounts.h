@@ -33,14 +33,11 @@ public:
     /// Whether an account has this name, or one that looks the same.
     bool isNameTaken(const std::string& name);
 
-    /// Nothing for an unknown name or a wrong password.
-    std::optional<Account> authenticate(const std::string& name, const std::string& password);
-
     /// There is no platform to ask, so the first token seen for a name creates its account and is required
     /// from then on.
     std::optional<Account> authenticateWithPlatform(const std::string& name, const std::string& token);
 
-    void setCredentials(const Account& account, const std::string& name, const std::string& password);
+    void setCredentials(const Account& account, const std::string& name, const std::string& passwordHash);
     void setLastRealm(const Account& account, int realm);
     void setRoleDeletedAt(const Account& account, std::int64_t time);
 
