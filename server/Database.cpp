@@ -75,6 +75,8 @@ constexpr const char* kIndexes = R"sql(
     CREATE INDEX IF NOT EXISTS roles_by_account ON roles (realm, account);
     CREATE INDEX IF NOT EXISTS roles_by_name ON roles (realm, name COLLATE NOCASE);
     CREATE INDEX IF NOT EXISTS roles_by_level ON roles (realm, level);
+    CREATE INDEX IF NOT EXISTS accounts_by_bare_name ON accounts (bare_name(name) COLLATE NOCASE);
+    CREATE INDEX IF NOT EXISTS roles_by_bare_name ON roles (realm, bare_name(name) COLLATE NOCASE);
 )sql";
 
 /// The file's version; -1 when it cannot be read.
@@ -119,12 +121,12 @@ void bareName(sqlite3_context* context, int, sqlite3_value** values) {
     sqlite3_result_text64(context, bare.data(), bare.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+}  // namespace
+
 int defineFunctions(sqlite3* connection) {
     return sqlite3_create_function_v2(connection, "bare_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                       bareName, nullptr, nullptr, nullptr);
 }
-
-}  // namespace
 
 bool DatabaseError::isStorageFault() const {
     switch (m_code & 0xff) {

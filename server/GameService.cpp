@@ -208,8 +208,8 @@ Role& GameService::createRole(Realm& realm, const Account& account, const std::s
     // Only now are the seeded characters sure to exist, and their names are taken as well, and so is
     // whatever looks like one of them.
     if (m_database
-            .query("SELECT 1 FROM roles WHERE realm = ? AND bare_name(name) = bare_name(?) COLLATE NOCASE "
-                   "AND id != ?",
+            .query("SELECT 1 FROM roles INDEXED BY roles_by_bare_name "
+                   "WHERE realm = ? AND bare_name(name) = bare_name(?) COLLATE NOCASE AND id != ?",
                    realm.id(), name, role.id)
             .next()) {
         decline("roleState", ROLE_REFUSED);

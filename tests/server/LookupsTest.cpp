@@ -13,6 +13,7 @@
 
 #include "engine/io/Files.h"
 #include "protocol/Codes.h"
+#include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
 #include "tests/server/Caller.h"
@@ -145,6 +146,7 @@ TEST_F(LookupsTest, NoRequestReadsAWholeTable) {
     sqlite3* opened = nullptr;
     ASSERT_EQ(sqlite3_open(m_path.c_str(), &opened), SQLITE_OK);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    ASSERT_EQ(defineFunctions(connection.get()), SQLITE_OK);
     std::ostringstream table;
     int lookups = 0;
     for (const std::string& sql : statements) {
