@@ -1,4 +1,4 @@
-// The program keltra-server, killed at any moment.
+// The program keltra-server as a process: killed at any moment, or told to stop.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +8,7 @@
 
 #include "engine/io/Files.h"
 #include "tests/server/Caller.h"
+#include "tests/server/RawConnection.h"
 #include "tests/support/EngineTest.h"
 
 namespace server {
@@ -34,11 +35,26 @@ public:
     }
 
     ~ServerProcess() {
+        if (m_id < 0) return;
         kill();
         waitpid(m_id, nullptr, 0);
     }
 
-    void kill() const { ::kill(m_id, SIGKILL); }
+    void kill(int signal = SIGKILL) const {
+        if (m_id > 0) ::kill(m_id, signal);
+    }
+
+    /// Whether the process ended by itself within `patience`, returning 0.
+    bool endsWithin(std::chrono::milliseconds patience) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        int status = 0;
+        while (waitpid(m_id, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        m_id = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 
     std::string loginUrl;
 
@@ -77,6 +93,14 @@ TEST_F(KillTest, NoAcknowledgedCommandIsLost) {
     }
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(database).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(KillTest, AStopEndsTheProgramAtOnceWhateverItsConnectionsDo) {
+    ServerProcess process(engine::files::writablePath() + "server.db");
+    const Drip drip(portOf(process.loginUrl), 1, std::chrono::milliseconds(500), std::chrono::seconds(10));
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // until the server reads it
+    process.kill(SIGTERM);
+    EXPECT_TRUE(process.endsWithin(std::chrono::milliseconds(2000)));
 }
 
 }  // namespace
