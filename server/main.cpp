@@ -27,6 +27,9 @@ std::filesystem::path dataFolderBesideProgram() {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Under a file-size limit a write that would pass it then fails as on a full disk, which the player is
+    // told of, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     int port = kDefaultPort;
     server::ServerOptions options{.dataFolder = dataFolderBesideProgram(),
                                   .databaseFile = "keltra-server.db"};

@@ -1,12 +1,14 @@
-// The program keltra-server as a process: killed at any moment, or told to stop.
+// The program keltra-server as a process: killed at any moment, told to stop, or out of room for its file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <thread>
 
 #include "engine/io/Files.h"
+#include "protocol/Codes.h"
 #include "tests/server/Caller.h"
 #include "tests/server/RawConnection.h"
 #include "tests/support/EngineTest.h"
@@ -56,6 +58,12 @@ public:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
+    /// Lets the process write no more into any file.
+    void forbidWrites() const {
+        const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+        EXPECT_EQ(prlimit(m_id, RLIMIT_FSIZE, &none, nullptr), 0);
+    }
+
     std::string loginUrl;
 
 private:
@@ -99,6 +107,19 @@ TEST_F(KillTest, AStopEndsTheProgramAtOnceWhateverItsConnectionsDo) {
     ServerProcess process(engine::files::writablePath() + "server.db");
     const Drip drip(portOf(process.loginUrl), 1, std::chrono::milliseconds(500), std::chrono::seconds(10));
     std::this_thread::sleep_for(std::chrono::seconds(1));  // until the server reads it
+    process.kill(SIGTERM);
+    EXPECT_TRUE(process.endsWithin(std::chrono::milliseconds(2000)));
+}
+
+TEST_F(KillTest, AFileThatMayNotGrowIsAStorageFault) {
+    const std::string database = engine::files::writablePath() + "server.db";
+    ServerProcess process(database);
+    Caller caller(process.loginUrl);
+    caller.enter("Anne", 0, "Anne");
+    process.forbidWrites();
+    const Json::Value reply = caller.askGame({{"id", "clientSet"}, {"key", "tally"}, {"value", "1"}});
+    EXPECT_EQ(reply["ackMsgFlag"], protocol::ACK_STORAGE_FAULT);
+    EXPECT_EQ(reply["file"], database);
     process.kill(SIGTERM);
     EXPECT_TRUE(process.endsWithin(std::chrono::milliseconds(2000)));
 }
