@@ -113,8 +113,7 @@ public:
     /// Ends the wait for the request; its read then ends and the connection goes.
     void drop() {
         m_waiting = false;
-        beast::error_code ignored;
-        m_stream.socket().close(ignored);
+        m_stream.close();
     }
 
 private:
@@ -172,8 +171,7 @@ private:
     }
 
     void finish() {
-        beast::error_code ignored;
-        m_stream.socket().close(ignored);
+        m_stream.close();
         m_loop.connections.erase(m_place);
     }
 
