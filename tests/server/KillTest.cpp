@@ -1,4 +1,5 @@
 // The program keltra-server as a process: killed at any moment, told to stop, or out of room for its file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,22 +17,37 @@
 namespace server {
 namespace {
 
+/// Where the program's standard error goes: to the test's, or into a pipe that nobody reads.
+enum class Errors { Shown, Unread };
+
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& database) {
-        int output[2];
+    explicit ServerProcess(const std::string& database, Errors errors = Errors::Shown) {
+        int output[2], unread[2];
         EXPECT_EQ(pipe(output), 0);
+        EXPECT_EQ(pipe2(unread, O_CLOEXEC), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        if (errors == Errors::Unread) posix_spawn_file_actions_adddup2(&actions, unread[1], STDERR_FILENO);
         const std::string program = engine::files::fullPath("bin/keltra-server");
         const char* arguments[] = {program.c_str(), "--port", "0", "--db", database.c_str(), nullptr};
-        if (posix_spawn(&m_id, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ) !=
+        // As from a shell, whatever this process ignores.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigfillset(&defaults);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        if (posix_spawn(&m_id, arguments[0], &actions, &attributes, const_cast<char**>(arguments), environ) !=
             0) {
             throw std::runtime_error("cannot start " + program);
         }
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
+        close(unread[0]);
+        close(unread[1]);
         for (char byte; read(output[0], &byte, 1) == 1 && byte != '\n';) loginUrl += byte;
         close(output[0]);
     }
@@ -113,7 +129,8 @@ TEST_F(KillTest, AStopEndsTheProgramAtOnceWhateverItsConnectionsDo) {
 
 TEST_F(KillTest, AFileThatMayNotGrowIsAStorageFault) {
     const std::string database = engine::files::writablePath() + "server.db";
-    ServerProcess process(database);
+    // Nor can the fault be told on the terminal.
+    ServerProcess process(database, Errors::Unread);
     Caller caller(process.loginUrl);
     caller.enter("Anne", 0, "Anne");
     process.forbidWrites();
