@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "server/Names.h"
+
 namespace server {
 namespace {
 
@@ -47,6 +49,19 @@ constexpr const char* kSchema = R"sql(
 void createPrivately(const std::string& path) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file >= 0) ::close(file);
+}
+
+/// bare_name(text) is the form in which names are compared, so that a query can find a look-alike.
+void bareName(sqlite3_context* context, int, sqlite3_value** values) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    if (!text) return sqlite3_result_null(context);
+    const std::string bare = names::bare(std::string_view(text, sqlite3_value_bytes(values[0])));
+    sqlite3_result_text64(context, bare.data(), bare.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int defineFunctions(sqlite3* connection) {
+    return sqlite3_create_function_v2(connection, "bare_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      bareName, nullptr, nullptr, nullptr);
 }
 
 }  // namespace
@@ -106,6 +121,7 @@ Database::Database(const std::string& path) : m_connection(nullptr, sqlite3_clos
     const int opened = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
     m_connection.reset(connection);
     if (opened != SQLITE_OK || sqlite3_busy_timeout(connection, kBusyTimeoutMs) != SQLITE_OK ||
+        defineFunctions(connection) != SQLITE_OK ||
         sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw DatabaseError("the saved game " + path + " cannot be read or written, and is left as it is: " +
                                 sqlite3_errmsg(connection),
