@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <iterator>
+
 #include "server/Names.h"
 
 namespace server {
@@ -44,6 +46,64 @@ constexpr const char* kSchema = R"sql(
         state TEXT NOT NULL,
         PRIMARY KEY (realm, name));
 )sql";
+
+/// Each brings a file from the version of its place, which "user_version" counts, to the next.
+const std::string kUpgrades[] = {
+    // Roles have a level of their own, by which captains near a level are found.
+    R"sql(
+        ALTER TABLE roles ADD COLUMN level INTEGER NOT NULL DEFAULT 1;
+        UPDATE roles SET level = CAST(json_extract(state, '$.level') AS INTEGER)
+            WHERE typeof(json_extract(state, '$.level')) = 'integer';
+    )sql",
+    // The pieces of treasure that each role holds, by which their holders are found.
+    std::string(R"sql(
+        CREATE TABLE holdings (
+            realm INTEGER NOT NULL,
+            piece TEXT NOT NULL,
+            role INTEGER NOT NULL,
+            PRIMARY KEY (realm, piece, role)) WITHOUT ROWID;
+        CREATE INDEX holdings_by_role ON holdings (role);
+    )sql") +
+        kFindHoldings + ";",
+};
+
+/// What requests look up, so that their work does not grow with the number of roles.
+constexpr const char* kIndexes = R"sql(
+    CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (name COLLATE NOCASE);
+    CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account);
+    CREATE INDEX IF NOT EXISTS replies_by_account ON replies (account);
+    CREATE INDEX IF NOT EXISTS roles_by_account ON roles (realm, account);
+    CREATE INDEX IF NOT EXISTS roles_by_name ON roles (realm, name COLLATE NOCASE);
+    CREATE INDEX IF NOT EXISTS roles_by_level ON roles (realm, level);
+)sql";
+
+/// The file's version; -1 when it cannot be read.
+int versionOf(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &statement, nullptr) != SQLITE_OK)
+        return -1;
+    const int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return version;
+}
+
+/// Brings a file of any earlier version up to the present one, in one transaction. On failure the connection
+/// holds the error, and closing it undoes the rest.
+bool prepareTables(sqlite3* connection) {
+    const auto run = [connection](const char* sql) {
+        return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    if (!run(kSchema) || !run("BEGIN IMMEDIATE")) return false;
+    const int version = versionOf(connection);
+    const int latest = static_cast<int>(std::size(kUpgrades));
+    if (version < 0) return false;
+    for (int next = version; next < latest; ++next) {
+        if (!run(kUpgrades[next].c_str())) return false;
+    }
+    // A file that is up to date is not written to, so that a damaged one stays as it is.
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(latest);
+    return run(kIndexes) && (version >= latest || run(setVersion.c_str())) && run("COMMIT");
+}
 
 /// SQLite would create the file readable by everybody, and it holds sessions and password hashes.
 void createPrivately(const std::string& path) {
@@ -121,8 +181,7 @@ Database::Database(const std::string& path) : m_connection(nullptr, sqlite3_clos
     const int opened = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
     m_connection.reset(connection);
     if (opened != SQLITE_OK || sqlite3_busy_timeout(connection, kBusyTimeoutMs) != SQLITE_OK ||
-        defineFunctions(connection) != SQLITE_OK ||
-        sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        defineFunctions(connection) != SQLITE_OK || !prepareTables(connection)) {
         throw DatabaseError("the saved game " + path + " cannot be read or written, and is left as it is: " +
                                 sqlite3_errmsg(connection),
                             connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM);

@@ -12,6 +12,13 @@ struct sqlite3_stmt;
 
 namespace server {
 
+/// Lists in "holdings" the pieces of treasure that roles hold, as their documents tell; a condition on
+/// "roles.id" may follow.
+inline constexpr char kFindHoldings[] =
+    "INSERT INTO holdings (realm, piece, role) SELECT roles.realm, piece.key, roles.id FROM roles, "
+    "json_each(roles.state, '$.lasting.treasureSet') AS treasureSet, "
+    "json_each(treasureSet.value, '$.treasure') AS piece WHERE json_extract(piece.value, '$.count') > 0";
+
 class DatabaseError : public std::runtime_error {
 public:
     /// `code` is SQLite's result code, 0 when there is none.

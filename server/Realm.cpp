@@ -1,14 +1,34 @@
 #include "server/Realm.h"
 
+#include <charconv>
+#include <optional>
+
 #include "server/Database.h"
 #include "server/JsonText.h"
 #include "server/Refusal.h"
 
 namespace server {
 
+namespace {
+
+/// The number that `text` writes in plain decimal, as a role id is written.
+std::optional<std::int64_t> idOf(const std::string& text) {
+    std::int64_t id = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, id);
+    if (error != std::errc() || stop != end || text.empty() || text.front() == '-' ||
+        (text.front() == '0' && text.size() > 1)) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+}  // namespace
+
 Role* Realm::findRole(const std::string& id) {
-    return firstRole(
-        m_database.query("SELECT id FROM roles WHERE realm = ? AND CAST(id AS TEXT) = ?", m_id, id));
+    const auto number = idOf(id);
+    if (!number) return nullptr;
+    return firstRole(m_database.query("SELECT id FROM roles WHERE id = ? AND realm = ?", *number, m_id));
 }
 
 Role* Realm::findRoleByName(const std::string& name) {
@@ -27,10 +47,43 @@ Role& Realm::role(const std::string& id) {
 }
 
 std::vector<Role*> Realm::roles() {
-    std::vector<Role*> all;
-    Rows ids = m_database.query("SELECT id FROM roles WHERE realm = ? ORDER BY id", m_id);
-    while (ids.next()) all.push_back(&load(ids.integer(0)));
-    return all;
+    return allRoles(m_database.query("SELECT id FROM roles WHERE realm = ? ORDER BY id", m_id));
+}
+
+std::vector<Role*> Realm::seededRoles() {
+    return allRoles(
+        m_database.query("SELECT id FROM roles WHERE realm = ? AND account = 0 ORDER BY id", m_id));
+}
+
+std::vector<Role*> Realm::holdersOf(const std::string& pieceId) {
+    return allRoles(m_database.query("SELECT role FROM holdings WHERE realm = ? AND piece = ? ORDER BY role",
+                                     m_id, pieceId));
+}
+
+std::vector<Role*> Realm::nearestInLevel(int level, std::size_t most, const RoleFilter& wanted) {
+    std::vector<Role*> found;
+    const int lowest = levelBound("SELECT min(level) FROM roles WHERE realm = ?");
+    const int highest = levelBound("SELECT max(level) FROM roles WHERE realm = ?");
+    const auto atLevel = [this](int each) {
+        return m_database.query("SELECT id, name FROM roles WHERE realm = ? AND level = ? ORDER BY id", m_id,
+                                each);
+    };
+    // Two levels lie at each distance, below and above; their roles are taken in the order of their ids.
+    for (int distance = 0; found.size() < most && (level - distance >= lowest || level + distance <= highest);
+         ++distance) {
+        Rows below = atLevel(level - distance);
+        Rows above = atLevel(level + distance);
+        bool hasBelow = below.next();
+        bool hasAbove = distance > 0 && above.next();
+        while (found.size() < most && (hasBelow || hasAbove)) {
+            const bool takeBelow = hasBelow && (!hasAbove || below.integer(0) < above.integer(0));
+            Rows& next = takeBelow ? below : above;
+            if (wanted(std::to_string(next.integer(0)), next.text(1)))
+                found.push_back(&load(next.integer(0)));
+            (takeBelow ? hasBelow : hasAbove) = next.next();
+        }
+    }
+    return found;
 }
 
 Role& Realm::createRole(const std::string& name, int imgId, std::int64_t account) {
@@ -38,12 +91,14 @@ Role& Realm::createRole(const std::string& name, int imgId, std::int64_t account
     state["name"] = name;
     state["imgID"] = imgId;
     state["level"] = 1;
-    return load(m_database.insert("INSERT INTO roles (realm, account, name, state) VALUES (?, ?, ?, ?)", m_id,
-                                  account, name, toJsonText(state)));
+    return load(
+        m_database.insert("INSERT INTO roles (realm, account, name, level, state) VALUES (?, ?, ?, ?, ?)",
+                          m_id, account, name, state["level"].asInt64(), toJsonText(state)));
 }
 
 void Realm::deleteRole(const Role& role) {
     m_database.execute("DELETE FROM roles WHERE id = ?", role.id);
+    m_database.execute("DELETE FROM holdings WHERE role = ?", role.id);
 }
 
 Json::Value& Realm::shared(const std::string& name) {
@@ -58,9 +113,7 @@ Json::Value& Realm::shared(const std::string& name) {
 
 void Realm::save() {
     for (const auto& [id, role] : m_roles) {
-        if (role.current.state == role.stored) continue;
-        m_database.execute("UPDATE roles SET name = ?, state = ? WHERE id = ?", role.current.name(),
-                           toJsonText(role.current.state), id);
+        if (role.current.state != role.stored) saveRole(id, role);
     }
     for (const auto& [name, document] : m_shared) {
         if (document.current == document.stored) continue;
@@ -69,8 +122,31 @@ void Realm::save() {
     }
 }
 
+void Realm::saveRole(std::int64_t id, const Loaded<Role>& role) {
+    m_database.execute("UPDATE roles SET name = ?, level = ?, state = ? WHERE id = ?", role.current.name(),
+                       std::int64_t{role.current.level()}, toJsonText(role.current.state), id);
+    const auto piecesOf = [](const Json::Value& state) -> const Json::Value& {
+        return state["lasting"]["treasureSet"];
+    };
+    if (piecesOf(role.current.state) == piecesOf(role.stored)) return;
+    static const std::string findHoldingsOfRole = kFindHoldings + std::string(" AND roles.id = ?");
+    m_database.execute("DELETE FROM holdings WHERE role = ?", id);
+    m_database.execute(findHoldingsOfRole.c_str(), id);
+}
+
 Role* Realm::firstRole(Rows ids) {
     return ids.next() ? &load(ids.integer(0)) : nullptr;
+}
+
+std::vector<Role*> Realm::allRoles(Rows ids) {
+    std::vector<Role*> all;
+    while (ids.next()) all.push_back(&load(ids.integer(0)));
+    return all;
+}
+
+int Realm::levelBound(const char* sql) {
+    Rows rows = m_database.query(sql, m_id);
+    return rows.next() ? static_cast<int>(rows.integer(0)) : 0;
 }
 
 Role& Realm::load(std::int64_t id) {

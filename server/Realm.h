@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,8 +38,19 @@ public:
     /// Like `findRole`, but refuses the command when there is none, so the id may come from a request.
     Role& role(const std::string& id);
 
-    /// Every role, seeded or played, oldest first. This loads them all.
+    /// Every role, seeded or played, oldest first. This loads them all, so no request should need it.
     std::vector<Role*> roles();
+    /// The seeded characters, oldest first.
+    std::vector<Role*> seededRoles();
+
+    /// The roles that hold a piece of treasure, oldest first.
+    std::vector<Role*> holdersOf(const std::string& pieceId);
+
+    /// Whether a role is wanted, told by its id and name before it is loaded.
+    using RoleFilter = std::function<bool(const std::string& id, const std::string& name)>;
+    /// Up to `most` wanted roles nearest to `level`, the nearest first and the oldest first of those alike.
+    /// Only the roles returned are loaded.
+    std::vector<Role*> nearestInLevel(int level, std::size_t most, const RoleFilter& wanted);
 
     /// A level 1 role that holds nothing but its name and picture. Without an account it is a seeded
     /// character.
@@ -61,7 +73,11 @@ private:
     };
 
     Role* firstRole(Rows ids);
+    std::vector<Role*> allRoles(Rows ids);
+    /// The lowest or highest level of a role.
+    int levelBound(const char* sql);
     Role& load(std::int64_t id);
+    void saveRole(std::int64_t id, const Loaded<Role>& role);
 
     Database& m_database;
     RealmId m_id;

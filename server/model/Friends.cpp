@@ -65,6 +65,14 @@ void Friends::part(Role& other) {
     }
 }
 
+void Friends::partFromAll() {
+    for (const char* list : {kIntimacies, kSent, kReceived}) {
+        for (const std::string& rid : m_command.state()[list].getMemberNames()) {
+            if (Role* other = m_command.realm().findRole(rid)) part(*other);
+        }
+    }
+}
+
 Json::Value Friends::card(Role& other) const {
     Command theirs = m_command.as(other);
     Json::Value card = Captain(theirs).card();

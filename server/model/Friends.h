@@ -26,6 +26,8 @@ public:
     bool isInvitedBy(const std::string& rid) const;
     /// Ends whatever there is between the two.
     void part(Role& other);
+    /// Ends whatever there is between the role and anybody.
+    void partFromAll();
 
     /// An element of a friend list.
     Json::Value card(Role& other) const;

@@ -134,9 +134,7 @@ void offerDailyReward(Command& command) {
 
 void rankSeededRoles(Command& command) {
     Ladder ladder;
-    for (const Role* role : command.realm().roles()) {
-        if (role->isSeeded()) placeByStrength(command, ladder, role->id);
-    }
+    for (const Role* role : command.realm().seededRoles()) placeByStrength(command, ladder, role->id);
     saveLadder(command, ladder);
 }
 

@@ -68,36 +68,34 @@ std::string pickLine(Command& command, const char* list) {
 // Friend lists
 
 /// Whether the two have anything between them already.
-bool isKnown(Command& command, const Role& other) {
+bool isKnown(Command& command, const std::string& rid) {
     const Json::Value& state = command.state();
-    return &other == &command.role() || Friends(command).has(other.id) ||
-           state["invitationsSent"].isMember(other.id) || state["invitationsReceived"].isMember(other.id);
+    return rid == command.role().id || Friends(command).has(rid) || state["invitationsSent"].isMember(rid) ||
+           state["invitationsReceived"].isMember(rid);
 }
 
-void sendFound(Command& command, std::vector<Role*> found) {
-    std::ranges::sort(found, {},
-                      [&](const Role* role) { return std::abs(role->level() - command.role().level()); });
-    if (std::ssize(found) > kMostFound) found.resize(kMostFound);
+/// The captains nearest in level to the role of those that `wanted` lets through.
+void sendFound(Command& command, const Realm::RoleFilter& wanted) {
+    const std::vector<Role*> found =
+        command.realm().nearestInLevel(command.role().level(), kMostFound, wanted);
     Json::Value& list = command.reply()["ffBeanList"] = Json::arrayValue;
     for (Role* role : found) list.append(Friends(command).card(*role));
 }
 
 /// Captains near the role's level that it has nothing to do with yet.
 void openAddFriendUI(Command& command) {
-    std::vector<Role*> found = command.realm().roles();
-    std::erase_if(found, [&](const Role* role) { return isKnown(command, *role); });
-    sendFound(command, found);
+    sendFound(command, [&](const std::string& rid, const std::string&) { return !isKnown(command, rid); });
 }
 
-/// Any captain whose name holds the text, in any case; the role itself is never found.
+/// Any captain whose name holds the text, in any case; the role itself is never found. A name is matched
+/// before its role is loaded, but a search that matches few names still reads them all.
 void findFriends(Command& command) {
     const std::string name = lower(command.params().text("findName"));
-    std::vector<Role*> found = command.realm().roles();
-    std::erase_if(found, [&](const Role* role) {
-        return role == &command.role() || name.empty() || lower(role->name()).find(name) == std::string::npos;
+    if (name.empty()) decline("findFail", kNoSuchCaptain);
+    sendFound(command, [&](const std::string& rid, const std::string& other) {
+        return rid != command.role().id && lower(other).find(name) != std::string::npos;
     });
-    if (found.empty()) decline("findFail", kNoSuchCaptain);
-    sendFound(command, found);
+    if (command.reply()["ffBeanList"].empty()) decline("findFail", kNoSuchCaptain);
 }
 
 void getRequestList(Command& command) {
@@ -215,8 +213,7 @@ void world(Command& command) {
 
     Json::Value& lines = command.realm().shared("worldChat");
     lines.append(object({{"name", command.role().name()}, {"sentence", sentence}}));
-    std::vector<Role*> seeded = command.realm().roles();
-    std::erase_if(seeded, [](const Role* role) { return !role->isSeeded(); });
+    const std::vector<Role*> seeded = command.realm().seededRoles();
     if (!seeded.empty()) {
         const Role& speaker = *seeded[command.random().index(seeded.size())];
         lines.append(object({{"name", speaker.name()}, {"sentence", pickLine(command, "world")}}));
@@ -328,10 +325,9 @@ void getFightReport(Command& command) {
 
 /// Captains have asked to be friends, friends have sent gifts, and others have come for the treasure.
 void readyCompany(Command& command) {
-    std::vector<Role*> seeded = command.realm().roles();
-    std::erase_if(seeded, [](const Role* role) { return !role->isSeeded(); });
+    const std::vector<Role*> seeded = command.realm().seededRoles();
     std::vector<Role*> strangers = seeded;
-    std::erase_if(strangers, [&](const Role* role) { return isKnown(command, *role); });
+    std::erase_if(strangers, [&](const Role* role) { return isKnown(command, role->id); });
     Friends friends(command);
     for (int i = 0; i < std::min<int>(2, std::ssize(strangers)); ++i) {
         Command theirs = command.as(*strangers[i]);

@@ -98,15 +98,14 @@ void openInteractModel(Command& command) {
 
 void befriendReadyRole(Command& command) {
     constexpr int kIntimacyStep = 35;
-    std::vector<Role*> seeded = command.realm().roles();
-    std::erase_if(seeded, [](const Role* role) { return !role->isSeeded(); });
+    const std::vector<Role*> seeded = command.realm().seededRoles();
     for (int i = 0; i < std::min<int>(kReadyRoleFriends, std::ssize(seeded)); ++i) {
         Friends(command).addIntimacy(*seeded[i], i * kIntimacyStep);
     }
 }
 
 void partFromAll(Command& command) {
-    for (Role* other : command.realm().roles()) Friends(command).part(*other);
+    Friends(command).partFromAll();
 }
 
 // Visits

@@ -204,8 +204,7 @@ void Step::findTreasure() {
 
 /// The seeded character whose level suits the ocean best.
 Role& Step::nearestRival() {
-    std::vector<Role*> rivals = m_command.realm().roles();
-    std::erase_if(rivals, [](const Role* role) { return !role->isSeeded(); });
+    const std::vector<Role*> rivals = m_command.realm().seededRoles();
     const int level = m_voyage.ocean()["level"].asInt();
     return *std::ranges::min(rivals, {},
                              [level](const Role* role) { return std::abs(role->level() - level); });

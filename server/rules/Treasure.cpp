@@ -48,7 +48,7 @@ bool isRobLesson(Command& command) {
 void findTreasure(Command& command) {
     const Piece piece = pieceOf(command);
     Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
-    std::vector<Role*> roles = command.realm().roles();
+    std::vector<Role*> roles = command.realm().holdersOf(piece.id);
     if (isRobLesson(command)) std::ranges::stable_sort(roles, {}, &Role::level);
     for (Role* role : roles) {
         if (role->id == command.role().id) continue;
@@ -124,8 +124,7 @@ void robSupply(Command& command) {
 void hideTreasures(Command& command) {
     const Json::Value& table = command.tables().table("treasure");
     int character = 0;
-    for (Role* role : command.realm().roles()) {
-        if (!role->isSeeded()) continue;
+    for (Role* role : command.realm().seededRoles()) {
         Command theirs = command.as(*role);
         int set = 0;
         for (const std::string& setId : table.getMemberNames()) {

@@ -1,0 +1,163 @@
+// Every statement that the server runs while it answers requests finds its rows through an index, so that a
+// request's work does not grow with the number of accounts, roles and replies stored.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "engine/io/Files.h"
+#include "protocol/Codes.h"
+#include "server/LocalServer.h"
+#include "server/Secrets.h"
+#include "tests/server/Caller.h"
+
+namespace {
+
+std::mutex g_recording;
+std::set<std::string>* g_statements = nullptr;
+
+}  // namespace
+
+// Stands in front of SQLite's own, so that the test sees each statement that the server prepares.
+extern "C" int sqlite3_prepare_v2(sqlite3* connection, const char* sql, int bytes, sqlite3_stmt** statement,
+                                  const char** tail) {
+    using Prepare = int (*)(sqlite3*, const char*, int, sqlite3_stmt**, const char**);
+    static const auto prepare = reinterpret_cast<Prepare>(dlsym(RTLD_NEXT, "sqlite3_prepare_v2"));
+    {
+        const std::scoped_lock lock(g_recording);
+        if (g_statements) g_statements->insert(sql);
+    }
+    return prepare(connection, sql, bytes, statement, tail);
+}
+
+namespace server {
+namespace {
+
+using namespace protocol;
+
+/// The login's token check tries every session that the server knows, because the client does not say which
+/// one signed it; it reads the sessions' ids alone.
+const std::set<std::string> kWholeTableReads{"SELECT id FROM sessions ORDER BY serial DESC"};
+
+/// Each line of SQLite's plan for a statement.
+std::vector<std::string> planOf(sqlite3* connection, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    const std::string explained = "EXPLAIN QUERY PLAN " + sql;
+    EXPECT_EQ(sqlite3_prepare_v2(connection, explained.c_str(), -1, &statement, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+    std::vector<std::string> lines;
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+        lines.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+    return lines;
+}
+
+/// Reads every row of a table, or every role of a game server. The members of one JSON document, which
+/// SQLite lists as a virtual table, are no table of the file.
+bool readsWholly(const std::string& line) {
+    const bool isDocument = line.find("VIRTUAL TABLE") != std::string::npos;
+    return (line.starts_with("SCAN ") && !isDocument) || line.ends_with("(realm=?)");
+}
+
+/// The smallest or largest value of an index, which SQLite finds at its end.
+bool isBound(const std::string& sql) {
+    return sql.starts_with("SELECT min(") || sql.starts_with("SELECT max(");
+}
+
+class LookupsTest : public testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    /// Plays a little on both game servers and through the login server, as players would: Anne creates a
+    /// role and deletes it, Bea plays the ready role.
+    void play(Caller& anne, Caller& bea) {
+        ASSERT_EQ(anne.enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
+        for (const char* command : {"openAddFriendUI", "synchData", "getRequestList"})
+            EXPECT_EQ(anne.askGame({{"id", command}})["ackMsgFlag"].asInt(), ACK_OK) << command;
+        // A retry is answered from the replies kept.
+        const std::string retried = anne.gameRequest({{"id", "synchData"}});
+        EXPECT_EQ(Caller::get(retried), Caller::get(retried));
+        EXPECT_EQ(anne.askGame({{"id", "deleteRole"}})["delSucc"], 1);
+
+        ASSERT_EQ(bea.enter("Bea", 1)["roleState"], ROLE_LOGGED_IN);
+        const Json::Value found = bea.askGame({{"id", "openAddFriendUI"}})["ffBeanList"];
+        ASSERT_FALSE(found.empty());
+        const std::string stranger = found[0]["rid"].asString();
+        const Json::Value friends = bea.askGame({{"id", "getRequestList"}})["fBeanList"];
+        ASSERT_FALSE(friends.empty());
+        const std::string mate = friends[0]["rid"].asString();
+        for (const ParamMap& params : std::vector<ParamMap>{
+                 {{"id", "findFriends"}, {"findName", "a"}},
+                 {{"id", "findFriends"}, {"findName", "nobody"}},
+                 {{"id", "friendsReq"}, {"friendRid", stranger}, {"type", "0"}},
+                 {{"id", "chat"}, {"friendRid", mate}, {"sentence", "Ahoy"}},
+                 {{"id", "world"}, {"sentence", "Ahoy"}},
+                 {{"id", "communicate"}},
+                 {{"id", "openInteractModel"}},
+                 {{"id", "visitFriend"}, {"friendRid", mate}, {"type", "0"}},
+                 {{"id", "sendFriendGift"}, {"friendRid", mate}},
+                 {{"id", "getFriendInfo"}, {"friendID", mate}},
+                 {{"id", "getFightReport"}},
+                 {{"id", "findTreasure"}, {"treasureID", "bw_2_3"}},
+                 {{"id", "arenaRank"}},
+             }) {
+            EXPECT_EQ(bea.askGame(params)["ackMsgFlag"].asInt(), ACK_OK) << params.at("id");
+        }
+
+        const ParamMap credentials{{"uName", "bea@sea.org"}, {"passWord", "sea-breeze"}};
+        ParamMap regist = credentials, login = credentials;
+        regist.insert({{"id", "regist"}, {"type", "0"}});
+        login.insert({{"id", "login"}, {"type", "2"}});
+        EXPECT_EQ(bea.askLogin(regist)["accState"], 0);
+        login["uName"] = "BEA@sea.org";
+        EXPECT_EQ(bea.askLogin(login)["accState"], 0);
+        EXPECT_EQ(bea.askLogin({{"id", "recoveryPwd"}, {"uName", "bea@sea.org"}})["accState"], 0);
+    }
+
+    const std::string m_folder = testing::TempDir() + "keltra-lookups-" + secrets::randomId();
+    const std::string m_path = (std::filesystem::create_directories(m_folder), m_folder + "/server.db");
+};
+
+TEST_F(LookupsTest, NoRequestReadsAWholeTable) {
+    std::set<std::string> statements;
+    {
+        LocalServer server({.dataFolder = engine::files::fullPath("datas"),
+                            .databaseFile = m_path,
+                            .seed = 1,
+                            .onFault = [](const std::string& fault) { ADD_FAILURE() << fault; }});
+        server.listen();
+        Caller anne(server.loginUrl()), bea(server.loginUrl());
+        {
+            const std::scoped_lock lock(g_recording);
+            g_statements = &statements;
+        }
+        play(anne, bea);
+        const std::scoped_lock lock(g_recording);
+        g_statements = nullptr;
+    }
+
+    sqlite3* opened = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &opened), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    std::ostringstream table;
+    int lookups = 0;
+    for (const std::string& sql : statements) {
+        const std::vector<std::string> plan = planOf(connection.get(), sql);
+        lookups += !plan.empty();
+        for (const std::string& line : plan) {
+            table << line << "  |  " << sql << "\n";
+            if (!kWholeTableReads.contains(sql) && !isBound(sql)) EXPECT_FALSE(readsWholly(line)) << sql;
+        }
+    }
+    std::cout << table.str();
+    EXPECT_GT(lookups, 20) << "The requests ran fewer statements than they should.";
+}
+
+}  // namespace
+}  // namespace server
