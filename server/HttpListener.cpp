@@ -1,28 +1,48 @@
 #include "server/HttpListener.h"
 
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <list>
 #include <stdexcept>
+#include <thread>
 
 namespace server {
 namespace {
 
-/// Each connection holds a worker until its request has come, so idle ones must leave enough for the game.
-constexpr std::size_t kThreads = 32;
-/// The client sends a request whole on connecting; a connection that is still silent this long is closed.
-constexpr int kHeaderTimeoutSeconds = 2;
-constexpr int kOk = 200;
-constexpr int kForbidden = 403;
-constexpr int kNotFound = 404;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
 
-/// The library's default lets two processes share a port, which would split the players between them
-/// unnoticed.
-void reuseAddressOnly(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
+/// The client sends its request whole on connecting. A connection whose request has not all come this long
+/// after it was accepted is closed, however its bytes trickle in.
+constexpr auto kRequestDeadline = std::chrono::seconds(2);
+/// A reply that the other end has not taken in this long is dropped.
+constexpr auto kReplyDeadline = std::chrono::seconds(5);
+/// Each connection takes a file descriptor of the process, which also holds the game's files. Beyond this
+/// many, a new connection closes the oldest of those whose request has not come yet.
+constexpr std::size_t kMaxConnections = 128;
+/// Threads that run the handler. The server answers one request at a time, so more would only wait.
+constexpr std::size_t kWorkers = 4;
+/// A request whose URL is longer gets 414; a longer header line or head, or a request line that cannot be
+/// read, 400.
+constexpr std::size_t kMaxUrlBytes = 8192;
+constexpr std::size_t kMaxHeaderLineBytes = 8192;
+constexpr std::uint32_t kMaxHeadBytes = 32 * 1024;
+/// The game sends no body; a longer one gets 413.
+constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
+/// After a failed accept, such as one for want of file descriptors, before the next.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 /// Whether a request was addressed to this port on loopback. Any other name may be one that a web page
 /// has pointed at loopback to reach the server from a browser.
@@ -34,45 +54,189 @@ bool isLoopbackHost(std::string host, int port) {
     return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
+std::string_view standard(beast::string_view text) {
+    return {text.data(), text.size()};
+}
+
+bool isTooLong(const http::fields::value_type& field) {
+    return field.name_string().size() + field.value().size() > kMaxHeaderLineBytes;
+}
+
+/// Whether a read ended because the other end went or time ran out, rather than on a request that cannot
+/// be read. Those connections are closed without a reply.
+bool endedWithoutRequest(const beast::error_code& error) {
+    return error == http::error::end_of_stream || error == http::error::partial_message ||
+           error.category() != http::make_error_code(http::error::bad_target).category();
+}
+
 }  // namespace
 
-HttpListener::HttpListener(const std::string& address, int port, Handler handler)
-    : m_server(std::make_unique<httplib::Server>()) {
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    m_server->set_socket_options(reuseAddressOnly);
-    m_server->set_keep_alive_max_count(1);
-    m_server->set_keep_alive_timeout(kHeaderTimeoutSeconds);
-    m_server->set_read_timeout(kHeaderTimeoutSeconds);
-    m_server->set_tcp_nodelay(true);
+struct HttpListener::Loop {
+    class Connection;
 
-    // The library stops at a request line that it cannot read, such as one with a second "?", before the
-    // headers, so such a request cannot show whom it was addressed to and keeps the library's refusal. The
-    // game escapes a "?" in its values.
-    m_server->Get("/.", [this, handler = std::move(handler)](const httplib::Request& request,
-                                                             httplib::Response& response) {
-        const std::string host = request.get_header_value("Host");
-        if (!isLoopbackHost(host, m_port)) {
-            response.status = kForbidden;
-            return;
+    Loop(const std::string& address, int port, Handler handler);
+    ~Loop();
+
+    void accept();
+    void admit(tcp::socket socket);
+
+    Handler handler;
+    int port = 0;
+    /// Everything below but the workers is touched on the loop's thread only.
+    asio::io_context events{1};
+    tcp::acceptor acceptor{events};
+    asio::steady_timer acceptPause{events};
+    /// In the order in which they were accepted.
+    std::list<std::shared_ptr<Connection>> connections;
+    asio::thread_pool workers{kWorkers};
+    std::thread thread;
+};
+
+/// One connection from its accept to its reply. It lives as long as an operation of its own is pending.
+class HttpListener::Loop::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Loop& loop, tcp::socket socket) : m_loop(loop), m_stream(std::move(socket)) {
+        m_parser.header_limit(kMaxHeadBytes);
+        m_parser.body_limit(kMaxBodyBytes);
+    }
+
+    void start(std::list<std::shared_ptr<Connection>>::iterator place) {
+        m_place = place;
+        m_stream.expires_after(kRequestDeadline);
+        http::async_read(
+            m_stream, m_buffer, m_parser,
+            [self = shared_from_this()](beast::error_code error, std::size_t) { self->onRequest(error); });
+    }
+
+    bool waitsForRequest() const { return m_waiting; }
+
+    /// Ends the wait for the request; its read then ends and the connection goes.
+    void drop() {
+        m_waiting = false;
+        m_stream.close();
+    }
+
+private:
+    void onRequest(const beast::error_code& error) {
+        m_waiting = false;
+        if (error == http::error::body_limit) return reply(http::status::payload_too_large);
+        if (error) return endedWithoutRequest(error) ? finish() : reply(http::status::bad_request);
+
+        const auto& request = m_parser.get();
+        const std::string_view url = standard(request.target());
+        if (url.size() > kMaxUrlBytes) return reply(http::status::uri_too_long);
+        // A second "?" would leave it unclear where the query starts; the game escapes a "?" in its values.
+        if (std::ranges::count(url, '?') > 1) return reply(http::status::bad_request);
+        if (std::ranges::any_of(request, isTooLong)) return reply(http::status::bad_request);
+        if (request.method() != http::verb::get || !url.starts_with('/'))
+            return reply(http::status::not_found);
+        const std::string host(standard(request[http::field::host]));
+        if (!isLoopbackHost(host, m_loop.port)) return reply(http::status::forbidden);
+
+        asio::post(m_loop.workers, [self = shared_from_this(), url = "http://" + host + std::string(url)] {
+            self->answer(url);
+        });
+    }
+
+    /// On a worker.
+    void answer(const std::string& url) {
+        std::optional<std::string> body;
+        http::status status = http::status::internal_server_error;
+        try {
+            body = m_loop.handler(url);
+            status = body ? http::status::ok : http::status::not_found;
+        } catch (const std::exception&) {
+            body.reset();
         }
-        const auto body = handler("http://" + host + request.target);
-        response.status = body ? kOk : kNotFound;
-        if (body) response.set_content(*body, "application/octet-stream");
+        asio::post(m_loop.events, [self = shared_from_this(), status, body = std::move(body)]() mutable {
+            self->reply(status, std::move(body));
+        });
+    }
+
+    void reply(http::status status, std::optional<std::string> body = std::nullopt) {
+        m_response.version(11);
+        m_response.result(status);
+        m_response.keep_alive(false);
+        if (body) {
+            m_response.set(http::field::content_type, "application/octet-stream");
+            m_response.body() = std::move(*body);
+        }
+        m_response.prepare_payload();
+        m_stream.expires_after(kReplyDeadline);
+        http::async_write(m_stream, m_response, [self = shared_from_this()](beast::error_code, std::size_t) {
+            beast::error_code ignored;
+            self->m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+            self->finish();
+        });
+    }
+
+    void finish() {
+        m_stream.close();
+        m_loop.connections.erase(m_place);
+    }
+
+    Loop& m_loop;
+    beast::tcp_stream m_stream;
+    beast::flat_buffer m_buffer;
+    http::request_parser<http::string_body> m_parser;
+    http::response<http::string_body> m_response;
+    std::list<std::shared_ptr<Connection>>::iterator m_place;
+    bool m_waiting = true;
+};
+
+HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler givenHandler)
+    : handler(std::move(givenHandler)) {
+    try {
+        const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(givenPort));
+        acceptor.open(endpoint.protocol());
+        // Only this: sharing a port with another process would split the players between the two unnoticed.
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen();
+        port = acceptor.local_endpoint().port();
+    } catch (const boost::system::system_error&) {
+        throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(givenPort));
+    }
+    accept();
+    thread = std::thread([this] { events.run(); });
+}
+
+HttpListener::Loop::~Loop() {
+    events.stop();
+    thread.join();
+    workers.join();
+    // The handlers that were still to run hold connections too, and go with `events`.
+    connections.clear();
+}
+
+void HttpListener::Loop::accept() {
+    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        if (!error) {
+            admit(std::move(socket));
+            accept();
+        } else if (error != asio::error::operation_aborted) {
+            acceptPause.expires_after(kAcceptPause);
+            acceptPause.async_wait([this](beast::error_code) { accept(); });
+        }
     });
-
-    m_port = port == 0                               ? m_server->bind_to_any_port(address)
-             : m_server->bind_to_port(address, port) ? port
-                                                     : -1;
-    if (m_port < 0) throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
-
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    // A server that is stopped before it runs would start all the same, and never end.
-    while (!m_server->is_running()) std::this_thread::yield();
 }
 
-HttpListener::~HttpListener() {
-    m_server->stop();
-    m_thread.join();
+void HttpListener::Loop::admit(tcp::socket socket) {
+    if (connections.size() >= kMaxConnections) {
+        const auto oldest = std::ranges::find_if(connections, &Connection::waitsForRequest);
+        if (oldest == connections.end()) return;  // closes the new one
+        (*oldest)->drop();
+    }
+    beast::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    auto connection = std::make_shared<Connection>(*this, std::move(socket));
+    connections.push_back(connection);
+    connection->start(std::prev(connections.end()));
 }
+
+HttpListener::HttpListener(const std::string& address, int port, Handler handler)
+    : m_loop(std::make_unique<Loop>(address, port, std::move(handler))), m_port(m_loop->port) {}
+
+HttpListener::~HttpListener() = default;
 
 }  // namespace server

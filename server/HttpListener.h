@@ -1,35 +1,32 @@
-// One loopback port that answers HTTP GET requests on threads of its own.
+// One loopback port that answers HTTP GET requests. One thread reads every connection's request and writes
+// its reply, so a connection costs no thread until its request is whole; a few workers run the handler.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
 class HttpListener {
 public:
-    /// Gets the whole URL as the client sent it, and returns the body or nothing for "not found".
+    /// Gets the whole URL as the client sent it, and returns the body or nothing for "not found". Called on
+    /// several threads at once.
     using Handler = std::function<std::optional<std::string>(const std::string& url)>;
 
     /// Port 0 takes any free one. Throws `std::runtime_error` when the port is in use.
     HttpListener(const std::string& address, int port, Handler handler);
 
-    /// Finishes the requests in progress.
+    /// Finishes the requests that have reached the handler, and closes every connection at once.
     ~HttpListener();
 
     int port() const { return m_port; }
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
+    struct Loop;
+    std::unique_ptr<Loop> m_loop;
     int m_port = 0;
-    std::thread m_thread;
 };
 
 }  // namespace server

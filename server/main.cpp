@@ -27,6 +27,10 @@ std::filesystem::path dataFolderBesideProgram() {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // A write past a file-size limit then fails as on a full disk, which the player is told of, and a fault
+    // told to a terminal or pipe that has gone is lost, where either signal would end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     int port = kDefaultPort;
     server::ServerOptions options{.dataFolder = dataFolderBesideProgram(),
                                   .databaseFile = "keltra-server.db"};

@@ -1,4 +1,5 @@
 // The program `keltra`.
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -6,6 +7,9 @@
 #include "host/desktop/DesktopHost.h"
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write that would pass it then fails as on a full disk, which the player is
+    // told of, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     if (const std::optional<int> exitCode = options.parse(argc, argv)) return *exitCode;
 

@@ -1,12 +1,9 @@
 // What the server checks before any rule runs, and what it guarantees around one.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/io/Files.h"
@@ -14,6 +11,7 @@
 #include "server/Rules.h"
 #include "server/Secrets.h"
 #include "tests/server/Caller.h"
+#include "tests/server/RawConnection.h"
 
 namespace server {
 namespace {
@@ -43,42 +41,6 @@ void testTally(Command& command) {
 }
 
 const Commands kCommands{{"testTally", testTally}};
-
-/// A connection to a loopback port that sends what it is given and nothing more.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        const timeval patience{.tv_sec = 10};
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    }
-    ~RawConnection() { close(m_socket); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    void send(const std::string& bytes) {
-        EXPECT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(bytes.size()));
-    }
-
-    /// The status line of the reply.
-    std::string statusLine() {
-        std::string reply;
-        char byte = 0;
-        while (!reply.ends_with("\r\n") && recv(m_socket, &byte, 1, 0) == 1) reply += byte;
-        return reply.substr(0, reply.find('\r'));
-    }
-
-private:
-    int m_socket;
-};
-
-int portOf(const std::string& url) {
-    const std::size_t colon = url.rfind(':');
-    return std::stoi(url.substr(colon + 1, url.find('/', colon) - colon - 1));
-}
 
 class FrontDoorTest : public testing::Test {
 protected:
@@ -330,19 +292,48 @@ TEST_F(FrontDoorTest, OnlyRequestsForLoopbackAndThisPortAreAnswered) {
     EXPECT_EQ(connection.statusLine(), "HTTP/1.1 400 Bad Request");
 }
 
-TEST_F(FrontDoorTest, IdleConnectionsDoNotHoldBackThePlayer) {
-    Caller anne = player("Anne");
-    std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int k = 0; k < 8; ++k) {
-        idle.push_back(std::make_unique<RawConnection>(portOf(anne.gameUrl)));
-        idle.back()->send("GET /g?id=synchData HTTP/1.1\r\n");
+TEST_F(FrontDoorTest, ConnectionsWithoutARequestDoNotHoldBackThePlayer) {
+    using namespace std::chrono;
+    const int port = portOf(m_server.loginUrl());
+    constexpr auto kAttack = seconds(10);  // longer than any wait below
+    const auto silent = [&] {
+        auto idle = std::make_shared<std::vector<std::unique_ptr<RawConnection>>>();
+        for (int k = 0; k < 300; ++k) {
+            idle->push_back(std::make_unique<RawConnection>(port));
+            idle->back()->send("GET /l?id=synchData HTTP/1.1\r\n");
+        }
+        return idle;
+    };
+    const auto dripping = [&] { return std::make_shared<Drip>(port, 40, milliseconds(1000), kAttack); };
+    const std::tuple<const char*, std::function<std::shared_ptr<void>()>, const char*> crowds[] = {
+        {"300 idle", silent, "Anne"},
+        {"40 dripping", dripping, "Jack"},
+    };
+    for (const auto& [crowd, gather, name] : crowds) {
+        const std::shared_ptr<void> others = gather();
+        const auto start = steady_clock::now();
+        player(name);
+        EXPECT_LT(steady_clock::now() - start, milliseconds(1000)) << crowd;
     }
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
-    // The idle ones are answered or closed soon.
-    idle.back()->statusLine();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4000));
+
+    // Bytes that keep coming keep no connection open past the deadline for its request.
+    const auto start = steady_clock::now();
+    Drip drip(port, 1, milliseconds(500), kAttack);
+    EXPECT_EQ(drip.connection(0).statusLine(), "");
+    EXPECT_LT(steady_clock::now() - start, milliseconds(3500));
+}
+
+TEST_F(FrontDoorTest, AServerGoesAtOnceWhateverItsConnectionsDo) {
+    using namespace std::chrono;
+    auto server =
+        std::make_unique<LocalServer>(ServerOptions{.dataFolder = engine::files::fullPath("datas")});
+    server->listen();
+    const Drip drip(portOf(server->loginUrl()), 1, milliseconds(500), seconds(10));
+    RawConnection idle(portOf(server->loginUrl()));
+    std::this_thread::sleep_for(seconds(1));  // until the server reads them
+    const auto start = steady_clock::now();
+    server.reset();
+    EXPECT_LT(steady_clock::now() - start, milliseconds(2000));
 }
 
 TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {

@@ -17,16 +17,6 @@ constexpr int kRounds = 3;
 // Units of work that a side does after its setup, so that what a steady state holds counts too.
 constexpr int kUnits = 60;
 
-// The high-water mark of this process's resident memory, as the kernel keeps it.
-long peakResidentKib() {
-    std::ifstream status("/proc/self/status");
-    const std::string field = "VmHWM:";
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
-    }
-    throw std::runtime_error("the kernel tells no peak resident memory");
-}
-
 // A fresh process that has executed this program anew, so that nothing of this one counts in its peak.
 long peakOfChild(const std::string& figure, const std::string& side) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -64,8 +54,16 @@ int printPeakOfSide(const std::string& figureAndSide) {
         const Work work = (*side)();
         for (int unit = 0; unit < kUnits; ++unit) work();
     }
-    std::printf("%ld\n", peakResidentKib());
+    std::printf("%ld\n", memoryKib("VmHWM"));
     return 0;
+}
+
+long memoryKib(const std::string& field, const std::string& process) {
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+    }
+    throw std::runtime_error("the kernel tells no " + field + " of process " + process);
 }
 
 }  // namespace bench

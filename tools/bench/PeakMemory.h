@@ -9,4 +9,8 @@ namespace bench {
 // resident memory in KiB. Returns the exit code.
 int printPeakOfSide(const std::string& figureAndSide);
 
+// A figure in KiB of what the kernel tells of a process's memory, such as "VmRSS" (resident now) or "VmHWM"
+// (resident at most): of this process unless given another's id.
+long memoryKib(const std::string& field, const std::string& process = "self");
+
 }  // namespace bench

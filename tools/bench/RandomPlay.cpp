@@ -18,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
+#include "tools/bench/PeakMemory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Screen.h"
@@ -30,15 +31,6 @@ constexpr int kStepsPerRound = 250;
 constexpr int kFramesTimed = 31;
 // The driver would otherwise hold every reply of the hours played.
 constexpr std::size_t kRepliesKept = 100;
-
-long residentKib() {
-    std::ifstream status("/proc/self/status");
-    const std::string field = "VmRSS:";
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
-    }
-    return 0;
-}
 
 double heapMib() {
     const struct mallinfo2 heap = mallinfo2();
@@ -113,7 +105,7 @@ int playAtRandomFor(double gameHours, std::uint32_t seed) {
         const double frame = frameMilliseconds();
         std::printf("%.1f %.0f %d %.1f %.1f %.1f %.1f %d %d %.1f %zu %.2f %s\n", played() / 60,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
-                    steps, residentKib() / 1024.0, heapMib(), log.mib(),
+                    steps, memoryKib("VmRSS") / 1024.0, heapMib(), log.mib(),
                     static_cast<double>(sqlite3_memory_used()) / (1 << 20), engine::Node::liveCount(),
                     engine::Texture::liveCount(),
                     static_cast<double>(engine::TextureCache::instance().uploadedBytes()) / (1 << 20),

@@ -10,6 +10,7 @@
 #include "tools/bench/Comparison.h"
 #include "tools/bench/PeakMemory.h"
 #include "tools/bench/RandomPlay.h"
+#include "tools/bench/ServerFlood.h"
 #include "tools/bench/StartTime.h"
 
 namespace {
@@ -75,6 +76,15 @@ int main(int argc, char** argv) {
         "--random-play", randomPlayHours,
         "Play at random for so many hours of game time, printing memory and frame time as it goes");
     app.add_option("--seed", seed, "The seed of --random-play");
+    int floodRequests = 0;
+    int floodClients = 20;
+    app.add_option("--server-flood", floodRequests,
+                   "Send so many requests to keltra-server from many clients at once, printing its memory "
+                   "and rate as it goes, and fail when its memory passes its bound")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--clients", floodClients, "The clients of --server-flood")
+        ->check(CLI::Range(1, 26 * 26))
+        ->capture_default_str();
     // The child process of a memory figure, which runs one side by itself.
     app.add_option("--peak-of", peakOf)->group("");
     // The child process of a start figure.
@@ -84,6 +94,7 @@ int main(int argc, char** argv) {
     if (!peakOf.empty()) return bench::printPeakOfSide(peakOf);
     if (!firstFrameOf.empty()) return bench::printFirstFrameOfSide(firstFrameOf);
     if (randomPlayHours > 0) return bench::playAtRandomFor(randomPlayHours, seed);
+    if (floodRequests > 0) return bench::floodServer(floodRequests, floodClients);
     int programNameOnly = 1;
     benchmark::Initialize(&programNameOnly, argv);
     if (ratios) return printRatios(only, runs) ? 0 : 1;
