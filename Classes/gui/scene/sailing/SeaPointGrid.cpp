@@ -38,9 +38,6 @@ constexpr float kWhirlpoolRise = 18;
 constexpr EventLook kEventLooks[] = {
     {"event_haidaoboss.png", 10},
     {"event_dao.png", 15},
-    {"event_dao_huoshan.png", 15},
-    {"event_dao_bing.png", 15},
-    {"event_dao_jiao.png", 15},
     {"event_feng.png", 15},
     {"event_wenhao1.png", 50, "event_wenhao"},
     {"event_chuansong1.png", kWhirlpoolRise, "event_chuansong"},
