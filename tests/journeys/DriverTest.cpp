@@ -129,6 +129,21 @@ TEST(DriverTest, KeepsTheRepliesOfTheLatestRequestsOnly) {
     }
 }
 
+// The server carries out the request and its reply is lost: the game asks whether to try again, and the
+// retry's reply reaches it.
+TEST(DriverTest, LosesTheReplyOfTheNextRequestOfACommand) {
+    drive::Driver driver;
+    std::istringstream dump(
+        runLines(driver,
+                 "login veteran\nlose pubInfo\ntap main_jiuguan.png\nexpect \"Try again?\"\n"
+                 "tap all_queding.png\nexpect PubForm\ndump"));
+    int sent = 0;
+    for (std::string line; std::getline(dump, line);) sent += line.starts_with("sent pubInfo ");
+    EXPECT_EQ(sent, 2);
+    EXPECT_THAT([&] { runLines(driver, "lose two words"); },
+                ThrowsMessage<drive::Failure>(HasSubstr("usage: lose [COMMAND]")));
+}
+
 TEST(DriverTest, EveryKindOfProblemFailsTheNextStepUnlessExpected) {
     drive::Driver driver;
     openPairForm(driver);

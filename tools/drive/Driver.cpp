@@ -187,6 +187,10 @@ void Driver::answerNext(const std::string& command, const std::string& replyJson
     tamper({.command = command, .reply = server::parseJsonText(replyJson, "the reply to " + command)});
 }
 
+void Driver::loseNextReply(const std::string& command) {
+    tamper({.command = command, .fault = Fault::LoseReply});
+}
+
 void Driver::setTransferTimeout(std::chrono::milliseconds timeout) {
     session().wire().setTimeout(timeout);
 }

@@ -160,6 +160,9 @@ public:
     void tamper(Tampering tampering);
     /// Answers the next such command with this JSON text, without asking the server.
     void answerNext(const std::string& command, const std::string& replyJson);
+    /// The server carries out the next request, or the next of this command, but its reply is lost on the way
+    /// back: the game sees a failed transfer and offers a retry.
+    void loseNextReply(const std::string& command = {});
     /// In real time, for a test that waits for a server which never answers.
     void setTransferTimeout(std::chrono::milliseconds timeout);
 
