@@ -236,4 +236,7 @@ enum GBEVENT_ID : int {
     GBE_PRAYER_DONE = 229,
     GBE_PRAYER_HARVESTED = 230,
     GBE_FLY_BOX_OPENED = 231,
+    /// A request failed and the player is asked whether to send it again; its sender hears of the outcome
+    /// later, but may stop waiting in plain sight meanwhile.
+    GBE_RETRY_OFFERED = 232,
 };

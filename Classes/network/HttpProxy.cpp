@@ -11,6 +11,7 @@
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
+#include "tarsex/tarsex_gui/forms/DialogBase.h"
 #include "tarsex/tarsex_utils/Log.h"
 #include "tarsex/tarsex_utils/VekCString.h"
 
@@ -117,8 +118,18 @@ void HttpProxy::abortRequest(const engine::Trackable* target) {
 }
 
 void HttpProxy::dispatch(float) {
+    giveUpUnanswered();
     dispatchDone();
     dispatchFailed();
+}
+
+void HttpProxy::giveUpUnanswered() {
+    std::vector<std::unique_ptr<HttpTask>> givenUp;
+    std::erase_if(m_retriesOffered, [&givenUp](const RetryOffer& offer) {
+        if (*offer.task && !offer.box) givenUp.push_back(std::move(*offer.task));
+        return !*offer.task;
+    });
+    for (const std::unique_ptr<HttpTask>& task : givenUp) task->errorCallback();
 }
 
 void HttpProxy::dispatchDone() {
@@ -134,24 +145,26 @@ void HttpProxy::dispatchFailed() {
     GBEvent::instance()->fire(GBE_REQUEST_RETURNED);
     closeDialogs();
     if (task->url().find(kTutorialStepQuery) != std::string::npos) return;
-
-    const HeldTask held = offerRetry(std::move(task));
-    if (*held) (*held)->errorCallback();
+    // The sender hears nothing yet: the retry may still succeed.
+    offerRetry(std::move(task));
 }
 
-HttpProxy::HeldTask HttpProxy::offerRetry(std::unique_ptr<HttpTask> task) {
+void HttpProxy::offerRetry(std::unique_ptr<HttpTask> task) {
     const auto held = std::make_shared<std::unique_ptr<HttpTask>>(std::move(task));
     const auto onAnswer = [this, held](MBCLICK_TYPE button) {
         if (*held) onNetWorkFailedConfirm(button, *held);
     };
     gui::showMessageBoxID("internet01", AlertHandler(this, onAnswer), MT_YESNO);
-    return held;
+    m_retriesOffered.push_back({AlertDialogManager::instance()->newest(), held});
+    GBEvent::instance()->fire(GBE_RETRY_OFFERED);
 }
 
 void HttpProxy::onNetWorkFailedConfirm(MBCLICK_TYPE button, std::unique_ptr<HttpTask>& task) {
     if (button == MBCLICK_YES) return enqueue(std::move(task));
     if (button != MBCLICK_NO) return;
 
+    // Told while its screen is still there, which the way back to the start screen takes down.
+    task->errorCallback();
     if (m_lastKind != REQUEST_LOGIN_SERVER && Keltra::instance()->getCurrentStatus() != GBS_LOGO) {
         gui::Desktop::instance()->removeSceneForms(false);
         gui::Desktop::instance()->popReleaseRoot();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/network/HttpTask.h"
 #include "protocol/Codes.h"
@@ -17,6 +18,8 @@
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 #include "tarsex/tarsex_utils/Singleton.h"
+
+class DialogBase;
 
 namespace net {
 
@@ -30,8 +33,12 @@ enum RequestType { REQUEST_LOGIN_SERVER = 0, REQUEST_GAME_SERVER = 1, REQUEST_DO
 /// optionally followed by the `void*` user data. It is skipped if the target has died meanwhile.
 ///
 /// `ok` means that the server accepted the command, and that the events pushed with the reply have been
-/// applied. After a failed transfer or a lost session it is false, and the player has already been told. For
-/// other error codes and for unreadable replies the handler is not called.
+/// applied. After a lost session it is false, and the player has already been told. For other error codes and
+/// for unreadable replies the handler is not called.
+///
+/// A request has one outcome. A failed transfer offers the player a retry first: a retry that succeeds is
+/// delivered as any reply, and the handler hears `ok` false only once the player declines, or the box goes
+/// unanswered.
 class HttpProxy : public vek::Singleton<HttpProxy, engine::Object>, public BaseObject {
 public:
     /// The prefixes to which a query is appended as it is.
@@ -100,15 +107,23 @@ private:
         }
     }
 
-    /// A task that waits for the player's answer. The box shares it, so it goes when the box is closed
-    /// unanswered.
+    /// A task that waits for the player's answer. Its box's handler shares it, and so do the copies of that
+    /// handler that may outlive the box.
     using HeldTask = std::shared_ptr<std::unique_ptr<HttpTask>>;
+    /// A box that goes unanswered (another failure closes it, or its screen goes) gives its request up.
+    struct RetryOffer {
+        engine::Watch<DialogBase> box;
+        HeldTask task;
+    };
 
     void initLoginNetServer();
     void enqueue(std::unique_ptr<HttpTask> task);
     void dispatchDone();
     void dispatchFailed();
-    HeldTask offerRetry(std::unique_ptr<HttpTask> task);
+    /// Tells the senders of the requests whose box has gone unanswered that they failed. This runs at the
+    /// next dispatch rather than from inside whatever took the box down.
+    void giveUpUnanswered();
+    void offerRetry(std::unique_ptr<HttpTask> task);
     void onNetWorkFailedConfirm(MBCLICK_TYPE button, std::unique_ptr<HttpTask>& task);
 
     bool m_running = false;
@@ -119,6 +134,7 @@ private:
     std::string m_lastCommand;
     int m_counter = 0;
     std::unique_ptr<RequestQueue> m_queue;
+    std::vector<RetryOffer> m_retriesOffered;
 };
 
 }  // namespace net

@@ -31,7 +31,7 @@ public:
 
     /// Handles the reply and calls the requester. False when the server wants the request repeated.
     bool callback();
-    /// Tells the requester that the transfer failed.
+    /// Tells the requester that the request failed, once the player has given it up.
     void errorCallback();
 
     /// An error box that, outside the start screen, sends the player back to it. A code other than 0 stands

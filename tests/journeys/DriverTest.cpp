@@ -116,17 +116,33 @@ TEST_F(DriverJourney, LogsInAsARoleThatWasEditedOnTheServer) {
     EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_ROLE);
 }
 
-TEST(DriverTest, KeepsTheRepliesOfTheLatestRequestsOnly) {
-    drive::Driver driver({.repliesKept = 2});
+TEST(DriverTest, KeepsTheLatestRequestsAndTheRepliesOfFewerOnly) {
+    drive::Driver driver({.requestsKept = 3, .repliesKept = 2});
     driver.login(drive::As::Veteran);
     driver.tap(drive::picture("main_jiuguan.png"));  // the pub asks for its heroes
     driver.expect(drive::ofClass("PubForm"));
     const std::deque<drive::Request>& sent = driver.sentRequests();
-    ASSERT_GE(sent.size(), 3U);
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_EQ(sent.back().command, "pubInfo");
     for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i].reply.isNull(), i + 2 < sent.size()) << sent[i].command;
         EXPECT_FALSE(sent[i].command.empty());
     }
+}
+
+// The server carries out the request and its reply is lost: the game asks whether to try again, and the
+// retry's reply reaches it.
+TEST(DriverTest, LosesTheReplyOfTheNextRequestOfACommand) {
+    drive::Driver driver;
+    std::istringstream dump(
+        runLines(driver,
+                 "login veteran\nlose pubInfo\ntap main_jiuguan.png\nexpect \"Try again?\"\n"
+                 "tap all_queding.png\nexpect PubForm\ndump"));
+    int sent = 0;
+    for (std::string line; std::getline(dump, line);) sent += line.starts_with("sent pubInfo ");
+    EXPECT_EQ(sent, 2);
+    EXPECT_THAT([&] { runLines(driver, "lose two words"); },
+                ThrowsMessage<drive::Failure>(HasSubstr("usage: lose [COMMAND]")));
 }
 
 TEST(DriverTest, EveryKindOfProblemFailsTheNextStepUnlessExpected) {

@@ -187,7 +187,7 @@ TEST_F(NetworkJourney, AnUnreadableReplyInTheGameLeadsBackToTheStartScreen) {
 
 TEST_F(NetworkJourney, ARetrySendsTheSameUrlAndIsAppliedOnce) {
     tamper({.command = "testCount", .fault = Fault::LoseReply});
-    EXPECT_THAT(exchange(), ElementsAre("failed"));
+    EXPECT_THAT(exchange(), IsEmpty()) << "The sender waits for the player's answer.";
     const gui::GBEventMessageBoxArg box = expectMessage("internet01");
     EXPECT_EQ(box.type, MT_YESNO);
     EXPECT_THAT(exchange(), ElementsAre("reply", "ok"));
@@ -218,7 +218,7 @@ TEST_F(NetworkJourney, TheLockCoversASlowRequestAndTheBoxRetriesAFailedOne) {
     wait(1);
     shot("retry");
     tap(picture("all_queding.png"));
-    EXPECT_THAT(heard(), ElementsAre("failed", "reply", "ok"));
+    EXPECT_THAT(heard(), ElementsAre("reply", "ok"));
     EXPECT_FALSE(sees(messageId("internet01")));
     EXPECT_FALSE(sees(ofClass("ScreenLoadingForm")));
 }
@@ -249,9 +249,10 @@ TEST_F(NetworkJourney, DecliningARetryLeavesTheGameUnlessItWasForTheLoginServer)
     EXPECT_EQ(status(), GBS_IN_GAME);
 
     tamper({.command = "testCount", .fault = Fault::Drop});
-    exchange();
+    EXPECT_THAT(exchange(), IsEmpty());
     EXPECT_THAT(lastRequest("testCount").url, HasSubstr("?HttpID=1&"));
     expectMessage("internet01").handler(MBCLICK_NO);
+    EXPECT_THAT(m_heard, ElementsAre("failed")) << "The sender hears of it before its screen goes.";
     EXPECT_EQ(status(), GBS_LOGO);
     EXPECT_EQ(currentPlayer(), nullptr);
     login(As::Beginner);
@@ -273,7 +274,7 @@ TEST_F(NetworkJourney, ARefusedConnectionATimeOutAndAnHttpErrorOfferARetry) {
 
     for (const std::string& url : {gone, silent.url(), broken.url()}) {
         HttpProxy::GAMESERVER_URL = url;
-        EXPECT_THAT(exchange(), ElementsAre("failed"));
+        EXPECT_THAT(exchange(), IsEmpty());
         const std::string firstAttempt = lastRequest("testCount").url;
 
         answerNext("testCount", "{}");
@@ -301,7 +302,26 @@ TEST_F(NetworkJourney, OneReplyAndThenOneFailureAreHandledAFrame) {
     tamper({.command = "testCount", .fault = Fault::Drop});
     for (int i = 0; i < 3; ++i) m_sender.send();
     step();
-    EXPECT_THAT(m_heard, ElementsAre("reply", "ok", "failed"));
+    EXPECT_THAT(m_heard, ElementsAre("reply", "ok"));
+    EXPECT_TRUE(sees(messageId("internet01")));
+}
+
+TEST_F(NetworkJourney, ARequestWhoseBoxGoesUnansweredIsGivenUpOnce) {
+    tamper({.command = "testCount", .fault = Fault::Drop});
+    tamper({.command = "testCount", .fault = Fault::Drop});
+    m_sender.send();
+    m_sender.send();
+    step();
+    EXPECT_THAT(m_heard, IsEmpty());
+    // The second failure closes the first one's box: that request is lost for good.
+    step();
+    step();
+    EXPECT_THAT(std::exchange(m_heard, {}), ElementsAre("failed"));
+
+    expectMessage("internet01");
+    expectMessage("internet01").handler(MBCLICK_YES);
+    EXPECT_THAT(heard(), ElementsAre("reply", "ok"));
+    EXPECT_EQ(roleState()["count"], 1);
 }
 
 TEST_F(NetworkJourney, PushedEventsComeInOrderBeforeTheReply) {

@@ -5,6 +5,7 @@
 #include "tarsex/tarsex_gui/common/Root.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Screen.h"
 
 namespace {
 
@@ -85,6 +86,52 @@ TEST_F(MonkeyJourney, WaitsForASignInUnderWayBeforeLoggingInAgain) {
     drive::playAtRandom(*this, {.steps = 1});
     EXPECT_EQ(signIns(), 1);
     EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_IN_GAME);
+}
+
+// The faults have dice of their own, from which each request draws as it leaves: a shorter run of a seed
+// plays the same first steps as a longer one, also after the game has been closed and started again.
+TEST(MonkeyTest, AShorterRunWithFaultsPlaysTheSameFirstSteps) {
+    constexpr int kShorter = 30;
+    struct Played {
+        /// What each step left on the screen, and the requests since the last launch with their fates.
+        std::vector<std::string> states;
+        drive::MonkeyTour tour;
+    };
+    const auto play = [](int steps) {
+        Played played;
+        drive::Driver driver({.seed = 5});
+        driver.login(As::Veteran);
+        const auto noteState = [&driver, &played] {
+            std::string state = drive::describeForms();
+            for (const drive::Request& request : driver.sentRequests())
+                state += "\n" + request.command + (request.fate.empty() ? "" : " (" + request.fate + ")");
+            played.states.push_back(state);
+            return true;
+        };
+        played.tour = drive::playAtRandom(driver, {.steps = steps,
+                                                   .seed = driver.seed(),
+                                                   .faults = true,
+                                                   .relaunchOneIn = 1,
+                                                   .roundSteps = 1,
+                                                   .afterRound = noteState});
+        return played;
+    };
+    const Played shorter = play(kShorter);
+    const Played longer = play(2 * kShorter);
+    ASSERT_EQ(longer.states.size(), 2u * kShorter);
+    EXPECT_EQ(shorter.states, std::vector(longer.states.begin(), longer.states.begin() + kShorter));
+
+    // The shorter run started the game again, and met faults after that: a launch's requests start anew.
+    EXPECT_THAT(shorter.tour.screens, testing::Contains("LoadingScene"));
+    const auto requestsOf = [](const std::string& state) { return state.substr(state.find('\n') + 1); };
+    bool relaunched = false;
+    bool faultAfterwards = false;
+    for (std::size_t i = 1; i < shorter.states.size(); ++i) {
+        const std::string requests = requestsOf(shorter.states[i]);
+        relaunched = relaunched || !requests.starts_with(requestsOf(shorter.states[i - 1]));
+        faultAfterwards = faultAfterwards || (relaunched && requests.find(" (") != std::string::npos);
+    }
+    EXPECT_TRUE(faultAfterwards);
 }
 
 TEST_F(MonkeyJourney, EndsWhenARoundSaysSo) {

@@ -51,8 +51,19 @@ Driver::Driver(DriverOptions options)
 
 Driver::~Driver() = default;
 
+std::int64_t Driver::startTime() const {
+    return m_stage->startTime;
+}
+
+std::string Driver::describeStartTime() const {
+    const std::string time = std::to_string(startTime());
+    return "the clock started at " + time + "; --start-time " + time + " plays the same run again";
+}
+
 void Driver::launch() {
-    if (!m_session) m_session = std::make_unique<Session>(m_options, m_stage->problems);
+    if (m_session) return;
+    m_session = std::make_unique<Session>(m_options, m_stage->problems);
+    m_session->wire().drawFates(m_fates);
 }
 
 void Driver::start() {
@@ -183,8 +194,17 @@ void Driver::tamper(Tampering tampering) {
     session().wire().tamper(std::move(tampering));
 }
 
+void Driver::drawFates(Fates fates) {
+    m_fates = std::move(fates);
+    if (m_session) m_session->wire().drawFates(m_fates);
+}
+
 void Driver::answerNext(const std::string& command, const std::string& replyJson) {
     tamper({.command = command, .reply = server::parseJsonText(replyJson, "the reply to " + command)});
+}
+
+void Driver::loseNextReply(const std::string& command) {
+    tamper({.command = command, .fault = Fault::LoseReply});
 }
 
 void Driver::setTransferTimeout(std::chrono::milliseconds timeout) {

@@ -35,9 +35,13 @@ struct DriverOptions {
     int height = 640;
     /// Told of each problem (see Problems.h), after which play goes on. Without it the first is a `Failure`.
     std::function<void(const std::string&)> onProblem{};
-    /// The replies of so many of the latest requests are kept. Older requests keep their command and
-    /// parameters only, so that hours of play need not hold every reply.
+    /// So many of the latest requests of a launch are kept, and the replies of so many of them. Older
+    /// requests keep their command and parameters only, so that hours of play need not hold every reply.
+    std::size_t requestsKept = std::numeric_limits<std::size_t>::max();
     std::size_t repliesKept = std::numeric_limits<std::size_t>::max();
+    /// Where the clock starts, in milliseconds since 1970; by default the same noon each time without a
+    /// profile, and the present with one.
+    std::optional<std::int64_t> startTime{};
 };
 
 /// Whom to log in as.
@@ -59,6 +63,10 @@ public:
     ~Driver();
 
     std::uint32_t seed() const { return m_options.seed; }
+    /// Where the clock started, which `DriverOptions::startTime` takes back to play the same run again.
+    std::int64_t startTime() const;
+    /// Says so in a line that keltra-drive prints with a failure.
+    std::string describeStartTime() const;
 
     // Getting in and out
 
@@ -158,8 +166,14 @@ public:
     const std::deque<Request>& sentRequests() const;
     Request lastRequest(const std::string& command) const;
     void tamper(Tampering tampering);
+    /// From now on, also in later launches, every request that no tampering fits meets a fate drawn from
+    /// `fates` as it is about to leave; empty for none.
+    void drawFates(Fates fates);
     /// Answers the next such command with this JSON text, without asking the server.
     void answerNext(const std::string& command, const std::string& replyJson);
+    /// The server carries out the next request, or the next of this command, but its reply is lost on the way
+    /// back: the game sees a failed transfer and offers a retry.
+    void loseNextReply(const std::string& command = {});
     /// In real time, for a test that waits for a server which never answers.
     void setTransferTimeout(std::chrono::milliseconds timeout);
 
@@ -198,6 +212,7 @@ private:
     void awaitReplies();
 
     DriverOptions m_options;
+    Fates m_fates;
     double m_skippedTime = 0;
     std::optional<As> m_lastLogin;
     std::unique_ptr<Stage> m_stage;

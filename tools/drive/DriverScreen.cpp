@@ -151,7 +151,7 @@ std::string Driver::dump() const {
     if (!m_session) return lines;
     for (const Request& request : requests()) {
         lines += "sent " + request.command + " " + protocol::buildQuery(withoutSecrets(request.params), " ") +
-                 "\n";
+                 (request.fate.empty() ? "" : " (" + request.fate + ")") + "\n";
     }
     return lines;
 }

@@ -38,15 +38,13 @@ constexpr std::size_t kFewStates = 3;
 /// Looking at the whole screen takes a while, so the states are those of every tenth step.
 constexpr int kStepsPerLook = 10;
 constexpr int kFaultPercent = 10;
-/// Requests that a step sends at most, on average, so that faults last the whole run.
-constexpr int kRequestsPerStep = 4;
 /// With one request in ten failing, so many failed logins in a row mean that the game cannot log in at all.
 constexpr int kLoginAttempts = 20;
 /// At most so many steps on the start screen before logging in again, and after the game was started afresh,
 /// when a player has more reason to look around there.
 constexpr int kStartScreenSteps = 6;
 constexpr int kStartScreenStepsAfterLaunch = 30;
-/// The faults have dice of their own, so that a shorter run of one seed plays the same steps.
+/// The faults have dice of their own, which only requests draw from.
 constexpr std::uint32_t kFateSeedOffset = 7919;
 constexpr char kStartButton[] = "login_kaishiyouxi.png";
 /// The weight of a widget never touched; one touched n times weighs n + 1 times less.
@@ -153,11 +151,15 @@ public:
           m_fateDice(options.seed + kFateSeedOffset) {}
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
-    ~Monkey() { m_driver.watchFrames({}); }
+    ~Monkey() {
+        m_driver.watchFrames({});
+        m_driver.drawFates({});
+    }
 
     MonkeyTour play() {
         m_driver.watchFrames([this] { noteWhatIsShown(); });
-        if (m_options.faults) prepareFaults(m_options.steps);
+        // The login before the monkey's start meets no fault.
+        if (m_options.faults) m_driver.drawFates([this] { return drawFate(); });
         for (m_step = 1; m_step <= m_options.steps; ++m_step) {
             try {
                 takeStep();
@@ -328,9 +330,6 @@ private:
     void relaunch() {
         note("quit and start again");
         m_driver.quit();
-        m_driver.launch();
-        // The new session's wire meets faults of its own, from the same dice.
-        if (m_options.faults) prepareFaults(m_options.steps - m_step);
         m_driver.start();
         m_startScreenSteps = 0;
         m_startScreenLimit = kStartScreenStepsAfterLaunch;
@@ -362,30 +361,21 @@ private:
         if (isPlaying(Keltra::instance()->getCurrentStatus())) m_loginAttempts = 0;
     }
 
-    /// Decides the fate of the requests that so many steps can make, in the order in which they will be sent.
-    void prepareFaults(int steps) {
-        m_firstTampered = m_driver.sentRequests().size();
-        m_fates.clear();
-        for (int request = 0; request < kRequestsPerStep * steps; ++request) {
-            Tampering fate;
-            std::string name;
-            if (m_fateDice.percent(kFaultPercent)) {
-                const int code = m_fateDice.pick<int>({protocol::ACK_WRONG_ROLE, protocol::ACK_NOT_ALLOWED,
-                                                       protocol::ACK_BAD_SESSION, protocol::ACK_RETRY});
-                Json::Value refusal;
-                refusal["ackMsgFlag"] = code;
-                const std::size_t kind = m_fateDice.between(0, 4);
-                fate = std::vector<Tampering>{{.fault = Fault::Drop},
-                                              {.fault = Fault::LoseReply},
-                                              {.fault = Fault::CutShort},
-                                              {.delay = 3},
-                                              {.reply = refusal}}[kind];
-                name = std::vector<std::string>{"dropped", "reply lost", "cut short", "delayed",
-                                                "refused with code " + std::to_string(code)}[kind];
-            }
-            m_driver.tamper(std::move(fate));
-            m_fates.push_back(name);
-        }
+    /// One request in ten meets a fault. Each fate is drawn as its request is about to leave, so that a
+    /// shorter run of the same seed meets the same ones, also after the game has been started again.
+    Tampering drawFate() {
+        if (!m_fateDice.percent(kFaultPercent)) return {};
+        const int code = m_fateDice.pick<int>({protocol::ACK_WRONG_ROLE, protocol::ACK_NOT_ALLOWED,
+                                               protocol::ACK_BAD_SESSION, protocol::ACK_RETRY});
+        Json::Value refusal;
+        refusal["ackMsgFlag"] = code;
+        const std::size_t kind = m_fateDice.between(0, 4);
+        return std::vector<Tampering>{
+            {.fault = Fault::Drop, .fate = "dropped"},
+            {.fault = Fault::LoseReply, .fate = "reply lost"},
+            {.fault = Fault::CutShort, .fate = "cut short"},
+            {.delay = 3, .fate = "delayed"},
+            {.reply = refusal, .fate = "refused with code " + std::to_string(code)}}[kind];
     }
 
     /// The last requests, and what became of them.
@@ -393,8 +383,7 @@ private:
         const std::deque<Request>& sent = m_driver.sentRequests();
         std::string lines;
         for (std::size_t i = sent.size() - std::min(sent.size(), kStepsRemembered); i < sent.size(); ++i) {
-            const std::size_t turn = i - std::min(i, m_firstTampered);
-            const std::string fate = i >= m_firstTampered && turn < m_fates.size() ? m_fates[turn] : "";
+            const std::string& fate = sent[i].fate;
             lines += "\n  sent " + sent[i].command + (fate.empty() ? "" : " (" + fate + ")") +
                      (sent[i].reply.isNull() ? ", no reply" : "");
         }
@@ -408,7 +397,8 @@ private:
     }
 
     void keepCrashNote() {
-        m_crashNote.keep("keltra-drive: the game crashed; " + report("") + describeLastRequests() + "\n");
+        m_crashNote.keep("keltra-drive: the game crashed; " + report("") + describeLastRequests() +
+                         "\nkeltra-drive: " + m_driver.describeStartTime() + "\n");
     }
 
     std::string report(const std::string& problem) const {
@@ -439,10 +429,6 @@ private:
     std::map<std::string, int> m_touches;
     std::string m_feature;
     long m_stepsWithFeature = 0;
-    /// Of each request in turn, if it is to meet a fault.
-    std::vector<std::string> m_fates;
-    /// The first request that meets them: those of the login before the monkey's start do not.
-    std::size_t m_firstTampered = 0;
 };
 
 }  // namespace

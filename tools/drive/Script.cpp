@@ -90,6 +90,11 @@ void expect(const Line& line) {
     });
 }
 
+void lose(const Line& line) {
+    check(line.argument.find_first_of(" \t") == std::string::npos);
+    line.driver.loseNextReply(line.argument);
+}
+
 void dump(const Line& line) {
     line.output << line.driver.dump() << std::flush;
 }
@@ -118,6 +123,7 @@ struct ScriptCommand {
     std::string_view name;
     const char* usage;
     void (*run)(const Line&);
+    const char* about = "";
 };
 
 constexpr std::array kCommands{
@@ -129,6 +135,8 @@ constexpr std::array kCommands{
     ScriptCommand{"key", "key back|menu", key},
     ScriptCommand{"wait", "wait SECONDS", wait},
     ScriptCommand{"expect", "expect FORMCLASS | expect \"TEXT\"", expect},
+    ScriptCommand{"lose", "lose [COMMAND]", lose,
+                  "the server carries out the next request (or COMMAND), and its reply is lost"},
     ScriptCommand{"dump", "dump", dump},
     ScriptCommand{"shot", "shot FILE.png", shot},
     ScriptCommand{"monkey", "monkey STEPS [faults]", monkey},
@@ -155,7 +163,11 @@ void runLine(Driver& driver, const std::string& text, std::ostream& output) {
 
 std::string describeCommands() {
     std::string lines;
-    for (const ScriptCommand& command : kCommands) lines += std::string("  ") + command.usage + "\n";
+    for (const ScriptCommand& command : kCommands) {
+        lines += std::string("  ") + command.usage;
+        if (*command.about) lines += std::string(" : ") + command.about;
+        lines += "\n";
+    }
     return lines;
 }
 

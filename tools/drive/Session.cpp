@@ -10,7 +10,8 @@ namespace drive {
 Driver::Session::Session(const DriverOptions& options, Problems& problems) {
     game::onSurfaceCreated(options.width, options.height);
 
-    auto wire = std::make_unique<Wire>(problems, options.repliesKept);
+    auto wire = std::make_unique<Wire>(
+        problems, WireMemory{.requests = options.requestsKept, .replies = options.repliesKept});
     m_wire = wire.get();
     net::HttpProxy::instance()->queue().takeOver(std::move(wire));
 

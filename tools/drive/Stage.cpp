@@ -68,12 +68,15 @@ ProfileScope::~ProfileScope() {
 }
 
 Driver::Stage::Stage(const DriverOptions& options)
-    : profile(options.profile), platform(kAccount), server(serverOptions(options, problems)) {
+    : profile(options.profile),
+      // A profile that is kept has been played in before, and its server must not see the time run backwards.
+      startTime(options.startTime.value_or(
+          options.profile.empty() ? fixedNoonMs() : std::time(nullptr) * std::int64_t{1000})),
+      platform(kAccount),
+      server(serverOptions(options, problems)) {
     platform.takePaymentsFor(&server);
     engine::Window::sharedHeadless({options.width, options.height});
-    // A profile that is kept has been played in before, and its server must not see the time run backwards.
-    engine::Clock::useSteppedTime(options.profile.empty() ? fixedNoonMs()
-                                                          : std::time(nullptr) * std::int64_t{1000});
+    engine::Clock::useSteppedTime(startTime);
     engine::Random::seed(options.seed);
     // The errors that would open a native box are reported as problems.
     engine::setMessageBoxHandler([](const std::string&, const std::string&) {});

@@ -39,6 +39,8 @@ public:
     ~Stage();
 
     ProfileScope profile;
+    /// Of the stepped clock, in milliseconds since 1970.
+    std::int64_t startTime;
     Problems problems;
     /// Before the server, which leaves its file in the profile: the platform looks for a first start.
     WatchedPlatform platform;

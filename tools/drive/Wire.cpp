@@ -36,9 +36,11 @@ bool Wire::mayLeave(const std::string& url, double seconds) {
 }
 
 net::TransferError Wire::get(const std::string& url, const Sink& sink, const std::stop_token& stop) {
+    if (m_requests.size() >= m_memory.requests) m_requests.pop_front();
     Request& request = m_requests.emplace_back(readRequest(url));
-    if (m_requests.size() > m_repliesKept) m_requests[m_requests.size() - 1 - m_repliesKept].reply = {};
+    if (m_requests.size() > m_memory.replies) m_requests[m_requests.size() - 1 - m_memory.replies].reply = {};
     const Tampering tampering = takeTampering(request.command);
+    request.fate = tampering.fate;
     if (tampering.fault == Fault::Drop) return "the request was dropped";
 
     // An untouched reply reaches the game as it arrives, so that the game alone decides how much it takes.
@@ -83,9 +85,13 @@ net::TransferError Wire::askServer(const Request& request, std::string& body, co
 }
 
 std::vector<Tampering>::iterator Wire::findTampering(const std::string& command) {
-    return std::ranges::find_if(m_tamperings, [&command](const Tampering& tampering) {
+    const auto found = std::ranges::find_if(m_tamperings, [&command](const Tampering& tampering) {
         return tampering.command.empty() || tampering.command == command;
     });
+    if (found != m_tamperings.end() || !m_fates) return found;
+    // The fate is drawn once, when the request is first about to leave, and waits with it if it is a delay.
+    m_tamperings.push_back(m_fates());
+    return std::prev(m_tamperings.end());
 }
 
 Tampering Wire::takeTampering(const std::string& command) {

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct Request {
     protocol::ParamMap params;
     /// Null when no readable reply reached the game, or when it is older than the replies kept.
     Json::Value reply;
+    /// What was done to it on purpose, in a few words; empty when nothing was.
+    std::string fate;
 };
 
 enum class Fault {
@@ -40,14 +43,26 @@ struct Tampering {
     double delay = 0;                    ///< Seconds before the request leaves; those behind it wait as well.
     std::optional<Json::Value> reply{};  ///< Sent back in place of asking the server.
     std::function<void(Json::Value&)> edit{};  ///< Changes the reply on its way back.
+    std::string fate{};                        ///< Noted in the request, for reports.
+};
+
+/// Decides what happens to a request that no tampering was asked for, when it is first about to leave.
+using Fates = std::function<Tampering()>;
+
+/// How much of the traffic a wire keeps: the latest requests, and the replies of the latest among them.
+struct WireMemory {
+    std::size_t requests = std::numeric_limits<std::size_t>::max();
+    std::size_t replies = std::numeric_limits<std::size_t>::max();
 };
 
 class Wire : public net::Transport {
 public:
-    Wire(Problems& problems, std::size_t repliesKept) : m_problems(problems), m_repliesKept(repliesKept) {}
+    Wire(Problems& problems, WireMemory memory) : m_problems(problems), m_memory(memory) {}
 
     /// Applies once, to the next request that fits. Several take their turns in order.
     void tamper(Tampering tampering) { m_tamperings.push_back(std::move(tampering)); }
+    /// Every request that no tampering fits meets one of these, drawn as it comes; empty for none.
+    void drawFates(Fates fates) { m_fates = std::move(fates); }
 
     void setTimeout(std::chrono::milliseconds timeout) { m_http.emplace(timeout); }
 
@@ -56,7 +71,7 @@ public:
 
     net::TransferError get(const std::string& url, const Sink& sink, const std::stop_token& stop) override;
 
-    /// Oldest first.
+    /// Oldest first, as many as it keeps.
     const std::deque<Request>& requests() const { return m_requests; }
 
 private:
@@ -67,7 +82,8 @@ private:
                                  const Sink* game);
 
     Problems& m_problems;
-    std::size_t m_repliesKept;
+    WireMemory m_memory;
+    Fates m_fates;
     std::optional<net::CurlTransport> m_http{std::in_place};
     std::vector<Tampering> m_tamperings;
     std::deque<Request> m_requests;

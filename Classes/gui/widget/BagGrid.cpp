@@ -44,7 +44,7 @@ bool BagGrid::init() {
 
 void BagGrid::buildCells() {
     const Warehouse& store = warehouse();
-    m_openCells = m_bag == ITEM_BAG ? store.m_wareMaxCount : store.m_shipCellCount;
+    m_openCells = openInStore();
     m_allCells = std::max(m_openCells, m_bag == ITEM_BAG ? store.m_wareMaxLimit : store.m_shipCellLimit);
     for (int i = 0; i < m_allCells; ++i) {
         const bool locked = i >= m_openCells;
@@ -97,7 +97,7 @@ void BagGrid::offerCellsUpTo(int index) {
     if (index < m_openCells || index >= m_allCells || hasOffer()) return;
     m_offered = index - m_openCells + 1;
     m_offerPrice = priceUpTo(index);
-    selectOffered(true);
+    selectOffered();
     gui::showMessageBoxID("inventory01",
                           {{"*tag1*", {std::to_string(m_offerPrice), "green_2"}},
                            {"*tag2*", {std::to_string(m_offered), "green_2"}}},
@@ -106,24 +106,28 @@ void BagGrid::offerCellsUpTo(int index) {
 
 void BagGrid::onOfferAnswered(MBCLICK_TYPE button, void*) {
     if (button == MBCLICK_YES) return warehouse().addCell(m_offered, m_offerPrice, m_bag);
-    if (button == MBCLICK_NO) settleOffer(false);
+    if (button == MBCLICK_NO) settleOffer();
 }
 
-void BagGrid::settleOffer(bool bought) {
-    if (!hasOffer()) return;
-    if (bought) {
-        for (int i = m_openCells; i < m_openCells + m_offered; ++i) m_cells[i]->UnlockAction();
-        const Warehouse& store = warehouse();
-        m_openCells = m_bag == ITEM_BAG ? store.m_wareMaxCount : store.m_shipCellCount;
-    } else {
-        selectOffered(false);
-    }
+void BagGrid::settleOffer() {
+    // The grid follows the bag, whose count the reply has set, and so also catches up with cells that it has
+    // missed.
+    const int offeredEnd = std::min(m_openCells + m_offered, m_allCells);
+    const int open = std::clamp(openInStore(), m_openCells, m_allCells);
+    for (int i = m_openCells; i < open; ++i) m_cells[i]->UnlockAction();
+    for (int i = open; i < offeredEnd; ++i) m_cells[i]->setSelect(false);
+    m_openCells = open;
     m_offered = 0;
 }
 
-void BagGrid::selectOffered(bool selected) {
+int BagGrid::openInStore() const {
+    const Warehouse& store = warehouse();
+    return m_bag == ITEM_BAG ? store.m_wareMaxCount : store.m_shipCellCount;
+}
+
+void BagGrid::selectOffered() {
     for (int i = m_openCells; i < std::min(m_openCells + m_offered, m_allCells); ++i)
-        m_cells[i]->setSelect(selected);
+        m_cells[i]->setSelect(true);
 }
 
 // Paging

@@ -38,17 +38,20 @@ public:
     int priceUpTo(int last) const;
 
     /// Selects the locked cells up to `index` and asks the player whether to buy them. YES sends the
-    /// purchase, NO settles the offer at once as refused.
+    /// purchase, NO settles the offer at once.
     void offerCellsUpTo(int index);
-    /// Takes GBE_BAG_CELLS_ADDED: bought cells unlock, others are deselected, and the offer is over.
-    void settleOffer(bool bought);
+    /// After GBE_BAG_CELLS_ADDED, whatever its outcome: the cells that the bag has opened unlock, offered
+    /// ones that it has not are deselected, and the offer is over.
+    void settleOffer();
     bool hasOffer() const { return m_offered > 0; }
 
 private:
     void onOfferAnswered(MBCLICK_TYPE button, void*);
     /// A swipe back on the first page shows the last one, and forward on the last the first.
     void wrapAround(BaseObject*, const gui::ChangePageEventArg& arg);
-    void selectOffered(bool selected);
+    void selectOffered();
+    /// The cells that the bag has open, by the latest reply.
+    int openInStore() const;
 
     BagID m_bag;
     int m_openCells = 0;

@@ -166,6 +166,9 @@ void EntityTest::answerWith(const Json::Value& reply) {
 void EntityTest::failRequest() {
     deliver(std::nullopt);
     std::erase(m_heard, messageBox("internet01"));
+    // The sender hears of the failure once the player has given the request up: its box goes unanswered.
+    net::HttpProxy::closeDialogs();
+    net::HttpProxy::instance()->dispatch();
 }
 
 void EntityTest::push(const std::string& event) {

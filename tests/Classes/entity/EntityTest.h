@@ -73,7 +73,8 @@ protected:
     /// Answers the oldest request.
     void answer(const std::string& reply);
     void answerWith(const Json::Value& reply);
-    /// Lets the oldest request fail on its way. The network layer's own box is not recorded.
+    /// Lets the oldest request fail on its way, and the player give it up. The network layer's own box is not
+    /// recorded.
     void failRequest();
     /// Delivers one element of "svrEvtLst" with the reply to a request that has no effect of its own.
     void push(const std::string& event);

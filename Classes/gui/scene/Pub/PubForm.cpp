@@ -49,6 +49,7 @@ constexpr char kHeroTask[] = "quest_yd_06";
 PubForm::PubForm(gui::Root* root) : Form(root) {
     listen(GBE_PUB_FAST_REFRESHED, &PubForm::onFastUpdate);
     listen(GBE_PUB_UPDATE_END, &PubForm::onEndUpdate);
+    listen(GBE_RETRY_OFFERED, &PubForm::onRetryOffered);
     listen(GBE_TEAMMATE_RECRUITED, &PubForm::onTeammate);
 }
 

@@ -102,6 +102,7 @@ private:
     void onFastUpdate(const GBEventArg& arg);
     void endUpdate();
     void onEndUpdate();
+    void onRetryOffered();
     /// The roll stops, and the cards and buttons come back.
     void stopRoll();
 

@@ -268,6 +268,12 @@ void PubForm::onEndUpdate() {
     if (!m_parts.cards[0]->isVisible() && !m_guide.isOpen()) m_bTouchEnabled = true;
 }
 
+void PubForm::onRetryOffered() {
+    // A hunt whose request may be sent again shows the offer as it was meanwhile; its reply, if it comes, is
+    // shown at once.
+    if (m_fastPending) stopRoll();
+}
+
 // After a pub reply
 
 void PubForm::onRefreshRepute(const GBEventArg& arg) {

@@ -289,9 +289,9 @@ void ShipBagForm::onChangePage(BaseObject*, const gui::ChangePageEventArg& arg) 
     if (ShipPanel* panel = currentPanel()) m_ship = panel->ship();
 }
 
-void ShipBagForm::AddCellsCB(const GBEventArg& arg) {
+void ShipBagForm::AddCellsCB() {
     if (!m_equipGrid) return;
-    m_equipGrid->settleOffer(arg.as<bool>());
+    m_equipGrid->settleOffer();
     setGirdsNumText(thePlayer().m_warehouse->m_shipCellCount, thePlayer().m_kitbag->getShipBagGridCount());
 }
 

@@ -67,7 +67,7 @@ private:
     void hideSelection();
     void onMovePage(BaseObject* sender, const gui::ChangePageEventArg& arg);
     void onChangePage(BaseObject* sender, const gui::ChangePageEventArg& arg);
-    void AddCellsCB(const GBEventArg& arg);
+    void AddCellsCB();
     void onArrangeBtnClicked();
     void ArrangeShipbagSuccess();
     void onShowEquipBagForm(BaseObject* sender, const vek::EventArg& arg);

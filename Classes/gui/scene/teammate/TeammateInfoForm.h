@@ -92,7 +92,7 @@ private:
     void SetGirdsNumText();
     void onGirdClicked(BaseObject* sender, const vek::EventArg& arg);
     void placePanelBeside(EquipBar* cell);
-    void AddCellsCB(const GBEventArg& arg);
+    void AddCellsCB();
     void onArrangeBtnClicked();
     void ArrangeKitbagSuccess();
     void sellItemCB(const GBEventArg& arg);

@@ -141,9 +141,9 @@ void TeammateInfoForm::placePanelBeside(EquipBar* cell) {
     m_itemPanel->setPosition(corner);
 }
 
-void TeammateInfoForm::AddCellsCB(const GBEventArg& arg) {
+void TeammateInfoForm::AddCellsCB() {
     if (!m_itemPageView) return;
-    m_itemPageView->settleOffer(arg.as<bool>());
+    m_itemPageView->settleOffer();
     SetGirdsNumText();
 }
 
