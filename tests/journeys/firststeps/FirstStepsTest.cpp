@@ -9,6 +9,7 @@
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
+#include "Classes/gui/scene/task/TaskDetailsItem.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
@@ -152,6 +153,43 @@ TEST_F(FirstStepsJourney, TheLoanedShipGoesBackWithTheFirstRewardAndMiraSaysSo) 
     EXPECT_EQ(thePlayer().currentDock().m_ships.front()->queryInt("type"), 2) << "a brig";
     shot("24-own-brig");
     followToStep(27);
+}
+
+// An announcement covers the list as it comes, so that the reward's bubble waits for it. A finger that comes
+// down on the bounties as soon as the announcement goes lifts under the bubble: the list keeps the lesson's
+// task, and the bubble points at a reward to claim.
+TEST_F(FirstStepsJourney, ATouchThatEndsUnderTheRewardsBubbleKeepsTheLessonsTask) {
+    // The harbour opens the list by itself when the first lesson's task is done.
+    bool covered = false;
+    watchFrames([&covered] {
+        const gui::Root* root = gui::Desktop::currentRoot();
+        if (covered || !root || std::ranges::none_of(root->forms(), [](gui::Form* form) {
+                return dynamic_cast<TaskListForm*>(form) != nullptr;
+            }))
+            return;
+        ui().showNewFunctionForm("Training ground unlocked!");  // while the list slides in
+        covered = true;
+    });
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_01"}, .process = 2},
+             [](server::Command& command) { command.state()["tasks"]["quest_xs_02"] = 0; });
+    watchFrames({});
+    ASSERT_TRUE(covered);
+    const drive::Target bubble = textKey("newbie2").within(ofClass<NewbieForm>());
+    const drive::Target announcement = ofClass<NewFunctionForm>();
+    const engine::Vec2 ok = expect(picture("all_queding.png").within(announcement)).box.centre();
+    const engine::Vec2 bounties = expect(picture("quest_xs.png")).box.centre();
+    engine::Input& hand = engine::Director::instance().input();
+    hand.touchDown(ok);
+    step();
+    ASSERT_FALSE(sees(bubble));
+    hand.touchUp(ok);
+    hand.touchDown(bounties);  // in the same frame, before the list looks again whether it is covered
+    waitUntil("the reward's bubble", [&bubble] { return sees(bubble); });
+    hand.touchUp(bounties);
+    step();
+    shot("20-touch-under-bubble");
+    EXPECT_TRUE(all<TaskDetailsItem>().front()->getRewardBtn()->isEnabled());
+    followUntil([this] { return isFinishedOnServer("quest_yd_01"); }, "the lesson's reward");
 }
 
 // A lesson that can only show the way out leaves its task open: back in the harbour, the hand points at the

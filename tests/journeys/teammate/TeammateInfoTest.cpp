@@ -618,6 +618,43 @@ TEST_F(TeammateJourney, FiringAndGoingAshoreHaveTheirChecks) {
     EXPECT_FALSE(team().getTeamateByID(heroID)->isInTeam());
 }
 
+/// A page that was still gliding when the button was tapped turns to a neighbour under the question; the
+/// answer goes to the teammate whom the question was about.
+struct AskedAbout {
+    const char* what;
+    bool hero;  ///< a seated hero goes ashore; otherwise a teammate off the formation is dismissed
+    const char* button;
+    const char* command;
+};
+
+class AskedAboutJourney : public TeammateJourney, public testing::WithParamInterface<AskedAbout> {};
+
+TEST_P(AskedAboutJourney, TheAnswerGoesToTheTeammateAskedAbout) {
+    Teammate* asked = nullptr;
+    for (Teammate* each : team().teammates()) {
+        const bool seated = thePlayer().m_battleArray->isInFormation(each->queryStr("pID"));
+        if ((each->queryInt("isSuper") == 1) == GetParam().hero && seated == GetParam().hero &&
+            !each->m_inTraining)
+            asked = each;
+    }
+    ASSERT_NE(asked, nullptr);
+    const std::string askedID = asked->queryStr("pID");
+    TeammateInfoForm& info = openBag(asked);
+    tap(picture(GetParam().button));
+    expect(ofClass("GUIMessageBox_YESNO"));
+    gui::PageView* pages = teamPages();
+    pages->moveToPage(pages->getCurPage() + 1);
+    wait(0.5);
+    ASSERT_NE(info.shownTeammate()->queryStr("pID"), askedID);
+    confirm();
+    EXPECT_EQ(lastRequest(GetParam().command).params.at("pID"), askedID);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AskedAboutJourney,
+                         testing::Values(AskedAbout{"Dismissal", false, "team_jiegu.png", "fire"},
+                                         AskedAbout{"GoingAshore", true, "team_lidui.png", "rank"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 /// The crew list opens over the card and dismisses a teammate there; the card comes back when the list
 /// closes.
 struct DismissedBeneath {

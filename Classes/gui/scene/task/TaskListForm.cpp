@@ -154,6 +154,7 @@ void TaskListForm::showChoice() {
 }
 
 void TaskListForm::onParentBtnClicked(int group) {
+    if (isHeldByLesson()) return;
     if (const std::string first = firstTask(group); !first.empty()) {
         m_selectedID = first;
         refresh();
@@ -166,6 +167,7 @@ void TaskListForm::onParentBtnClicked(int group) {
 }
 
 void TaskListForm::onChildBtnClicked(TaskChildItem* entry) {
+    if (isHeldByLesson()) return;
     m_selectedID = entry->taskID();
     showChoice();
 }
@@ -212,6 +214,12 @@ void TaskListForm::guideOnceUncovered() {
     if (tutorial::isAt(kStepsOfReward)) guideAfterReward();
     refresh();
     if (isLastGuideTaskComplete()) entry();
+}
+
+bool TaskListForm::isHeldByLesson() const {
+    // The overlay lets only what it lifts be tapped, but a touch that began on the list before it came up
+    // ends beneath it, and would leave its bubble on the reward of another task, one with nothing to claim.
+    return m_guide.isOpen();
 }
 
 bool TaskListForm::isCovered() const {

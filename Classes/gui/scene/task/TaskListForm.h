@@ -72,6 +72,8 @@ private:
     /// The bubble on the reward at the task's end step, once nothing covers the list.
     void guideAtEntry();
     bool isCovered() const;
+    /// While the tutorial's overlay stands over the list, the choice stays on the task that it guides to.
+    bool isHeldByLesson() const;
 
     Parts m_parts{};
     std::vector<TaskParentItem*> m_headers;

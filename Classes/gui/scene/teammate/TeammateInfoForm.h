@@ -145,6 +145,9 @@ private:
     /// Another screen may dismiss the shown teammate while this form lies beneath it.
     engine::Watch<Teammate> m_curTeammate;
     engine::Watch<const EquipItem> m_putonItem;
+    /// The teammate whom the question to dismiss or to go ashore is about: a page that was still gliding may
+    /// turn to another while it stands.
+    std::string m_askedAbout;
     /// The teammate whose dismissal this form asked for, until the answer.
     std::string m_firing;
     int m_equipType = -1;

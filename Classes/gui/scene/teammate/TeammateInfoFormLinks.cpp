@@ -50,25 +50,29 @@ void TeammateInfoForm::onFireBtnClicked() {
     if (m_fireBtn->disabled) return showFeatureLevelTip(departure::kFeature);
     m_itemPanel->setVisible(false);
     if (!m_curTeammate) return;
+    m_askedAbout = m_curTeammate->queryStr("pID");
     departure::askToFire(*m_curTeammate, AlertHandler(this, &TeammateInfoForm::onConfirmClick));
 }
 
 void TeammateInfoForm::onConfirmClick(MBCLICK_TYPE button, void*) {
-    if (button != MBCLICK_YES || !m_curTeammate) return;
+    const std::string asked = std::exchange(m_askedAbout, "");
+    if (button != MBCLICK_YES || !team().getTeamateByID(asked)) return;
     m_clickedCell = nullptr;
     m_itemPanel->setVisible(false);
-    m_firing = m_curTeammate->queryStr("pID");
+    m_firing = asked;
     team().fireTeammate(m_firing);
 }
 
 void TeammateInfoForm::onOutBtnClicked() {
     if (m_outBtn->disabled) return showFeatureLevelTip(departure::kFeature);
     if (!m_curTeammate) return;
+    m_askedAbout = m_curTeammate->queryStr("pID");
     departure::askToBench(*m_curTeammate, AlertHandler(this, &TeammateInfoForm::leaveTeam));
 }
 
 void TeammateInfoForm::leaveTeam(MBCLICK_TYPE button, void*) {
-    if (button == MBCLICK_YES && m_curTeammate) team().setRank(m_curTeammate->queryStr("pID"), 0);
+    const std::string asked = std::exchange(m_askedAbout, "");
+    if (button == MBCLICK_YES && team().getTeamateByID(asked)) team().setRank(asked, 0);
 }
 
 // Another screen may have dismissed someone else: only a dismissal asked for here is this card's.
