@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "protocol/Query.h"
 #include "protocol/Token.h"
+#include "server/Database.h"
 #include "server/JsonText.h"
 #include "server/LocalServer.h"
 #include "tools/bench/Comparison.h"
@@ -45,8 +46,11 @@ private:
 /// the file: creating them through requests would take hours.
 void storeRoles(const std::string& file, const std::string& model) {
     sqlite3* opened = nullptr;
-    sqlite3_open(file.c_str(), &opened);
+    const bool open = sqlite3_open(file.c_str(), &opened) == SQLITE_OK;
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    // The indexes of names use the server's own function, which every connection that writes needs.
+    if (!open || server::defineFunctions(connection.get()) != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot open the roles: ") + sqlite3_errmsg(connection.get()));
     const std::string sql =
         "BEGIN;"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
