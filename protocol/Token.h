@@ -11,6 +11,10 @@ class Value;
 
 namespace protocol {
 
+/// The parameter by which the game shows its own server, which runs inside it, that a request comes from
+/// the game. A server elsewhere is sent none.
+inline constexpr char kServerKeyParam[] = "serverKey";
+
 /// The four numbers that client and server must agree on. Both read them from "datas/net.json".
 struct TokenKeys {
     std::uint32_t gameModulus = 1;

@@ -41,13 +41,14 @@ std::optional<Account> Accounts::findByName(const std::string& name) {
     return findWhere(m_database, "name = ? COLLATE NOCASE", name);
 }
 
-std::optional<Account> Accounts::findBySession(std::int32_t session) {
-    return findWhere(m_database, "id = (SELECT account FROM sessions WHERE id = ?)", session);
+bool Accounts::isNameTaken(const std::string& name) {
+    return m_database
+        .query("SELECT 1 FROM accounts WHERE bare_name(name) = bare_name(?) COLLATE NOCASE", name)
+        .next();
 }
 
-std::optional<Account> Accounts::authenticate(const std::string& name, const std::string& password) {
-    const auto account = findByName(name);
-    return account && secrets::passwordMatches(account->passwordHash, password) ? account : std::nullopt;
+std::optional<Account> Accounts::findBySession(std::int32_t session) {
+    return findWhere(m_database, "id = (SELECT account FROM sessions WHERE id = ?)", session);
 }
 
 std::optional<Account> Accounts::authenticateWithPlatform(const std::string& name, const std::string& token) {
@@ -62,9 +63,10 @@ std::optional<Account> Accounts::authenticateWithPlatform(const std::string& nam
     return account;
 }
 
-void Accounts::setCredentials(const Account& account, const std::string& name, const std::string& password) {
-    m_database.execute("UPDATE accounts SET name = ?, password_hash = ? WHERE id = ?", name,
-                       secrets::hashPassword(password), account.id);
+void Accounts::setCredentials(const Account& account, const std::string& name,
+                              const std::string& passwordHash) {
+    m_database.execute("UPDATE accounts SET name = ?, password_hash = ? WHERE id = ?", name, passwordHash,
+                       account.id);
 }
 
 void Accounts::setLastRealm(const Account& account, int realm) {

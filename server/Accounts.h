@@ -30,14 +30,14 @@ public:
     std::optional<Account> findByName(const std::string& name);
     std::optional<Account> findBySession(std::int32_t session);
 
-    /// Nothing for an unknown name or a wrong password.
-    std::optional<Account> authenticate(const std::string& name, const std::string& password);
+    /// Whether an account has this name, or one that looks the same.
+    bool isNameTaken(const std::string& name);
 
     /// There is no platform to ask, so the first token seen for a name creates its account and is required
     /// from then on.
     std::optional<Account> authenticateWithPlatform(const std::string& name, const std::string& token);
 
-    void setCredentials(const Account& account, const std::string& name, const std::string& password);
+    void setCredentials(const Account& account, const std::string& name, const std::string& passwordHash);
     void setLastRealm(const Account& account, int realm);
     void setRoleDeletedAt(const Account& account, std::int64_t time);
 

@@ -6,6 +6,8 @@
 
 #include <iterator>
 
+#include "server/Names.h"
+
 namespace server {
 namespace {
 
@@ -73,6 +75,8 @@ constexpr const char* kIndexes = R"sql(
     CREATE INDEX IF NOT EXISTS roles_by_account ON roles (realm, account);
     CREATE INDEX IF NOT EXISTS roles_by_name ON roles (realm, name COLLATE NOCASE);
     CREATE INDEX IF NOT EXISTS roles_by_level ON roles (realm, level);
+    CREATE INDEX IF NOT EXISTS accounts_by_bare_name ON accounts (bare_name(name) COLLATE NOCASE);
+    CREATE INDEX IF NOT EXISTS roles_by_bare_name ON roles (realm, bare_name(name) COLLATE NOCASE);
 )sql";
 
 /// The file's version; -1 when it cannot be read.
@@ -109,7 +113,20 @@ void createPrivately(const std::string& path) {
     if (file >= 0) ::close(file);
 }
 
+/// bare_name(text) is the form in which names are compared, so that a query can find a look-alike.
+void bareName(sqlite3_context* context, int, sqlite3_value** values) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    if (!text) return sqlite3_result_null(context);
+    const std::string bare = names::bare(std::string_view(text, sqlite3_value_bytes(values[0])));
+    sqlite3_result_text64(context, bare.data(), bare.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 }  // namespace
+
+int defineFunctions(sqlite3* connection) {
+    return sqlite3_create_function_v2(connection, "bare_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      bareName, nullptr, nullptr, nullptr);
+}
 
 bool DatabaseError::isStorageFault() const {
     switch (m_code & 0xff) {
@@ -166,7 +183,7 @@ Database::Database(const std::string& path) : m_connection(nullptr, sqlite3_clos
     const int opened = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
     m_connection.reset(connection);
     if (opened != SQLITE_OK || sqlite3_busy_timeout(connection, kBusyTimeoutMs) != SQLITE_OK ||
-        !prepareTables(connection)) {
+        defineFunctions(connection) != SQLITE_OK || !prepareTables(connection)) {
         throw DatabaseError("the saved game " + path + " cannot be read or written, and is left as it is: " +
                                 sqlite3_errmsg(connection),
                             connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM);

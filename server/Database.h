@@ -12,6 +12,9 @@ struct sqlite3_stmt;
 
 namespace server {
 
+/// Defines the functions that the file's queries and indexes use, on a connection of one's own too.
+int defineFunctions(sqlite3* connection);
+
 /// Lists in "holdings" the pieces of treasure that roles hold, as their documents tell; a condition on
 /// "roles.id" may follow.
 inline constexpr char kFindHoldings[] =

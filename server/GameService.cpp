@@ -6,6 +6,7 @@
 #include "protocol/BlockCodec.h"
 #include "server/Database.h"
 #include "server/JsonText.h"
+#include "server/Names.h"
 #include "server/Rules.h"
 
 namespace server {
@@ -31,7 +32,8 @@ bool isRoleName(const std::string& name) {
     const auto isAllowed = [](unsigned char byte) {
         return std::isalnum(byte) || byte == '_' || byte == '`' || byte > 127;
     };
-    return !name.empty() && name.size() <= kMaxRoleNameBytes && std::ranges::all_of(name, isAllowed);
+    return !name.empty() && name.size() <= kMaxRoleNameBytes && std::ranges::all_of(name, isAllowed) &&
+           names::isVisible(name);
 }
 
 /// The client's count of its requests since its start, which signs them.
@@ -203,10 +205,12 @@ Role& GameService::createRole(Realm& realm, const Account& account, const std::s
         opened = true;
         runHooks(Moment::RealmOpened, command);
     }
-    // Only now are the seeded characters sure to exist, and their names are taken as well.
+    // Only now are the seeded characters sure to exist, and their names are taken as well, and so is
+    // whatever looks like one of them.
     if (m_database
-            .query("SELECT 1 FROM roles WHERE realm = ? AND name = ? COLLATE NOCASE AND id != ?", realm.id(),
-                   name, role.id)
+            .query("SELECT 1 FROM roles INDEXED BY roles_by_bare_name "
+                   "WHERE realm = ? AND bare_name(name) = bare_name(?) COLLATE NOCASE AND id != ?",
+                   realm.id(), name, role.id)
             .next()) {
         decline("roleState", ROLE_REFUSED);
     }

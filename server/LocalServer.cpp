@@ -12,6 +12,7 @@
 #include "server/HttpListener.h"
 #include "server/JsonText.h"
 #include "server/LoginService.h"
+#include "server/Passwords.h"
 #include "server/Secrets.h"
 
 namespace server {
@@ -49,6 +50,20 @@ bool hasPath(std::string_view url, std::string_view path) {
     return url.substr(0, url.find('?') + 1).ends_with(path);
 }
 
+/// Whether a request carries the key that the server asks for, if any. A stranger's request is turned away
+/// before it takes the lock or looks anything up, so that guessing costs the player nothing.
+bool carriesKey(const std::string& url, const std::string& key) {
+    if (key.empty()) return true;
+    const auto values = protocol::parseUrlQuery(url);
+    if (!values) return false;
+    const auto given = values->find(protocol::kServerKeyParam);
+    return given != values->end() && secrets::sameSecret(given->second, key);
+}
+
+Json::Value strangerReply() {
+    return errorReply(protocol::ACK_BAD_TOKEN, "the request does not carry the server's key");
+}
+
 }  // namespace
 
 struct LocalServer::Parts {
@@ -59,15 +74,21 @@ struct LocalServer::Parts {
           tables(options.dataFolder / "json"),
           random(*options.seed),
           game(database, tables, random, keys, options.clock),
-          login(database, game, keys) {
+          login(database, game, keys),
+          passwords(options.clock) {
         game.allowWalletTopUps(options.walletTopUps);
         game.guideFirstSteps(options.guidedFirstSteps);
     }
 
     /// Runs a request as one transaction, and turns whatever ends it early into a reply.
     Json::Value answer(const std::function<Json::Value()>& work) {
+        return guarded([&] { return database.transaction(work); });
+    }
+
+    /// Turns whatever ends `work` early into a reply.
+    Json::Value guarded(const std::function<Json::Value()>& work) {
         try {
-            return database.transaction(work);
+            return work();
         } catch (const Refusal& refusal) {
             return refusal.reply;
         } catch (const DatabaseError& error) {
@@ -104,6 +125,7 @@ struct LocalServer::Parts {
     Random random;
     GameService game;
     LoginService login;
+    PasswordDesk passwords;
 
     /// The login server's last request. Its URL may hold a password, so it is never stored.
     std::string lastLoginDigest;
@@ -141,16 +163,42 @@ std::string LocalServer::loginUrl() const {
     return (std::ostringstream() << "http://" << kLoopback << ':' << port << kLoginPath).str();
 }
 
-Json::Value LocalServer::answerLogin(const std::string& url) {
-    const std::scoped_lock lock(m_parts->mutex);
-    const std::string digest = secrets::digest(url);
-    if (digest == m_parts->lastLoginDigest) return m_parts->lastLoginReply;
+const std::string& LocalServer::requestKey() const {
+    return m_parts->options.requestKey;
+}
 
+Json::Value LocalServer::answerLogin(const std::string& url) {
+    if (!carriesKey(url, m_parts->options.requestKey)) return strangerReply();
+    const std::string digest = secrets::digest(url);
+    PasswordUse use;
+    std::optional<Account> account;
+    {
+        const std::scoped_lock lock(m_parts->mutex);
+        if (digest == m_parts->lastLoginDigest) return m_parts->lastLoginReply;
+        const Json::Value refused = m_parts->answer([&] {
+            const Params params = paramsOf(url);
+            m_parts->login.checkToken(url, params);
+            use = LoginService::passwordUse(params);
+            if (!use.name.empty()) account = Accounts(m_parts->database).findByName(use.name);
+            return Json::Value();
+        });
+        if (!refused.isNull()) return refused;
+    }
+    // Passwords take long to check and hash, and other requests need not wait for that.
+    CheckedPasswords passwords;
+    const Json::Value refused = m_parts->guarded([&] {
+        passwords = m_parts->passwords.prepare(use, account);
+        return Json::Value();
+    });
+    if (!refused.isNull()) return refused;
+
+    const std::scoped_lock lock(m_parts->mutex);
+    if (digest == m_parts->lastLoginDigest) return m_parts->lastLoginReply;
     bool repeatable = false;
     m_parts->lastLoginReply = m_parts->answer([&] {
         const Params params = paramsOf(url);
         repeatable = !LoginService::isAnonymous(params);
-        return m_parts->login.answer(url, params);
+        return m_parts->login.answer(url, params, passwords);
     });
     const bool accepted = m_parts->lastLoginReply["ackMsgFlag"] == protocol::ACK_OK;
     m_parts->lastLoginDigest = repeatable && accepted ? digest : "";
@@ -158,6 +206,7 @@ Json::Value LocalServer::answerLogin(const std::string& url) {
 }
 
 Json::Value LocalServer::answerGame(RealmId realm, const std::string& url) {
+    if (!carriesKey(url, m_parts->options.requestKey)) return strangerReply();
     const std::scoped_lock lock(m_parts->mutex);
     // Play changes what the server list shows, so the same login is a new request from here on. A binding or
     // a password change stays on record: the game goes on synchronising while the player reads the retry box.

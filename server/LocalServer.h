@@ -33,6 +33,10 @@ struct ServerOptions {
     bool walletTopUps = false;
     /// A role created on the first server starts at the tutorial's first step; without, it has it done.
     bool guidedFirstSteps = true;
+    /// When set, a request is answered only if it carries this as "serverKey": then nobody but the game that
+    /// runs the server can reach its accounts, however many sessions they guess. Empty answers anyone who
+    /// signs as the game does, as a server that the game is pointed at must.
+    std::string requestKey{};
 };
 
 class LocalServer {
@@ -50,6 +54,9 @@ public:
 
     /// The prefix of login requests, once the server listens.
     std::string loginUrl() const;
+
+    /// What every request must carry; empty when nothing need be.
+    const std::string& requestKey() const;
 
     /// The replies to requests as they come over HTTP, before they are packed.
     Json::Value answerLogin(const std::string& url);

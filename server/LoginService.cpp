@@ -3,6 +3,7 @@
 #include <array>
 
 #include "server/GameService.h"
+#include "server/Names.h"
 #include "server/Refusal.h"
 
 namespace server {
@@ -28,7 +29,8 @@ constexpr std::size_t kMaxPasswordLength = 16;
 
 bool isAccountName(const std::string& name) {
     return name.size() >= kMinLength && name.size() <= kMaxNameLength &&
-           name.find('@') != std::string::npos && name.find('.') != std::string::npos;
+           name.find('@') != std::string::npos && name.find('.') != std::string::npos &&
+           names::isVisible(name, true);
 }
 
 bool isPassword(const std::string& password) {
@@ -47,8 +49,8 @@ Json::Value accountAccepted() {
 
 }  // namespace
 
-Json::Value LoginService::answer(const std::string& url, const Params& params) {
-    static const std::map<std::string, Json::Value (LoginService::*)(const Params&)> kCommands{
+Json::Value LoginService::answer(const std::string& url, const Params& params, Passwords passwords) {
+    static const std::map<std::string, Json::Value (LoginService::*)(const Params&, Passwords)> kCommands{
         {"login", &LoginService::login},
         {"regist", &LoginService::regist},
         {"changePwd", &LoginService::changePassword},
@@ -60,9 +62,26 @@ Json::Value LoginService::answer(const std::string& url, const Params& params) {
     const auto command = kCommands.find(params.text("id"));
     if (command == kCommands.end())
         refuse(ACK_UNKNOWN_COMMAND, "unknown command '" + params.text("id") + "'");
-    Json::Value reply = (this->*command->second)(params);
+    Json::Value reply = (this->*command->second)(params, passwords);
     reply["ackMsgFlag"] = ACK_OK;
     return reply;
+}
+
+PasswordUse LoginService::passwordUse(const Params& params) try {
+    const std::string& id = params.text("id");
+    const auto chosen = [&](const char* key) {
+        const std::string& password = params.text(key);
+        return isPassword(password) ? std::optional(password) : std::nullopt;
+    };
+    if (id == "login" && !params.has("account") &&
+        params.integer("type", LOGIN_AS_GUEST, LOGIN_WITH_PASSWORD) == LOGIN_WITH_PASSWORD) {
+        return {.name = params.text("uName"), .given = params.text("passWord")};
+    }
+    if (id == "changePwd") return {params.text("uName"), params.text("oldPwd"), chosen("newPwd")};
+    if (id == "regist" && isAccountName(params.text("uName"))) return {.chosen = chosen("passWord")};
+    return {};
+} catch (const Refusal&) {
+    return {};
 }
 
 bool LoginService::isAnonymous(const Params& params) {
@@ -78,8 +97,8 @@ void LoginService::checkToken(const std::string& url, const Params& params) cons
     }
 }
 
-Json::Value LoginService::login(const Params& params) {
-    const auto account = identify(params);
+Json::Value LoginService::login(const Params& params, Passwords passwords) {
+    const auto account = identify(params, passwords);
     if (!account) declineAccount(ACCOUNT_WRONG_CREDENTIALS);
 
     Json::Value reply = accountAccepted();
@@ -91,7 +110,7 @@ Json::Value LoginService::login(const Params& params) {
     return reply;
 }
 
-std::optional<Account> LoginService::identify(const Params& params) {
+std::optional<Account> LoginService::identify(const Params& params, Passwords passwords) {
     if (params.has("account")) {
         const std::string& name = params.text("account");
         const std::string& token = params.text("pfToken");
@@ -101,7 +120,7 @@ std::optional<Account> LoginService::identify(const Params& params) {
 
     const std::string& name = params.text("uName");
     if (params.integer("type", LOGIN_AS_GUEST, LOGIN_WITH_PASSWORD) == LOGIN_WITH_PASSWORD) {
-        return m_accounts.authenticate(name, params.text("passWord"));
+        return authenticate(name, params.text("passWord"), passwords);
     }
     if (name.empty()) return m_accounts.create();
     // An id alone opens only a guest's account: not once it has a password, nor one of the platform's.
@@ -109,16 +128,16 @@ std::optional<Account> LoginService::identify(const Params& params) {
     return guest && guest->passwordHash.empty() && guest->platformTokenHash.empty() ? guest : std::nullopt;
 }
 
-Json::Value LoginService::regist(const Params& params) {
+Json::Value LoginService::regist(const Params& params, Passwords passwords) {
     const int type = params.integer("type", REGIST_NEW_ACCOUNT, REGIST_BIND_GUEST);
     const std::string& name = params.text("uName");
     const std::string& password = params.text("passWord");
     const Account account = type == REGIST_BIND_GUEST ? guestToBind(params) : m_accounts.create();
     if (!isAccountName(name)) declineAccount(ACCOUNT_BAD_NAME);
     if (!isPassword(password)) declineAccount(ACCOUNT_BAD_PASSWORD);
-    if (!account.name.empty() || m_accounts.findByName(name)) declineAccount(ACCOUNT_NAME_TAKEN);
+    if (!account.name.empty() || m_accounts.isNameTaken(name)) declineAccount(ACCOUNT_NAME_TAKEN);
 
-    m_accounts.setCredentials(account, name, password);
+    m_accounts.setCredentials(account, name, passwords.hashOf(password));
     Json::Value reply = accountAccepted();
     reply["type"] = type;
     return reply;
@@ -131,20 +150,26 @@ Account LoginService::guestToBind(const Params& params) {
     return std::move(*account);
 }
 
-Json::Value LoginService::changePassword(const Params& params) {
-    const auto account = m_accounts.authenticate(params.text("uName"), params.text("oldPwd"));
+std::optional<Account> LoginService::authenticate(const std::string& name, const std::string& password,
+                                                  Passwords passwords) {
+    const auto account = m_accounts.findByName(name);
+    return account && passwords.matches(account->passwordHash, password) ? account : std::nullopt;
+}
+
+Json::Value LoginService::changePassword(const Params& params, Passwords passwords) {
+    const auto account = authenticate(params.text("uName"), params.text("oldPwd"), passwords);
     // The client takes every other state of this reply for success.
     if (!account || !isPassword(params.text("newPwd"))) declineAccount(ACCOUNT_WRONG_CREDENTIALS);
-    m_accounts.setCredentials(*account, account->name, params.text("newPwd"));
+    m_accounts.setCredentials(*account, account->name, passwords.hashOf(params.text("newPwd")));
     return accountAccepted();
 }
 
-Json::Value LoginService::recoverPassword(const Params& params) {
+Json::Value LoginService::recoverPassword(const Params& params, Passwords) {
     if (!m_accounts.findByName(params.text("uName"))) declineAccount(ACCOUNT_WRONG_CREDENTIALS);
     return accountAccepted();
 }
 
-Json::Value LoginService::sendCode(const Params& params) {
+Json::Value LoginService::sendCode(const Params& params, Passwords) {
     Json::Value reply;
     reply["checkCodeFail"] = isAccountName(params.text("uName")) ? 0 : 1;
     return reply;

@@ -9,6 +9,7 @@
 #include "protocol/Token.h"
 #include "server/Accounts.h"
 #include "server/Params.h"
+#include "server/Passwords.h"
 #include "server/Realm.h"
 
 namespace server {
@@ -26,21 +27,31 @@ public:
     /// Tells the server list where a game server listens.
     void setPort(RealmId realm, int port) { m_ports[realm] = port; }
 
-    Json::Value answer(const std::string& url, const Params& params);
+    /// `passwords` holds what `passwordUse` asked to be done ahead.
+    Json::Value answer(const std::string& url, const Params& params, const CheckedPasswords& passwords);
+
+    /// Refuses a request that the game did not sign.
+    void checkToken(const std::string& url, const Params& params) const;
+
+    /// The passwords that a request checks and sets, which are worked on before it runs. Nothing for a
+    /// request that will be refused.
+    static PasswordUse passwordUse(const Params& params);
 
     /// Whether the same URL may come from two different players, and so is no sign of a repeated request.
     static bool isAnonymous(const Params& params);
 
 private:
-    void checkToken(const std::string& url, const Params& params) const;
+    using Passwords = const CheckedPasswords&;
 
-    Json::Value login(const Params& params);
-    Json::Value regist(const Params& params);
-    Json::Value changePassword(const Params& params);
-    Json::Value recoverPassword(const Params& params);
-    Json::Value sendCode(const Params& params);
+    Json::Value login(const Params& params, Passwords passwords);
+    Json::Value regist(const Params& params, Passwords passwords);
+    Json::Value changePassword(const Params& params, Passwords passwords);
+    Json::Value recoverPassword(const Params& params, Passwords passwords);
+    Json::Value sendCode(const Params& params, Passwords passwords);
 
-    std::optional<Account> identify(const Params& params);
+    std::optional<Account> identify(const Params& params, Passwords passwords);
+    std::optional<Account> authenticate(const std::string& name, const std::string& password,
+                                        Passwords passwords);
     Account guestToBind(const Params& params);
     Json::Value serverList(const Account& account);
 

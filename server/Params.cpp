@@ -1,11 +1,11 @@
 #include "server/Params.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <sstream>
 
 #include "server/Refusal.h"
+#include "server/Utf8.h"
 
 namespace server {
 namespace {
@@ -16,38 +16,13 @@ constexpr std::size_t kMaxTextBytes = 1024;
     refuse(protocol::ACK_BAD_PARAMETER, "parameter '" + key + "' " + fault);
 }
 
-/// Well-formed UTF-8: each character in its shortest form, no surrogate, nothing beyond U+10FFFF.
-bool isUtf8Text(const std::string& text) {
-    // The smallest character that needs as many bytes, by the number of continuation bytes.
-    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at++]);
-        // The leading one bits tell a byte's part: none for ASCII, one to continue, two to four to begin.
-        const int marks = std::countl_one(lead);
-        if (lead == 0 || marks == 1 || marks > 4) return false;
-        const int following = marks == 0 ? 0 : marks - 1;
-        if (text.size() - at < static_cast<std::size_t>(following)) return false;
-
-        char32_t character = lead & (0x7F >> marks);
-        for (int k = 0; k < following; ++k) {
-            const auto next = static_cast<unsigned char>(text[at++]);
-            if (std::countl_one(next) != 1) return false;
-            character = character << 6 | (next & 0x3F);
-        }
-        const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-        if (character < kShortest[following] || isSurrogate || character > 0x10FFFF) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const std::string& Params::text(const std::string& key) const {
     const auto found = m_values.find(key);
     if (found == m_values.end()) refuseParameter(key, "is missing");
     if (found->second.size() > kMaxTextBytes) refuseParameter(key, "is too long");
-    if (!isUtf8Text(found->second)) refuseParameter(key, "is not text");
+    if (!decodeUtf8(found->second)) refuseParameter(key, "is not text");
     return found->second;
 }
 

@@ -45,6 +45,11 @@ std::string digest(std::string_view text) {
     return toHex(hash);
 }
 
+bool sameSecret(std::string_view given, std::string_view kept) {
+    startSodium();
+    return given.size() == kept.size() && sodium_memcmp(given.data(), kept.data(), kept.size()) == 0;
+}
+
 std::string randomId() {
     startSodium();
     std::array<unsigned char, 16> bytes{};

@@ -14,6 +14,9 @@ bool passwordMatches(const std::string& hash, const std::string& password);
 /// A fast hash in hexadecimal, for texts that are too random to be guessed.
 std::string digest(std::string_view text);
 
+/// Whether two secrets are the same, in a time that tells nothing of where they differ.
+bool sameSecret(std::string_view given, std::string_view kept);
+
 /// 128 random bits in hexadecimal.
 std::string randomId();
 

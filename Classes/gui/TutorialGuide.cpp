@@ -39,9 +39,11 @@ NewbieForm* TutorialGuide::lift(gui::Widget* target, int zOrder) {
     return m_overlay;
 }
 
+// The hand comes from a side where it covers no other control, which the player might take for its target.
 NewbieForm* TutorialGuide::point(gui::Widget* target, POINT_DIRECTION side) {
+    const NewbieForm::Approach way = NewbieForm::approach(*target, side, target->scaleYToScene());
     lift(target);
-    m_overlay->keepBeside(m_overlay->addFinger(target->boundingBoxToScene(), side), target);
+    m_overlay->keepBeside(m_overlay->addFinger(way.edge, way.side), target);
     return m_overlay;
 }
 

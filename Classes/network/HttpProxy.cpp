@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kTutorialStepQuery = "key=newbieStep";
 
 std::string loginServerOverride;
+std::string serverKey;
 
 protocol::TokenKeys readTokenKeys() {
     const auto keys = protocol::TokenKeys::fromSettings(ConfigDataCenter::instance()->initNet());
@@ -42,8 +43,9 @@ HttpProxy::HttpProxy()
 
 HttpProxy::~HttpProxy() = default;
 
-void HttpProxy::overrideLoginServer(std::string url) {
+void HttpProxy::overrideLoginServer(std::string url, std::string key) {
     loginServerOverride = std::move(url);
+    serverKey = std::move(key);
 }
 
 void HttpProxy::run() {
@@ -81,6 +83,7 @@ int HttpProxy::sendRequest(RequestType kind, ReplyCallback callback, ParamMap pa
     m_lastKind = kind;
     m_lastCommand = params.contains("id") ? params["id"] : "";
     params["HttpID"] = std::to_string(++m_counter);
+    if (!serverKey.empty()) params[protocol::kServerKeyParam] = serverKey;
     if (kind == REQUEST_GAME_SERVER) params["token"] = std::to_string(HttpRequetEncrypt());
     return sendQuery(kind, std::move(callback), protocol::buildQuery(params, DATA_SPLITTER), userData);
 }

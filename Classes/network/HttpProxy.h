@@ -42,8 +42,9 @@ public:
     HttpProxy();
     ~HttpProxy() override;
 
-    /// Makes `run` use this login server in place of the one in "datas/net.json"; empty undoes that.
-    static void overrideLoginServer(std::string url);
+    /// Makes `run` use this login server in place of the one in "datas/net.json"; empty undoes that. A server
+    /// that runs inside the game gives a key, which then goes with every request.
+    static void overrideLoginServer(std::string url, std::string serverKey = {});
 
     /// Starts the worker, once. Until then requests wait.
     void run();

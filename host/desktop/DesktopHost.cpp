@@ -3,6 +3,7 @@
 #include "Classes/network/HttpProxy.h"
 #include "Classes/platform/GameEntry.h"
 #include "engine/io/Bitmap.h"
+#include "engine/io/System.h"
 #include "engine/scene/Director.h"
 #include "host/desktop/EmbeddedServer.h"
 
@@ -10,17 +11,32 @@ namespace {
 
 constexpr const char* kTitle = "Keltra";
 constexpr const char* kIcon = "datas/icon.png";
+constexpr const char* kCannotStartTitle = "Keltra cannot start";
 
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
     : m_window({.title = kTitle, .width = options.width, .height = options.height}),
       m_platform(options.account) {
-    if (options.loginUrl.empty()) m_server.emplace(embeddedServerOptions()).listen();
-    if (m_server) m_platform.takePaymentsFor(&*m_server);
-    net::HttpProxy::overrideLoginServer(m_server ? m_server->loginUrl() : options.loginUrl);
+    if (options.loginUrl.empty()) startServer();
+    if (m_server) {
+        m_platform.takePaymentsFor(&*m_server);
+        net::HttpProxy::overrideLoginServer(m_server->loginUrl(), m_server->requestKey());
+    } else {
+        net::HttpProxy::overrideLoginServer(options.loginUrl);
+    }
     if (const auto icon = engine::Bitmap::load(kIcon)) m_window.setIcon(*icon);
     game::onSurfaceCreated(options.width, options.height);
+}
+
+void DesktopHost::startServer() {
+    try {
+        m_server.emplace(embeddedServerOptions()).listen();
+    } catch (const std::runtime_error& error) {
+        // A game started from a menu has no terminal to say it on.
+        engine::showMessageBox(kCannotStartTitle, error.what());
+        throw;
+    }
 }
 
 DesktopHost::~DesktopHost() {

@@ -22,6 +22,10 @@ public:
     void run(const std::function<void()>& shown = {});
 
 private:
+    /// Starts the server inside the game. What keeps it from starting, such as a saved game that cannot be
+    /// read or written, is shown in a box before it is thrown.
+    void startServer();
+
     engine::Window m_window;
     LocalPlatform m_platform;
     std::optional<server::LocalServer> m_server;

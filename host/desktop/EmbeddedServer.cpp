@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Console.h"
 #include "engine/io/Files.h"
+#include "server/Secrets.h"
 
 namespace {
 
@@ -24,5 +25,8 @@ server::ServerOptions embeddedServerOptions() {
             .databaseFile = engine::files::writablePath() + "server.db",
             .clock = engine::Clock::wallMilliseconds,
             .onFault = [](const std::string& fault) { engine::console::error("server: " + fault); },
-            .guidedFirstSteps = !isSwitchedOff(kGuidedFirstStepsVariable)};
+            .guidedFirstSteps = !isSwitchedOff(kGuidedFirstStepsVariable),
+            // Known to this process alone, which lives no longer than the server: other programs on the
+            // machine cannot sign a request that the server takes.
+            .requestKey = server::secrets::randomId()};
 }

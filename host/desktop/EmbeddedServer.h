@@ -3,5 +3,6 @@
 
 #include "server/LocalServer.h"
 
-/// The game's own tables, a database in the current profile, and the engine's clock.
+/// The game's own tables, a database in the current profile, the engine's clock, and a key that only this
+/// run of the game knows.
 server::ServerOptions embeddedServerOptions();

@@ -6,10 +6,14 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
+#include "server/Names.h"
+
 namespace {
 
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 8192;
+/// More than any platform's account name needs, far less than a request may carry.
+constexpr std::size_t kLongestAccount = 64;
 
 bool isSensibleSide(int pixels) {
     return pixels >= kSmallestSide && pixels <= kLargestSide;
@@ -31,8 +35,12 @@ std::string userName() {
     return user ? user->pw_name : "player";
 }
 
-std::string checkNotEmpty(const std::string& text) {
-    return text.empty() ? "must not be empty" : "";
+/// The account is a name that the platform shows, sent to the server as it is.
+std::string checkAccount(const std::string& account) {
+    return account.size() <= kLongestAccount && server::names::isVisible(account, true)
+               ? ""
+               : "expected a name of 1 to " + std::to_string(kLongestAccount) +
+                     " bytes of UTF-8 text, with no control, format or hidden characters";
 }
 
 /// The query is appended to the address as it stands.
@@ -60,7 +68,7 @@ std::optional<int> Options::parse(int argc, char** argv) {
     account = userName();
     app.add_option("--account", account, "Account to sign in with (default: your user name)")
         ->type_name("NAME")
-        ->check(checkNotEmpty);
+        ->check(checkAccount);
     app.add_option("--login-url", loginUrl, "Login server to use in place of the built-in one")
         ->type_name("URL")
         ->check(checkLoginUrl);

@@ -78,17 +78,29 @@ Json::Value offerOf(Command& command, int idx, const std::string& kind) {
                    {"adventurer", adventurer}});
 }
 
-std::string rollKind(Command& command, int heroChance) {
+/// Takes the heroes out of `kinds` who sit at another place of the offer than `idx`: a hero is one person,
+/// and sits at one table at most.
+void dropHeroesOnOffer(Command& command, std::vector<std::string>& kinds, int idx) {
+    for (const Json::Value& offer : offers(command)) {
+        if (offer["idx"].asInt() != idx) std::erase(kinds, offer["adventurer"]["resID"].asString());
+    }
+}
+
+/// A place of a hero that is on offer already goes to a common adventurer.
+std::string rollKind(Command& command, int idx, int heroChance) {
     if (command.random().percent(heroChance)) {
         const bool legend = command.random().percent(kLegendChance);
-        return command.random().pick(kinds(command, true, legend ? "A" : "B"));
+        std::vector<std::string> heroes = kinds(command, true, legend ? "A" : "B");
+        dropHeroesOnOffer(command, heroes, idx);
+        if (!heroes.empty()) return command.random().pick(heroes);
     }
     return command.random().pick(kinds(command, false));
 }
 
 void rollOffers(Command& command, int heroChance) {
     Json::Value& list = offers(command) = Json::Value(Json::arrayValue);
-    for (int idx = 0; idx < kOffers; ++idx) list.append(offerOf(command, idx, rollKind(command, heroChance)));
+    for (int idx = 0; idx < kOffers; ++idx)
+        list.append(offerOf(command, idx, rollKind(command, idx, heroChance)));
 }
 
 /// An element of "pInfo".
@@ -140,6 +152,7 @@ void offerLessonHero(Command& command) {
     std::erase_if(wanted, [&](const std::string& kind) {
         return command.tables().record("player", kind)["quality"] != commonest;
     });
+    dropHeroesOnOffer(command, wanted, 0);
     if (wanted.empty()) return;
     offers(command)[0] = offerOf(command, 0, command.random().pick(wanted));
 }

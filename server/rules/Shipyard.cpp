@@ -2,6 +2,7 @@
 // positions early, their looks, fitting equipment and seating sailors, and upgrading what is mounted.
 #include <algorithm>
 
+#include "server/Names.h"
 #include "server/Rules.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
@@ -93,7 +94,10 @@ void buildShip(Command& command) {
     const std::string name = trimmed(command.params().text("name"));
     require(!name.empty(), "a ship needs a name");
     require(nameWidth(name) <= kNameWidth, "the name is too long");
-    for (const Ship& other : fleet.all()) require(other.name.get() != name, "the name is taken");
+    require(names::isVisible(name, true), "the name holds characters that cannot be seen");
+    for (const Ship& other : fleet.all()) {
+        require(names::bare(other.name.get()) != names::bare(name), "the name is taken");
+    }
     const int type = command.params().integer("type", 1, std::numeric_limits<int>::max());
     require(command.tables().table("ship_type").isMember(std::to_string(type)), "there is no such ship type");
 

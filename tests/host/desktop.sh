@@ -23,6 +23,10 @@ refuses() {
 [[ $("$keltra" --help) == *--profile* ]] || fail "--help"
 for size in 960 960x x640 0x0 960x640x1 99999999999x640; do refuses "expected WxH" "$keltra" --size $size; done
 refuses "expected a prefix" "$keltra" --login-url 127.0.0.1:8470
+long=$(printf 'a%.0s' {1..2000})
+for account in "" "$long" $'anne\xff' $'anne\xe2\x80\x8b' $'anne\nbonny' ' anne'; do
+    refuses "expected a name" timeout 20 "$keltra" --account "$account"
+done
 refuses "cannot create the profile folder" "$keltra" --profile /dev/null/profile
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$keltra" --profile "$profile"
 
@@ -30,7 +34,10 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$kelt
 damaged=$profile/damaged
 mkdir "$damaged"
 echo "not a saved game" >"$damaged/server.db"
-refuses "the saved game $damaged/server.db cannot be read or written" env SDL_VIDEODRIVER=x11 "$keltra" --profile "$damaged"
+# The window says it in a box; a display that can show no box, as this one without fonts for it, gets the box's
+# text on the terminal under its title.
+refuses "Keltra cannot start: the saved game $damaged/server.db cannot be read or written" \
+    env SDL_VIDEODRIVER=x11 "$keltra" --profile "$damaged"
 [[ $(cat "$damaged/server.db") == "not a saved game" ]] || fail "the damaged saved game was changed"
 rm -r "$damaged"
 

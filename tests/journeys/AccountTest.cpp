@@ -116,11 +116,13 @@ TEST_F(AccountJourney, ARegisteredPasswordCanBeChangedAndIsNeverWrittenInTheClea
     expectMessage("login03");
     account().revisePW(kName, "Wrong123", kNewPassword);
     expectMessage("login01");
+    wait(1);  // an account takes no password for a second after a wrong one
     account().revisePW(kName, kPassword, kNewPassword);
     EXPECT_THAT(events(), ElementsAre(GBE_REGISTER_SUCCESS, GBE_PASSWORD_CHANGED));
 
     account().changeLogin(kName, kPassword);
     expectMessage("login01");
+    wait(1);
     account().changeLogin(kName, kNewPassword);
     EXPECT_THAT(events(), ElementsAre(GBE_ACCOUNT_SWITCHED));
     account().setLoginMode(LogoMgr::LOGIN_CHOOSE_SERVER);

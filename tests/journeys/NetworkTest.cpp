@@ -80,7 +80,7 @@ TEST_F(NetworkJourney, ARequestCarriesItsEnvelopeInKeyOrderAndAnyText) {
     EXPECT_THAT(exchange({{"echo", typed}}), ElementsAre("reply", "ok"));
     EXPECT_THAT(lastRequest("testCount").url,
                 testing::MatchesRegex(R"(http://127.0.0.1:[0-9]+/g\?HttpID=[0-9]+&echo=[^&]*&id=testCount)"
-                                      R"(&rid=[0-9]+&sessionID=[0-9]+&token=[0-9]+)"));
+                                      R"(&rid=[0-9]+&serverKey=[0-9a-f]{32}&sessionID=[0-9]+&token=[0-9]+)"));
     EXPECT_EQ(lastRequest("testCount").reply["echo"], typed);
 
     expectProblem("user name is not set before sendUserRequest.");

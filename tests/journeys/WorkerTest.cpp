@@ -14,7 +14,7 @@ using WorkerTest = EngineTest;
 TEST_F(WorkerTest, CarriesALoginAndEndsWithTheGameInTheMiddleOfATransfer) {
     server::LocalServer localServer(embeddedServerOptions());
     localServer.listen();
-    net::HttpProxy::overrideLoginServer(localServer.loginUrl());
+    net::HttpProxy::overrideLoginServer(localServer.loginUrl(), localServer.requestKey());
     net::HttpProxy* proxy = net::HttpProxy::instance();
     proxy->run();
 

@@ -25,12 +25,14 @@ Caller::Caller(std::string url)
 
 std::string Caller::loginRequest(protocol::ParamMap params) {
     params["HttpID"] = std::to_string(++counter);
+    if (!serverKey.empty()) params[protocol::kServerKeyParam] = serverKey;
     const std::string url = loginUrl + protocol::buildQuery(params);
     return url + "&token=" + std::to_string(protocol::loginToken(m_keys, url));
 }
 
 std::string Caller::gameRequest(protocol::ParamMap params) {
     params.insert({{"HttpID", std::to_string(++counter)}, {"sessionID", session}, {"rid", roleId}});
+    if (!serverKey.empty()) params[protocol::kServerKeyParam] = serverKey;
     std::optional<int> signedWith;
     if (params["id"] != "login") signedWith = std::atoi(params["sessionID"].c_str());
     params.emplace("token", std::to_string(protocol::gameToken(m_keys, params["id"], counter, signedWith)));

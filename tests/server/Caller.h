@@ -34,6 +34,8 @@ public:
     std::string session;
     std::string roleId;
     int counter = 0;
+    /// Goes with every request when set, as the game sends it to the server that runs inside it.
+    std::string serverKey;
 
 private:
     protocol::TokenKeys m_keys;

@@ -1,6 +1,8 @@
 // What the client takes for granted about the tables, checked on the baked files.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/io/Files.h"
 #include "tests/server/RulesTest.h"
 
@@ -59,7 +61,7 @@ TEST_F(ContentTest, EveryPictureOfAThingOrCreatureIsLoadedAtStartUp) {
 
     for (const char* table :
          {"item_config", "quality", "player", "adventurer_head", "monster", "sail_monster", "buff",
-          "ship_type", "ship_avatar", "ship_cabin", "treasure", "task", "activities"}) {
+          "ship_type", "ship_avatar", "ship_cabin", "treasure", "task", "activities", "ocean_picture"}) {
         forEachString(tables().table(table), "", [&](const std::string& text) {
             if (!text.ends_with(".png") || engine::files::exists(text)) return;
             EXPECT_NE(sheets.find("<key>" + text + "</key>"), std::string::npos)
@@ -87,6 +89,73 @@ TEST_F(ContentTest, MissionsSortInPlayOrderAndTheirNumbersGiveTheirStage) {
                 });
             }
         }
+    }
+}
+
+TEST_F(ContentTest, AMaterialTakenFromACreatureDropsOnlyWhereThatCreatureFights) {
+    const struct {
+        const char* material;
+        const char* creature;  ///< A monster of the missions, or "" for one of the sea.
+    } sources[] = {
+        {"cl_hide", "monster_boar"},
+        {"cl_silk", "monster_spider"},
+        {"cl_scale", "monster_drake"},
+        {"cl_plume", "monster_owl"},
+        {"cl_ink", ""},
+    };
+    for (const auto& [material, creature] : sources) {
+        SCOPED_TRACE(material);
+        const std::string where = tables().record("item_config", material)["dropID"].asString();
+        bool dropped = false;
+        for (const Json::Value& stage : tables().table("mission")) {
+            for (const Json::Value& mission : stage["missions"]) {
+                bool drops = false, fights = false;
+                forEachString(mission["drops"], "resID",
+                              [&](const std::string& id) { drops |= id == material; });
+                forEachString(mission["enemys"], "resID",
+                              [&](const std::string& id) { fights |= id == creature; });
+                EXPECT_TRUE(!drops || fights) << mission["name"].asString();
+                EXPECT_TRUE(mission["resID"] != where || fights) << "the bag says it comes from " << where;
+                dropped |= drops;
+            }
+        }
+        EXPECT_EQ(dropped, *creature != 0);
+        for (const Json::Value& ocean : tables().table("ocean_picture")) {
+            bool yields = false;
+            forEachString(ocean, "", [&](const std::string& id) { yields |= id == material; });
+            EXPECT_TRUE(!yields || *creature == 0) << "a voyage yields it";
+        }
+    }
+}
+
+TEST_F(ContentTest, AVoyageAfterAPlannedDefeatMeetsTheShipThatWonIt) {
+    const Json::Value& tasks = tables().table("task");
+    int rematches = 0;
+    for (const Json::Value& lesson : tables().table("sail_lesson")) {
+        for (const Json::Value& task : tasks) {
+            if (lesson["needs"].asString().empty() || task["flag"] != lesson["needs"] ||
+                task["lostTo"].asString().empty())
+                continue;
+            ++rematches;
+            for (const Json::Value& foe : lesson["foes"]) {
+                const Json::Value& kin = tables().record("sail_monster", foe.asString())["kin"];
+                EXPECT_EQ(kin.isString() ? kin : foe, task["lostTo"]) << foe;
+                EXPECT_EQ(tasks[lesson["task"].asString()]["targetId"], task["lostTo"])
+                    << "the lesson's task";
+            }
+        }
+    }
+    EXPECT_GT(rematches, 0);
+}
+
+TEST_F(ContentTest, TheFacesThatFlickPastUnderThePubsMensNamesAreMen) {
+    std::set<std::string> women;
+    for (const Json::Value& kind : tables().table("player")) {
+        if (kind["female"].asBool()) women.insert(kind["bodyImg"].asString());
+    }
+    ASSERT_FALSE(women.empty());
+    for (const Json::Value& head : tables().table("adventurer_head")) {
+        EXPECT_FALSE(women.contains(head["img"].asString())) << head["img"];
     }
 }
 

@@ -5,11 +5,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/io/Files.h"
 #include "server/LocalServer.h"
 #include "server/Rules.h"
+#include "server/Secrets.h"
 #include "tests/server/Caller.h"
 
 namespace server {
@@ -161,6 +164,76 @@ TEST_F(FrontDoorTest, TheLoginServerChecksTokenCredentialsAndSession) {
     EXPECT_NE(Caller::get(newGuest)["uid"], Caller::get(newGuest)["uid"]);
 }
 
+TEST_F(FrontDoorTest, AnAccountNameShowsAllThatItHolds) {
+    Caller anne(m_server.loginUrl());
+    for (const char* name : {"anne\u200B@sea.org", "\u202Eanne@sea.org", "anne@sea\u00AD.org",
+                             "anne@sea.org\n", "anne  b@sea.org"}) {
+        const Json::Value reply =
+            anne.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}});
+        EXPECT_EQ(reply["accState"], ACCOUNT_BAD_NAME) << name;
+    }
+}
+
+TEST_F(FrontDoorTest, AWrongPasswordPausesItsAccountLongerEachTime) {
+    Caller anne(m_server.loginUrl());
+    Caller jack(m_server.loginUrl());
+    for (auto [caller, name] : {std::pair{&anne, "anne@sea.org"}, std::pair{&jack, "jack@sea.org"}}) {
+        const ParamMap regist{{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}};
+        ASSERT_EQ(caller->askLogin(regist)["accState"], ACCOUNT_OK);
+    }
+    const auto login = [](Caller& caller, const char* name, const char* password) {
+        return caller.askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", password}});
+    };
+    const ParamMap change{
+        {"id", "changePwd"}, {"uName", "anne@sea.org"}, {"oldPwd", "secret1"}, {"newPwd", "x2345678"}};
+
+    for (const std::int64_t pauseMs : {1'000, 2'000, 4'000}) {
+        EXPECT_EQ(login(anne, "anne@sea.org", "guess12")["accState"], ACCOUNT_WRONG_CREDENTIALS);
+        m_nowMs += pauseMs - 1;
+        // Not even the right password is tried until the pause is over; the game offers to ask again.
+        EXPECT_EQ(login(anne, "Anne@sea.org", "secret1")["ackMsgFlag"], ACK_RETRY);
+        EXPECT_EQ(anne.askLogin(change)["ackMsgFlag"], ACK_RETRY);
+        EXPECT_EQ(login(jack, "jack@sea.org", "secret1")["accState"], ACCOUNT_OK);
+        m_nowMs += 1;
+    }
+    EXPECT_EQ(login(anne, "anne@sea.org", "secret1")["accState"], ACCOUNT_OK);
+    // The right password forgets the wrong ones.
+    EXPECT_EQ(anne.askLogin(change)["accState"], ACCOUNT_OK);
+    EXPECT_EQ(login(anne, "anne@sea.org", "secret1")["accState"], ACCOUNT_WRONG_CREDENTIALS);
+    m_nowMs += 1'000;
+    EXPECT_EQ(login(anne, "anne@sea.org", "x2345678")["accState"], ACCOUNT_OK);
+}
+
+TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
+    Caller anne = player("Anne");
+    auto start = std::chrono::steady_clock::now();
+    secrets::hashPassword("secret1");
+    const auto hashTime = std::chrono::steady_clock::now() - start;
+
+    // Each registration hashes its password, even for a name that is taken by then.
+    std::atomic<bool> done = false;
+    std::vector<std::thread> registrars;
+    for (int k = 0; k < 4; ++k) {
+        registrars.emplace_back([this, k, &done] {
+            Caller registrar(m_server.loginUrl());
+            const std::string name = "crew" + std::to_string(k) + "@sea.org";
+            while (!done)
+                registrar.askLogin(
+                    {{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}});
+        });
+    }
+    std::vector<std::chrono::steady_clock::duration> waits;
+    for (int k = 0; k < 11; ++k) {
+        start = std::chrono::steady_clock::now();
+        EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
+        waits.push_back(std::chrono::steady_clock::now() - start);
+    }
+    done = true;
+    for (std::thread& registrar : registrars) registrar.join();
+    std::ranges::nth_element(waits, waits.begin() + waits.size() / 2);
+    EXPECT_LT(waits[waits.size() / 2], hashTime / 2);
+}
+
 TEST_F(FrontDoorTest, ARepeatedRequestIsAnsweredButNotAppliedAgain) {
     Caller anne = player("Anne");
     const int counterAtLogin = anne.counter;
@@ -194,7 +267,10 @@ TEST_F(FrontDoorTest, RolesAreCreatedOnceAndDeletedAtMostEveryTenDays) {
     player("Jack");
     Caller anne(m_server.loginUrl());
     EXPECT_EQ(anne.enter("Anne", 0)["roleState"], ROLE_MISSING);
-    for (const char* name : {"jack", "Anne Bonny", "SixteenBytesLong"}) {
+    // A name taken before hidden characters were refused still keeps its look-alikes away.
+    const Caller mary = player("Mary");
+    m_server.editRole(mary.roleId, [](Command& command) { command.state()["name"] = "Bo\u200Bnny"; });
+    for (const char* name : {"jack", "Anne Bonny", "SixteenBytesLong", "Jack\u200B", "\u202EAnne", "bonny"}) {
         EXPECT_EQ(anne.enter("Anne", 0, name)["roleState"], ROLE_REFUSED) << name;
     }
     const Json::Value id = anne.enter("Anne", 0, "Anne")["rid"];
@@ -284,6 +360,29 @@ TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
     EXPECT_EQ(anne.askGame({{"id", "synchData"}, {"sessionID", "22"}})["ackMsgFlag"], ACK_BAD_SESSION);
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
+}
+
+TEST(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
+    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1, .requestKey = "k3y"});
+    server.listen();
+    Caller anne(server.loginUrl());
+    anne.serverKey = server.requestKey();
+    ASSERT_EQ(anne.enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
+
+    Caller stranger = anne;
+    for (const std::string key : {"", "k3Y", "k3y0"}) {
+        stranger.serverKey = key;
+        EXPECT_EQ(stranger.askLogin({{"id", "login"}, {"type", "1"}, {"uName", ""}})["ackMsgFlag"],
+                  ACK_BAD_TOKEN);
+        for (int guess = 1; guess <= 20; ++guess) {
+            const Json::Value reply =
+                stranger.askGame({{"id", "synchData"}, {"sessionID", std::to_string(guess)}});
+            ASSERT_EQ(reply["ackMsgFlag"], ACK_BAD_TOKEN);
+        }
+        EXPECT_EQ(stranger.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_BAD_TOKEN);
+    }
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
+    EXPECT_EQ(anne.askGame({{"id", "synchData"}, {"sessionID", "21"}})["ackMsgFlag"], ACK_BAD_SESSION);
 }
 
 TEST_F(FrontDoorTest, APortInUseIsReported) {

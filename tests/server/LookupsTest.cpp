@@ -13,6 +13,7 @@
 
 #include "engine/io/Files.h"
 #include "protocol/Codes.h"
+#include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
 #include "tests/server/Caller.h"
@@ -131,6 +132,7 @@ protected:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> open() const {
         sqlite3* opened = nullptr;
         EXPECT_EQ(sqlite3_open(m_path.c_str(), &opened), SQLITE_OK);
+        EXPECT_EQ(defineFunctions(opened), SQLITE_OK);
         return {opened, sqlite3_close};
     }
 

@@ -78,7 +78,7 @@ Driver::Stage::Stage(const DriverOptions& options)
     // The errors that would open a native box are reported as problems.
     engine::setMessageBoxHandler([](const std::string&, const std::string&) {});
     server.listen();
-    net::HttpProxy::overrideLoginServer(server.loginUrl());
+    net::HttpProxy::overrideLoginServer(server.loginUrl(), server.requestKey());
 }
 
 Driver::Stage::~Stage() {

@@ -4,6 +4,7 @@
 
 #include "Classes/network/Reply.h"
 #include "protocol/BlockCodec.h"
+#include "protocol/Token.h"
 #include "server/JsonText.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tools/drive/Problems.h"
@@ -14,7 +15,8 @@ namespace {
 Request readRequest(const std::string& url) {
     Request request{.url = url, .params = protocol::parseUrlQuery(url).value_or(protocol::ParamMap{})};
     request.command = request.params["id"];
-    for (const char* key : {"id", "HttpID", "token", "rid", "sessionID"}) request.params.erase(key);
+    for (const char* key : {"id", "HttpID", "token", "rid", "sessionID", protocol::kServerKeyParam})
+        request.params.erase(key);
     return request;
 }
 

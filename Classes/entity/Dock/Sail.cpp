@@ -31,7 +31,8 @@ Sail::Sail(const Json::Value& json) : m_oceanID(json::asString(json, "lastOcean"
     const Json::Value& oceans = ConfigDataCenter::instance()->oceanPos();
     for (const std::string& id : records::memberNames(oceans)) {
         m_areas[id] =
-            std::make_unique<SeaArea>(json::asInt(oceans, id, "yNum"), json::asInt(oceans, id, "xNum"));
+            std::make_unique<SeaArea>(json::asInt(oceans, id, "yNum"), json::asInt(oceans, id, "xNum"),
+                                      json::asString(oceans, id, "island"));
     }
     for (const Json::Value& id : json::at(json, "bestOcean")) addOcean(json::asString(id));
 }

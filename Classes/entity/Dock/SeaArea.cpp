@@ -22,7 +22,10 @@ std::string imageOfEvent(const std::string& eventID) {
 
 }  // namespace
 
-SeaArea::SeaArea(int rows, int columns) : m_columns(std::max(columns, 1)), m_rows(std::max(rows, 1)) {
+SeaArea::SeaArea(int rows, int columns, std::string islandImage)
+    : m_columns(std::max(columns, 1)),
+      m_rows(std::max(rows, 1)),
+      m_islandImage(islandImage.empty() ? kIslandImage : std::move(islandImage)) {
     for (int y = 0; y < m_rows; ++y) {
         for (int x = 0; x < m_columns; ++x)
             m_points.push_back(std::make_unique<SailPoint>(x, y, SAILPOS_NORMAL));
@@ -89,7 +92,10 @@ void SeaArea::showEvent(const std::string& id, const std::string& eventID) {
     SailPoint* point = showImage(id, imageOfEvent(eventID));
     if (!point) return;
     point->m_island = point->m_image == kIslandImage;
-    if (point->m_island) point->markPassed();
+    if (point->m_island) {
+        point->m_image = m_islandImage;
+        point->markPassed();
+    }
     if (point->m_image == kTreasureImage) m_treasurePoints.push_back(point);
 }
 

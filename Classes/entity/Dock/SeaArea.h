@@ -11,8 +11,9 @@
 
 class SeaArea {
 public:
-    /// The grid has at least one cell, and the ship starts in the first cell of the last row.
-    SeaArea(int rows, int columns);
+    /// The grid has at least one cell, and the ship starts in the first cell of the last row. Its islands
+    /// show `islandImage`, the ocean's own kind of island, or a green one when that is empty.
+    SeaArea(int rows, int columns, std::string islandImage = "");
 
     /// Null when the cell lies outside the grid.
     SailPoint* getPoint(int row, int column) const;
@@ -42,6 +43,7 @@ public:
     bool m_flipY = false;
     bool m_opened = false;  ///< The player has reached this ocean.
     std::string m_shipImage = "quest_ship.png";
+    std::string m_islandImage;                         ///< What an island on this grid looks like.
     std::vector<std::unique_ptr<SailPoint>> m_points;  ///< Row after row.
     std::vector<SailPoint*> m_path;                    ///< The ship's cell, then the route; never empty.
     std::vector<SailPoint*> m_treasurePoints;

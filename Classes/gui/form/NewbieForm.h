@@ -33,6 +33,22 @@ public:
     // slides into its place.
     void keepBeside(gui::Widget* pointer, const gui::Widget* target);
 
+    // How a hand comes to `target` so as to stand in the window and on no other control of the form that
+    // holds it: from `preferred` where that side is clear, else from the side that is clear with the least
+    // of the fingertip inside the target. `edge` is the rectangle to hand to addFinger(). Asked while the
+    // target is still in its form, before it is lifted.
+    struct Approach {
+        engine::Rect edge;
+        POINT_DIRECTION side;
+    };
+    static Approach approach(const gui::Widget& target, POINT_DIRECTION preferred, float fingerScale);
+    // The same for a hand of this size in the window, as one that a screen shows by itself.
+    static Approach approach(const gui::Widget& target, POINT_DIRECTION preferred, engine::Size hand);
+    static engine::Size handSize(float scaleInWindow);
+    // Stands a hand, in its parent, with its fingertip at the middle of that side of `target` (in the
+    // scene's coordinates), and returns its move into the target, in its parent's coordinates.
+    static engine::Vec2 poseHand(gui::Widget& hand, engine::Rect target, POINT_DIRECTION side);
+
 private:
     struct Follower {
         engine::Watch<gui::Widget> pointer;

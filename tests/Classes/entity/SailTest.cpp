@@ -40,7 +40,9 @@ class SailTest : public EntityTest {
 protected:
     void SetUp() override {
         EntityTest::SetUp();
-        setTable("ocean_picture", "{'bay': {'xNum': 8, 'yNum': 5}, 'deep': {'xNum': 12, 'yNum': 2}}");
+        setTable(
+            "ocean_picture",
+            "{'bay': {'xNum': 8, 'yNum': 5, 'island': 'ice_isle.png'}, 'deep': {'xNum': 12, 'yNum': 2}}");
         setTable("sail_event", R"({'isle': {'iconPath': 'event_dao.png'}, 'raid': {'iconPath': 'raid.png'},
                                    'chest': {'iconPath': 'event_baozang.png'}})");
         setTable("item_config",
@@ -103,6 +105,7 @@ TEST_F(SailTest, Commands) {
                  EXPECT_EQ(bay().getShipIndex(), 33);
                  EXPECT_EQ(bay().getPoint("401")->m_state, SAILPOS_PASSED);
                  EXPECT_TRUE(bay().getPoint("203")->m_island && bay().getPoint("203")->m_passed);
+                 EXPECT_EQ(bay().getPoint("203")->m_image, "ice_isle.png");
                  EXPECT_EQ(bay().getPoint("008")->m_image, "event_chuansong1.png");
                  EXPECT_EQ(bay().getPoint("101")->m_image, "raid.png");
                  EXPECT_THAT(bay().m_treasurePoints,

@@ -174,11 +174,58 @@ private:
                 return dynamic_cast<const SeaPointGrid*>(child.get()) != nullptr;
             }))
             return false;
+        const SailForm& voyage = *voyages.front();
         std::vector<Vec2> course;
-        for (const SailPoint* point : voyages.front()->fixedPath())
-            course.push_back(voyages.front()->getSeaPointWgt(point)->worldBox().centre());
+        std::vector<Rect> cells;
+        for (const SailPoint* point : voyage.fixedPath()) {
+            cells.push_back(voyage.getSeaPointWgt(point)->worldBox());
+            course.push_back(cells.back().centre());
+        }
+        expectTheCourseHandToTraceIt(cells);
+        // The player ends the course on the marker where one stands, as on the whirlpool of an area's end.
+        if (const gui::Widget* marker = voyage.getSeaPointWgt(voyage.fixedPath().back())->eventImg())
+            course.back() = markerMiddle(*marker);
         drag(course);
         return true;
+    }
+
+    /// Where a marker at sea shows its middle: the whirlpool at an area's end stands on a foot, and its
+    /// middle lies 88 of its 140 points from its picture's top (content/sailing/sailing.art).
+    static Vec2 markerMiddle(const gui::Widget& marker) {
+        constexpr float kWhirlpoolMiddle = 1 - 88.0f / 140;
+        const float up = marker.pictureName() == "event_chuansong1.png" ? kWhirlpoolMiddle : 0.5f;
+        return marker.convertToWorldSpace(marker.getContentSize().at(0.5f, up));
+    }
+
+    /// The hand that shows a course runs through the cells of the course only, over two of its sweeps, and
+    /// starts each again from the ship's cell.
+    void expectTheCourseHandToTraceIt(const std::vector<Rect>& cells) {
+        constexpr int kRouteHandTag = 110;
+        constexpr float kLegSeconds = 0.3f;
+        constexpr float kJump = 40;  // a hand put back at its rest moves this far in one frame
+        const gui::Widget* hand = nullptr;
+        for (const drive::Sight& sight : picture("quest_hand.png").find()) {
+            if (sight.node->getTag() == kRouteHandTag) hand = dynamic_cast<const gui::Widget*>(sight.node);
+        }
+        ASSERT_NE(hand, nullptr) << "no hand shows the course";
+        const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(hand));
+        const int frames = static_cast<int>(2 * (kLegSeconds * static_cast<float>(cells.size()) + 1) * 60);
+        std::optional<Vec2> last;
+        int rests = 0;
+        for (int frame = 0; frame < frames && hand->getParent(); ++frame) {
+            const Vec2 tip = aimOf(*hand).tip;
+            const bool onCourse =
+                std::ranges::any_of(cells, [tip](const Rect& cell) { return cell.contains(tip); });
+            EXPECT_TRUE(onCourse) << "the course's hand leaves the course at " << tip.x << ", " << tip.y;
+            if (!onCourse) return;
+            if (last && tip.distanceTo(*last) > kJump) {
+                ++rests;
+                EXPECT_TRUE(cells.front().contains(tip)) << "the course's hand starts off the ship's cell";
+            }
+            last = tip;
+            step();
+        }
+        EXPECT_GE(rests, 1) << "the course's hand does not start again from the ship";
     }
 
     /// The mission that a guide task held asks to win, while it is not won: empty when there is none.
@@ -238,6 +285,43 @@ private:
         return "nothing";
     }
 
+    /// The part of a hand's picture that its hand fills, the rest being the sticker's margin.
+    static Rect bodyOf(const gui::Widget& hand) {
+        constexpr float kMargin = 0.15f;
+        const Rect box = hand.worldBox();
+        return {box.origin + Vec2{box.size.width * kMargin, box.size.height * kMargin},
+                {box.size.width * (1 - 2 * kMargin), box.size.height * (1 - 2 * kMargin)}};
+    }
+
+    /// The controls that take touches on the top `forms` forms (the overlay and the form that it guides), but
+    /// the targets and what holds them or lies in them, each with what is left of it in view. A lifted target
+    /// has left its parent, which still holds its place, as a bar holds its buttons.
+    static std::vector<drive::Sight> otherControls(const std::vector<engine::Ptr<gui::Widget>>& targets,
+                                                   int forms) {
+        const auto related = [&targets](const drive::Sight& sight) {
+            return std::ranges::any_of(targets, [&sight](const auto& target) {
+                const Rect box = target->worldBox();
+                const Rect both = box.intersection(sight.box);
+                const auto area = [](const Rect& rect) { return rect.size.width * rect.size.height; };
+                const bool holdsItsPlace = area(sight.box) > area(box) && area(both) * 2 >= area(box);
+                return isWithin(sight.node, target.get()) || isWithin(target.get(), sight.node) ||
+                       holdsItsPlace;
+            });
+        };
+        std::vector<drive::Sight> controls;
+        for (const drive::Sight& sight : drive::look()) {
+            const auto* widget = dynamic_cast<const gui::Widget*>(sight.node);
+            if (!widget || sight.formsAbove >= forms || dynamic_cast<const gui::Form*>(widget)) continue;
+            if (!widget->clickTarget || !widget->isEnabled() || sight.box.size.width <= 0) continue;
+            // A backdrop, a board or a scrolling view that takes touches lies under everything on it.
+            const Size window = winSize();
+            if (sight.box.size.width * sight.box.size.height > window.width * window.height / 8) continue;
+            if (widget->pictureName() == "quest_hand.png" || related(sight)) continue;
+            controls.push_back(sight);
+        }
+        return controls;
+    }
+
     /// Watches the overlay for a second, a whole swing of its hands: each fingertip stays on or just outside
     /// the edge of what the overlay lifts and points into it, and what a hand or a bubble points at answers a
     /// tap, also while a box that the step opened covers it.
@@ -281,8 +365,23 @@ private:
         std::vector<float> farthest(pointers.size(), 0);
         std::vector<std::optional<Vec2>> nearestTip(pointers.size());
         std::vector<bool> away(pointers.size(), false);
+        // A hand stands where nothing else takes touches: it comes from the side where nothing else is.
+        constexpr float kOverlap = 4;
+        const std::vector<drive::Sight> others =
+            onTop ? otherControls(targets, 2) : std::vector<drive::Sight>{};
+        std::vector<std::string> covered(pointers.size());
         for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
             for (std::size_t i = 0; i < pointers.size(); ++i) {
+                if (isHand(*pointers[i]) && covered[i].empty()) {
+                    const Rect body = bodyOf(*pointers[i]);
+                    for (const drive::Sight& other : others) {
+                        const Rect both = body.intersection(other.box);
+                        if (std::min(both.size.width, both.size.height) > kOverlap)
+                            covered[i] = drive::className(*other.node) + " " + other.picture + " " +
+                                         other.text + " by " + std::to_string(int(both.size.width)) + "x" +
+                                         std::to_string(int(both.size.height));
+                    }
+                }
                 const Vec2 tip = tipOf(*pointers[i]);
                 const float off = distanceToNearest(tip);
                 farthest[i] = std::max(farthest[i], off);
@@ -304,6 +403,28 @@ private:
                 << what << " strays from its target's edge by " << farthest[i] << "\n"
                 << dump();
             EXPECT_FALSE(away[i]) << what << " points away from its target\n" << dump();
+            EXPECT_EQ(covered[i], "") << what << " lies on another control\n" << dump();
+            if (!covered[i].empty()) shot("covered-at-" + std::to_string(tutorial::step()));
+        }
+    }
+
+    /// A hand that a screen shows by itself lies on no control of its form but the one that it taps at
+    /// `into`.
+    void expectLoneHandCoversNothingBut(const gui::Widget& hand, Vec2 into) {
+        constexpr float kOverlap = 4;
+        std::vector<engine::Ptr<gui::Widget>> targets;
+        for (const drive::Sight& sight : drive::look()) {
+            auto* widget = dynamic_cast<gui::Widget*>(sight.node);
+            if (widget && sight.formsAbove == 0 && widget->clickTarget && sight.box.contains(into))
+                targets.emplace_back(widget);
+        }
+        const Rect body = bodyOf(hand);
+        for (const drive::Sight& other : otherControls(targets, 1)) {
+            const Rect both = body.intersection(other.box);
+            EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
+                << "the hand at step " << tutorial::step() << " lies on " << drive::className(*other.node)
+                << " " << other.picture << " " << other.text << "\n"
+                << dump();
         }
     }
 
@@ -339,7 +460,9 @@ private:
         }
         if (!found->getParent() && loneHand()) return true;
         if (extent(seen, along(across)) <= extent(seen, along(towards))) {
-            tap(std::ranges::min(seen, {}, along(towards)).tip + towards * kIntoTarget);
+            const Vec2 into = std::ranges::min(seen, {}, along(towards)).tip + towards * kIntoTarget;
+            expectLoneHandCoversNothingBut(*found, into);
+            tap(into);
             return true;
         }
         // A whole sweep lies between two jumps back to its start.

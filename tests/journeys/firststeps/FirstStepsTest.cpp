@@ -202,6 +202,11 @@ TEST_F(FirstStepsJourney, TheHandOfTheHelmsLessonIsOnTheHelm) {
     const auto& hand =
         dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<NewbieForm>())).node);
     const Aim swung = mostWithdrawnOf(hand);
+    // The handles stick out of the rim, which stands at 44 of the wheel's 56 points of half width.
+    constexpr float kRim = 44.0f / 56;
+    const Rect wheel = widget("quest_hangxinganniu.png").worldBox();
+    EXPECT_LE(swung.tip.distanceTo(wheel.centre()), kRim * wheel.size.width / 2)
+        << "the hand stands off the wheel's rim before it bounces";
     shot("232-helm");
     const std::size_t sailed = requests("navigation").size();
     tap(swung.tip + swung.towards * 4);
@@ -309,11 +314,9 @@ TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     shot("147-gate-hand");
     expectLoneHandOn(picture("main_guanqia.png"));
-    // Three bounces of a second each, and then the hand is gone.
-    wait(0.9);
-    EXPECT_TRUE(sees(picture("quest_hand.png")));
-    wait(1.2);
-    EXPECT_FALSE(sees(picture("quest_hand.png")));
+    // The hand waits for the player as long as it takes.
+    wait(10);
+    expectLoneHandOn(picture("main_guanqia.png"));
     tap(picture("main_guanqia.png"));
     form<WorldForm>();
     EXPECT_EQ(tutorial::step(), 149);
@@ -330,6 +333,9 @@ TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {
     expect(ofClass<TaskListForm>());
     shot("166-task-list");
     followToStep(172);
+    EXPECT_EQ(picture("quest_hand.png").find().size(),
+              picture("quest_hand.png").within(ofClass<NewbieForm>()).find().size())
+        << "the gate's hand has gone with its step";
     EXPECT_TRUE(isFinishedOnServer("quest_yd_09"));
     EXPECT_EQ(storedSetting("guidTask9"), "1");
     EXPECT_TRUE(holds("quest_yd_10"));
@@ -356,6 +362,8 @@ TEST_F(FirstStepsJourney, TheArmedShipWinsThePaybackAndTheMapShowsTheWayInland) 
     followUntil([] { return sees(ofClass<SailForm>()); }, "the armed voyage");
     EXPECT_EQ(tutorial::step(), 255);
     followUntil([this] { return storedTask("quest_yd_11") == 1; }, "the raiders sunk");
+    followUntil([] { return tutorial::step() == 262; }, "the far side of the bay");
+    shot("262-far-side");
     followToStep(265);
     shot("265-settlement");
     followToStep(268);
@@ -456,12 +464,18 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     shot("374-skill-button");
     expectLoneHandOn(picture("main_jineng.png"));
+    wait(10);
+    expectLoneHandOn(picture("main_jineng.png"));  // it waits for the player
     tap(picture("main_jineng.png"));
     expect(ofClass("AdvancedSkillsForm"));
+    settle();
     shot("374-skills");
 
-    // Short of a scroll, the skill rises for a little gold.
+    // Short of a scroll, the skill rises for a little gold, where the hand points.
+    expect(picture("skill_jbjinjie.png").within(ofClass<NewbieForm>()));
+    expect(picture("quest_hand.png").within(ofClass<NewbieForm>()));
     tap(picture("skill_jbjinjie.png"));
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     settle();
     EXPECT_EQ(storedTask("quest_yd_08"), 1);
     tap(picture("all_guanbianniu.png"));

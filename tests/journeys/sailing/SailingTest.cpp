@@ -3,6 +3,7 @@
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/gui/TipManager.h"
+#include "Classes/gui/form/GUIMessageBox.h"
 #include "Classes/gui/scene/sailing/DepotForm.h"
 #include "Classes/gui/scene/sailing/FightEscapeForm.h"
 #include "Classes/gui/scene/sailing/GetTreasureForm.h"
@@ -68,6 +69,22 @@ TEST_F(SailingJourney, TheHelmStartsNoSecondLoopDuringAnEvent) {
         << "the helm turns once the next step is sent";
     awaitStop();
     EXPECT_EQ(requests("navigation").size(), 3u);
+}
+
+TEST_F(SailingJourney, TheWayHomeWaitsForTheStepUnderWay) {
+    setSail({{"402", 2}});
+    sailTo("404");
+    waitUntil("the ship reaches 402",
+              [this] { return !ship().isMoving() && ship().grid()->point()->m_id == "402"; });
+    tap(picture("quest_genghuan.png"));
+    tap(picture("quest_fanhang.png"));
+    EXPECT_FALSE(sees(ofClass<GUIMessageBox_YESNO>())) << "the step at 402 has not ended";
+    wait(5);  // its event
+    tap(picture("quest_fanhang.png"));
+    confirm();
+    wait(3);
+    EXPECT_EQ(requests("navigationBack").size(), 1u);
+    EXPECT_EQ(requests("navigation").size(), 1u) << "no step follows the way home";
 }
 
 TEST_F(SailingJourney, LootIsSettledAndKept) {

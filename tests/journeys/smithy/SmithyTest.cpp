@@ -12,6 +12,7 @@
 #include "Classes/gui/scene/smithy/EquipReelItem.h"
 #include "Classes/gui/scene/smithy/MakingMask.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
+#include "Classes/gui/scene/teammate/TeammateInfoForm.h"
 #include "server/model/Bag.h"
 #include "server/model/Document.h"
 #include "tarsex/tarsex_gui/controls/ProgressBar.h"
@@ -183,6 +184,43 @@ TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
     login(As::Veteran);
     EXPECT_NE(bag().getEquipItemByResID("jswq_05"), nullptr);
 }
+
+/// A form of the smithy with a reel chosen, and what its button sends.
+struct ChosenReel {
+    const char* what;
+    const char* reel;     ///< the reel's resID
+    const char* button;   ///< the button that uses it
+    const char* command;  ///< the request that it sends
+};
+
+class SortedAboveJourney : public SmithyJourney, public testing::WithParamInterface<ChosenReel> {};
+
+// Sorting the bag makes new records of its reels, and a form beneath the bag keeps the reel that was chosen.
+TEST_P(SortedAboveJourney, ABagSortedAboveLeavesTheChosenReel) {
+    const ChosenReel& row = GetParam();
+    const std::string id = reelID(row.reel);
+    ASSERT_FALSE(id.empty());
+    if (std::string(row.what) == "Forge") {
+        ui().showConsolidateForm()->setSelectItem(id);
+    } else {
+        ui().createComposeForm(id);
+    }
+    settle();
+    ui().showTeammateInfoForm();
+    settle();
+    tap(picture("team_zhengli.png"));
+    EXPECT_EQ(lastRequest("kitbagSort").params.at("type"), "0");
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TeammateInfoForm>());
+    tap(picture(row.button));
+    EXPECT_EQ(lastRequest(row.command).params.at("reelID"), row.reel);
+    expect(ofClass<MakingMask>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SortedAboveJourney,
+                         testing::Values(ChosenReel{"Forge", "tz_jswq_05", "smithy_duanzao.png", "forging"},
+                                         ChosenReel{"Compose", "hc_js_2", "team_hc.png", "synthesise"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 /// A window taller than the game's own shape, where width and height scale apart: the cover's parts stand at
 /// fractions of the height, and are scaled to fit the window's width.

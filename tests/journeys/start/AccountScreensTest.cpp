@@ -47,6 +47,7 @@ TEST_F(AccountsJourney, ARegisteredAccountLogsInWhateverItsPasswordHolds) {
     shot("login");
     submit({"anne@example.org", "rum & tar #2"});
     expectMessage("login01");
+    wait(1);  // as a player retypes; the account takes no password for a second after a wrong one
     submit({"anne@example.org", password});
     form<ServerForm>();
     tap(picture("login_cha.png"));

@@ -618,6 +618,68 @@ TEST_F(TeammateJourney, FiringAndGoingAshoreHaveTheirChecks) {
     EXPECT_FALSE(team().getTeamateByID(heroID)->isInTeam());
 }
 
+/// The crew list opens over the card and dismisses a teammate there; the card comes back when the list
+/// closes.
+struct DismissedBeneath {
+    const char* what;
+    bool dismissShown;  ///< otherwise the card shows another teammate
+    bool goneIsLast;    ///< the dismissed teammate stands last in the card's order
+};
+
+class DismissedBeneathJourney : public TeammateJourney,
+                                public testing::WithParamInterface<DismissedBeneath> {};
+
+TEST_P(DismissedBeneathJourney, TheCardShowsTheNextOneAndNeverTheOneWhoLeft) {
+    Teammate* gone = nullptr;
+    for (Teammate* each : team().teammates()) {
+        if (each->queryInt("isSuper") != 1 &&
+            !thePlayer().m_battleArray->isInFormation(each->queryStr("pID")))
+            gone = each;
+    }
+    ASSERT_NE(gone, nullptr);
+    gone->m_json["level"] = GetParam().goneIsLast ? 1 : 99;  // first or last in the card's order
+    std::vector<Teammate*> order = team().teammates();
+    std::ranges::stable_sort(order, TeammateSort{});
+    std::vector<std::string> ids;
+    for (const Teammate* each : order) ids.push_back(each->queryStr("pID"));
+    const auto goneAt = static_cast<std::size_t>(std::ranges::find(order, gone) - order.begin());
+    ASSERT_EQ(goneAt, GetParam().goneIsLast ? order.size() - 1 : 0u);
+    const std::size_t shownAt = GetParam().dismissShown ? goneAt : order.size() / 2;
+    const std::string goneName = gone->queryStr("name");
+
+    TeammateInfoForm& info = openBag(order[shownAt]);
+    ui().showTeamForm();
+    wait(0.5);
+    tap(picture("team_jiegu.png").within(ofClass<TeamItem>().showing(text(goneName))));
+    confirm();
+    expectMessage("team17");
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TeamForm>());
+
+    std::string expected = ids[shownAt];
+    if (goneAt == shownAt) expected = goneAt + 1 < ids.size() ? ids[goneAt + 1] : ids.front();
+    ASSERT_NE(info.shownTeammate(), nullptr);
+    EXPECT_EQ(info.shownTeammate()->queryStr("pID"), expected);
+    EXPECT_FALSE(sees(text(goneName)));
+    shot(std::string("dismissed-beneath-") + GetParam().what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DismissedBeneathJourney,
+                         testing::Values(DismissedBeneath{"Shown", true, false},
+                                         DismissedBeneath{"ShownAndLast", true, true},
+                                         DismissedBeneath{"AnotherOne", false, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(TeammateJourney, TheRankUpCardClosesWhenEverySeniorHasGoneBeneathTheCrewList) {
+    openUpgrade();
+    ui().showTeamForm();
+    wait(0.5);
+    for (const Teammate* senior : team().seniorTeammates()) team().removeTeammate(senior->queryStr("pID"));
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TeamForm>());
+    expectGone(ofClass<TeammateInfoForm>());
+}
+
 TEST_F(TeammateJourney, TheLastInTheFormationStays) {
     openBag();
     std::vector<std::string> seated;
@@ -719,6 +781,38 @@ TEST_F(TeammateJourney, ABeginnerIsLedToEquipAndThenToClose) {
     expectGone(ofClass<TeammateInfoForm>());
     EXPECT_EQ(tutorial::step(), 105);
     EXPECT_EQ(lastRequest("clientSet").params.at("value"), "105");
+}
+
+/// A card whose teammate the crew list dismissed, on the way that random play found.
+using TeammateCardJourney = Journey;
+
+TEST_F(TeammateCardJourney, ACardBeneathTheWorldMapOutlivesItsDismissedTeammate) {
+    login(As::Veteran);
+    drag({{700, 60}, {300, 60}});
+    tap(picture("main_team.png"));
+    tap(text("Grim Diego"));
+    const std::string diego = form<TeammateInfoForm>().shownTeammate()->queryStr("pID");
+    tap(picture("jswq_01.png"));
+    tap(picture("team_zhuangbei.png"));
+    tap(Vec2{75, 497});
+    tap(picture("team_dz.png"));
+    tap(text("Crab Hollow"));  // where the forge's material is found: the world map
+    tap(picture("all_queding.png"));
+    tap(picture("all_duiwuguanli.png"));  // the mission list's crew
+    tap(picture("team_jiegu.png"));
+    tap(picture("all_queding.png"));
+    expectMessage("team17");
+    EXPECT_EQ(thePlayer().m_team->getTeamateByID(diego), nullptr);
+    tap(picture("all_guanbianniu.png"));
+    wait(1);
+    tap(picture("all_guanbianniu.png"));
+    wait(1);
+    tap(picture("quest_huicheng.png"));
+    TeammateInfoForm& card = form<TeammateInfoForm>();
+    ASSERT_NE(card.shownTeammate(), nullptr);
+    EXPECT_NE(card.shownTeammate()->queryStr("pID"), diego);
+    EXPECT_FALSE(sees(text("Grim Diego")));
+    shot("after-dismissal");
 }
 
 }  // namespace

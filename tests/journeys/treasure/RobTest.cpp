@@ -4,6 +4,7 @@
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/form/TreasureCompleteForm.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleForm.h"
+#include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
 #include "Classes/gui/scene/treasure/PreyItem.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/TreasureItem.h"
@@ -72,6 +73,33 @@ TEST_F(TreasureJourney, TheHoldersOfAPieceAreFoundAndRobbedAtSea) {
     EXPECT_EQ(robTimes(), before - 1);
     wait(0.6);  // the ships sail in
     shot("sea-battle");
+}
+
+// The show room's card of a piece opens the rob screen over one that is open already: the new one takes its
+// place, and the rob's one reply brings one search and one battle.
+TEST_F(TreasureJourney, ASecondRobScreenTakesThePlaceOfTheFirst) {
+    openRobForm("bw_3_1");
+    ui().showRobForm("bw_3_1");
+    settle();
+    EXPECT_EQ(all<RobForm>().size(), 1u);
+    const std::size_t searches = requests("findTreasure").size();
+    tap(picture("showroom_duobao.png"));
+    form<SeaBattleForm>();
+    EXPECT_EQ(requests("findTreasure").size(), searches + 1);
+    EXPECT_EQ(all<SeaBattleForm>().size(), 1u);
+}
+
+// The reports' screen asks for holders' cards and robs too: the rob screen answers only what it asked for.
+TEST_F(TreasureJourney, TheRobScreenAnswersOnlyWhatItAskedFor) {
+    openRobForm("bw_3_1");
+    const std::string holder = form<RobForm>().cards().front()->m_holderId;
+    treasures().requestActorInfo(holder);  // as another screen does
+    settle();
+    EXPECT_FALSE(sees(ofClass<PlayerInfoForm>()));
+    treasures().sendRobTreasure("bw_3_1", holder);
+    settle();
+    EXPECT_FALSE(sees(ofClass<SeaBattleForm>()));
+    EXPECT_EQ(requests("findTreasure").size(), 1u);
 }
 
 TEST_F(TreasureJourney, ASearchThatFindsNobodySaysSo) {

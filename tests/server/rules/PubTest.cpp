@@ -22,6 +22,15 @@ protected:
         return kinds;
     }
 
+    /// A hero is one person: none sits at two tables of one offer.
+    static void expectNoHeroTwice(const Json::Value& reply) {
+        std::set<std::string> heroes;
+        for (const Json::Value& candidate : reply["pInfo"]) {
+            if (candidate["isSuper"].asInt())
+                EXPECT_TRUE(heroes.insert(candidate["resID"].asString()).second) << reply["pInfo"];
+        }
+    }
+
     int heroesOnOffer(const Json::Value& reply) {
         int heroes = 0;
         for (const Json::Value& candidate : reply["pInfo"]) heroes += candidate["isSuper"].asInt();
@@ -193,6 +202,18 @@ TEST_F(PubRulesTest, TheFastRefreshAlwaysFindsAHeroWhileOneIsMissing) {
 
     apply([](Command& command) { Ledger::lasting(command)["vipLevel"] = 0; });
     EXPECT_EQ(send("pubRefresh")["fail"], 1);
+}
+
+TEST_F(PubRulesTest, NoHeroIsOfferedAtTwoTablesAtOnce) {
+    playReadyRole();
+    holdCoupons("GJJJ", 0);
+    constexpr int kRefreshes = 150;
+    for (int refresh = 0; refresh < kRefreshes; ++refresh) {
+        holdGold(8000);
+        expectNoHeroTwice(send("pubInfo", {{"type", "2"}}));
+        holdGold(8000);
+        expectNoHeroTwice(send("pubRefresh"));
+    }
 }
 
 TEST_F(PubRulesTest, TheHeroesListAsksAboutHeroesOnly) {

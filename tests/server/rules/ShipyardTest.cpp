@@ -50,7 +50,8 @@ TEST_F(ShipyardTest, AShipIsBuiltByATrimmedNameThatFitsAndIsNotTaken) {
     };
     // The ready role has room for two more ships.
     for (const Case& each :
-         {Case{"   ", false}, Case{"Magnificent", false}, Case{"Zephyr", false},
+         {Case{"   ", false}, Case{"Magnificent", false}, Case{"Zephyr", false}, Case{"Zeph\u200Byr", false},
+          Case{"Sea\u00A0Dog", false}, Case{"\u0301Gull", false},
           Case{"\xe6\xb5\xb7\xe9\xb8\xa5\xe5\x8f\xb7\xe8\x88\xb9\xe9\xa3\x8e\xe6\x9a\xb4", false},
           Case{"\xe6\xb5\xb7\xe9\xb8\xa5\xe5\x8f\xb7\xe8\x88\xb9\xe9\xa3\x8e", true},
           Case{" A& #B ", true}}) {

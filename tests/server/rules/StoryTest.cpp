@@ -202,7 +202,8 @@ TEST_F(StoryRules, TheServerKeepsTheGuideFlagsThatTheClientRaises) {
 
 TEST_F(StoryRules, TheSeniorRefreshOfTheHeroLessonOffersAHeroThatItsPrestigePaysForOnThePointedCard) {
     playBeginner();
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    constexpr int kAttempts = 60;  // enough for a hero at the other tables to meet the pointed one
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         putAt({.savedStep = 126, .held = {"quest_yd_06"}, .level = 10});
         std::int64_t prestige = 0;
         apply([&prestige](Command& command) {
@@ -215,6 +216,9 @@ TEST_F(StoryRules, TheSeniorRefreshOfTheHeroLessonOffersAHeroThatItsPrestigePays
         EXPECT_TRUE(pointed["isSuper"].asBool()) << reply["pInfo"];
         EXPECT_GT(pointed["needPrestige"].asInt(), 0);
         EXPECT_LE(pointed["needPrestige"].asInt(), prestige);
+        for (Json::ArrayIndex other = 1; other < reply["pInfo"].size(); ++other)
+            EXPECT_NE(reply["pInfo"][other]["resID"], pointed["resID"])
+                << "the pointed hero sits at one table";
     }
 }
 

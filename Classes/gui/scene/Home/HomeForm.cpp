@@ -89,6 +89,7 @@ void HomeForm::onActive(void*) {
     onChatMsgUpdateCB();
 
     if (player.getIsNewbie()) runTutorial();
+    dropLoneHandOnceDone();
     refreshWarehouseGuide();
     if (!announceNewFunction()) return;
     const FriendDate* host = visitedFriend();

@@ -225,7 +225,9 @@ private:
     void tell(const std::string& dialogId, int section = 0);
     void pointAt(gui::Widget* target, POINT_DIRECTION side, int nextStep);
     void fly(const char* picture, const gui::Widget* target, NewbieAnimateForm1::eAnimateType type);
-    void bounceHand(gui::Widget* parent, const gui::Placement& fingertip, engine::Vec2 tap);
+    /// A hand that bounces beside a target while the step stays the one under way.
+    void bounceHand(gui::Widget* parent, const gui::Widget* target, POINT_DIRECTION side);
+    void dropLoneHandOnceDone();
     void lightBuilding(const Building& building);
     void lightBarButton(const gui::Widget* button);
     /// Scrolls the bar at once so that the button is in view, for a lesson that lights it or points at it.
@@ -240,4 +242,6 @@ private:
     int m_energyCountDown = -1;
     TutorialGuide m_guideForm;
     engine::Watch<gui::Widget> m_lightingImg;
+    engine::Watch<gui::Widget> m_loneHand;
+    int m_loneHandStep = 0;
 };

@@ -6,7 +6,6 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
-#include "Classes/gui/widget/Finger.h"
 #include "Classes/gui/widget/ImageEx.h"
 
 using tutorial::saveStep, tutorial::setStep;
@@ -157,10 +156,7 @@ void HomeForm::onNewbieTask9() {
     resumeFrom(146);
     switch (stepOf("quest_yd_09", 166)) {
         case 146: tell("quest_yd_09"); return saveStep(147);
-        case 147:
-            bounceHand(m_backImg, beside(m_explore.btn, -m_explore.btn->getWidth() / 2, 0),
-                       gui::tapInto(m_explore.btn->boundingBoxToScene(), {1, 0}));
-            return setStep(148);
+        case 147: setStep(148); return bounceHand(m_backImg, m_explore.btn, POINT_LEFT);
     }
 }
 
@@ -266,14 +262,11 @@ void HomeForm::onNewbieTask8() {
         case 370: setStep(371); return tell("quest_yd_08");
         case 371: setStep(372); return fly("skill_rumen.png", m_wareBtn, kFlyToPoint);
         case 372: lightBarButton(m_skillUpBtn); return saveStep(373);
-        case 373: {
+        case 373:
             bringIntoBar(m_skillUpBtn);
-            const Vec2 top =
-                m_skillUpBtn->boundingBoxToScene().origin + m_skillUpBtn->getContentSize().at(0.5f, 1);
-            bounceHand(this, at(top).rotated(90), gui::tapInto(m_skillUpBtn->boundingBoxToScene(), {0, -1}));
             // The skill button ends the lesson here, and the task list's reward follows at 391.
-            return setStep(374);
-        }
+            setStep(374);
+            return bounceHand(this, m_skillUpBtn, POINT_TOP);
     }
 }
 
@@ -336,10 +329,21 @@ void HomeForm::fly(const char* picture, const Widget* target, NewbieAnimateForm1
     getRoot()->createForm<NewbieAnimateForm1>(picture, target->boundingBoxToScene().centre(), type);
 }
 
-void HomeForm::bounceHand(Widget* parent, const Placement& fingertip, Vec2 tap) {
-    addImage(parent, "quest_hand.png", fingertip.anchor(kRight).z(999))
-        ->runAction(
-            act::sequence(act::repeat(act::thereAndBack(act::moveBy(0.5f, tap)), 3), act::removeSelf()));
+// Without an overlay the player may go anywhere first; the hand waits, and goes once its step is over. Like
+// the overlay's hands, it comes from a side where it covers no other control.
+void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION side) {
+    constexpr float kBounceSeconds = 0.5f;
+    if (m_loneHand) m_loneHand->removeFromParent();
+    m_loneHand = addImage(parent, "quest_hand.png", unplaced().z(999));
+    m_loneHandStep = tutorial::step();
+    const NewbieForm::Approach way =
+        NewbieForm::approach(*target, side, NewbieForm::handSize(m_loneHand->scaleYToScene()));
+    const Vec2 tap = NewbieForm::poseHand(*m_loneHand, way.edge, way.side);
+    m_loneHand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
+}
+
+void HomeForm::dropLoneHandOnceDone() {
+    if (m_loneHand && !tutorial::isAt(m_loneHandStep)) m_loneHand->removeFromParent();
 }
 
 void HomeForm::lightBuilding(const Building& building) {

@@ -28,7 +28,7 @@ public:
     /// Shows the candidate and the card. A null candidate changes nothing.
     void update(const RecruitableAdventurer* adventurer);
     /// The card forgets its candidate, which has left the pub's list.
-    void forget() { adventurer = nullptr; }
+    void forget() { adventurer = {}; }
     /// Whether the recruit button, the portrait and the attribute panel take clicks.
     void setIsTouchable(bool touchable);
     /// How much the name had to shrink to fit; `fitNameTo` shows it at a common, smaller scale.
@@ -41,7 +41,7 @@ public:
     void onRecruitBtnClicked();
 
     /// The shown candidate: one of the player's, or one that the fast refresh made up. Null once it has left.
-    const RecruitableAdventurer* adventurer = nullptr;
+    engine::Watch<const RecruitableAdventurer> adventurer;
     /// The candidate's "name" and "idx" at the last click on the card.
     std::string candidateName;
     int pubIndex = -1;

@@ -83,8 +83,9 @@ private:
     void onRecuritedSucc();
 
     Parts m_parts{};
-    RecruitableAdventurer* adventurer = nullptr;
-    Teammate* teammate = nullptr;
+    /// A new list of the pub replaces its candidates.
+    engine::Watch<RecruitableAdventurer> adventurer;
+    engine::Watch<Teammate> teammate;
     int pubIndex = -1;
     TrainingSparkles m_sparkles;
     TutorialGuide m_guide;

@@ -6,15 +6,15 @@
 
 namespace pub {
 
-bool canPayFor(const RecruitableAdventurer& candidate) {
+bool canAfford(const RecruitableAdventurer& candidate) {
     const int coin = candidate.queryInt("needCoin");
-    if (coin > 0) {
-        if (coin <= thePlayer().queryInt("coin")) return true;
-        gui::showTipID("recruit02");
-        return false;
-    }
-    if (candidate.queryInt("needPrestige") <= thePlayer().queryInt("prestige")) return true;
-    gui::showTipID("recruit03");
+    if (coin > 0) return coin <= thePlayer().queryInt("coin");
+    return candidate.queryInt("needPrestige") <= thePlayer().queryInt("prestige");
+}
+
+bool canPayFor(const RecruitableAdventurer& candidate) {
+    if (canAfford(candidate)) return true;
+    gui::showTipID(candidate.queryInt("needCoin") > 0 ? "recruit02" : "recruit03");
     return false;
 }
 

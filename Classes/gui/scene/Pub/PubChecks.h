@@ -8,8 +8,10 @@ class Team;
 
 namespace pub {
 
-/// Whether the player has the candidate's price: its silver when it has one, its prestige otherwise. If
-/// not, the player is told which is missing.
+/// Whether the player has the candidate's price: its silver when it has one, its prestige otherwise.
+bool canAfford(const RecruitableAdventurer& candidate);
+
+/// As `canAfford`; if not, the player is told which is missing.
 bool canPayFor(const RecruitableAdventurer& candidate);
 
 /// Whether as many teammates are in the team as it holds.

@@ -241,12 +241,9 @@ void PubForm::onRecurited(const GBEventArg& arg) {
         gui::showTipID("recruit01");
     }
 
-    // The recruit has left the player's list, so its card is the one whose candidate is no longer there.
+    // The recruit has left the player's list, so its card is the one shown whose candidate is gone.
     for (PartnerItem* card : m_parts.cards) {
-        const bool stays = std::ranges::any_of(
-            thePlayer().m_partners, [&](const auto& each) { return each.get() == card->adventurer; });
-        if (card->adventurer && !stays && card->isVisible()) {
-            card->forget();
+        if (!card->adventurer && card->isVisible()) {
             card->setVisible(false);
             card->cleanup();
             break;
@@ -321,7 +318,15 @@ void PubForm::onNewbieTask() {
             }
             tutorial::setStep(kStepPointAtRecruit);
             return DialogForm::play(getRoot(), "quest_yd_06", 1);
-        case kStepPointAtRecruit: m_bTouchEnabled = true; return pointAtRecruitButton();
+        case kStepPointAtRecruit:
+            m_bTouchEnabled = true;
+            // Silver spent before the lesson cannot pay for the hero: the lesson shows the way out instead
+            // of a hand on a hire that would be refused.
+            if (!first->adventurer || !pub::canAfford(*first->adventurer)) {
+                tutorial::setStep(kStepPointAtExitAgain);
+                return onNewbieTask();
+            }
+            return pointAtRecruitButton();
         case kStepRecruited:
             m_guide.close();
             tutorial::setStep(kStepPointAtExitAgain);

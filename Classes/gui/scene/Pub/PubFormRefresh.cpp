@@ -102,18 +102,24 @@ void PubForm::askForRefresh(const RefreshKind& kind) {
     if (hasSpecialCandidate()) {
         return gui::showMessageBoxID("recruit12", AlertHandler::onYes(this, &PubForm::refresh), MT_YESNO);
     }
-    thePlayer().getPubInfo(kind.type);
-    if (tutorial::isAt(kRefreshTutorialStep)) m_guide.close();
+    sendRefresh(kind);
 }
 
 void PubForm::onConfirmClick() {
     const RefreshKind& kind = seniorRefresh ? kSenior : kNormal;
     const int missing = json::asInt(prices(), "wineReel") - held(kind);
-    if (requireGold(kGoldPerMissingCoupon * missing, "main07")) thePlayer().getPubInfo(kind.type);
+    if (requireGold(kGoldPerMissingCoupon * missing, "main07")) sendRefresh(kind);
 }
 
 void PubForm::refresh() {
-    thePlayer().getPubInfo(seniorRefresh ? kSenior.type : kNormal.type);
+    sendRefresh(seniorRefresh ? kSenior : kNormal);
+}
+
+// Each way to a refresh, the questions before it too, ends here: the senior pub's lesson lets go of the
+// button that it pointed at, and its next step comes with the new list.
+void PubForm::sendRefresh(const RefreshKind& kind) {
+    thePlayer().getPubInfo(kind.type);
+    if (tutorial::isAt(kRefreshTutorialStep)) m_guide.close();
 }
 
 void PubForm::onUpdateRefreshBtn() {

@@ -16,7 +16,7 @@ class AttributeItem;
 /// Which list of the friends screen is shown.
 enum eItemType : int { EITEM_ADD_FRIEND = 0, EITEM_ASK = 1, EITEM_MY_REQUEST = 2 };
 
-/// Holds a `Friend` of the player's friend list, which the screen replaces its cards before deleting.
+/// Holds a `Friend` of the player's friend lists, which a reply may replace while the card is shown.
 class FriendItem : public gui::Widget {
 public:
     FriendItem(gui::Root* root, Friend* record, eItemType mode);
@@ -50,7 +50,7 @@ private:
     gui::Button* m_cancelButton = nullptr;
     gui::Button* m_agreeButton = nullptr;
     gui::Button* m_refuseButton = nullptr;
-    Friend* m_friend;
+    engine::Watch<Friend> m_friend;
     eItemType m_itemType;
     vek::Event<> m_actorInfo{this};
 };

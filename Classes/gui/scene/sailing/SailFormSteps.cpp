@@ -159,7 +159,9 @@ void SailForm::onSupplySucc() {
 }
 
 void SailForm::onExitBtnClick() {
-    if (m_ship->runningActionCount() > 0 || m_seaArea->m_moving) return;
+    // A new route stops the ship during a step's event, but the step still ends in its event, which sails on:
+    // the way home is offered between steps only, so that no step follows the voyage's end.
+    if (m_ship->runningActionCount() > 0 || m_seaArea->m_moving || m_stepUnderWay) return;
     gui::showMessageBoxID("ocean10", AlertHandler::onYes(this, &SailForm::onCancelSail), MT_YESNO);
 }
 

@@ -1,5 +1,6 @@
 // The lessons at sea: a dialogue, a route to trace, the helm, a fight, and the way home.
 #include <algorithm>
+#include <ranges>
 
 #include "Classes/SimpleSound.h"
 #include "Classes/entity/Dock/SeaArea.h"
@@ -58,8 +59,7 @@ constexpr int kOverlayZ = 10;
 /// The hand that traces a route, which its loop puts back at its rest point.
 constexpr int kRouteHandTag = 110;
 enum LiftedZ { kCellZ = 1, kEventZ = 2, kTopZ = 3 };
-/// In window widths.
-constexpr float kHandRise = 0.1f;
+/// A leg of the traced course, and the hand's rest on the ship before it sets out again.
 constexpr float kHandSeconds = 0.3f;
 
 template <class Row, std::size_t N>
@@ -164,21 +164,29 @@ void SailForm::teachRoute(const std::string& targetId) {
     m_forwardBtn->clickTarget = m_routeBtn->clickTarget = false;
 }
 
+// The fingertip rests on the ship's cell and runs from there through the middle of each cell of the course,
+// as the player's finger is to draw it.
 void SailForm::traceRoute(NewbieForm& overlay) {
     Widget* hand = overlay.addFinger(m_ship->grid()->boundingBoxToScene(), POINT_TOP, kRouteHandTag);
-    const Vec2 rest = whole(hand->getPosition() + Vec2{0, kHandRise * winSize().width});
+    const auto middleOf = [this](const SailPoint* point) {
+        return getSeaPointWgt(point)->boundingBoxToScene().centre();
+    };
+    const Vec2 rest = whole(middleOf(m_fixedPath.front()));
 
-    std::vector<engine::IntervalAction*> moves;
-    for (const SailPoint* point : m_fixedPath) {
-        moves.push_back(act::moveTo(kHandSeconds, getSeaPointWgt(point)->boundingBoxToScene().centre()));
-    }
+    std::vector<engine::IntervalAction*> moves{act::delay(kHandSeconds)};
+    for (const SailPoint* point : m_fixedPath | std::views::drop(1))
+        moves.push_back(act::moveTo(kHandSeconds, middleOf(point)));
     moves.push_back(act::call(hand, [hand, rest] { hand->setPosition(rest); }));
     hand->stopAllActions();
     hand->setPosition(rest);
     hand->runAction(act::repeatForever(act::sequence(moves)));
 }
 
+// The wheel's handles stick out of its box's edges, so the hand points at the disc in its middle: from there
+// it stands on the wheel's rim all along its bounce.
 void SailForm::teachHelm() {
-    m_guide.point(m_forwardBtn, POINT_TOP)->addDragNode(m_forwardImg, kTopZ);
+    NewbieForm* overlay = m_guide.lift(m_forwardBtn);
+    overlay->addDragNode(m_forwardImg, kTopZ);
+    overlay->keepBeside(overlay->addFinger(m_forwardImg->boundingBoxToScene(), POINT_TOP), m_forwardImg);
     m_forwardBtn->clickTarget = true;
 }

@@ -27,16 +27,23 @@ constexpr Border kBorders[] = {
 
 struct EventLook {
     std::string_view picture;
-    float rise = 0;
+    float rise = 0;  ///< of the picture's middle over the cell's
     const char* animation = nullptr;
 };
+
+/// The whirlpool at an area's end stands on its foot, below the picture's middle: raised by this much, the
+/// whirlpool's own middle is the cell's, where the player ends a course on it.
+constexpr float kWhirlpoolRise = 18;
 
 constexpr EventLook kEventLooks[] = {
     {"event_haidaoboss.png", 10},
     {"event_dao.png", 15},
+    {"event_dao_huoshan.png", 15},
+    {"event_dao_bing.png", 15},
+    {"event_dao_jiao.png", 15},
     {"event_feng.png", 15},
     {"event_wenhao1.png", 50, "event_wenhao"},
-    {"event_chuansong1.png", 50, "event_chuansong"},
+    {"event_chuansong1.png", kWhirlpoolRise, "event_chuansong"},
 };
 
 EventLook lookOf(std::string_view picture) {

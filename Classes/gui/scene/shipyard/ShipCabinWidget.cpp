@@ -14,7 +14,6 @@ bool ShipCabinWidget::init() {
 }
 
 void ShipCabinWidget::setCabin(Cabin* cabin) {
-    m_cabin = cabin;
     Teammate* sailor = cabin ? cabin->getTeammate() : nullptr;
     m_sailorImage->setVisible(sailor != nullptr);
     if (sailor) m_sailorImage->setPicture(sailor->queryStr("icon"));

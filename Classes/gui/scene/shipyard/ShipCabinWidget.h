@@ -15,5 +15,4 @@ public:
 
 private:
     gui::Image* m_sailorImage = nullptr;
-    Cabin* m_cabin = nullptr;
 };

@@ -26,7 +26,7 @@ public:
     bool showsUpgradeArrow() const;
 
 private:
-    ShipEquip* m_equip = nullptr;
+    engine::Watch<ShipEquip> m_equip;
     gui::Image* m_upTypeImage = nullptr;
     gui::Image* m_upArrowImage = nullptr;
 };

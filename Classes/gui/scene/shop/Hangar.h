@@ -52,7 +52,7 @@ private:
     HANGARSTATE m_state = HANGARSTATE_LOCKED;
     bool m_selected = false;
     int m_count = 0;
-    Item* m_item = nullptr;
+    engine::Watch<Item> m_item;
     gui::Image* m_lockImage = nullptr;
     gui::Image* m_selectFrame = nullptr;
     gui::Image* m_iconImage = nullptr;

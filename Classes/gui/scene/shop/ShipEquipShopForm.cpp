@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/shop/ShipEquipShopForm.h"
 
+#include <utility>
+
 #include "Classes/Formatting.h"
 #include "Classes/GlobalData.h"
 #include "Classes/entity/ShopShipEquip.h"
@@ -222,7 +224,10 @@ void ShipEquipShopForm::RefreshItemCB(const GBEventArg& arg) {
     // Shown at once rather than from the first tick on.
     if (m_secondsLeft > 0)
         m_parts.countdown->setText(formatTimeInSecond(static_cast<unsigned>(m_secondsLeft)));
-    if (result.ok && tutorial::isAt(kStepChooseOffer) && !m_sliding && !m_guide.isOpen()) onNewbieTask();
+    // A stock that the lesson asked for and did not get leaves it the way out.
+    if ((result.ok || m_lessonStockAsked) && tutorial::isAt(kStepChooseOffer) && !m_sliding &&
+        !m_guide.isOpen())
+        onNewbieTask();
 }
 
 void ShipEquipShopForm::BuyItemCB(const GBEventArg& arg) {
@@ -239,6 +244,15 @@ void ShipEquipShopForm::BuyItemCB(const GBEventArg& arg) {
 void ShipEquipShopForm::onNewbieTask() {
     if (tutorial::isAt(kStepChooseOffer)) {
         if (m_cells.empty()) return;  // a shop without windows has nothing to point at
+        if (m_cells.front()->state() != HANGARSTATE_ITEM) {
+            // The stock shown since before the lesson may have sold its first window: the merchant, asked
+            // again, offers the lesson's gun there, and the reply brings the lesson back here. If it still
+            // has none, the lesson shows the way out instead of a hand on a window that sells nothing.
+            if (!std::exchange(m_lessonStockAsked, true))
+                return warehouse().refreshShipEquipShop(SHOP_REFRESH_TIMED);
+            m_guide.explain(m_parts.exitButton, "newbie1");
+            return tutorial::setStep(kStepLeft);
+        }
         m_guide.point(m_cells.front(), POINT_RIGHT);
         tutorial::setStep(kStepExchange);
     } else if (tutorial::isAt(kStepExchange)) {

@@ -85,5 +85,7 @@ private:
     int m_freeRefreshes = 0;
     int m_secondsLeft = 0;
     bool m_sliding = false;
+    /// Whether the lesson has asked the merchant for its stock again, which it does once.
+    bool m_lessonStockAsked = false;
     TutorialGuide m_guide;
 };

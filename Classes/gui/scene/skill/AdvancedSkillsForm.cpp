@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
 
+#include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/Screen.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr char kSkillUpFile[] = "datas/picture/cartoon/skill/skillup.xml";
 constexpr char kSkillUpAnimation[] = "skillUp";
+/// The skill lesson: the harbour's skill button leads here, where a skill is to be raised.
+constexpr int kStepRaiseSkill = 374;
+constexpr char kSkillLesson[] = "quest_yd_08";
 
 constexpr Size kInnerBgSize{944, 576};
 constexpr Size kPanelBgSize{468, 554};
@@ -142,6 +146,8 @@ void AdvancedSkillsForm::entry() {
     const Player& player = thePlayer();
     if (player.getIsLimit())
         m_parts.equipBtn->setEnable(player.queryInt("level") >= featureLevel("intensify"));
+    if (tutorial::isAt(kStepRaiseSkill) && !player.m_taskList->getIsTaskCompelte(kSkillLesson))
+        m_guide.point(m_parts.advanceBtn, POINT_LEFT);
 }
 
 void AdvancedSkillsForm::preferOccupation(int occupation, bool fighting) {
@@ -167,6 +173,7 @@ void AdvancedSkillsForm::onSkillItemClicked(BaseObject* sender, const vek::Event
 void AdvancedSkillsForm::onAdvancedClicked(BaseObject*, const vek::EventArg&) {
     Teammate* teammate = thePlayer().currentTeam().getTeamateByID(m_selectedPID);
     if (!teammate) return;  // an empty team shows nobody to advance
+    m_guide.close();
     // Scrolls that are missing are bought with gold, at the price the button shows.
     if (m_advanceCostText->isVisible() &&
         !requireGold(std::stoi(m_advanceCostText->getRawText()), "training03"))

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/WoodForm.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
 
@@ -123,5 +124,6 @@ private:
     int m_hasPreferredOcc = 0;
     int m_preferredOcc = 0;
     std::string m_selectedPID;
+    TutorialGuide m_guide;  ///< on the advance button while the skill lesson's task is open
     bool m_isFightSkill = true;
 };

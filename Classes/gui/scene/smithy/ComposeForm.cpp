@@ -77,6 +77,7 @@ bool ComposeForm::init() {
     buildMask();
     animations().loadAnimations(kAnimations);
     listen(GBE_COMPOSE_SUCCESS, &ComposeForm::onCompseSucc);
+    listen(GBE_BAG_ARRANGED, [this] { m_selectedReel.findAgain(); });
     updateItem();
     return true;
 }
@@ -168,7 +169,7 @@ void ComposeForm::updateItem() {
     m_reelList->sortAs<EquipReelItem>(inListOrder);
     auto* first = m_reelList->itemAt<EquipReelItem>(0);
     first->setClick(true);
-    m_selectedReel = bag().getComposeItem(first->reelItemId, "itemID");
+    m_selectedReel.choose(first->reelItemId);
     if (m_selectedReel) {
         refreshComposeBtn();
         setPanelText();
@@ -192,7 +193,7 @@ bool ComposeForm::isCompose(const ComposeReelItem* reel) {
 
 void ComposeForm::refreshComposeBtn() {
     m_composeBtn->setEnable(false);
-    if (isCompose(m_selectedReel)) m_composeBtn->setEnable(true);
+    if (m_selectedReel && isCompose(m_selectedReel)) m_composeBtn->setEnable(true);
 }
 
 void ComposeForm::setPanelText() {
@@ -231,7 +232,7 @@ void ComposeForm::select(EquipReelItem* row) {
 void ComposeForm::onBtnClicked(BaseObject* sender, const vek::EventArg&) {
     auto* row = static_cast<EquipReelItem*>(sender);
     select(row);
-    m_selectedReel = bag().getComposeItem(row->reelItemId, "itemID");
+    m_selectedReel.choose(row->reelItemId);
     if (!m_selectedReel) return;
     setPanelText();
     refreshComposeBtn();
@@ -245,7 +246,7 @@ void ComposeForm::setSelectItem(const std::string& itemID) {
         if (row->reelItemId != itemID) continue;
         row->setClick(true);
         index = m_reelList->getIndex(row);
-        m_selectedReel = bag().getComposeItem(itemID, "itemID");
+        m_selectedReel.choose(itemID);
         if (m_selectedReel) {
             setPanelText();
             refreshComposeBtn();
@@ -258,6 +259,7 @@ void ComposeForm::setSelectItem(const std::string& itemID) {
 
 void ComposeForm::onComposeBtnClicked() {
     m_composeBtn->setEnable(false);
+    if (!m_selectedReel) return;
     m_productId = json::asString(*m_selectedReel->m_config, "reelID");
     thePlayer().m_compose->onCompose(m_selectedReel->queryStr("itemID"));
 }

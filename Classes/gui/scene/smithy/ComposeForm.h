@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gui/scene/smithy/ChosenReel.h"
 #include "tarsex/tarsex_gui/controls/Image.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
 
@@ -69,7 +70,7 @@ private:
     MakingMask* m_mask = nullptr;
 
     std::vector<EquipReelItem*> m_reelItems;
-    ComposeReelItem* m_selectedReel = nullptr;
+    smithy::ChosenReel<ComposeReelItem> m_selectedReel;
     std::string m_productId;
     bool m_busy = false;
     int m_tapCount = 0;

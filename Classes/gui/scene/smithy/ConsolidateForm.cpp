@@ -68,6 +68,7 @@ bool ConsolidateForm::init() {
     buildLayout();
     buildMask();
     listen(GBE_FORGE_SUCCESS, &ConsolidateForm::onConsolidataSucc);
+    listen(GBE_BAG_ARRANGED, [this] { m_selectedReel.findAgain(); });
     runAction(act::call({this, &ConsolidateForm::showReelsUnlessGiven}));
     return true;
 }
@@ -115,7 +116,7 @@ void ConsolidateForm::setSelectItem(const std::string& reelID, int slot, const s
     m_teammateReelId = reelID;
     m_teammateId = teammateID;
     m_equipSlot = slot;
-    m_selectedReel = bag().getFReelItem(reelID, "itemID");
+    m_selectedReel.choose(reelID);
     if (!m_selectedReel) return;
     m_buildBtn->setEnable(false);
     setPanelText();
@@ -124,7 +125,7 @@ void ConsolidateForm::setSelectItem(const std::string& reelID, int slot, const s
 
 void ConsolidateForm::setSelectItem(const std::string& reelID) {
     if (reelID.empty()) return;
-    m_selectedReel = bag().getFReelItem(reelID, "itemID");
+    m_selectedReel.choose(reelID);
     if (!m_selectedReel) return;
     setPanelText();
     setReelItemInfo(levelOffsetOf(bag().getEquipMaxLevelByResID(m_selectedReel->m_materialIDs[0])));
@@ -199,7 +200,7 @@ void ConsolidateForm::buildReelList() {
 void ConsolidateForm::onReelClicked(BaseObject* sender, const vek::EventArg&) {
     auto* chosen = static_cast<EquipReelItem*>(sender);
     for (EquipReelItem* row : m_reelRows) row->setClick(row == chosen);
-    m_selectedReel = bag().getFReelItem(chosen->reelItemId, "itemID");
+    m_selectedReel.choose(chosen->reelItemId);
     if (!m_selectedReel) return;
     m_buildBtn->setEnable(false);
     if (isCanBuild(m_selectedReel)) m_buildBtn->setEnable(true);
@@ -210,7 +211,9 @@ void ConsolidateForm::onReelClicked(BaseObject* sender, const vek::EventArg&) {
 
 void ConsolidateForm::onBuildBtnClicked() {
     m_buildBtn->setEnable(false);
+    if (!m_selectedReel) return;
     const std::string reelID = m_selectedReel->queryStr("itemID");
+    m_productId = m_selectedReel->queryStr("equipID");
     if (reelID == m_teammateReelId) {
         thePlayer().m_consolidate->onConsolidate(reelID, m_teammateId, m_equipSlot + 1);
     } else {
@@ -251,7 +254,7 @@ void ConsolidateForm::onActionCallBack() {
     m_busy = false;
     m_mask->uncover();
 
-    const std::string product = m_selectedReel->queryStr("equipID");
+    const std::string& product = m_productId;
     const Json::Value& entry = smithy::itemEntry(product);
     std::string name = json::asString(entry, "name");
     const EquipItem* forged = m_forgedEquip;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gui/scene/smithy/ChosenReel.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
 #include "tarsex/tarsex_gui/common/UILayout.h"
 #include "tarsex/tarsex_gui/controls/Image.h"
@@ -86,7 +87,8 @@ private:
     gui::ScrollView* m_reelList = nullptr;
     std::vector<EquipReelItem*> m_reelRows;
 
-    ForgeReelItem* m_selectedReel = nullptr;
+    smithy::ChosenReel<ForgeReelItem> m_selectedReel;
+    std::string m_productId;  ///< The equipment that the forging under way makes.
     std::string m_teammateReelId;
     int m_equipSlot = -1;
     std::string m_teammateId;

@@ -19,6 +19,7 @@ Kitbag& bag() {
 }  // namespace
 
 void ConsolidateForm::setPanelText() {
+    if (!m_selectedReel) return;
     m_baseLevel = json::asInt(smithy::itemEntry(m_selectedReel->m_materialIDs[0]), "level");
     for (int i = 0; i < kMaterialRows; ++i) {
         showMaterText(i, m_selectedReel->m_materialIDs[i], m_selectedReel->m_materialNames[i],

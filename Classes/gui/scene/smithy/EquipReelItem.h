@@ -30,7 +30,7 @@ public:
     std::string reelItemId;
     int equipLevel = -1;
     int buildState = -1;
-    ComposeReelItem* composeReel = nullptr;
+    engine::Watch<ComposeReelItem> composeReel;
 
 private:
     FontText* createStaticText(const std::string& text, engine::Vec2 point);

@@ -142,6 +142,8 @@ void TeammateInfoForm::buildTeamPage() {
 
 void TeammateInfoForm::onActive(void*) {
     team().catchUpTraining();
+    // The teammate shown has been dismissed on a screen above.
+    if (!m_curTeammate && m_teamPageView->itemNum() > 0) return showNextTeammate();
     update();
     if (TeamPanel* panel = shownPanel()) panel->setTeamateInfo(m_curTeammate, m_teamPageView->itemNum() > 1);
     lockButtonsByLevel();

@@ -129,6 +129,8 @@ private:
     void leaveTeam(MBCLICK_TYPE button, void*);
     void onFireTeammate();
     void onTeamOut();
+    /// Keeps the shown teammate while the form's list holds it, and otherwise shows the one that follows it.
+    /// Closes the form when the list is empty.
     void showNextTeammate();
     void onPubBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onStgClicked(BaseObject* sender, const vek::EventArg& arg);
@@ -140,7 +142,8 @@ private:
     /// Closes this form at once, without the slide.
     void dropForm();
 
-    Teammate* m_curTeammate = nullptr;
+    /// Another screen may dismiss the shown teammate while this form lies beneath it.
+    engine::Watch<Teammate> m_curTeammate;
     engine::Watch<const EquipItem> m_putonItem;
     /// The teammate whose dismissal this form asked for, until the answer.
     std::string m_firing;

@@ -1,5 +1,6 @@
 // Firing a teammate or sending it ashore, the ways to the screens of other features, and the tutorial that
 // teaches the player to put equipment on.
+#include <algorithm>
 #include <utility>
 
 #include "Classes/entity/EquipItem.h"
@@ -89,10 +90,16 @@ void TeammateInfoForm::onTeamOut() {
 }
 
 void TeammateInfoForm::showNextTeammate() {
-    const std::vector<Teammate*> list = m_isPackage ? team().teammates() : team().seniorTeammates();
+    const std::vector<Teammate*> list = sortedTeammates();
     if (list.empty()) return dropForm();
-    setTeamateInfo(list.front());
+    // The one who follows a teammate who has left stands at its place in the order now.
+    Teammate* next = m_curTeammate;
+    if (std::ranges::find(list, next) == list.end()) {
+        next = list[m_teammateIndex < std::ssize(list) ? m_teammateIndex : 0];
+    }
+    setTeamateInfo(next);
     update();
+    lockButtonsByLevel();
 }
 
 // The ways to other screens. One that is not there leaves this form as it is.

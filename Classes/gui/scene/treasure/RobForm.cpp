@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/treasure/RobForm.h"
 
+#include <utility>
+
 #include "Classes/MessageString.h"
 #include "Classes/SimpleSound.h"
 #include "Classes/entity/BattleArray.h"
@@ -198,11 +200,14 @@ void RobForm::onTreasureBtnClicked(BaseObject* sender, const vek::EventArg&) {
 }
 
 void RobForm::onIconClicked(BaseObject* sender, const vek::EventArg&) {
-    treasures().requestActorInfo(static_cast<PreyItem*>(sender)->m_holderId);
+    m_askedInfo = true;
+    treasures().requestActorInfo(static_cast<PreyItem*>(sender)->m_holderId,
+                                 {this, [this] { m_askedInfo = false; }});
 }
 
+// The reports' screen asks for cards and robs too: each screen answers only the replies that it asked for.
 void RobForm::onActorInfo(const GBEventArg& arg) {
-    ui().showActorInfo(arg.json());
+    if (std::exchange(m_askedInfo, false)) ui().showActorInfo(arg.json());
 }
 
 // Robbing
@@ -233,10 +238,12 @@ void RobForm::onRobConfirm() {
 }
 
 void RobForm::rob(const std::string& holderId) {
-    treasure::ownList().sendRobTreasure(m_treasureId, holderId);
+    m_askedRob = true;
+    treasure::ownList().sendRobTreasure(m_treasureId, holderId, {this, [this] { m_askedRob = false; }});
 }
 
 void RobForm::onRobTreasureSucc(const GBEventArg& arg) {
+    if (!std::exchange(m_askedRob, false)) return;
     const Json::Value& reply = arg.json();
     const std::string robbed = json::asString(reply, "trID");
     for (TreasureItem* button : m_parts.pieceView->itemsAs<TreasureItem>()) {

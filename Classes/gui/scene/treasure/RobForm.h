@@ -82,5 +82,7 @@ private:
     /// replace the cards meanwhile.
     std::string m_robTargetId;
     bool m_requestPending = false;
+    bool m_askedRob = false;   ///< From a rob until its reply or its failure.
+    bool m_askedInfo = false;  ///< From a tap on a holder until the card's reply or its failure.
     TutorialGuide m_guide;
 };

@@ -66,6 +66,9 @@ TreasureInformationForm* UIFactory::showTreasureInformationForm(const std::strin
 }
 
 RobForm* UIFactory::showRobForm(const std::string& treasureID) {
+    // One rob screen at a time: the show room's card can be reached over an open one, and two would each
+    // answer the rob's one reply, with a search and a battle of their own.
+    if (RobForm* held = heldForm<RobForm>()) held->dispose();
     RobForm* form = layOut<RobFormLayer>(openForm<RobForm>(treasureID));
     if (form) form->sendFind();
     return form;

@@ -1,0 +1,18 @@
+// What the names that players see of one another may hold, and when two of them are the same name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server::names {
+
+/// Whether a name is well-formed UTF-8 that shows all that it holds: no control, format or direction
+/// character, no separator (but, where `blanks` allows them, single blanks between words), nothing drawn as
+/// nothing, and no combining mark without a letter under it.
+bool isVisible(std::string_view name, bool blanks = false);
+
+/// `name` without the characters that `isVisible` refuses as hidden. Names with the same bare form look
+/// alike, so only one of them may be taken.
+std::string bare(std::string_view name);
+
+}  // namespace server::names

@@ -1,0 +1,72 @@
+// Lessons that the player's own play before them has changed: each shows a way on instead of a
+// hand on something that would be refused or that sells nothing.
+#include "Classes/entity/Player.h"
+#include "Classes/gui/form/GUIMessageBox.h"
+#include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/scene/task/TaskListForm.h"
+#include "server/model/Wallet.h"
+#include "tests/journeys/firststeps/FirstStepsJourney.h"
+
+namespace {
+
+/// Marks as sold the offer that the merchant's first window shows, the one whose id sorts first.
+void sellFirstWindow(Json::Value& reply) {
+    Json::Value* first = nullptr;
+    for (Json::Value& offer : reply["seInfo"]) {
+        if (!first || offer["shopItemID"].asString() < (*first)["shopItemID"].asString()) first = &offer;
+    }
+    ASSERT_NE(first, nullptr);
+    (*first)["sold"] = true;
+}
+
+}  // namespace
+
+// Prestige and silver spent on other sailors before the senior pub's lesson cannot pay for the one it offers:
+// the lesson points at the way out, and the harbour goes on to the formation's hint.
+TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWhoCannotPayLeave) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}}, [](server::Command& command) {
+        server::Wallet(command).set(server::Currency::Prestige, 0);
+        server::Wallet(command).set(server::Currency::Silver, 0);
+    });
+    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the pub's exit");
+    EXPECT_TRUE(sees(ofClass<PubForm>()));
+    EXPECT_TRUE(requests("recruit").empty());
+    shot("pub-exit-without-the-price");
+    followUntil([] { return sees(text("wait on the bench")); }, "the formation's hint");
+    EXPECT_GE(tutorial::step(), 131);
+}
+
+// The merchant's stock was fetched before the lesson and its first window sold: the lesson asks for the stock
+// again, which has the lesson's gun in that window, and goes on to buy it.
+TEST_F(FirstStepsJourney, TheMerchantsLessonAsksAgainForAStockWhoseFirstWindowIsSold) {
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}});
+    tamper({.command = "shipShopInfo", .edit = sellFirstWindow});
+    followToStep(180);
+    EXPECT_EQ(requests("shipShopInfo").size(), 2u);
+    EXPECT_EQ(lastRequest("shipShopInfo").params.at("type"), "0");
+    followToStep(195);
+    expect(ofClass<TaskListForm>());
+}
+
+// Asked again, a merchant whose first window stays sold leaves the lesson the way out.
+TEST_F(FirstStepsJourney, TheMerchantsLessonLeavesAStockThatStaysSold) {
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}});
+    tamper({.command = "shipShopInfo", .edit = sellFirstWindow});
+    tamper({.command = "shipShopInfo", .edit = sellFirstWindow});
+    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the merchant's exit");
+    EXPECT_EQ(tutorial::step(), 181);
+    EXPECT_TRUE(requests("shopping").empty());
+}
+
+// A hero already at the tables makes the senior refresh ask first; the refresh that the answer sends lets go
+// of the lesson's button as a plain one does, and the lesson goes on with the new list.
+TEST_F(FirstStepsJourney, ThePubsLessonGoesOnAfterTheQuestionBeforeARefresh) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
+    tamper({.command = "pubInfo", .edit = [](Json::Value& reply) { reply["pInfo"][0]["isSuper"] = 1; }});
+    followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
+    tap(picture("recruit_gaoji.png"));
+    tap(picture("all_queding.png").within(ofClass<GUIMessageBox_YESNO>()));
+    EXPECT_EQ(lastRequest("pubInfo").params.at("type"), "2");
+    followToStep(130);
+    EXPECT_EQ(storedTask("quest_yd_06"), 1) << "the hero is recruited";
+}
