@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "protocol/Query.h"
 #include "protocol/Token.h"
+#include "server/Database.h"
 #include "server/JsonText.h"
 #include "server/LocalServer.h"
 #include "tools/bench/Comparison.h"
@@ -47,6 +48,7 @@ void storeRoles(const std::string& file, const std::string& model) {
     sqlite3* opened = nullptr;
     sqlite3_open(file.c_str(), &opened);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    server::defineFunctions(connection.get());
     const std::string sql =
         "BEGIN;"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
