@@ -24,6 +24,7 @@
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/TipManager.h"
+#include "Classes/network/Reply.h"
 #include "tarsex/serializers/JsonAccess.h"
 
 namespace {
@@ -168,6 +169,11 @@ void Player::synchData() {
 }
 
 void Player::onSynchDataCallBack(const Json::Value& reply) {
+    // All of them come with every synchronisation; each is checked before any is taken.
+    for (const char* key : {"recoverTime", "arenaReward", "restArTimes", "ssfreeRefresh", "robTimes",
+                            "prayer", "canPrayer", "isHarvest"}) {
+        net::need(reply, key, net::Kind::Count);
+    }
     GBEvent& bus = *GBEvent::instance();
     m_recoverTime = json::asInt(reply, "recoverTime");
     m_synchPending = false;

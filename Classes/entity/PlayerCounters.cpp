@@ -48,6 +48,7 @@ int catCountFrom(int level) {
 // Currencies
 
 void Player::onRequestSuccess(const Json::Value& reply) {
+    checkWallet(reply);
     const auto take = [&reply](const char* key, auto* entity, auto setter) {
         if (json::has(reply, key)) (entity->*setter)(json::asInt(reply, key));
     };

@@ -5,6 +5,7 @@
 #include "Classes/GBEvent.h"
 #include "Classes/Keltra.h"
 #include "Classes/MessageBox.h"
+#include "Classes/entity/ReplyValues.h"
 #include "Classes/login/PasswordSeal.h"
 #include "Classes/network/HttpProxy.h"
 #include "Classes/network/Reply.h"
@@ -224,8 +225,9 @@ void LogoMgr::onserverLogin(bool ok, Json::Value& reply) {
     if (!ok) return;
     switch (json::asInt(reply, "roleState")) {
         case ROLE_LOGGED_IN:
-            net::HttpProxy::instance()->setUser(json::asString(net::need(reply, "rid", net::Kind::Text)),
-                                                m_sessionId);
+            net::need(reply, "rid", net::Kind::Text);
+            checkLoginValues(reply);
+            net::HttpProxy::instance()->setUser(reply["rid"].asString(), m_sessionId);
             if (m_newRole) Keltra::instance()->changeStatus(GBS_STORY);
             m_newRole = false;
             try {

@@ -14,6 +14,7 @@ int g_strictReads = 0;
 bool isOfKind(const Json::Value& value, Kind kind) {
     switch (kind) {
         case Kind::WholeNumber: return value.isIntegral();
+        case Kind::Count: return value.isInt() && value.asInt() >= 0;
         case Kind::Text: return value.isString();
         case Kind::List: return value.isArray();
         case Kind::Record: return value.isObject();

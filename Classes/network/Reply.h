@@ -29,7 +29,8 @@ public:
     static bool inForce();
 };
 
-enum class Kind { WholeNumber, Text, List, Record };
+/// `Count` is a whole number from 0 to the most that an int holds: an amount, a level or a counter.
+enum class Kind { WholeNumber, Count, Text, List, Record };
 
 /// The member `key` of `value` when it is of this kind; otherwise throws `BadReply`. A handler reads what it
 /// cannot do without through this before it changes anything, so that a bad reply leaves all as it was.

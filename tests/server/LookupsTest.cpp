@@ -121,6 +121,31 @@ protected:
         EXPECT_EQ(bea.askLogin({{"id", "recoveryPwd"}, {"uName", "bea@sea.org"}})["accState"], 0);
     }
 
+    ServerOptions options() const {
+        return {.dataFolder = engine::files::fullPath("datas"),
+                .databaseFile = m_path,
+                .seed = 1,
+                .onFault = [](const std::string& fault) { ADD_FAILURE() << fault; }};
+    }
+
+    /// A connection of the test's own to the saved game.
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> open() const {
+        sqlite3* opened = nullptr;
+        EXPECT_EQ(sqlite3_open(m_path.c_str(), &opened), SQLITE_OK);
+        EXPECT_EQ(defineFunctions(opened), SQLITE_OK);
+        return {opened, sqlite3_close};
+    }
+
+    /// The first column of the first row.
+    std::string valueOf(const char* sql) const {
+        const auto connection = open();
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr), SQLITE_OK) << sql;
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+        if (!statement || sqlite3_step(statement) != SQLITE_ROW) return {};
+        return reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+
     const std::string m_folder = testing::TempDir() + "keltra-lookups-" + secrets::randomId();
     const std::string m_path = (std::filesystem::create_directories(m_folder), m_folder + "/server.db");
 };
@@ -128,10 +153,7 @@ protected:
 TEST_F(LookupsTest, NoRequestReadsAWholeTable) {
     std::set<std::string> statements;
     {
-        LocalServer server({.dataFolder = engine::files::fullPath("datas"),
-                            .databaseFile = m_path,
-                            .seed = 1,
-                            .onFault = [](const std::string& fault) { ADD_FAILURE() << fault; }});
+        LocalServer server(options());
         server.listen();
         Caller anne(server.loginUrl()), bea(server.loginUrl());
         {
@@ -143,10 +165,7 @@ TEST_F(LookupsTest, NoRequestReadsAWholeTable) {
         g_statements = nullptr;
     }
 
-    sqlite3* opened = nullptr;
-    ASSERT_EQ(sqlite3_open(m_path.c_str(), &opened), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
-    ASSERT_EQ(defineFunctions(connection.get()), SQLITE_OK);
+    const auto connection = open();
     std::ostringstream table;
     int lookups = 0;
     for (const std::string& sql : statements) {
@@ -159,6 +178,34 @@ TEST_F(LookupsTest, NoRequestReadsAWholeTable) {
     }
     std::cout << table.str();
     EXPECT_GT(lookups, 20) << "The requests ran fewer statements than they should.";
+}
+
+TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
+    {
+        LocalServer server(options());
+        server.listen();
+        ASSERT_EQ(Caller(server.loginUrl()).enter("Bea", 1)["roleState"], ROLE_LOGGED_IN);
+    }
+    // The file as it was before roles had a level and holdings of their own, and before the indexes.
+    const char* earlier = R"sql(
+        DROP TABLE holdings;
+        DROP INDEX accounts_by_name; DROP INDEX sessions_by_account; DROP INDEX replies_by_account;
+        DROP INDEX roles_by_account; DROP INDEX roles_by_name; DROP INDEX roles_by_level;
+        ALTER TABLE roles DROP COLUMN level;
+        PRAGMA user_version = 0;
+    )sql";
+    ASSERT_EQ(sqlite3_exec(open().get(), earlier, nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LocalServer server(options());
+    server.listen();
+    Caller bea(server.loginUrl());
+    ASSERT_EQ(bea.enter("Bea", 1)["roleState"], ROLE_LOGGED_IN);
+    EXPECT_FALSE(bea.askGame({{"id", "findTreasure"}, {"treasureID", "bw_2_3"}})["roleList"].empty());
+    const Json::Value found = bea.askGame({{"id", "openAddFriendUI"}})["ffBeanList"];
+    ASSERT_FALSE(found.empty());
+    EXPECT_GT(found[0]["level"].asInt(), 1) << "The captains nearest to the ready role are no beginners.";
+    EXPECT_EQ(valueOf("SELECT count(*) FROM roles WHERE level != json_extract(state, '$.level')"), "0");
+    EXPECT_EQ(valueOf("PRAGMA user_version"), "2");
 }
 
 }  // namespace

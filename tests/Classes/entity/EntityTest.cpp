@@ -82,6 +82,18 @@ Json::Value parsed(std::string text) {
     return value;
 }
 
+std::string synchReply(const std::string& members) {
+    Json::Value reply = parsed(members);
+    const Json::Value counters = parsed(
+        "{'recoverTime': 600, 'arenaReward': 0, 'restArTimes': 0, 'ssfreeRefresh': 0, 'robTimes': 0, "
+        "'prayer': 0, "
+        "'canPrayer': 0, 'isHarvest': 0}");
+    for (const std::string& key : counters.getMemberNames()) {
+        if (!reply.isMember(key)) reply[key] = counters[key];
+    }
+    return reply.toStyledString();
+}
+
 std::ostream& operator<<(std::ostream& out, const Heard& heard) {
     return out << static_cast<int>(heard.id) << (heard.message.empty() ? "" : ": " + heard.message);
 }

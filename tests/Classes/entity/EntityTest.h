@@ -20,6 +20,8 @@
 
 /// Parses JSON in which single quotes stand for double ones.
 Json::Value parsed(std::string text);
+/// The reply to "synchData": these members, and the counters that every one carries beside them.
+std::string synchReply(const std::string& members);
 
 /// A bus event. That of a tip or a box comes with its message id and the values of its tags.
 struct Heard {

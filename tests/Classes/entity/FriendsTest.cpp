@@ -107,7 +107,7 @@ TEST_F(FriendsTest, ARefusedVisitLeavesThePlayerInTheHomeThatIsShown) {
 TEST_F(FriendsTest, SynchronisingDuringAVisitUpdatesTheOwnTeam) {
     Player& player = login("{'partnerList': [{'pID': 'p1', 'ranks': 1}]}");
     atBens (&Player::synchData)();
-    answer("{'tList': {'p1': 60}}");
+    answer(synchReply("{'tList': {'p1': 60}}"));
     EXPECT_TRUE(player.m_team->getTeamateByID("p1")->m_inTraining);
     EXPECT_FALSE(player.m_friendTeam->getTeamateByID("p1")->m_inTraining);
 }

@@ -85,42 +85,43 @@ TEST_F(MissionZoneTest, AReplayNeverLowersTheStars) {
 
 TEST_F(MissionZoneTest, Commands) {
     BattleInfo battle;
-    play("{'doneJyList': ['jy_1']}", {
-                                         {[] { zone().refreshElite(); },
-                                          "reJyMission",
-                                          "{'jyReTimes': 2}",
-                                          {GBE_ELITE_MISSIONS_REFRESHED},
-                                          [] {
-                                              EXPECT_EQ(zone().m_jyReTimes, 2);
-                                              EXPECT_FALSE(zone().isEliteDone("jy_1"));
-                                          }},
-                                         {[] { zone().refreshElite(); },
-                                          "reJyMission",
-                                          "{'fail': 1}",
-                                          {tip("checkpoint13")},
-                                          [] { EXPECT_TRUE(zone().isEliteDone("jy_1")); }},
-                                         {[] { zone().sweep("copy_01", 5); },
-                                          "sweep mID=copy_01 totalTimes=5",
-                                          "{'level': 12, 'itemRewardList': [{'reward': [{'type': 5, "
-                                          "'itemID': 'tar', 'pos': 0, 'count': 2}]}]}",
-                                          {GBE_HOME_LEVEL_CHANGED, GBE_SWEEP_SUCCESS},
-                                          [] { EXPECT_EQ(countInBag("tar"), 2); },
-                                          {GBE_SWEEP_CANCELLED}},
-                                         {[] { zone().sweep("copy_01", 1); },
-                                          "sweep mID=copy_01 totalTimes=1",
-                                          "{'fail': 1}",
-                                          {tip("checkpoint16", {"2"}), GBE_SWEEP_CANCELLED},
-                                          {},
-                                          {GBE_SWEEP_CANCELLED}},
-                                         {[&] { battle.getBattleInfo("copy_03"); },
-                                          "doMission mID=copy_03",
-                                          "{'win': 1}",
-                                          {GBE_BATTLE_INFO_RECEIVED},
-                                          [&] {
-                                              EXPECT_EQ(battle.missionID, "copy_03");
-                                              EXPECT_FALSE(battle.isParsed);
-                                          }},
-                                     });
+    play("{'doneJyList': ['jy_1']}",
+         {
+             {[] { zone().refreshElite(); },
+              "reJyMission",
+              "{'jyReTimes': 2}",
+              {GBE_ELITE_MISSIONS_REFRESHED},
+              [] {
+                  EXPECT_EQ(zone().m_jyReTimes, 2);
+                  EXPECT_FALSE(zone().isEliteDone("jy_1"));
+              }},
+             {[] { zone().refreshElite(); },
+              "reJyMission",
+              "{'fail': 1}",
+              {tip("checkpoint13")},
+              [] { EXPECT_TRUE(zone().isEliteDone("jy_1")); }},
+             {[] { zone().sweep("copy_01", 5); },
+              "sweep mID=copy_01 totalTimes=5",
+              "{'level': 12, 'exp': 0, 'maxExp': 100, 'itemRewardList': [{'reward': [{'type': 5, "
+              "'itemID': 'tar', 'pos': 0, 'count': 2}]}]}",
+              {GBE_HOME_LEVEL_CHANGED, GBE_SWEEP_SUCCESS},
+              [] { EXPECT_EQ(countInBag("tar"), 2); },
+              {GBE_SWEEP_CANCELLED}},
+             {[] { zone().sweep("copy_01", 1); },
+              "sweep mID=copy_01 totalTimes=1",
+              "{'fail': 1}",
+              {tip("checkpoint16", {"2"}), GBE_SWEEP_CANCELLED},
+              {},
+              {GBE_SWEEP_CANCELLED}},
+             {[&] { battle.getBattleInfo("copy_03"); },
+              "doMission mID=copy_03",
+              "{'win': 1}",
+              {GBE_BATTLE_INFO_RECEIVED},
+              [&] {
+                  EXPECT_EQ(battle.missionID, "copy_03");
+                  EXPECT_FALSE(battle.isParsed);
+              }},
+         });
 }
 
 TEST_F(MissionZoneTest, ABattleRecordHoldsItsWavesAndPaysItsRewards) {

@@ -3,10 +3,12 @@
 #include "Classes/entity/Arena.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/MissionZone.h"
+#include "Classes/entity/ReplyValues.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/TipManager.h"
+#include "Classes/network/Reply.h"
 #include "tests/Classes/entity/StockedTest.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(PlayerTest, SynchronisesOnceWheneverTheCountdownEnds) {
     step(4);
     EXPECT_THAT(pendingRequests(), ElementsAre("synchData"));
 
-    answer("{'recoverTime': 3726}");
+    answer(synchReply("{'recoverTime': 3726}"));
     step(1);
     EXPECT_EQ(player.getNextRecoverTime(), "02:05");
 }
@@ -86,15 +88,16 @@ TEST_F(PlayerTest, SynchronisationRefreshesTheCountersAndANewDayResetsAllTheirCo
     play("{'powerSupTimes': 2, 'foodSupTimes': 2, 'arenaSupTimes': 2, 'jyReTimes': 2}",
          {
              {synch, "synchData",
-              "{'jyReDoneMission': true, 'restArTimes': 4, 'ssfreeRefresh': 1, 'robTimes': 5, 'canPrayer': "
-              "true}",
+              synchReply("{'jyReDoneMission': true, 'restArTimes': 4, 'ssfreeRefresh': 1, 'robTimes': 5, "
+                         "'canPrayer': 1}"),
               afterSynch({}),
               all(bought(2), playerHas("{'robTimes': 5, 'canPrayer': 1}"),
                   [] {
                       EXPECT_EQ(thePlayer().m_arena->m_restArTimes, 4);
                       EXPECT_EQ(thePlayer().m_warehouse->m_freeRefreshTimes, 1);
                   })},
-             {synch, "synchData", "{'VipRefesh': true, 'jyReDoneMission': false, 'arenaReward': 3}",
+             {synch, "synchData",
+              synchReply("{'VipRefesh': true, 'jyReDoneMission': false, 'arenaReward': 3}"),
               afterSynch({GBE_ELITE_MISSIONS_REFRESHED, GBE_RANK_UPDATED}),
               all(bought(0), playerHas("{'arenaReward': 1}"))},
          });
@@ -105,15 +108,29 @@ TEST_F(PlayerTest, EveryReplyRefreshesTheWalletBeforeItsOwnHandlerRuns) {
          {
              {[] { thePlayer().charge(100); },
               "setWallet coin=1000 money=200 prestige=50 test=1",
-              "{'coin': 5, 'money': 6, 'prestige': 7, 'powerA': -3, 'powerB': 9, 'food': 8, 'endu': 9, "
+              "{'coin': 5, 'money': 6, 'prestige': 7, 'powerA': 4, 'powerB': 9, 'food': 8, 'endu': 9, "
               "'keltraLCount': 2}",
               {GBE_COIN_CHANGED, GBE_HOME_COIN_CHANGED, GBE_GOLD_CHANGED, GBE_HOME_GOLD_CHANGED,
                GBE_HOME_PRESTIGE_CHANGED, GBE_PRESTIGE_CHANGED, GBE_POWER_CHANGED, GBE_HOME_POWER_CHANGED,
                GBE_ENDURANCE_CHANGED, GBE_FOOD_CHANGED, GBE_CHARGE_SUCCESS},
               all(playerHas(
-                      "{'coin': 5, 'money': 6, 'prestige': 7, 'powerA': 0, 'powerB': 0, 'keltraLCount': 2}"),
+                      "{'coin': 5, 'money': 6, 'prestige': 7, 'powerA': 4, 'powerB': 0, 'keltraLCount': 2}"),
                   [] { EXPECT_EQ(thePlayer().m_dock->queryInt("food"), 8); })},
          });
+}
+
+TEST_F(PlayerTest, ALevelComesWithItsExperienceAndEachIsACount) {
+    login("{'level': 12, 'exp': 5, 'maxExp': 90}");
+    for (const char* bad :
+         {"{'level': 13}", "{'level': 13, 'exp': 1}", "{'level': 13, 'exp': 1, 'maxExp': -1}",
+          "{'level': 1e12, 'exp': 1, 'maxExp': 2}", "{'level': 13, 'exp': '1', 'maxExp': 2}"}) {
+        EXPECT_THROW(takeLevel(parsed(bad)), net::BadReply) << bad;
+        EXPECT_EQ(thePlayer().level(), 12) << bad;
+    }
+    EXPECT_THROW(takeFightValue(parsed("{'roleFightValue': -1}")), net::BadReply);
+    takeLevel(parsed("{'level': 13, 'exp': 1, 'maxExp': 99}"));
+    EXPECT_EQ(thePlayer().level(), 13);
+    EXPECT_EQ(thePlayer().queryInt("maxExp"), 99);
 }
 
 TEST_F(PlayerTest, ALevelAnnouncesWhatItOpens) {
@@ -184,8 +201,10 @@ TEST_F(PlayerTest, OnlyAWonBattleOrASweepBringsRewards) {
     EXPECT_EQ(teammate.queryInt("exp"), 5);
     EXPECT_EQ(player.queryInt("roleFightValue"), 500);
 
-    player.onMISSION_Sweep_RequestCB(result(
-        "'level': 12, 'exp': 40, 'roleFightValue': 510, 'itemRewardList': [" + reward("rum", 0, 2) + "]", 9));
+    player.onMISSION_Sweep_RequestCB(
+        result("'level': 12, 'exp': 40, 'maxExp': 100, 'roleFightValue': 510, 'itemRewardList': [" +
+                   reward("rum", 0, 2) + "]",
+               9));
     EXPECT_EQ(teammate.queryInt("exp"), 9);
     all(bagIs("2*rum@0"), playerHas("{'exp': 40, 'roleFightValue': 510}"))();
 }

@@ -92,61 +92,63 @@ TEST_F(SailTest, Commands) {
         bay().m_path.push_back(bay().getPoint("403"));
         sail().nextPoint("bay");
     };
-    play(kLogin,
-         {
-             {[] { sail().startNavigation("bay", 1); },
-              "startNavigation compass=1 oceanID=bay",
-              kVoyage,
-              {GBE_NAVIGATION_STARTED},
-              [] {
-                  EXPECT_EQ(bay().getShipIndex(), 33);
-                  EXPECT_EQ(bay().getPoint("401")->m_state, SAILPOS_PASSED);
-                  EXPECT_TRUE(bay().getPoint("203")->m_island && bay().getPoint("203")->m_passed);
-                  EXPECT_EQ(bay().getPoint("008")->m_image, "event_chuansong1.png");
-                  EXPECT_EQ(bay().getPoint("101")->m_image, "raid.png");
-                  EXPECT_THAT(bay().m_treasurePoints,
-                              testing::ElementsAre(bay().getPoint("305"), bay().getPoint("108")));
-                  EXPECT_EQ(loot(), "Tarx3 Gemx1 ");
-                  EXPECT_EQ(sail().getSailCoin(), 70);
-                  EXPECT_EQ(countInBag("LP"), 1);
-              }},
-             {takeStep,
-              "navigation oceanID=bay point=403",
-              R"({'back': true, 'buffLst': ['new'], 'earnExp': 4, 'level': 12, 'win': 2, 'fightCoin': 30,
+    play(
+        kLogin,
+        {
+            {[] { sail().startNavigation("bay", 1); },
+             "startNavigation compass=1 oceanID=bay",
+             kVoyage,
+             {GBE_NAVIGATION_STARTED},
+             [] {
+                 EXPECT_EQ(bay().getShipIndex(), 33);
+                 EXPECT_EQ(bay().getPoint("401")->m_state, SAILPOS_PASSED);
+                 EXPECT_TRUE(bay().getPoint("203")->m_island && bay().getPoint("203")->m_passed);
+                 EXPECT_EQ(bay().getPoint("008")->m_image, "event_chuansong1.png");
+                 EXPECT_EQ(bay().getPoint("101")->m_image, "raid.png");
+                 EXPECT_THAT(bay().m_treasurePoints,
+                             testing::ElementsAre(bay().getPoint("305"), bay().getPoint("108")));
+                 EXPECT_EQ(loot(), "Tarx3 Gemx1 ");
+                 EXPECT_EQ(sail().getSailCoin(), 70);
+                 EXPECT_EQ(countInBag("LP"), 1);
+             }},
+            {takeStep,
+             "navigation oceanID=bay point=403",
+             R"({'back': true, 'buffLst': ['new'], 'earnExp': 4, 'level': 12, 'exp': 4, 'maxExp': 100, 'win': 2,
+              'fightCoin': 30,
              'reward': {'resID': 'tar', 'count': 2, 'reward': [{'type': 5, 'itemID': 'tar', 'pos': 1, 'count': 5}]},
              'fightRewardLst': [{'resID': 'fin', 'count': 1}], 'tsBean': {'resID': 'crown'}, 'trID': 'gem'})",
-              {GBE_HOME_LEVEL_CHANGED, GBE_NAVIGATION_NEXT_POINT},
-              [] {
-                  EXPECT_TRUE(sail().m_isBack);
-                  EXPECT_EQ(bay().m_lastBuffs, parsed("['old']"));
-                  EXPECT_EQ(bay().m_buffs, parsed("['new']"));
-                  EXPECT_EQ(std::pair(sail().m_earnExp, sail().m_loseCoin), std::pair(14, 35));
-                  EXPECT_EQ(loot(), "Tarx5 Gemx2 Finx1 ");
-                  EXPECT_EQ(sail().m_lastFightReward, sail().m_sailItems.back().get());
-                  EXPECT_EQ(countInBag("tar"), 5);
-                  EXPECT_EQ(thePlayer().m_treasureList->getCount(), 1);
-              }},
-             {takeStep,
-              "navigation oceanID=bay point=403",
-              "{'gateOcean': 'deep', 'areaRec': {'nowPoint': '012'}}",
-              {GBE_NAVIGATION_NEXT_POINT},
-              [] {
-                  EXPECT_EQ(sail().getSeaArea("deep")->getShipIndex(), 11);
-                  EXPECT_EQ(sail().m_oceanID, "bay");
-              }},
-             {[this] {
-                  setSail();
-                  sail().back();
-              },
-              "navigationBack",
-              "{'rewardLst': [{'type': 5, 'itemID': 'fin', 'pos': 1, 'count': 2}]}",
-              {GBE_NAVIGATION_BACK},
-              [] {
-                  EXPECT_EQ(countInBag("fin"), 2);
-                  EXPECT_FALSE(bay().getPoint("203")->m_island);
-                  EXPECT_THAT(bay().m_treasurePoints, testing::IsEmpty());
-              }},
-         });
+             {GBE_HOME_LEVEL_CHANGED, GBE_NAVIGATION_NEXT_POINT},
+             [] {
+                 EXPECT_TRUE(sail().m_isBack);
+                 EXPECT_EQ(bay().m_lastBuffs, parsed("['old']"));
+                 EXPECT_EQ(bay().m_buffs, parsed("['new']"));
+                 EXPECT_EQ(std::pair(sail().m_earnExp, sail().m_loseCoin), std::pair(14, 35));
+                 EXPECT_EQ(loot(), "Tarx5 Gemx2 Finx1 ");
+                 EXPECT_EQ(sail().m_lastFightReward, sail().m_sailItems.back().get());
+                 EXPECT_EQ(countInBag("tar"), 5);
+                 EXPECT_EQ(thePlayer().m_treasureList->getCount(), 1);
+             }},
+            {takeStep,
+             "navigation oceanID=bay point=403",
+             "{'gateOcean': 'deep', 'areaRec': {'nowPoint': '012'}}",
+             {GBE_NAVIGATION_NEXT_POINT},
+             [] {
+                 EXPECT_EQ(sail().getSeaArea("deep")->getShipIndex(), 11);
+                 EXPECT_EQ(sail().m_oceanID, "bay");
+             }},
+            {[this] {
+                 setSail();
+                 sail().back();
+             },
+             "navigationBack",
+             "{'rewardLst': [{'type': 5, 'itemID': 'fin', 'pos': 1, 'count': 2}]}",
+             {GBE_NAVIGATION_BACK},
+             [] {
+                 EXPECT_EQ(countInBag("fin"), 2);
+                 EXPECT_FALSE(bay().getPoint("203")->m_island);
+                 EXPECT_THAT(bay().m_treasurePoints, testing::IsEmpty());
+             }},
+        });
 }
 
 }  // namespace

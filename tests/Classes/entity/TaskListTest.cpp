@@ -84,7 +84,7 @@ TEST_F(TaskListTest, Commands) {
              }},
             {[] { tasks().quickComplete(); },
              "quickComplete",
-             "{'taskID': 'bounty', 'quickComplete': 2, 'level': 12}",
+             "{'taskID': 'bounty', 'quickComplete': 2, 'level': 12, 'exp': 0, 'maxExp': 100}",
              {GBE_REWARD_TASK_COMPLETED, GBE_TASKS_UPDATED, GBE_HOME_LEVEL_CHANGED, GBE_TASK_REWARD_RECEIVED},
              [] {
                  EXPECT_EQ(thePlayer().queryInt("rtComplete"), 4);
