@@ -21,6 +21,18 @@ void KeypadRoot::keyBackClicked() {
     }
 }
 
+// The question is the game's, not the screen's: it stands on the screen that follows, unanswered, rather than
+// going with this one.
+void KeypadRoot::onExit() {
+    if (const engine::Ptr<gui::Form> question = m_quitBox.get()) {
+        m_quitBox = nullptr;
+        if (!deleteForm(question)) question->removeFromParent();
+        auto* next = dynamic_cast<KeypadRoot*>(gui::Desktop::currentRoot());
+        if (next && next != this && !next->m_quitBox) next->keyBackClicked();
+    }
+    gui::Root::onExit();
+}
+
 void KeypadRoot::onBackConfirm(MBCLICK_TYPE button) {
     if (button != MBCLICK_YES) return;
     onLogout();

@@ -10,6 +10,8 @@ public:
 
     void keyBackClicked() override;
     void keyMenuClicked() override;
+    // A screen that leaves, or that another covers, with its question open hands the question on.
+    void onExit() override;
 
 private:
     void onBackConfirm(MBCLICK_TYPE button);

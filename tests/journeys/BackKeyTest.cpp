@@ -2,6 +2,8 @@
 // a further press does nothing while the question is open, and no leaves the player where they were. The
 // screens of the account forms take no keys.
 #include "Classes/gui/KeypadRoot.h"
+#include "Classes/gui/scene/Home/HomeForm.h"
+#include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "tarsex/tarsex_gui/forms/AlertDialog.h"
 #include "tests/journeys/ScreenJourney.h"
 
@@ -31,5 +33,33 @@ TEST_P(BackKeyJourney, AsksWhetherToQuitAndNoKeepsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackKeyJourney, testing::ValuesIn(screenOpenings()), openingName);
+
+}  // namespace
+
+namespace {
+
+using BackKeyWhileLeavingJourney = Journey;
+
+// A screen that leaves by itself, as one that has played its end, takes the question that it asked with it;
+// the question stands on the screen that follows, and is answered there.
+TEST_F(BackKeyWhileLeavingJourney, TheQuestionToLeaveStandsOnTheScreenThatFollows) {
+    login(As::Veteran);
+    const drive::Target question = ofClass<AlertDialog>().showing(textKey("item310"));
+    tap(picture("main_guanqia.png"));
+    form<WorldForm>();
+    settle();
+    press(engine::Key::Back);
+    expect(question);
+    gui::Desktop::instance()->popRoot();
+    wait(1);
+    EXPECT_TRUE(dynamic_cast<HomeForm*>(drive::visibleForms().back())) << dump();
+    ASSERT_TRUE(sees(question)) << "the question went with the world map\n" << dump();
+    shot("question-on-the-harbour");
+    tap(picture("all_quxiao.png").within(question));
+    expectGone(question);
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    press(engine::Key::Back);
+    expect(question);
+}
 
 }  // namespace

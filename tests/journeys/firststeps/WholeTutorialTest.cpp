@@ -122,6 +122,20 @@ protected:
         drag({card, formation.lessonSeat()->worldBox().centre()});
     }
 
+    /// As followToStep, with a shot of each step that the screens show on the way.
+    void followShootingEachStep(int last) {
+        int shown = -1;
+        followUntil(
+            [this, &shown, last] {
+                if (tutorial::step() != shown) {
+                    shown = tutorial::step();
+                    shot(std::to_string(shown) + "-on-the-way");
+                }
+                return tutorial::step() >= last && tutorial::step() <= last + 10;
+            },
+            "step " + std::to_string(last));
+    }
+
     /// From the first recruit on, as the story leaves a role that has sailed its first voyage.
     void playFromThePub() {
         followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
@@ -185,11 +199,11 @@ protected:
         expect(ofClass<TaskListForm>());
 
         raiseASkill();
-        followToStep(391);
+        followShootingEachStep(391);
         seatTheThirdMate();
-        followToStep(415);
+        followShootingEachStep(415);
         expect(ofClass<TaskListForm>());
-        followToStep(426);
+        followShootingEachStep(426);
         EXPECT_EQ(storedSetting("newbieStep"), "426");
         shot("426-friend-news");
     }
