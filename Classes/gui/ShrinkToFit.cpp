@@ -45,3 +45,8 @@ void fitOnTwoLines(FontText* label, engine::Size room) {
     }
     label->setScale(std::max(oneLine, twoLines));
 }
+
+void widenToText(gui::Widget* plate, const engine::Node* text, float margin) {
+    const float wanted = text->getWidth() * text->getScaleX() + 2 * margin;
+    plate->stretchTo({std::max(plate->getWidth(), wanted), plate->getHeight()});
+}

@@ -1,10 +1,12 @@
-// Every row of the catalogue of openings in windows of other shapes than the design's 960 x 640: one narrower
-// (1024 x 768) and one wider (1136 x 640). Whatever takes touches lies whole inside the window and answers a
-// touch at its middle, and a form that covers the design's window covers the whole window, so that no button
-// of the harbour shows beside it.
+// Every row of the catalogue of openings in windows of the design's 960 x 640 and of other shapes: narrower
+// (1024 x 768, 800 x 600) and wider (1136 x 640, 1920 x 1080). Whatever takes touches lies whole inside the
+// window and answers a touch at its middle, a form that covers the design's window covers the whole window,
+// so that no button of the harbour shows beside it, nor a larger copy of its board, and no text runs past the
+// plate or board that holds it.
 #include <algorithm>
 #include <sstream>
 
+#include "tarsex/tarsex_gui/controls/MagicText.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tools/drive/Openings.h"
 #include "tools/drive/Screen.h"
@@ -30,7 +32,8 @@ std::string sizeName(const Size& window) {
 
 std::vector<Case> cases() {
     std::vector<Case> all;
-    for (const Size window : {Size{1024, 768}, Size{1136, 640}}) {
+    for (const Size window :
+         {Size{960, 640}, Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{800, 600}}) {
         for (const Opening& opening : drive::allOpenings()) all.push_back({window, opening});
     }
     return all;
@@ -120,14 +123,121 @@ bool showsPicture(const engine::Node& node) {
     return node.isVisible() && sprite && sprite->getDisplayFrame() && sprite->getOpacity() > 0;
 }
 
-/// Whether a picture of the form, at any depth, covers `area`.
+void collectPictures(const engine::Node& node, std::vector<Rect>& boxes) {
+    if (!node.isVisible()) return;
+    if (showsPicture(node)) boxes.push_back(node.worldBox());
+    for (const engine::Node* part : node.getChildren()) collectPictures(*part, boxes);
+}
+
+// Points across the area, this many a side, at which a full-window form must show one of its pictures.
+constexpr int kCoverSamples = 12;
+
+/// Whether the pictures of the form, at any depth, cover `area` together.
 bool coversWindow(const engine::Node& form, const Rect& area) {
-    for (const engine::Node* part : form.getChildren()) {
-        if (!part->isVisible()) continue;
-        if ((showsPicture(*part) && holds(part->worldBox(), area, 0)) || coversWindow(*part, area))
-            return true;
+    std::vector<Rect> boxes;
+    for (const engine::Node* part : form.getChildren()) collectPictures(*part, boxes);
+    for (int i = 0; i <= kCoverSamples; ++i) {
+        for (int j = 0; j <= kCoverSamples; ++j) {
+            const Vec2 point =
+                area.origin + Vec2{area.size.width * i / kCoverSamples, area.size.height * j / kCoverSamples};
+            if (std::ranges::none_of(boxes, [&](const Rect& box) { return box.contains(point); }))
+                return false;
+        }
     }
-    return false;
+    return true;
+}
+
+struct Shown {
+    const engine::Node* node;
+    Rect box;
+};
+
+void collectFramed(const engine::Node& node, std::vector<Shown>& shown) {
+    if (!node.isVisible()) return;
+    if (showsPicture(node)) shown.push_back({&node, node.worldBox()});
+    for (const engine::Node* part : node.getChildren()) collectFramed(*part, shown);
+}
+
+/// A picture that the form shows again, larger, around itself: what fills the window round a board shows
+/// a second set of what the board shows.
+std::vector<Shown> repeatedLarger(const engine::Node& form) {
+    std::vector<Shown> shown;
+    collectFramed(form, shown);
+    std::vector<Shown> repeated;
+    for (const Shown& outer : shown) {
+        const auto* frame = dynamic_cast<const engine::Sprite&>(*outer.node).getDisplayFrame();
+        const bool copies = std::ranges::any_of(shown, [&](const Shown& inner) {
+            return inner.node != outer.node &&
+                   dynamic_cast<const engine::Sprite&>(*inner.node).getDisplayFrame() == frame &&
+                   holds(outer.box, inner.box, 0) && outer.box.size.width > inner.box.size.width + 1;
+        });
+        if (copies) repeated.push_back(outer);
+    }
+    return repeated;
+}
+
+/// Whether the node is a text: what it holds repeats its words.
+bool isText(const engine::Node& node) {
+    const auto* text = dynamic_cast<const gui::MagicText*>(&node);
+    return text && !text->shownText().empty();
+}
+
+/// Whether the node shows a picture that can hold a text: a plate, a board, a button or a panel of pieces.
+bool canHoldText(const engine::Node& node) {
+    if (isText(node) || dynamic_cast<const gui::MagicText*>(&node)) return false;
+    if (const auto* widget = dynamic_cast<const gui::Widget*>(&node)) {
+        if (widget->getOpacity() == 0) return false;
+        if (!widget->pictureName().empty()) return true;
+    }
+    return showsPicture(node);
+}
+
+// Outlines and the pictures' soft edges: a text may pass its holder's box by this much, in design points.
+constexpr float kTextSlack = 2;
+
+struct Overflow {
+    const engine::Node* text;
+    const engine::Node* holder;  ///< Null for the window.
+    Rect box;
+};
+
+/// The visible texts of `node`'s tree that run past the innermost picture around them whose box holds their
+/// middle, or past the window. A text that a scrolling view holds is judged by what the view and the window
+/// show of it.
+void collectOverflows(const engine::Node& node, Rect clip, int depth,
+                      std::vector<const engine::Node*>& holders, std::vector<Overflow>& overflows) {
+    if (!node.isVisible()) return;
+    const auto* widget = dynamic_cast<const gui::Widget*>(&node);
+    if (isText(node)) {
+        const Rect box = node.worldBox().intersection(clip);
+        const Rect window{{}, winSize()};
+        if (isEmpty(box) || isEmpty(box.intersection(window))) return;
+        const float slack = kTextSlack * windowFitScale();
+        const auto holder = std::find_if(holders.rbegin(), holders.rend(), [&](const engine::Node* picture) {
+            return picture->worldBox().contains(box.centre());
+        });
+        if (!holds(window, box, slack)) {
+            overflows.push_back({&node, nullptr, box});
+        } else if (holder != holders.rend() && !holds((*holder)->worldBox(), box, slack)) {
+            overflows.push_back({&node, *holder, box});
+        }
+        return;
+    }
+    // A list, a page or a panorama that scrolls cuts off its content, as the window does.
+    if (widget && widget->moveReceiver && depth > 0)
+        clip = node.worldBox().intersection(clip).intersection({{}, winSize()});
+    const bool isHolder = canHoldText(node);
+    if (isHolder) holders.push_back(&node);
+    for (const engine::Node* child : node.getChildren())
+        collectOverflows(*child, clip, depth + 1, holders, overflows);
+    if (isHolder) holders.pop_back();
+}
+
+std::string describeNode(const engine::Node& node) {
+    const auto* widget = dynamic_cast<const gui::Widget*>(&node);
+    return drive::className(node) + " " +
+           (widget ? widget->pictureName() + " \"" + widget->shownText() + "\"" : "") + " " +
+           describeBox(node.worldBox());
 }
 
 class WindowSizesJourney : public HomeJourney, public testing::WithParamInterface<Case> {
@@ -144,7 +254,7 @@ protected:
     drive::OpeningStage m_stage{*this};
 };
 
-TEST_P(WindowSizesJourney, ControlsLieInsideTheWindowAndFullWindowFormsCoverIt) {
+TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsCoverIt) {
     arrive(As::Veteran);
     m_stage.setUp();
     if (GetParam().opening.prepare) GetParam().opening.prepare(m_stage);
@@ -173,14 +283,28 @@ TEST_P(WindowSizesJourney, ControlsLieInsideTheWindowAndFullWindowFormsCoverIt) 
             << (pressed ? describe(*pressed, pressed->worldBox()) : "nothing");
     }
 
-    // A part of the form as large as the design's window, less a margin, makes it a full-window form, and
-    // something in it must then cover the window.
-    const float fit = windowFitScale();
-    const Size fullWindow{(kDesignWidth - 2 * kFullWindowMargin) * fit,
-                          (kDesignHeight - 2 * kFullWindowMargin) * fit};
+    std::vector<const engine::Node*> holders;
+    std::vector<Overflow> overflows;
+    for (const gui::Form* form : forms) {
+        collectOverflows(*form, {{-1e6f, -1e6f}, {2e6f, 2e6f}}, 0, holders, overflows);
+    }
+    for (const Overflow& overflow : overflows) {
+        ADD_FAILURE() << "a text runs past "
+                      << (overflow.holder ? describeNode(*overflow.holder) : std::string("the window"))
+                      << ": " << describeNode(*overflow.text) << " shown " << describeBox(overflow.box);
+    }
+
+    for (const gui::Form* form : forms) {
+        for (const Shown& copy : repeatedLarger(*form))
+            ADD_FAILURE() << "a picture shows again larger around itself: " << describeNode(*copy.node);
+    }
+
+    // A part of the form drawn as large as the design's window, less a margin, makes it a full-window form,
+    // and its pictures must then cover the window.
     const auto isFullWindow = [&](const engine::Node* part) {
-        const Size size = part->worldBox().size;
-        return showsPicture(*part) && size.width >= fullWindow.width && size.height >= fullWindow.height;
+        const Size size = part->getContentSize();
+        return showsPicture(*part) && size.width >= kDesignWidth - 2 * kFullWindowMargin &&
+               size.height >= kDesignHeight - 2 * kFullWindowMargin;
     };
     const auto board = std::ranges::find_if(top->getChildren(), isFullWindow);
     if (board != top->getChildren().end()) {

@@ -1,5 +1,7 @@
 #include "Classes/gui/form/EventForm.h"
 
+#include <algorithm>
+
 #include "Classes/gui/Screen.h"
 
 namespace {
@@ -10,10 +12,12 @@ constexpr Size kIconSize{120, 120};
 constexpr float kTextCentreX = 450;
 constexpr Placement kTitle = at(kTextCentreX, 190);
 constexpr int kTitleFontSize = 30;
-constexpr float kTipTop = 155;
+constexpr float kTipTop = 166;
 constexpr float kTipWidth = 450;
 constexpr Placement kTip = at(230, kTipTop).anchor(kTopLeft);
 constexpr Placement kButton = at(kTextCentreX, 50);
+// Above the button's top: a tip of more lines than fit between the title and the button shrinks to fit.
+constexpr float kTipFloor = 84;
 
 }  // namespace
 
@@ -34,7 +38,8 @@ void EventForm::setTitle(const std::string& text, const FontStyleMap& tags) {
 
 void EventForm::setTip(const std::string& text, const FontStyleMap& tags) {
     setStyledText(m_tip, text, tags);
-    place(m_tip, at(kTextCentreX - m_tip->getWidth() / 2, kTipTop));
+    const float scale = std::min(1.0f, (kTipTop - kTipFloor) / m_tip->getHeight());
+    place(m_tip, at(kTextCentreX - m_tip->getWidth() * scale / 2, kTipTop).scaled(scale));
 }
 
 void EventForm::addConfirmButton(engine::Callback<BaseObject*, const vek::EventArg&> onClick) {

@@ -1,6 +1,7 @@
 #include "Classes/gui/widget/CheckPoint.h"
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ void CheckPoint::buildProgress() {
         m_progressBars.push_back(
             addImage(m_dot, "quest_wanchengtiao.png", at(corner).anchor(kBottomLeft).z(2).hidden()));
     }
+}
+
+void CheckPoint::setName(const std::string& name) {
+    m_nameText->setText(name);
+    widenToText(m_namePlate, m_nameText);
 }
 
 void CheckPoint::setIsLocked(bool locked) {

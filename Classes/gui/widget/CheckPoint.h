@@ -18,7 +18,7 @@ public:
     bool getIsLocked() const { return m_locked; }
     /// Shows the bobbing marker, which also unlocks the checkpoint.
     void setActive(bool active);
-    void setName(const std::string& name) { m_nameText->setText(name); }
+    void setName(const std::string& name);
 
     /// These two do nothing without `withProgress`.
     void setProgress(int bars);

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr float kAvatarX = 70;
-constexpr float kAvatarScale = 0.6f;
+// The ship stands whole between the panel's left edge and the name.
+constexpr float kAvatarX = 80;
+constexpr float kAvatarScale = 0.52f;
 constexpr Placement kName = at(165, 127).anchor(kLeft);
 constexpr Placement kSupplyButton = at(345, 127);
 constexpr Placement kEnduBar = at(275, 85).z(1);

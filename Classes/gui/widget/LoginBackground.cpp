@@ -7,6 +7,11 @@ gui::Image* addLoginBackground(gui::Widget* form) {
     return addImage(form, "datas/picture/ui/back_image/scene/scene_login.jpg", onScreen(0, 0, ALIGN_CENTER));
 }
 
+gui::Widget* addLoginStage(gui::Widget* form) {
+    addLoginBackground(form);
+    return addGroup(form, {kDesignWidth, kDesignHeight}, onScreenY(0, 0, ALIGN_CENTER));
+}
+
 LoadingBar* addLoadingBar(gui::Widget* background) {
     auto* bar = add<LoadingBar>(background, centreOf(background).anchor(kTop));
     bar->m_maxValue = 100;

@@ -12,13 +12,71 @@ namespace {
 
 // A board is a full-window one when it is no more than this short of the design's window at any edge.
 constexpr float kFullWindowShortfall = 24;
-// Marks the wood that widens a full-window board.
+// Marks the wood that widens a full-window board or a bar.
 constexpr int kWindowCoverTag = 0x5769;
+
+// Of a picture's outermost rows and columns, the one this far in is drawn out to the window's edges: the one
+// at the very edge may blend with its neighbour in a sheet.
+constexpr float kEdgeInset = 1;
+
+/// One row or column of pixels of the picture, from its frame's texture, stretched over `box` of `parent`.
+void stretchEdge(gui::Widget& parent, const engine::SpriteFrame& frame, engine::Rect pixels,
+                 engine::Rect box) {
+    auto* piece = gui::add<gui::Image>(&parent, gui::at(box.centre()),
+                                       engine::make<engine::SpriteFrame>(frame.getTexture(), pixels).get());
+    piece->setScaleX(box.size.width / pixels.size.width);
+    piece->setScaleY(box.size.height / pixels.size.height);
+    piece->touchable = false;
+}
+
+/// The picture's edges drawn out by `side` to the left and right and by `band` above and below, so that the
+/// window round it shows its border and nothing of what it shows inside. False for a picture that lies turned
+/// or trimmed in its sheet, whose edges are not rows of its texture.
+bool addStretchedEdges(gui::Widget& board, Size size, float side, float band) {
+    const engine::SpriteFrame* frame = board.getDisplayFrame();
+    if (!frame || frame->isRotated() || frame->getRect().size.width != size.width ||
+        frame->getRect().size.height != size.height) {
+        return false;
+    }
+    auto* edges = gui::addGroup(&board, size, gui::at(0, 0).anchor(gui::kBottomLeft).z(-1));
+    edges->setTag(kWindowCoverTag);
+    edges->touchable = false;
+    const engine::Rect texture = frame->getRect();
+    const float left = texture.minX() + kEdgeInset;
+    const float right = texture.maxX() - kEdgeInset - 1;
+    const float top = texture.minY() + kEdgeInset;
+    const float bottom = texture.maxY() - kEdgeInset - 1;
+    // One more unit out, so that no seam of the window shows beside it.
+    const float out = side > 0 ? side + 1 : 0;
+    const float up = band > 0 ? band + 1 : 0;
+    if (out > 0) {
+        stretchEdge(*edges, *frame, {{left, texture.minY()}, {1, size.height}},
+                    {{-out, 0}, {out, size.height}});
+        stretchEdge(*edges, *frame, {{right, texture.minY()}, {1, size.height}},
+                    {{size.width, 0}, {out, size.height}});
+    }
+    if (up > 0) {
+        stretchEdge(*edges, *frame, {{texture.minX(), top}, {size.width, 1}},
+                    {{0, size.height}, {size.width, up}});
+        stretchEdge(*edges, *frame, {{texture.minX(), bottom}, {size.width, 1}},
+                    {{0, -up}, {size.width, up}});
+    }
+    if (out > 0 && up > 0) {
+        for (const float x : {left, right}) {
+            for (const float y : {top, bottom}) {
+                const engine::Rect box{{x == left ? -out : size.width, y == top ? size.height : -up},
+                                       {out, up}};
+                stretchEdge(*edges, *frame, {{x, y}, {1, 1}}, box);
+            }
+        }
+    }
+    return true;
+}
 
 // A full-window board leaves bands of the window beside it or below it where the window's shape is not the
 // design's. More of it behind it reaches to the window's edges, so that nothing under its form shows there: a
-// panel of pieces grows more of its pieces, a picture shows again larger. The board may rest at the top or in
-// the middle, so a panel reaches that far both up and down.
+// panel of pieces grows more of its pieces, a picture draws out its border. The board may rest at the top or
+// in the middle, so it reaches that far both up and down.
 void coverWindowAround(gui::Widget& board) {
     board.removeChildByTag(kWindowCoverTag);
     const Size size = board.getContentSize();
@@ -33,21 +91,16 @@ void coverWindowAround(gui::Widget& board) {
     const float band = std::max(0.0f, std::ceil(window.height - size.height));
     if (side == 0 && band == 0) return;
 
-    gui::Widget* more = nullptr;
     if (dynamic_cast<gui::SpliceImage*>(&board)) {
         // One more unit, so that no seam of the window shows beside it.
-        more = gui::addPanel(&board, board.pictureName(), gui::kAllPieces,
-                             {size.width + 2 * side + 2, size.height + 2 * band + 2},
-                             gui::at(-side - 1, -band - 1).anchor(gui::kBottomLeft).z(-1));
-    } else if (dynamic_cast<gui::Image*>(&board) && board.getDisplayFrame()) {
-        const float grown =
-            std::max((size.width + 2 * side + 2) / size.width, (size.height + 2 * band + 2) / size.height);
-        more =
-            gui::add<gui::Image>(&board, gui::centreOf(&board).scaled(grown).z(-1), board.getDisplayFrame());
+        gui::Widget* more = gui::addPanel(&board, board.pictureName(), gui::kAllPieces,
+                                          {size.width + 2 * side + 2, size.height + 2 * band + 2},
+                                          gui::at(-side - 1, -band - 1).anchor(gui::kBottomLeft).z(-1));
+        more->setTag(kWindowCoverTag);
+        more->touchable = false;
+    } else if (dynamic_cast<gui::Image*>(&board)) {
+        addStretchedEdges(board, size, side, band);
     }
-    if (!more) return;
-    more->setTag(kWindowCoverTag);
-    more->touchable = false;
 }
 
 }  // namespace
@@ -89,4 +142,23 @@ void setRelativePosY(engine::Node* node, float x, float y, GxAlignment alignment
 
 void setRelativePosY(engine::Node* node, Vec2 offset, GxAlignment alignment) {
     setRelativePosY(node, offset.x, offset.y, alignment);
+}
+
+void widenToWindow(gui::Widget& bar, float column) {
+    bar.removeChildByTag(kWindowCoverTag);
+    const engine::SpriteFrame* frame = bar.getDisplayFrame();
+    if (!frame || frame->isRotated()) return;
+    const engine::Rect box = bar.worldBox();
+    const float scale = box.size.width / bar.getWidth();
+    // In the bar's own units, with one more so that no seam shows at its sides.
+    const float left = std::ceil(box.minX() / scale) + 1;
+    const float right = std::ceil((engine::winSize().width - box.maxX()) / scale) + 1;
+    if (left <= 1 && right <= 1) return;
+    const Size size = bar.getContentSize();
+    auto* wood = gui::addGroup(&bar, size, gui::at(0, 0).anchor(gui::kBottomLeft).z(-1));
+    wood->setTag(kWindowCoverTag);
+    wood->touchable = false;
+    const engine::Rect strip{{frame->getRect().minX() + column, frame->getRect().minY()}, {1, size.height}};
+    if (left > 1) stretchEdge(*wood, *frame, strip, {{-left, 0}, {left, size.height}});
+    if (right > 1) stretchEdge(*wood, *frame, strip, {{size.width, 0}, {right, size.height}});
 }

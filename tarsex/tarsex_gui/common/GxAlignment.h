@@ -44,3 +44,12 @@ void setRelativePos(engine::Node* node, engine::Vec2 offset, GxAlignment alignme
 // pieces as large as the design's window is widened behind with more of its pieces to the window's edges.
 void setRelativePosY(engine::Node* node, float x, float y, GxAlignment alignment);
 void setRelativePosY(engine::Node* node, engine::Vec2 offset, GxAlignment alignment);
+
+namespace gui {
+class Widget;
+}
+
+// Widens a placed bar of the design window's width to the window's sides: the column of its picture that lies
+// `column` points from its left is drawn out beside it, behind it. A window no wider than the bar adds
+// nothing.
+void widenToWindow(gui::Widget& bar, float column);

@@ -33,6 +33,21 @@ TEST_F(SignInJourney, SigningInReadiesTheDayAndEachRewardIsCollectedOnce) {
     shot("collected");
 }
 
+TEST_F(SignInJourney, TheCalendarShowsWholeCardsAndScrollsToTheRest) {
+    ui().showDayRewardForm();
+    form<DayRewardForm>();
+    wait(1);
+    const auto& row = expect<gui::ScrollView>();
+    int whole = 0;
+    for (const DayRewardItem* card : all<DayRewardItem>()) {
+        const engine::Rect shown = card->worldBox().intersection(row.worldBox());
+        EXPECT_TRUE(shown.size.width < 1 || shown.size.width > card->worldBox().size.width - 1)
+            << "a card shows cut at the row's end";
+        if (shown.size.width >= 1) ++whole;
+    }
+    EXPECT_EQ(whole, DayRewardForm::kCellsInView);
+}
+
 TEST_F(SignInJourney, TheEndOfTheSigningPeriodClosesTheCalendarAfterACollection) {
     ui().showDayRewardForm();
     form<DayRewardForm>();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/SimpleSound.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
@@ -167,6 +169,35 @@ TEST_F(HomeJourney, AChainLaidOutWhileItsToggleTurnsKeepsItsArmsAtTheRim) {
     for (gui::ChainItem* chain : all<gui::ChainItem>()) chain->updateView();
     EXPECT_EQ(arms(), atRest);
     toggle.setRotation(angle);
+}
+
+class WideHarbourJourney : public HomeJourney {
+protected:
+    WideHarbourJourney() : HomeJourney(wideWindow()) {}
+
+    static drive::DriverOptions wideWindow() {
+        drive::DriverOptions options;
+        options.width = 1136;
+        options.height = 640;
+        return options;
+    }
+};
+
+TEST_F(WideHarbourJourney, TheBottomBarsWoodReachesBothSidesOfTheWindow) {
+    // A height in the bar's planks, in its own points from its foot.
+    constexpr float kPlanks = 50;
+    arrive(As::Veteran);
+    const gui::Widget& bar = widget("main_maoxiandilan.png");
+    const engine::Rect box = bar.worldBox();
+    const float y = box.minY() + kPlanks * box.size.height / bar.getHeight();
+    for (const float x : {1.0f, winSize().width - 1}) {
+        const bool wood = std::ranges::any_of(drive::look(), [&](const drive::Sight& sight) {
+            bool inBar = false;
+            for (const engine::Node* node = sight.node; node; node = node->getParent()) inBar |= node == &bar;
+            return inBar && !sight.picture.empty() && sight.box.contains({x, y});
+        });
+        EXPECT_TRUE(wood) << "sea beside the bar at x " << x;
+    }
 }
 
 TEST_F(HomeJourney, TheWayToSeaNeedsSuppliesAndAShip) {

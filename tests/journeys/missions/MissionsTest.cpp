@@ -1,6 +1,7 @@
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/FightEventForm.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/PassStageForm.h"
@@ -60,6 +61,25 @@ TEST_F(MissionsJourney, AVictoryEarnsStarsAndOpensTheNextMissionForGood) {
     openWorld(As::Beginner);
     openStage("Gull Cay");
     EXPECT_EQ(starsOf("Washed Ashore"), 3);
+}
+
+TEST_F(MissionsJourney, ABossStandsWithinItsCard) {
+    openWorld(As::Veteran);
+    for (const char* stage : {"Frostfang", "Gull Cay"}) {
+        openStage(stage);
+        for (const MissionItem* item : all<MissionItem>()) {
+            const engine::Rect card = item->backBtn()->worldBox();
+            for (const engine::Node* part : item->backBtn()->getChildren()) {
+                const engine::Rect box = part->worldBox();
+                if (!part->isVisible() || box.size.width == 0) continue;
+                EXPECT_TRUE(box.minX() >= card.minX() && box.maxX() <= card.maxX() &&
+                            box.minY() >= card.minY() && box.maxY() <= card.maxY())
+                    << stage << ": " << drive::className(*part) << " sticks out of its card";
+            }
+        }
+        tap(picture("all_guanbianniu.png"));
+        form<WorldForm>();
+    }
 }
 
 TEST_F(MissionsJourney, EachGateRefusesInItsTurn) {
@@ -168,6 +188,22 @@ TEST_F(MissionsJourney, ASweepWaitsForALateReplyButNotForAnUnreadableOne) {
     // The server may have swept all the same, so the box leads back to the start screen.
     confirm();
     waitUntil("the start screen", [] { return Keltra::instance()->getCurrentStatus() == GBS_LOGO; });
+}
+
+TEST_F(MissionsJourney, EveryEliteLootListEndsAboveItsButton) {
+    openWorld(As::Veteran);
+    tap(picture("quest_jingying.png"));
+    expect(picture("quest_diaoluoanniu.png"));
+    const std::size_t missions = picture("quest_diaoluoanniu.png").find().size();
+    ASSERT_GT(missions, 0u);
+    for (std::size_t i = 0; i < missions; ++i) {
+        tap(picture("quest_diaoluoanniu.png").nth(static_cast<int>(i)));
+        expect(textKey("battle09"));
+        const engine::Rect button = expect(picture("all_queding.png")).box;
+        for (const drive::Sight& line : ofClass<FontText>().within(ofClass<FightEventForm>()).find())
+            EXPECT_GE(line.box.minY(), button.maxY()) << line.text << " runs under the button";
+        confirm();
+    }
 }
 
 TEST_F(MissionsJourney, AnEliteMissionIsWonOnceUntilItIsRefreshed) {

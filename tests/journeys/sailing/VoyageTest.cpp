@@ -192,6 +192,19 @@ TEST_F(SailingJourney, AFightLostAtSeaCostsSilverAndTheVoyageGoesOnToItsEnd) {
     EXPECT_TRUE(sees(text(loss).within(ofClass<SailSettleForm>())));
 }
 
+TEST_F(SailingJourney, ALongCaptainsNameKeepsTheVoyageLogsLineInsideItsFrame) {
+    setSail({});
+    Json::Value name;
+    name["rName"] = "Bartholomew_Quill7";  // as long as a name may be
+    thePlayer().mergeValue(name);
+    ui().showSailSettleForm();
+    const drive::Sight captain = expect(text("Bartholomew_Quill7").within(ofClass<SailSettleForm>()));
+    const drive::Sight exp = expect(picture("all_EXP.png").within(ofClass<SailSettleForm>()));
+    const engine::Rect frame = captain.node->getParent()->worldBox();
+    EXPECT_GE(captain.box.minX(), frame.minX());
+    EXPECT_LE(captain.box.maxX(), exp.box.minX());
+}
+
 TEST_F(SailingJourney, AStepWhoseRequestFailsIsRetriedAndSailedOnce) {
     setSail({});
     const struct {

@@ -1,4 +1,6 @@
 // Message boxes, toasts, the keys, the lock screen and the pop-ups that screens share.
+#include <json/reader.h>
+
 #include "Classes/entity/Activities.h"
 #include "Classes/entity/Arena.h"
 #include "Classes/entity/Kitbag.h"
@@ -249,6 +251,27 @@ TEST_F(BoxesJourney, TheDemonLordsRewardIsListed) {
     answerNext("getDReward", R"({"succ": 1, "earnCoin": 777})");
     thePlayer().m_activities->requestReward();
     expect(text("777").within(ofClass<RewardForm>()));
+}
+
+TEST_F(BoxesJourney, TheRewardsBoardIsAsTallAsItsRewardsUpToThreeRows) {
+    const struct {
+        const char* reply;
+        float boardHeight;
+    } kCases[] = {
+        {R"({"earnCoin": 7})", 232},
+        {R"({"earnCoin": 7, "earnMoney": 8})", 342},
+        {R"({"earnCoin": 7, "earnMoney": 8, "earnPrestige": 9, "itemRewardList": [{"resID": "jswq_01"}]})",
+         452},
+    };
+    for (const auto& [reply, boardHeight] : kCases) {
+        Json::Value rewards;
+        ASSERT_TRUE(Json::Reader().parse(reply, rewards));
+        ui().showRewardForm(rewards);
+        const drive::Sight board = expect(picture("all_di6_").within(ofClass<RewardForm>()));
+        EXPECT_EQ(board.node->getContentSize().height, boardHeight) << reply;
+        gui::Desktop::currentRoot()->deleteToForm();
+        expectGone(ofClass<RewardForm>());
+    }
 }
 
 }  // namespace

@@ -80,6 +80,28 @@ TEST_F(ShipyardJourney, TheYardShowsEveryShipAndTheBerthsLeftAndSendsOneToSea) {
     expect(textKey("item320"));
 }
 
+TEST_F(ShipyardJourney, ACardsLinesStayClearOfItsInnerPanelsEdges) {
+    // The card's inner panel ends this far inside the card's right side, and stands this high over its foot.
+    constexpr float kPanelRight = 9;
+    constexpr float kPanelFoot = 45;
+    constexpr float kMargin = 3;
+    arrive(As::Veteran);
+    openYard();
+    for (const ShipItem* card : shipCards()) {
+        const engine::Rect box = card->worldBox();
+        const float scale = box.size.width / card->getWidth();
+        for (const engine::Node* part : card->getChildren()) {
+            const auto* line = dynamic_cast<const FontText*>(part);
+            if (!line || !line->isVisible()) continue;
+            const engine::Rect shown = line->worldBox();
+            EXPECT_LE(shown.maxX(), box.maxX() - (kPanelRight + kMargin) * scale) << line->shownText();
+            const float foot = box.minY() + kPanelFoot * scale;
+            EXPECT_TRUE(shown.minY() >= foot || shown.maxY() <= foot)
+                << line->shownText() << " crosses the panel's foot";
+        }
+    }
+}
+
 TEST_F(ShipyardJourney, SuppliesAreBoughtAtTheDocksPriceAndTrainingIsOneTapAway) {
     arrive(As::Veteran);
     openYard();
@@ -101,6 +123,47 @@ TEST_F(ShipyardJourney, SuppliesAreBoughtAtTheDocksPriceAndTrainingIsOneTapAway)
 
     tap(picture("training_xh.png"));
     form<ShipTrainingForm>();
+}
+
+TEST_F(ShipyardJourney, TheDeploymentsPositionsAndShipsLieApartAndWhole) {
+    arrive(As::Veteran);
+    openYard();
+    tap(ofClass<ShipItem>().showing(text(dock().m_usingShip->queryStr("name"))));
+    form<ShipdeployForm>();
+    settle();
+    const engine::Rect window{{}, winSize()};
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        const engine::Rect both = a.intersection(b);
+        return both.size.width >= 1 && both.size.height >= 1;
+    };
+    // Positions are cut to whole points, boxes are not.
+    constexpr float kSlack = 0.5f;
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+    };
+    const engine::Rect panel = expect(ofClass("FoodAndEnduWidget")).node->worldBox();
+    const engine::Rect strip = expect(picture("shipyard_chuanwudilan.png")).node->worldBox();
+    std::vector<drive::Sight> parts = ofClass("ShipEquipWidget").find();
+    for (const drive::Sight& cabin : ofClass("ShipCabinWidget").find()) parts.push_back(cabin);
+    ASSERT_EQ(parts.size(), 14u);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(inside(window, parts[i].node->worldBox())) << "position " << i;
+        EXPECT_FALSE(overlap(parts[i].box, panel) || overlap(parts[i].box, strip)) << "position " << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(overlap(parts[i].box, parts[j].box)) << i << " on " << j;
+    }
+    const engine::Rect view =
+        expect(ofClass<gui::ScrollView>().within(picture("shipyard_chuanwudilan.png"))).box;
+    for (const drive::Sight& ship : ofClass<SFShipItem>().find()) {
+        EXPECT_TRUE(inside(window, ship.node->worldBox()) && inside(strip, ship.node->worldBox()))
+            << ship.text << " overflows the strip: " << ship.node->worldBox().minX() << ","
+            << ship.node->worldBox().minY() << " " << ship.node->worldBox().size.width << "x"
+            << ship.node->worldBox().size.height;
+        EXPECT_TRUE(inside(view, ship.node->worldBox())) << ship.text << " is cut by the strip's end";
+    }
+    const std::string avatar = shipLookIcon(*dock().m_usingShip);
+    EXPECT_GE(expect(picture(avatar).within(ofClass("FoodAndEnduWidget"))).node->worldBox().minX(), 1);
 }
 
 TEST_F(ShipyardJourney, DeploymentShowsThePositionsAndOpensALockedOneForGold) {

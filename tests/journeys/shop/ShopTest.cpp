@@ -108,6 +108,19 @@ TEST_F(ShopJourney, ATabOrACellClicksOnlyForATouchThatBeganAndEndedOnIt) {
     expect(ofClass<IteminfoBox>());
 }
 
+TEST_F(ShopJourney, EveryTabShowsWholeAboveTheBoardsFrame) {
+    // The depth of the wood at the board's foot.
+    constexpr float kBoardBeam = 12;
+    openShop(SHOP_TYPE_WEAPON);
+    const auto tabs = all<ClassificBtn>();
+    ASSERT_EQ(tabs.size(), 5u);
+    const engine::Node& board = *tabs[0]->getParent()->getParent();
+    const float scale = board.worldBox().size.height / board.getContentSize().height;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        EXPECT_GE(tabs[i]->worldBox().minY(), board.worldBox().minY() + kBoardBeam * scale) << "tab " << i;
+    }
+}
+
 TEST_F(ShopJourney, ShipLooksAreBoughtForGoldAndSoldItemsBoughtBack) {
     ShopForm& shop = openShop(SHOP_TYPE_APPEARANCE);
     tap(ofClass<Hangar>().nth(0));
@@ -137,6 +150,26 @@ TEST_F(ShopJourney, ShipLooksAreBoughtForGoldAndSoldItemsBoughtBack) {
     expectGone(ofClass<IteminfoBox>());
     EXPECT_EQ(std::ranges::count_if(all<Hangar>(), [](const Hangar* cell) { return cell->item(); }), 0);
     (void)shop;
+}
+
+TEST_F(ShopJourney, TheMerchantsWindowsFillTheMiddleOfTheirFrame) {
+    ui().showShipEquipShopForm();
+    ShipEquipShopForm& shop = form<ShipEquipShopForm>();
+    settle();
+    ASSERT_FALSE(shop.cells().empty());
+    engine::Rect windows = shop.cells().front()->worldBox();
+    for (const Hangar* cell : shop.cells()) {
+        const engine::Rect box = cell->worldBox();
+        const float left = std::min(windows.minX(), box.minX());
+        const float bottom = std::min(windows.minY(), box.minY());
+        windows = {
+            {left, bottom},
+            {std::max(windows.maxX(), box.maxX()) - left, std::max(windows.maxY(), box.maxY()) - bottom}};
+    }
+    const engine::Rect frame = expect(picture("all_xian_").within(ofClass<ShipEquipShopForm>())).box;
+    const float cell = shop.cells().front()->worldBox().size.width;
+    EXPECT_NEAR(windows.centre().x, frame.centre().x, cell / 4);
+    EXPECT_NEAR(windows.centre().y, frame.centre().y, cell / 4);
 }
 
 TEST_F(ShopJourney, TheMerchantsOffersAreExchangedForPrestigeAndRefreshedFreeThenForGold) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Keltra.h"
 #include "Classes/entity/Item.h"
 #include "Classes/entity/Kitbag.h"
@@ -13,6 +15,7 @@
 #include "Classes/gui/widget/EquipBar.h"
 #include "server/model/Wallet.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -122,6 +125,27 @@ TEST_F(SkillJourney, EachEntranceOpensTheSkills) {
     const engine::Rect skill = expect(ofClass<FontText>().within(skillFrame)).box;
     EXPECT_LE(skill.maxX(), frame.maxX());
     shot("shipwright");
+}
+
+TEST_F(SkillJourney, TheStripShowsWholePortraitsWithNamesOfOneSizeUnderThem) {
+    open();
+    std::vector<int> sizes;
+    for (AdventurerItem* cell : all<AdventurerItem>()) {
+        const engine::Node* view = cell->getParent();
+        while (!dynamic_cast<const gui::ScrollView*>(view)) view = view->getParent();
+        const engine::Rect strip = view->worldBox();
+        const engine::Rect shown = cell->worldBox().intersection(strip);
+        EXPECT_TRUE(shown.size.width < 1 || shown.size.width > cell->worldBox().size.width - 1)
+            << "a slice of a portrait shows at the strip's end";
+        if (!thePlayer().currentTeam().getTeamateByID(cell->m_itemId)) continue;
+        sizes.push_back(cell->nameSize());
+        for (const engine::Node* part : cell->getChildren()) {
+            if (const auto* name = dynamic_cast<const FontText*>(part))
+                EXPECT_LE(name->worldBox().size.width, cell->worldBox().size.width + 1) << name->shownText();
+        }
+    }
+    ASSERT_GE(sizes.size(), 2u);
+    EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
 }
 
 TEST_F(SkillJourney, TheStripPutsTheScrollsOccupationFirstBestQualityFirst) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Formatting.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
@@ -71,6 +73,22 @@ protected:
         return std::to_string(team().m_tUseCount) + "/" + std::to_string(team().m_tMaxCount);
     }
 };
+
+TEST_F(TrainingJourney, APortraitStandsOnItsNameAndLevel) {
+    open();
+    const auto cards = all<PersonItem>();
+    ASSERT_FALSE(cards.empty());
+    for (const PersonItem* card : cards) {
+        const float foot = card->portrait()->worldBox().minY();
+        for (const engine::Node* part : card->getChildren()) {
+            const auto* text = dynamic_cast<const FontText*>(part);
+            if (!text || !text->isVisible() || text->shownText().empty()) continue;
+            // The info lines lie under the card's portrait, the countdown above its middle.
+            if (text->worldBox().centre().y > card->portrait()->worldBox().centre().y) continue;
+            EXPECT_LE(text->worldBox().maxY(), foot + 1) << text->shownText() << " lies across the portrait";
+        }
+    }
+}
 
 TEST_F(TrainingJourney, TraineesComeFirstAndAStartedTrainingReportsWhatItEarned) {
     open();

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kCounterGap = 6;
+// A column of the bars' pictures in the middle of their planks, which widens them to the window's sides.
+constexpr float kBarWoodColumn = 470;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void HomeFormLayer::layout() {
 
     place(m_riskBarImg, onScreen(0, m_riskBarImg->getHeight() / 2, ALIGN_BOTTOM_CENTER));
     place(m_interactBarImg, onScreen(0, 88, ALIGN_BOTTOM_CENTER));
+    for (gui::Widget* bar : {m_riskBarImg, m_interactBarImg}) widenToWindow(*bar, kBarWoodColumn);
     place(m_friendChatItem, onScreen(0, 185, ALIGN_BOTTOM_LEFT).anchor(kBottomLeft));
     place(m_exitBtn, onScreen(-60, -50, ALIGN_TOP_RIGHT));
     place(m_presentGiftBtn, onScreen(-60, -150, ALIGN_TOP_RIGHT));

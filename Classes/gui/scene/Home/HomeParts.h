@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/scene/Home/CoinHome.h"
 #include "Classes/gui/scene/Home/FriendChatItem.h"
 #include "Classes/gui/scene/Home/FriendInfoItem.h"
@@ -30,9 +31,9 @@ inline bool isClientFlagSet(const std::string& key) {
     return thePlayer().getClientSet(key) == "1";
 }
 
-/// Gives a plate the text of `textKey`.
+/// Gives a plate the text of `textKey`, and the plate the width of the text.
 inline void addPlateName(gui::Widget* plate, const char* textKey) {
-    addText(plate, tr(textKey), {"white_1", 24}, centreOf(plate).offset(0, -2).z(1));
+    widenToText(plate, addText(plate, tr(textKey), {"white_1", 24}, centreOf(plate).offset(0, -2).z(1)));
 }
 
 /// Fits the screen to the window.

@@ -49,8 +49,8 @@ void LoginSub1::onReviseBtnClick() {
 
 bool LoginForm::init() {
     if (!Form::init()) return false;
-    auto* background = addLoginBackground(this);
-    add<LoginSub1>(background, centreOf(background));
+    auto* stage = addLoginStage(this);
+    add<LoginSub1>(stage, centreOf(stage));
     listen(GBE_LOGIN_RESULT, &LoginForm::onLoginCallBack);
     return true;
 }

@@ -41,7 +41,7 @@ void LoginSub2::onRegisterSucc() {
 
 bool RegisterForm::init() {
     if (!Form::init()) return false;
-    auto* background = addLoginBackground(this);
-    add<LoginSub2>(background, centreOf(background));
+    auto* stage = addLoginStage(this);
+    add<LoginSub2>(stage, centreOf(stage));
     return true;
 }

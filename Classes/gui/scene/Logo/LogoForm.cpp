@@ -28,16 +28,16 @@ LogoMgr& account() {
 
 bool LogoForm::init() {
     if (!Form::init()) return false;
-    m_backImage = addLoginBackground(this);
-    addImage(m_backImage, "all_logo.png", at(m_backImage, 0.5f, 0.7f).z(1));
-    addText(m_backImage, kVersion, {"white_2", 20}, at(m_backImage, 0.1f, 0.97f));
-    addButton(m_backImage, "login_kaishiyouxi.png", at(m_backImage, 0.5f, 0.4f).z(1), this,
+    m_stage = addLoginStage(this);
+    addImage(m_stage, "all_logo.png", at(m_stage, 0.5f, 0.7f).z(1));
+    addText(m_stage, kVersion, {"white_2", 20}, at(m_stage, 0.1f, 0.97f));
+    addButton(m_stage, "login_kaishiyouxi.png", at(m_stage, 0.5f, 0.4f).z(1), this,
               &LogoForm::onStartClickBtn);
     m_accountLabel = addCornerButton("login_kestro_zhanghao.png", 0.15f, "kestro02", &LogoForm::onCenterBtn);
     m_serverLabel = addCornerButton("login_kestro_fwq.png", 0.85f, "kestro01", &LogoForm::onServerBtn);
-    addText(m_backImage, tr("kestro03"), "white_1", at(m_backImage, kLoginLinkX, kLinkY).z(1))
+    addText(m_stage, tr("kestro03"), "white_1", at(m_stage, kLoginLinkX, kLinkY).z(1))
         ->onClick(this, &LogoForm::onMgrAccountClickBtn);
-    addText(m_backImage, tr("kestro04"), "white_1", at(m_backImage, kRegisterLinkX, kLinkY).z(1))
+    addText(m_stage, tr("kestro04"), "white_1", at(m_stage, kRegisterLinkX, kLinkY).z(1))
         ->onClick(this, &LogoForm::onRegisterClickBtn);
 
     listen(GBE_ROLE_CREATED, &LogoForm::onCreateRoleCallBack);
@@ -50,7 +50,7 @@ bool LogoForm::init() {
 
 FontText* LogoForm::addCornerButton(const std::string& picture, float widthFraction,
                                     const std::string& textKey, ClickHandler handler) {
-    auto* button = addButton(m_backImage, picture, at(m_backImage, widthFraction, 0.17f).z(1), this, handler);
+    auto* button = addButton(m_stage, picture, at(m_stage, widthFraction, 0.17f).z(1), this, handler);
     auto* plate = addImage(button, "all_jianzhudi.png", at(button, 0.5f, 0.1f).z(kPlateZ));
     return addText(plate, tr(textKey), "yellow_1", centreOf(plate).z(1));
 }

@@ -40,7 +40,7 @@ private:
     void onLoginCallBack(bool loggedIn);
     void onCreateRoleCallBack();
 
-    gui::Widget* m_backImage = nullptr;
+    gui::Widget* m_stage = nullptr;
     FontText* m_accountLabel = nullptr;
     FontText* m_serverLabel = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 
+#include <algorithm>
+
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/scene/MissionZone/Stages.h"
@@ -14,6 +16,9 @@ constexpr Size kRowSize{160, 220};
 constexpr float kMiddleX = kRowSize.width / 2;
 constexpr float kNameWidth = 148;
 constexpr Vec2 kStarPlaces[] = {{37, 33}, {85, 33}, {133, 33}};
+// A boss stands between the card's name band and its rim, where the others show their number.
+constexpr Vec2 kPortraitCentre{kMiddleX, 133};
+constexpr Size kPortraitRoom{150, 58};
 
 constexpr int kFingerTag = 123;
 constexpr int kTipTag = 1234;
@@ -105,8 +110,11 @@ void MissionItem::onMissionComp() {
 
     if (!isBoss() || !isOpen || m_bossPortrait) return;
     const std::string boss = json::asString(m_mission, "enemys", 0, "resID");
-    m_bossPortrait = addImage(m_backBtn, json::asString(tables().monster(), boss, "picPath"),
-                              at(kMiddleX, 140).scaled(0.6f));
+    m_bossPortrait =
+        addImage(m_backBtn, json::asString(tables().monster(), boss, "picPath"), at(kPortraitCentre));
+    const Size picture = m_bossPortrait->getContentSize();
+    m_bossPortrait->setScale(
+        std::min(kPortraitRoom.width / picture.width, kPortraitRoom.height / picture.height));
 }
 
 void MissionItem::onSweepBtnClicked() {

@@ -42,8 +42,8 @@ bool ServerForm::init() {
 }
 
 void ServerForm::buildPanel() {
-    auto* background = addLoginBackground(this);
-    auto* panel = m_panel = addPanel(background, "all_di6_", kAllPieces, kPanelSize, centreOf(background));
+    auto* stage = addLoginStage(this);
+    auto* panel = m_panel = addPanel(stage, "all_di6_", kAllPieces, kPanelSize, centreOf(stage));
     addPanel(panel, "all_di7_", kHollowPieces, kInnerFrameSize, centreOf(panel));
     addPanel(panel, "all_di13_", kCornerAndCentre, kListFrameSize, at(panel, 0.5f, 0.43f));
     addImage(panel, "login_fwqbiaoti.png", at(panel, 0.22f, 0.88f).offset(-8, 0));

@@ -12,8 +12,10 @@
 
 namespace {
 
-constexpr Size kRowSize{870, 338};
 constexpr float kCellGap = 10;
+// As wide as the cards that it shows at a time and the gaps round them, so that none shows cut at its ends.
+constexpr Size kRowSize{kCellGap + DayRewardForm::kCellsInView * (RewardCell::kCellSize.width + kCellGap),
+                        RewardCell::kCellSize.height};
 constexpr float kScrollDelay = 0.5f;
 constexpr int kOrbitTag = 520;
 constexpr float kOrbitSeconds = 2;

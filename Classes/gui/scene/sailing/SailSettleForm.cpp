@@ -24,7 +24,10 @@ constexpr float kArrowDrop = -10;
 constexpr Placement kGainsPanel = at(kCentreX, 174);
 constexpr Size kGainsPanelSize{728, 210};
 constexpr Size kGainsFrameSize{700, 180};
-constexpr Placement kRoleName = at(150, 100).anchor(kRight);
+// A name of any length starts here and the experience follows it, inside the frame.
+constexpr Placement kRoleName = at(40, 100).anchor(kLeft);
+constexpr float kExpIconGap = 20;
+constexpr float kExpTextGap = 8;
 constexpr Placement kCoinIcon = at(380, 100);
 constexpr Placement kEndButton = at(kCentreX, 40);
 
@@ -85,9 +88,9 @@ void SailSettleForm::buildGains() {
     addImage(panel, "quest_hxjl.png", centreOf(panel).offset(0, 60));
 
     auto* name = addText(frame, thePlayer().queryStr("rName"), "brown_1", kRoleName);
-    auto* expIcon = addImage(frame, "all_EXP.png", beside(name, 50, 0));
+    auto* expIcon = addImage(frame, "all_EXP.png", rightOf(name, kExpIconGap));
     addText(frame, "+" + std::to_string(thePlayer().m_sail->m_earnExp), "brown_1",
-            beside(expIcon, 30, 0).anchor(kLeft));
+            rightOf(expIcon, kExpTextGap));
     buildCoinLine(frame);
 }
 

@@ -27,8 +27,8 @@ BackToForm::BackToForm(gui::Root* root) : Form(root) {
 
 bool BackToForm::init() {
     if (!Form::init()) return false;
-    auto* scene = addLoginBackground(this);
-    auto* board = addPanel(scene, "all_di6_", kAllPieces, kBoardSize, centreOf(scene));
+    auto* stage = addLoginStage(this);
+    auto* board = addPanel(stage, "all_di6_", kAllPieces, kBoardSize, centreOf(stage));
     addPanel(board, "all_di7_", kHollowPieces, {618, 320}, centreOf(board));
     addPanel(board, "all_di13_", kCornerAndCentre, {570, 142}, at(0.5f * W, 0.48f * H + 5));
     addImage(board, "login_zhaohui.png", at(0.25f * W + 10, 0.8f * H));

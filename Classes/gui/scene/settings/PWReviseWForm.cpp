@@ -34,8 +34,8 @@ PWReviseWForm::PWReviseWForm(gui::Root* root) : Form(root) {
 
 bool PWReviseWForm::init() {
     if (!Form::init()) return false;
-    auto* scene = addLoginBackground(this);
-    auto* board = addPanel(scene, "all_di6_", kAllPieces, kBoardSize, centreOf(scene));
+    auto* stage = addLoginStage(this);
+    auto* board = addPanel(stage, "all_di6_", kAllPieces, kBoardSize, centreOf(stage));
     addPanel(board, "all_di7_", kHollowPieces, {698, 482}, centreOf(board));
     addPanel(board, "all_di13_", kCornerAndCentre, {660, 314}, at(0.5f * W, 0.48f * H + 5));
     addImage(board, "login_mimabiaoti.png", at(0.22f * W + 5, 0.87f * H));

@@ -7,6 +7,7 @@
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShownHarbour.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 
@@ -18,15 +19,19 @@ constexpr Vec2 kTypeIconInset{10, 30};
 constexpr float kPictureX = 80;
 constexpr float kPictureDrop = 135;
 constexpr Size kPictureSize{130, 130};
-constexpr float kInfoX = 230;
+constexpr float kInfoX = 224;
+// From kInfoX to the inner panel's right edge, less a margin.
+constexpr float kInfoRoom = 58;
 constexpr float kTypeNameDrop = 158;
 constexpr float kFightValueY = 344;
 constexpr float kAttributeX = 130;
 constexpr Vec2 kDiscardInset{40, 60};
 constexpr float kSailY = 40;
+// Below the inner panel's foot, where the Set Sail button stands on the other cards.
+constexpr float kAtSeaY = 22;
 constexpr std::size_t kTypeNameBytes = 6;
-/// Small enough for six letters to end inside the card.
-constexpr int kTypeNameSize = 20;
+/// Small enough for six letters to end inside the card, with room to spare.
+constexpr int kTypeNameSize = 18;
 constexpr char kFallbackPicture[] = "ship_jifeng.png";
 
 struct AttributeRow {
@@ -75,18 +80,21 @@ bool ShipItem::init() {
     addImage(m_picture, "shipyard_wxgh.png", at(m_picture->getContentSize().width, 10).anchor(kBottomRight));
 
     const std::string typeName = json::asString(tables().shipType(), m_ship->queryStr("type"), "name");
-    addText(this, cutAtCharacter(typeName, kTypeNameBytes), {"white_1", kTypeNameSize},
-            at(kInfoX, card.height - kTypeNameDrop).anchor(kBottomLeft));
+    shrinkToFit(addText(this, cutAtCharacter(typeName, kTypeNameBytes), {"white_1", kTypeNameSize},
+                        at(kInfoX, card.height - kTypeNameDrop).anchor(kBottomLeft)),
+                kInfoRoom);
     m_discardBtn =
         addButton(this, "shipyard_feiqi.png",
                   at(card.width - kDiscardInset.x, card.height - kDiscardInset.y).anchor(kTopRight), this,
                   &ShipItem::onDiscardBtnClicked);
-    addText(this, m_ship->queryStr("shipFValue"), "white_1", at(kInfoX, kFightValueY).anchor(kBottomLeft));
+    shrinkToFit(addText(this, m_ship->queryStr("shipFValue"), "white_1",
+                        at(kInfoX, kFightValueY).anchor(kBottomLeft)),
+                kInfoRoom);
     for (const AttributeRow& row : kAttributes) createAttrLbl(row.key, row.percent, row.y);
 
     m_setSailBtn = addButton(this, "shipyard_chuhaisheding.png", at(card.width / 2, kSailY), this,
                              &ShipItem::onSetSailBtnClicked);
-    m_atSeaText = addText(this, tr("ship03"), "white_1", at(card.width / 2, kSailY));
+    m_atSeaText = addText(this, tr("ship03"), "white_1", at(card.width / 2, kAtSeaY));
     // The dock that holds the card's ship: the visited friend's during a visit.
     setOnSail(shownDock().m_usingShip == m_ship);
     listen(GBE_SHIP_AVATAR_CHANGED, &ShipItem::onUpdateAvatar);

@@ -19,14 +19,18 @@
 namespace {
 
 constexpr char kBackground[] = "datas/picture/ui/back_image/scene/scene_chuanwu.jpg";
-constexpr Size kScrollSize{680, 200};
-constexpr Vec2 kScrollPlace{-60, 44};  ///< from the middle of the bar's width, and from its foot
-constexpr float kIconGap = -20;
-constexpr float kIconOffset = -5;
-constexpr float kIconScale = 0.8f;
+// The ships' icons stand in the bar, so many of them whole.
+constexpr int kIconsInView = 4;
+constexpr float kIconGap = 12;
+constexpr Size kIconSize{280, 252};
+constexpr float kStripHeight = 108;
+constexpr float kIconScale = kStripHeight / kIconSize.height;
+constexpr Size kShownIcon = kIconSize * kIconScale;
+constexpr Size kScrollSize{kIconGap + kIconsInView * (kShownIcon.width + kIconGap), kShownIcon.height};
+/// From the middle of the bar's width, and from its foot.
+constexpr Vec2 kScrollPlace{-60, kShownIcon.height / 2};
 constexpr float kHintGap = 14;
 constexpr float kHintFadeSeconds = 1.5f;
-constexpr int kIconsInView = 4;
 constexpr Vec2 kLookMark{110, 40};
 constexpr float kPartsDrop = 50;  ///< the positions sit this far above the places of the ship type
 constexpr engine::Color3 kUnselected{166, 166, 166};
@@ -88,7 +92,7 @@ void ShipdeployForm::buildShipScroll() {
         kScrollSize.width, kScrollSize.height, 1);
     scroll->m_iDirection = gui::SCROLL_HORIZONTAL;
     scroll->m_fGapX = kIconGap;
-    scroll->m_fOffsetX = kIconOffset;
+    scroll->m_fGapY = 0;
     scroll->m_iClipMode = gui::CLIP_HORIZONTALLY;
     scroll->bindEvtOnHidePart(this, &ShipdeployForm::onShipPVMove);
 
@@ -102,16 +106,19 @@ void ShipdeployForm::buildShipScroll() {
             act::repeatForever(act::sequence(act::fadeOut(kHintFadeSeconds), act::fadeIn(kHintFadeSeconds))));
     }
 
-    std::vector<gui::Widget*> icons;
+    // The list lays its items out by their own size: each icon stands shrunk in a cell of the size it shows.
+    std::vector<gui::Widget*> cells;
     for (const auto& ship : dock().m_ships) {
-        auto* icon = createInst<SFShipItem>(getRoot(), ship.get());
+        auto* cell = createInst<gui::Widget>(getRoot());
+        cell->setContentSize(kShownIcon);
+        auto* icon = add<SFShipItem>(cell, centreOf(cell), ship.get());
         icon->separateScale(kIconScale);
         if (ship.get() == m_ship) selectShip(icon);
         icon->bindEvtClick(this, &ShipdeployForm::onShipItemClick);
-        icons.push_back(icon);
+        cells.push_back(cell);
     }
-    scroll->setItems(icons);
-    m_leftHint->setVisible(std::ssize(icons) > kIconsInView);
+    scroll->setItems(cells);
+    m_leftHint->setVisible(std::ssize(cells) > kIconsInView);
 }
 
 void ShipdeployForm::onCreate() {

@@ -43,7 +43,9 @@ private:
 
 class ClassificBar : public gui::Widget {
 public:
-    static constexpr engine::Size kSize{138, 564};
+    // The tabs share its height in equal bands. It hangs from the top of the shop's board and ends above the
+    // board's bottom beam, so that the last tab's foot shows.
+    static constexpr engine::Size kSize{138, 548};
 
     ClassificBar(gui::Root* root, std::vector<std::string> labels);
 

@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/shop/ShipEquipShopForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/Formatting.h"
@@ -63,8 +64,13 @@ bool ShipEquipShopForm::init() {
     m_refreshLabel = addText(m_parts.refreshButton, "", "yellow_2", unplaced().z(1));
     setRefreshBtn();
 
-    m_parts.pageView = add<gui::PageView>(panel, unplaced().z(9), "all_huadong1_1.png", kColumns, kRows,
-                                          kGridSize.width, kGridSize.height, kCellGap, kCellGap);
+    // The windows fill as few rows as they need, as evenly as they can, in the middle of the frame.
+    const int limit = std::max(1, warehouse().m_shopWindowLimit);
+    const int rows = std::min(kRows, (limit + kColumns - 1) / kColumns);
+    const int columns = std::min(kColumns, (limit + rows - 1) / rows);
+    m_parts.pageView = add<gui::PageView>(panel, unplaced().z(9), "all_huadong1_1.png", columns, rows,
+                                          kGridSize.width * columns / kColumns,
+                                          kGridSize.height * rows / kRows, kCellGap, kCellGap);
     std::vector<Hangar*> windows;
     for (int i = 0; i < warehouse().m_shopWindowLimit; ++i) {
         auto* cell = createInst<Hangar>(getRoot(), i);

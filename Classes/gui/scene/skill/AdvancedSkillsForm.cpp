@@ -20,8 +20,11 @@ constexpr char kSkillLesson[] = "quest_yd_08";
 constexpr Size kInnerBgSize{944, 576};
 constexpr Size kPanelBgSize{468, 554};
 
-constexpr Size kStripSize{356, 144};
 constexpr float kStripGapX = 8;
+// Three portraits whole and the gaps round them, so that no slice of a fourth shows at an arrow.
+constexpr float kPortraitWidth = 105;
+constexpr int kPortraitsInView = 3;
+constexpr Size kStripSize{kStripGapX + kPortraitsInView * (kPortraitWidth + kStripGapX), 144};
 constexpr float kStripGapY = 18;
 constexpr float kArrowFadeSeconds = 1.5f;
 

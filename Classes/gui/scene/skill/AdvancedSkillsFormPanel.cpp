@@ -1,6 +1,7 @@
 // The teammate strip and the advance panel of the skills form.
 #include <algorithm>
 #include <cstdio>
+#include <ranges>
 #include <tuple>
 
 #include "Classes/entity/Kitbag.h"
@@ -50,7 +51,16 @@ void AdvancedSkillsForm::fillStrip() {
     if (m_hasPreferredOcc == 1) std::ranges::stable_sort(order, SkillSorter{m_preferredOcc, m_isFightSkill});
 
     gui::ScrollView::Items cells;
-    for (const Teammate* teammate : order) cells.emplace_back(makeCell(teammate->queryStr("pID")));
+    std::vector<AdventurerItem*> named;
+    for (const Teammate* teammate : order) {
+        named.push_back(makeCell(teammate->queryStr("pID")));
+        cells.emplace_back(named.back());
+    }
+    // The names share one size, the one at which the longest fits under its portrait.
+    if (!named.empty()) {
+        const int size = std::ranges::min(named | std::views::transform(&AdventurerItem::nameSize));
+        for (AdventurerItem* cell : named) cell->setNameSize(size);
+    }
     while (std::ssize(cells) < kLeastCells) {
         auto* filler = createInst<AdventurerItem>(getRoot());
         filler->setLive(false);

@@ -25,3 +25,11 @@ void AdventurerItem::setAdvImg(const std::string& id) {
     setFittedText(m_nameText, teammate->queryStr("name"), kNameSize, getWidth());
     m_nameText->setKey(qualityLook(*teammate, "color"));
 }
+
+int AdventurerItem::nameSize() const {
+    return m_nameText->getFontSize();
+}
+
+void AdventurerItem::setNameSize(int size) {
+    m_nameText->setFontSize(size);
+}

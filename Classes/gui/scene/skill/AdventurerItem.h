@@ -13,6 +13,10 @@ public:
     bool init() override;
     void setAdvImg(const std::string& id) override;
 
+    /// The size at which the name fits under the portrait.
+    int nameSize() const;
+    void setNameSize(int size);
+
 private:
     FontText* m_nameText = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/training/TraineeCard.h"
 
+#include <algorithm>
+
 #include "Classes/Formatting.h"
 #include "Classes/entity/Trainee.h"
 #include "Classes/gui/Screen.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr float kInfoLeft = 25;
 constexpr float kInfoY = 50;
 constexpr float kExpY = 17;
+// A portrait stands on the info lines when they lie on the card, not across its chest.
+constexpr float kPortraitFoot = 66;
 constexpr float kGap = 2;
 constexpr float kExpBarAfterLabel = 35;
 constexpr Vec2 kCountdown{35, 250};
@@ -55,7 +59,10 @@ void TraineeCard::buildCard(gui::Widget* infoParent, int infoZ) {
 }
 
 void TraineeCard::initPos() {
-    place(m_pPortraitBtn, at(kSize.width / 2, m_pPortraitBtn->getContentSize().height / 2));
+    const float foot = m_pLevelText->getParent() == this ? kPortraitFoot : 0;
+    const float height = m_pPortraitBtn->getContentSize().height;
+    const float scale = std::min(1.0f, (kSize.height - foot) / height);
+    place(m_pPortraitBtn, at(kSize.width / 2, foot + height * scale / 2).scaled(scale));
     float x = kInfoLeft;
     for (engine::Node* inLine : std::initializer_list<engine::Node*>{m_pLevelText, m_pNameText, m_pIconImg}) {
         place(inLine, at(x, kInfoY));

@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/MissionZone/battle/RewardForm.h"
 
+#include <algorithm>
+
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/battle/ResultPanel.h"
 #include "Classes/gui/form/ReadyForm.h"
@@ -11,6 +13,9 @@ namespace {
 constexpr Size kPanelSize{366, 452};
 constexpr Size kInnerSize{342, 430};
 constexpr Size kListSize{314, 338};
+// The board is as tall as its rewards, up to the rows that the list shows at once; more scroll.
+constexpr int kRowsInView = 3;
+constexpr float kRowPitch = 110;
 constexpr float kBattleTitleDrop = 42;
 constexpr int kTaskItemType = 6;
 
@@ -46,13 +51,23 @@ RewardItem* makeItemRow(gui::Root* root, const Json::Value& reward) {
     return row;
 }
 
+int rowCount(const Json::Value& reply) {
+    const int currencies = static_cast<int>(std::ranges::count_if(
+        kCurrencies, [&](const Currency& currency) { return json::asInt(reply, currency.replyKey) != 0; }));
+    return currencies + json::size(json::at(reply, "itemRewardList"));
+}
+
 }  // namespace
 
 bool RewardForm::init() {
     if (!Form::init()) return false;
     animations().loadAnimations(ReadyForm::kAnimations);
-    const auto frame = ResultPanel::addTo(
-        this, kPanelSize, kInnerSize, followsBattle() ? "battle_jiangli.png" : "activity_jianglibiaoti.png");
+    const int rows = std::clamp(rowCount(m_rewardReply), 1, kRowsInView);
+    const float unused = (kRowsInView - rows) * kRowPitch;
+    const auto shorter = [unused](Size size) { return Size{size.width, size.height - unused}; };
+    const auto frame =
+        ResultPanel::addTo(this, shorter(kPanelSize), shorter(kInnerSize),
+                           followsBattle() ? "battle_jiangli.png" : "activity_jianglibiaoti.png");
     frame.panel->setZOrder(1);
     if (followsBattle()) {
         place(frame.titleImage, beside(frame.titleImage, 0, -kBattleTitleDrop));
@@ -62,7 +77,7 @@ bool RewardForm::init() {
     bindEvtTouchEnded(this, &RewardForm::onConfirmBtnClicked);
 
     m_rewardList = add<gui::ScrollView>(frame.panel, centreOf(frame.panel).offset(0, -10).z(1),
-                                        kListSize.width, kListSize.height, 1);
+                                        kListSize.width, shorter(kListSize).height, 1);
     m_rewardList->m_fOffsetX = -10;
     m_rewardList->clickTarget = false;
     showTapToContinue(this);

@@ -1,5 +1,8 @@
 #include "Classes/gui/scene/MissionZone/battle/WinForm.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Classes/entity/BattleInfo.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
@@ -25,6 +28,8 @@ constexpr int kCellsPerRow = 3;
 constexpr float kFirstCellX = 254;
 constexpr float kCellPitch = 245;
 constexpr float kCellRowY[] = {240, 125};
+// A single row stands between the two, so that the board has no empty band.
+constexpr float kSingleRowY = (kCellRowY[0] + kCellRowY[1]) / 2;
 constexpr int kCellZ = 100;
 
 constexpr float kSpinSeconds = 0.5f;
@@ -92,18 +97,23 @@ void WinForm::update() {
 }
 
 void WinForm::buildCells() {
-    int index = 0;
-    addCell(index++)->setRoleInfo(thePlayer());
+    std::vector<const Teammate*> crew;
     for (const PartnerRewardInfo& reward : m_record.partnerRewardList) {
-        if (const Teammate* teammate = thePlayer().currentTeam().getTeamateByID(reward.pID)) {
-            addCell(index++)->setTeammateInfo(teammate);
-        }
+        if (const Teammate* teammate = thePlayer().currentTeam().getTeamateByID(reward.pID))
+            crew.push_back(teammate);
     }
+    const int count = 1 + static_cast<int>(crew.size());
+    addCell(0, count)->setRoleInfo(thePlayer());
+    for (int i = 0; i < std::ssize(crew); ++i) addCell(i + 1, count)->setTeammateInfo(crew[i]);
 }
 
-WinItem* WinForm::addCell(int index) {
-    const float x = kFirstCellX + kCellPitch * (index % kCellsPerRow);
-    return add<WinItem>(m_frame.innerPanel, at(x, kCellRowY[index < kCellsPerRow ? 0 : 1]).z(kCellZ));
+// Each row is centred under the score; a lone row stands in the middle of the space for two.
+WinItem* WinForm::addCell(int index, int count) {
+    const int row = index / kCellsPerRow;
+    const int inRow = std::min(kCellsPerRow, count - row * kCellsPerRow);
+    const float x = kFirstCellX + kCellPitch * ((index % kCellsPerRow) + (kCellsPerRow - inRow) / 2.0f);
+    const float y = count <= kCellsPerRow ? kSingleRowY : kCellRowY[std::min(row, 1)];
+    return add<WinItem>(m_frame.innerPanel, at(x, y).z(kCellZ));
 }
 
 // Counting up

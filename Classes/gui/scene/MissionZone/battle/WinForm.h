@@ -56,7 +56,8 @@ private:
     Widget* addBar(Gauge& gauge, const std::string& segmentPicture, int earned);
     void buildStars();
     void buildCells();
-    WinItem* addCell(int index);
+    /// The cell at `index` of `count`.
+    WinItem* addCell(int index, int count);
     int earnedStars() const;
 
     void onShow();
