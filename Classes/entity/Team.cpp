@@ -209,8 +209,12 @@ void Team::teamSort() {
     records::sort(m_teammates, TeamSorter{"level", "exp"});
 }
 
-void Team::fireTeammate(const std::string& pID) {
-    sendCommand(this, &Team::onFireCallBack, "fire", {{"pID", pID}});
+void Team::fireTeammate(const std::string& pID, engine::Callback<> ended) {
+    sendCommand(this, OutcomeHandler([this, ended](bool ok, const Json::Value& reply) {
+                    if (ok) onFireCallBack(reply);
+                    ended();
+                }),
+                "fire", {{"pID", pID}});
 }
 
 void Team::onFireCallBack(const Json::Value& reply) {

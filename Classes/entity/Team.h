@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/entity/Teammate.h"
+#include "engine/base/Callback.h"
 
 /// Orders teammates by two integer keys, greatest first.
 struct TeamSorter {
@@ -61,8 +62,9 @@ public:
     /// Highest level first, then most experience.
     void teamSort();
 
-    /// The screen that handles GBE_TEAMMATE_FIRED calls removeTeammate.
-    void fireTeammate(const std::string& pID);
+    /// The screen that handles GBE_TEAMMATE_FIRED calls removeTeammate. `ended` hears that the request is
+    /// over, whether or not it went through: a refusal fires no event.
+    void fireTeammate(const std::string& pID, engine::Callback<> ended = nullptr);
     /// Type 1 takes the teammate into the team, type 0 moves it out.
     void setRank(const std::string& pID, int type);
     void sendAddTraining();

@@ -707,6 +707,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, DismissedBeneathJourney,
                                          DismissedBeneath{"AnotherOne", false, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A dismissal that the server refuses fires no event: a later dismissal on the crew list over the card is not
+// taken for it, and the refused teammate stays in the team.
+TEST_F(TeammateJourney, ARefusedDismissalIsNotTakenForALaterOne) {
+    std::vector<Teammate*> benched;
+    for (Teammate* each : team().teammates()) {
+        if (each->queryInt("isSuper") != 1 &&
+            !thePlayer().m_battleArray->isInFormation(each->queryStr("pID")))
+            benched.push_back(each);
+    }
+    ASSERT_GE(benched.size(), 2u);
+    const std::string refused = benched[0]->queryStr("pID");
+    const std::string other = benched[1]->queryStr("name");
+    openBag(benched[0]);
+    answerNext("fire", R"({"kitbagFull": 1})");
+    tap(picture("team_jiegu.png"));
+    confirm();
+    expectMessage("team16");
+
+    ui().showTeamForm();
+    wait(0.5);
+    tap(picture("team_jiegu.png").within(ofClass<TeamItem>().showing(text(other))));
+    confirm();
+    expectMessage("team17");
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<TeamForm>());
+    EXPECT_NE(team().getTeamateByID(refused), nullptr) << "the server keeps the refused teammate";
+}
+
 TEST_F(TeammateJourney, TheRankUpCardClosesWhenEverySeniorHasGoneBeneathTheCrewList) {
     openUpgrade();
     ui().showTeamForm();

@@ -59,8 +59,10 @@ void TeammateInfoForm::onConfirmClick(MBCLICK_TYPE button, void*) {
     if (button != MBCLICK_YES || !team().getTeamateByID(asked)) return;
     m_clickedCell = nullptr;
     m_itemPanel->setVisible(false);
+    // A refused dismissal fires no event: the card forgets it as the request ends, so that a dismissal that
+    // another screen makes later is not taken for this one.
     m_firing = asked;
-    team().fireTeammate(m_firing);
+    team().fireTeammate(m_firing, {this, [this] { m_firing.clear(); }});
 }
 
 void TeammateInfoForm::onOutBtnClicked() {
