@@ -35,6 +35,17 @@ protected:
         return form<TeammateInfoForm>();
     }
 
+    /// Opens the crew list over what is shown, dismisses the teammate of that name there and closes the list.
+    void dismissOnTheCrewList(const std::string& name) {
+        ui().showTeamForm();
+        wait(0.5);
+        tap(picture("team_jiegu.png").within(ofClass<TeamItem>().showing(text(name))));
+        confirm();
+        expectMessage("team17");
+        tap(picture("all_guanbianniu.png"));
+        expectGone(ofClass<TeamForm>());
+    }
+
     TeammateInfoForm& openUpgrade(const std::string& resID = "") {
         ui().showWarehouseForm(false, resID);
         settle();
@@ -685,13 +696,7 @@ TEST_P(DismissedBeneathJourney, TheCardShowsTheNextOneAndNeverTheOneWhoLeft) {
     const std::string goneName = gone->queryStr("name");
 
     TeammateInfoForm& info = openBag(order[shownAt]);
-    ui().showTeamForm();
-    wait(0.5);
-    tap(picture("team_jiegu.png").within(ofClass<TeamItem>().showing(text(goneName))));
-    confirm();
-    expectMessage("team17");
-    tap(picture("all_guanbianniu.png"));
-    expectGone(ofClass<TeamForm>());
+    dismissOnTheCrewList(goneName);
 
     std::string expected = ids[shownAt];
     if (goneAt == shownAt) expected = goneAt + 1 < ids.size() ? ids[goneAt + 1] : ids.front();
@@ -725,13 +730,7 @@ TEST_F(TeammateJourney, ARefusedDismissalIsNotTakenForALaterOne) {
     confirm();
     expectMessage("team16");
 
-    ui().showTeamForm();
-    wait(0.5);
-    tap(picture("team_jiegu.png").within(ofClass<TeamItem>().showing(text(other))));
-    confirm();
-    expectMessage("team17");
-    tap(picture("all_guanbianniu.png"));
-    expectGone(ofClass<TeamForm>());
+    dismissOnTheCrewList(other);
     EXPECT_NE(team().getTeamateByID(refused), nullptr) << "the server keeps the refused teammate";
 }
 
