@@ -8,6 +8,7 @@
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskDetailsItem.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
@@ -711,6 +712,43 @@ TEST_F(FirstStepsIn1024x768Journey, AListLeftBeforeItsExitIsPointedAtLeavesNoOve
     EXPECT_FALSE(sees(ofClass<NewbieForm>())) << dump();
     tap(picture("main_renwu.png"));
     form<TaskListForm>();
+}
+
+// The reward's reply reaches a list that lies on the harbour under another screen before it has slid in. When
+// that screen goes, the list slides in, and only then does its bubble lift the exit: the button stands in the
+// window, where the player can tap it.
+TEST_F(FirstStepsJourney, AListUncoveredAfterItsRewardPointsOnceItHasSlidIn) {
+    // With no story task to claim, the bubble goes on the list's exit.
+    editRole(As::Veteran, [](server::Command& command) { command.state()["tasks"]["quest_zx_23"] = 0; });
+    arrive(As::Veteran);
+    thePlayer().m_isNewbie = true;
+    tutorial::setStep(167);
+    gui::Root* harbour = gui::Desktop::currentRoot();
+    desktop().pushRoot(engine::create<ShipyardScene>());
+    step();
+    harbour->addForm(gui::createInst<TaskListForm>(harbour));
+    step();
+    GBEvent::instance()->fire(GBE_TASK_REWARD_RECEIVED);
+    wait(1);
+    // Whenever the overlay is up, what it lifts stands in the window.
+    const engine::Rect window{{}, engine::winSize()};
+    std::string outside;
+    watchFrames([&] {
+        for (NewbieForm* overlay : all<NewbieForm>()) {
+            for (const auto& child : overlay->getChildren()) {
+                const auto* button = dynamic_cast<const gui::Button*>(child.get());
+                const engine::Rect box = button ? button->boundingBoxToScene() : engine::Rect{};
+                if (button && !(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()})))
+                    outside = dump();
+            }
+        }
+    });
+    desktop().popRoot();
+    expect(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    wait(1);
+    watchFrames({});
+    EXPECT_EQ(outside, "");
+    EXPECT_EQ(all<TaskListForm>().size(), 1u);
 }
 
 // A cutlass bought at the shop before the bag's lesson is given back to the bag when the lesson's cutlass is

@@ -426,3 +426,66 @@ TEST_F(GunLessonJourney, AShipWithNothingToUpgradeShowsTheWayOut) {
 }
 
 }  // namespace
+
+/// The ship bag and the mounts of a ship as the client holds them, one "bag POS ITEMID COUNT" or
+/// "mount POS ITEMID" a line.
+static std::string clientHold(const Ship& ship) {
+    std::string text;
+    for (const Item* item : thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_SHIP_EQUIP)) {
+        text += "bag " + item->queryStr("pos") + " " + item->queryStr("itemID") + " " +
+                item->queryStr("count") + "\n";
+    }
+    for (int pos = server::Ship::kFirstMount; pos <= server::Ship::kLastMount; ++pos) {
+        if (const ShipEquip* piece = ship.getShipEquipByPos(pos))
+            text += "mount " + std::to_string(pos) + " " + piece->queryStr("itemID") + "\n";
+    }
+    return text;
+}
+
+/// The same as the server holds them.
+static std::string serverHold(drive::Driver& driver, const std::string& sID) {
+    std::string text;
+    driver.editRole(As::Veteran, [&](server::Command& command) {
+        for (const server::Item& item : server::Bag(command, server::SHIP_BAG).items())
+            text +=
+                "bag " + std::to_string(item.pos) + " " + item.id() + " " + std::to_string(item.count) + "\n";
+        for (const server::Ship& ship : server::Fleet(command).all()) {
+            if (ship.id() != sID) continue;
+            for (int pos = server::Ship::kFirstMount; pos <= server::Ship::kLastMount; ++pos) {
+                if (const auto piece = ship.equipment(pos))
+                    text += "mount " + std::to_string(pos) + " " + piece->id() + "\n";
+            }
+        }
+    });
+    return text;
+}
+
+// A finger comes down on Take Off as the pages turn to another ship, and lifts when the turn has hidden the
+// piece's panel. The piece stays on its ship, and the pages and the bag agree with the server.
+TEST_F(ShipyardJourney, TakeOffHeldWhileThePagesTurnTakesNothingOffTheNextShip) {
+    deploy();
+    Ship* ship = dock().m_usingShip;
+    ShipBagForm& bag = openBagAt(7);
+    tap(picture("shipyard_yijianxiexia.png"));
+    expectMessage("ship50");
+    for (int round = 0; round < 2; ++round) {
+        tap(picture("shipyard_yijianzhuangbei.png"));
+        expectMessage("ship49");
+    }
+    settle();
+    EXPECT_EQ(clientHold(*ship), serverHold(*this, ship->queryStr("sID")));
+
+    auto* panel = dynamic_cast<ShipEquipPanel*>(bag.currentPanel());
+    ASSERT_TRUE(panel && panel->getItemCellByIndex(8)->shipEquip());
+    tap(panel->getItemCellByIndex(8));
+    const engine::Vec2 takeOff = expect(picture("all_xiexia.png").within(ofClass<PanelItem>())).box.centre();
+    const engine::Vec2 middle = panel->boundingBoxToScene().centre();
+    drag({middle, middle + engine::Vec2{250, 0}});
+    engine::Input& hand = engine::Director::instance().input();
+    hand.touchDown(takeOff);
+    waitUntil("the next page", [&bag, panel] { return bag.currentPanel() != panel; });
+    hand.touchUp(takeOff);
+    settle();
+    EXPECT_TRUE(requests("shipEquipPut").empty());
+    EXPECT_EQ(clientHold(*ship), serverHold(*this, ship->queryStr("sID")));
+}

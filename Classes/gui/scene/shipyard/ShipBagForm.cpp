@@ -194,6 +194,14 @@ ShipPanel* ShipBagForm::currentPanel() const {
     return m_shipPages ? m_shipPages->itemAt<ShipPanel>(m_shipPages->getCurPage()) : nullptr;
 }
 
+ShipPanel* ShipBagForm::panelOf(const Ship* ship) const {
+    if (!m_shipPages) return nullptr;
+    for (ShipPanel* panel : m_shipPages->itemsAs<ShipPanel>()) {
+        if (panel->ship() == ship) return panel;
+    }
+    return nullptr;
+}
+
 // Filling the grid
 
 void ShipBagForm::update() {
@@ -285,6 +293,9 @@ void ShipBagForm::onMovePage(BaseObject*, const gui::ChangePageEventArg& arg) {
 
 void ShipBagForm::onChangePage(BaseObject*, const gui::ChangePageEventArg& arg) {
     hideSelection();
+    // A finger that held a button of the hidden panel while the pages turned lifts on it still: it would
+    // take a piece of the last page off the ship of this one.
+    m_selectedCell = nullptr;
     m_shipPages->wrapPastEnds(arg);
     if (ShipPanel* panel = currentPanel()) m_ship = panel->ship();
 }

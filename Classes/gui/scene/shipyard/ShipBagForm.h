@@ -40,6 +40,8 @@ public:
     BAGTYPE bagType() const { return m_bagType; }
     Ship* ship() const { return m_ship; }
     ShipPanel* currentPanel() const;
+    /// The page of this ship; null when it has none.
+    ShipPanel* panelOf(const Ship* ship) const;
     /// One page a ship of the dock, in the dock's order.
     gui::PageView* shipPages() const { return m_shipPages; }
     BagGrid* equipGrid() const { return m_equipGrid; }
@@ -86,13 +88,15 @@ private:
     void onQuickPutonEquip();
     void onQuickChange();
     void onQuickTakeoffEquip();
-    void onQuickEquipSucc();
-    void onQuickChangeSucc();
+    void onQuickEquipSucc(const GBEventArg& arg);
+    void onQuickChangeSucc(const GBEventArg& arg);
     void sellShipEquipCB(const GBEventArg& arg);
     void onShowEquipUpgradeForm(BaseObject* sender, const vek::EventArg& arg);
     void onShowUpgradeByEquip(BaseObject* sender, const vek::EventArg& arg);
-    /// The ship of the page shown, rebuilt from a reply, and its page redrawn.
+    /// The ship that a reply names, rebuilt from it, and its page redrawn.
     void takeShipFrom(const GBEventArg& arg);
+    /// The page of the ship that a reply names, or else the page shown, redrawn.
+    void redrawShipOf(const GBEventArg& arg);
 
     void onNewbieTask();
     /// What the lessons point at on the first page: the cannon of the merchant's lesson, or else the first

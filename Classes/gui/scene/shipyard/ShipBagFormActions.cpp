@@ -145,11 +145,22 @@ void ShipBagForm::onUpdataTakeoffEquip() {
 }
 
 void ShipBagForm::takeShipFrom(const GBEventArg& arg) {
+    if (json::has(arg.json(), "ship")) {
+        const Json::Value& changed = json::at(arg.json(), "ship");
+        Ship* ship = thePlayer().currentDock().getShip(json::asString(changed, "sID"));
+        if (!ship) return;
+        ship->initWithJsonValue(changed);
+    }
+    redrawShipOf(arg);
+}
+
+void ShipBagForm::redrawShipOf(const GBEventArg& arg) {
+    // The reply names its ship: the pages may have turned to another one while it was on the way.
     ShipPanel* panel = currentPanel();
-    Ship* ship = panel ? panel->ship() : nullptr;
-    if (!ship) return;
-    if (json::has(arg.json(), "ship")) ship->initWithJsonValue(json::at(arg.json(), "ship"));
-    panel->setShipInfo(ship);
+    if (json::has(arg.json(), "ship"))
+        panel =
+            panelOf(thePlayer().currentDock().getShip(json::asString(json::at(arg.json(), "ship"), "sID")));
+    if (panel) panel->setShipInfo(panel->ship());
 }
 
 void ShipBagForm::onPutonEquipSuccess(const GBEventArg& arg) {
@@ -172,9 +183,10 @@ void ShipBagForm::onTakeoffEquipSuccess(const GBEventArg& arg) {
     auto* cell = dynamic_cast<ShipItemCell*>(m_selectedCell.get());
     if (ShipEquip* piece = cell ? cell->shipEquip() : nullptr) {
         gui::showTipID("ship21", tag1(itemName(*piece)));
-        thePlayer().m_kitbag->addShipEquip(json::at(arg.json(), "cshipEquip"));
         cell->setShipItemInfo(nullptr);
     }
+    // The piece is in the bag whatever is chosen now.
+    thePlayer().m_kitbag->addShipEquip(json::at(arg.json(), "cshipEquip"));
     takeShipFrom(arg);
     fireEvent(GBE_SHIP_DEPLOY_REFRESH);
     update();
@@ -192,7 +204,7 @@ void ShipBagForm::onDispatchSuccess(const GBEventArg& arg) {
         gui::showTipID("ship17");
     }
     fireEvent(GBE_SHIP_DEPLOY_REFRESH);
-    if (ShipPanel* panel = currentPanel()) panel->setShipInfo(panel->ship());
+    redrawShipOf(arg);
     updateTeammate();
     if (thePlayer().getIsNewbie() && tutorial::isAt(kStepSeat)) onNewbieTask();
 }
@@ -220,21 +232,15 @@ void ShipBagForm::onQuickTakeoffEquip() {
     if (m_ship->hasSailor()) m_ship->quickChange(Ship::kTakeOff);
 }
 
-void ShipBagForm::onQuickEquipSucc() {
+void ShipBagForm::onQuickEquipSucc(const GBEventArg& arg) {
     hideSelection();
-    if (auto* panel = dynamic_cast<ShipEquipPanel*>(currentPanel())) {
-        panel->cleanShipItemCellImg();
-        panel->setShipInfo(panel->ship());
-    }
+    redrawShipOf(arg);
     update();
 }
 
-void ShipBagForm::onQuickChangeSucc() {
+void ShipBagForm::onQuickChangeSucc(const GBEventArg& arg) {
     hideSelection();
-    if (auto* panel = dynamic_cast<ShipCabinPanel*>(currentPanel())) {
-        panel->cleanShipItemCellImg();
-        panel->setShipInfo(panel->ship());
-    }
+    redrawShipOf(arg);
     update();
 }
 

@@ -224,8 +224,9 @@ bool TaskListForm::isHeldByLesson() const {
 
 bool TaskListForm::isCovered() const {
     // A list left on a screen below the one shown waits as well: the list on the screen shown is the one
-    // that the player is taking the reward from, and it moves the guidance on.
-    if (gui::Desktop::currentRoot() != getRoot()) return true;
+    // that the player is taking the reward from, and it moves the guidance on. A list that its screen's
+    // return sets sliding in again waits until it is in place.
+    if (!m_hasArrived || gui::Desktop::currentRoot() != getRoot()) return true;
     const gui::Form* top = getRoot()->getActiveForm();
     return top != this && !dynamic_cast<const NewbieForm*>(top);
 }
@@ -264,6 +265,7 @@ void TaskListForm::onActive(void*) {
 }
 
 void TaskListForm::entry() {
+    m_hasArrived = true;
     WoodForm::entry();
     guideAtEntry();
 }

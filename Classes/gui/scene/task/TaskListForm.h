@@ -82,4 +82,6 @@ private:
     // Set once the board slides away: a pointer lifted now would stay behind, out of the window, when it
     // goes.
     bool m_isLeaving = false;
+    /// Set once the board has slid in: a pointer lifted from it on the way would stay where it was lifted.
+    bool m_hasArrived = false;
 };
