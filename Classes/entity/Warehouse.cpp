@@ -1,6 +1,7 @@
 #include "Classes/entity/Warehouse.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/GBEvent.h"
 #include "Classes/GlobalData.h"
@@ -79,15 +80,17 @@ void Warehouse::onAddCellCallBack(bool ok, const Json::Value& reply) {
 
 // The item shop
 
-bool Warehouse::purchase(const std::string& goodsID, int count) {
-    return purchaseGoods(goodsID, json::at(ConfigDataCenter::instance()->item(), goodsID), count);
+bool Warehouse::purchase(const std::string& goodsID, int count, engine::Callback<> ended) {
+    return purchaseGoods(goodsID, json::at(ConfigDataCenter::instance()->item(), goodsID), count,
+                         std::move(ended));
 }
 
-bool Warehouse::purchase(const Item* item, int count) {
-    return purchaseGoods(item->queryStr("resID"), *item->m_config, count);
+bool Warehouse::purchase(const Item* item, int count, engine::Callback<> ended) {
+    return purchaseGoods(item->queryStr("resID"), *item->m_config, count, std::move(ended));
 }
 
-bool Warehouse::purchaseGoods(const std::string& goodsID, const Json::Value& config, int count) {
+bool Warehouse::purchaseGoods(const std::string& goodsID, const Json::Value& config, int count,
+                              engine::Callback<> ended) {
     if (const int coin = json::asInt(config, "coin"); coin != 0) {
         if (!hasEnough("coin", coin, count)) {
             gui::showTipID("shop02");
@@ -99,7 +102,11 @@ bool Warehouse::purchaseGoods(const std::string& goodsID, const Json::Value& con
             return false;
         }
     }
-    sendCommand(this, &Warehouse::onPurchaseCallBack, "shopping", {{"goodsID", goodsID}, {"count", count}});
+    sendCommand(this, OutcomeHandler([this, ended](bool ok, const Json::Value& reply) {
+                    onPurchaseCallBack(ok, reply);
+                    ended();
+                }),
+                "shopping", {{"goodsID", goodsID}, {"count", count}});
     return true;
 }
 
@@ -155,11 +162,18 @@ void Warehouse::onRepoCallBack(bool ok, const Json::Value& reply) {
 
 // The ship equipment shop
 
-void Warehouse::purchaseShipEquip(const std::string& goodsID, const std::string& shopItemID, int price,
-                                  int count) {
-    if (!hasEnough("prestige", price, count)) return gui::showTipID("shop09");
-    sendCommand(this, &Warehouse::purchaseSECallBack, "shopping",
-                {{"goodsID", goodsID}, {"shopItemID", shopItemID}, {"count", count}});
+bool Warehouse::purchaseShipEquip(const std::string& goodsID, const std::string& shopItemID, int price,
+                                  int count, engine::Callback<> ended) {
+    if (!hasEnough("prestige", price, count)) {
+        gui::showTipID("shop09");
+        return false;
+    }
+    sendCommand(this, OutcomeHandler([this, ended](bool ok, const Json::Value& reply) {
+                    purchaseSECallBack(ok, reply);
+                    ended();
+                }),
+                "shopping", {{"goodsID", goodsID}, {"shopItemID", shopItemID}, {"count", count}});
+    return true;
 }
 
 void Warehouse::purchaseSECallBack(bool ok, const Json::Value& reply) {

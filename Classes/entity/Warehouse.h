@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Callback.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 
 class Item;
@@ -49,11 +50,14 @@ public:
     void clearShipEquipShopList();
 
     /// Returns whether the purchase was sent: a short purse offers to recharge instead. A sent purchase
-    /// fires GBE_ITEM_PURCHASED with whether it worked, also when the server refuses it or the request fails.
-    bool purchase(const std::string& goodsID, int count);
-    bool purchase(const Item* item, int count);
-    /// Buys an offer for prestige; fires GBE_ITEM_PURCHASED with whether it worked.
-    void purchaseShipEquip(const std::string& goodsID, const std::string& shopItemID, int price, int count);
+    /// fires GBE_ITEM_PURCHASED with whether it worked, also when the server refuses it or the request fails,
+    /// and then calls `ended`. Every shop hears the event: a screen answers it only for its own purchase.
+    bool purchase(const std::string& goodsID, int count, engine::Callback<> ended = nullptr);
+    bool purchase(const Item* item, int count, engine::Callback<> ended = nullptr);
+    /// Buys an offer for prestige, and returns whether the purchase was sent; a sent one fires
+    /// GBE_ITEM_PURCHASED with whether it worked, and then calls `ended`.
+    bool purchaseShipEquip(const std::string& goodsID, const std::string& shopItemID, int price, int count,
+                           engine::Callback<> ended = nullptr);
     /// Sells cell `pos` of the bag `type` (a `BagID`); fires GBE_ITEM_SOLD with whether it worked.
     void sell(int type, int pos);
     /// Buys a sold item back; fires GBE_ITEM_REPURCHASED with whether it worked.
@@ -85,7 +89,8 @@ public:
 
 private:
     void setTradeLevel(int level);
-    bool purchaseGoods(const std::string& goodsID, const Json::Value& config, int count);
+    bool purchaseGoods(const std::string& goodsID, const Json::Value& config, int count,
+                       engine::Callback<> ended);
 
     void onPurchaseCallBack(bool ok, const Json::Value& reply);
     void purchaseSECallBack(bool ok, const Json::Value& reply);

@@ -1,8 +1,10 @@
 #include <span>
 
 #include "Classes/entity/Arena.h"
+#include "Classes/entity/TreasureList.h"
 #include "Classes/gui/scene/arena/ArenaFightForm.h"
 #include "Classes/gui/scene/arena/PlayerFightItem.h"
+#include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
 #include "Classes/gui/widget/AddNumBtn.h"
 #include "server/Rules.h"
 #include "server/model/Ledger.h"
@@ -65,6 +67,14 @@ TEST_F(ArenaJourney, OpponentsAndTheRankingArePagedThrough) {
     }
     tap(picture("pk_tiaozhan1.png"));
     form<ArenaFightForm>();
+}
+
+// The screens beneath ask for captains' cards too: the arena shows only those that its portraits ask for.
+TEST_F(ArenaJourney, TheArenaAnswersOnlyTheCardsItAskedFor) {
+    enterArena();
+    thePlayer().currentTreasureList().requestActorInfo(all<PlayerFightItem>().front()->roleId());
+    settle();
+    EXPECT_FALSE(sees(ofClass<PlayerInfoForm>()));
 }
 
 TEST_F(ArenaJourney, AChallengeIsFoughtAtSeaAndOnLandAndWinsTheRivalsRank) {

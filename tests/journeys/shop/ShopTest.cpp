@@ -12,6 +12,7 @@
 #include "Classes/gui/scene/shop/ShipEquipShopForm.h"
 #include "Classes/gui/scene/shop/ShopForm.h"
 #include "Classes/gui/scene/shop/TradeVolumeBar.h"
+#include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -215,6 +216,30 @@ TEST_F(ShopJourney, TheMerchantsOffersAreExchangedForPrestigeAndRefreshedFreeThe
     EXPECT_EQ(thePlayer().queryInt("money"), gold - 10);
     EXPECT_EQ(requests("shipShopInfo").back().params.at("type"), "1");
     shot("merchant-refreshed");
+}
+
+// Other screens buy too, such as the gift bags and the festival's bags: each screen open beneath tells of and
+// settles only the purchases that it made.
+TEST_F(ShopJourney, TheScreensBeneathAnswerOnlyThePurchasesTheyMade) {
+    const std::string goods = json::asString(*tables().shop().begin(), "resID");
+    const auto buyAsAnotherScreen = [&] {
+        const std::size_t told = messages().size();
+        ASSERT_TRUE(warehouse().purchase(goods, 1));
+        settle();
+        EXPECT_EQ(messages().size(), told);  // no "shop01" of theirs
+    };
+    openShop(SHOP_TYPE_WEAPON);
+    buyAsAnotherScreen();
+    ui().showAdvancedSkillsForm(-1, true);
+    form<AdvancedSkillsForm>();
+    settle();
+    buyAsAnotherScreen();
+    ui().showShipEquipShopForm();
+    ShipEquipShopForm& merchant = form<ShipEquipShopForm>();
+    settle();
+    tap(ofClass<Hangar>().within(ofClass<ShipEquipShopForm>()).nth(1));
+    buyAsAnotherScreen();
+    EXPECT_EQ(merchant.cells()[1]->state(), HANGARSTATE_ITEM);
 }
 
 TEST_F(ShopJourney, TheMerchantsLessonPointsAtTheFirstOfferItsExchangeAndTheWayOut) {

@@ -89,7 +89,8 @@ TEST_F(TreasureJourney, ASecondRobScreenTakesThePlaceOfTheFirst) {
     EXPECT_EQ(all<SeaBattleForm>().size(), 1u);
 }
 
-// The reports' screen asks for holders' cards and robs too: the rob screen answers only what it asked for.
+// The reports' screen asks for holders' cards, robs and rob times too: the rob screen answers only what it
+// asked for.
 TEST_F(TreasureJourney, TheRobScreenAnswersOnlyWhatItAskedFor) {
     openRobForm("bw_3_1");
     const std::string holder = form<RobForm>().cards().front()->m_holderId;
@@ -100,6 +101,11 @@ TEST_F(TreasureJourney, TheRobScreenAnswersOnlyWhatItAskedFor) {
     settle();
     EXPECT_FALSE(sees(ofClass<SeaBattleForm>()));
     EXPECT_EQ(requests("findTreasure").size(), 1u);
+    const std::size_t told = messages().size();
+    thePlayer().buyRobTime(1);
+    settle();
+    EXPECT_EQ(messages().size(), told);  // no "showroom06" of its own
+    expect(text(std::to_string(robTimes())).within(picture("all_smallcao.png")));
 }
 
 TEST_F(TreasureJourney, ASearchThatFindsNobodySaysSo) {

@@ -1,7 +1,11 @@
 #include "Classes/gui/scene/arena/ArenaBaseForm.h"
 
+#include <utility>
+
 #include "Classes/entity/Arena.h"
+#include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/arena/PlayerBaseItem.h"
 #include "Classes/gui/widget/AddNumBtn.h"
 #include "Classes/gui/widget/PrestigeBar.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
@@ -58,8 +62,17 @@ void ArenaBaseForm::onAddFightTime() {
     showFightsLeft();
 }
 
+void ArenaBaseForm::onActorInfoAsked(BaseObject* sender, const vek::EventArg&) {
+    auto* card = dynamic_cast<PlayerBaseItem*>(sender);
+    if (!card) return;
+    m_askedInfo = true;
+    thePlayer().currentTreasureList().requestActorInfo(card->roleId(),
+                                                       {this, [this] { m_askedInfo = false; }});
+}
+
+// The screens below, such as the reports' or the friends', ask for cards too: the arena answers only its own.
 void ArenaBaseForm::onActorInfo(const GBEventArg& arg) {
-    ui().showActorInfo(arg.json());
+    if (std::exchange(m_askedInfo, false)) ui().showActorInfo(arg.json());
 }
 
 void ArenaBaseForm::onToggleBtnClick(BaseObject*, const vek::EventArg& arg) {

@@ -28,6 +28,8 @@ protected:
     /// Adds `m_pageView` in its frame.
     void buildList(float height);
     void showFightsLeft();
+    /// Bound to each card's portrait.
+    void onActorInfoAsked(BaseObject* sender, const vek::EventArg&);
 
     gui::Button* m_toggleButton = nullptr;
     gui::PageView* m_pageView = nullptr;
@@ -38,4 +40,5 @@ private:
     void onToggleBtnClick(BaseObject* sender, const vek::EventArg& arg);
 
     gui::AddNumBtn* m_fightTimesButton = nullptr;
+    bool m_askedInfo = false;  ///< From a tap on a portrait until the card's reply or its failure.
 };

@@ -46,6 +46,7 @@ void ArenaFightForm::onGetPlayerList() {
     for (const auto& role : arena().m_fightList) {
         auto* card = createInst<PlayerFightItem>(getRoot(), role.get());
         card->bindEvtonFightClick(this, &ArenaFightForm::onFightItemClick);
+        card->bindEvtActorInfo(this, &ArenaFightForm::onActorInfoAsked);
         cards.push_back(card);
     }
     m_pageView->setItems(cards);

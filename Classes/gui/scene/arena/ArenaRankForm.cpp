@@ -48,7 +48,9 @@ void ArenaRankForm::resetPageView() {
     const int end = std::min((m_currentPage + 2) * kCardsPerPage, static_cast<int>(roles.size()));
     std::vector<Widget*> cards;
     for (int index = firstPage * kCardsPerPage; index < end; ++index) {
-        cards.push_back(createInst<PlayerRankItem>(getRoot(), roles[index].get()));
+        auto* card = createInst<PlayerRankItem>(getRoot(), roles[index].get());
+        card->bindEvtActorInfo(this, &ArenaRankForm::onActorInfoAsked);
+        cards.push_back(card);
     }
     m_pageView->setItems(cards);
     m_pageView->gotoPage(m_currentPage - firstPage);

@@ -1,7 +1,6 @@
 #include "Classes/gui/scene/arena/PlayerBaseItem.h"
 
 #include "Classes/entity/ArenaRole.h"
-#include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/widget/AttributeItem.h"
 #include "Classes/gui/widget/VIPImage.h"
@@ -57,5 +56,5 @@ void PlayerBaseItem::updateItem(const ArenaRole& role) {
 }
 
 void PlayerBaseItem::onIconImgClick() {
-    if (m_role) thePlayer().currentTreasureList().requestActorInfo(roleId());
+    if (m_role) m_actorInfo.fire();
 }

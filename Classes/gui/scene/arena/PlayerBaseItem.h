@@ -23,6 +23,9 @@ public:
     /// Empty without a role.
     std::string roleId() const;
 
+    /// The portrait: the captain's details, with the card as sender.
+    void bindEvtActorInfo(auto* listener, auto handler) { m_actorInfo.bind(listener, std::move(handler)); }
+
 protected:
     static constexpr float kRowPitch = 45;
 
@@ -40,4 +43,5 @@ private:
     VIPImage* m_vipBadge = nullptr;
     FontText* m_nameText = nullptr;
     gui::AttributeItem* m_levelItem = nullptr;
+    vek::Event<> m_actorInfo{this};
 };

@@ -211,8 +211,11 @@ void ShipEquipShopForm::onBuyBtnClicked() {
     Hangar* cell = m_selection.cell();
     if (!cell || !cell->item()) return;
     const Item& offer = *cell->item();
-    warehouse().purchaseShipEquip(offer.queryStr("itemID"), offer.queryStr("shopItemID"),
-                                  json::asInt(*offer.m_config, "prestige"), 1);
+    if (warehouse().purchaseShipEquip(offer.queryStr("itemID"), offer.queryStr("shopItemID"),
+                                      json::asInt(*offer.m_config, "prestige"), 1,
+                                      {this, [this] { m_askedPurchase = false; }})) {
+        m_askedPurchase = true;
+    }
 }
 
 // Replies
@@ -236,7 +239,9 @@ void ShipEquipShopForm::RefreshItemCB(const GBEventArg& arg) {
         onNewbieTask();
 }
 
+// Other screens buy too: only the merchant's own purchase settles its chosen offer.
 void ShipEquipShopForm::BuyItemCB(const GBEventArg& arg) {
+    if (!std::exchange(m_askedPurchase, false)) return;
     infoAppear(*m_parts.infoBox, false);
     if (Hangar* cell = m_selection.cell()) {
         cell->CancelTouch();

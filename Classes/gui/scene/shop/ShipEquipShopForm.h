@@ -87,5 +87,6 @@ private:
     bool m_sliding = false;
     /// Whether the lesson has asked the merchant for its stock again, which it does once.
     bool m_lessonStockAsked = false;
+    bool m_askedPurchase = false;  ///< From a purchase until its reply or its failure.
     TutorialGuide m_guide;
 };

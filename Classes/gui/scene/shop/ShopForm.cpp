@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/shop/ShopForm.h"
 
+#include <utility>
+
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/ShipAvatar.h"
 #include "Classes/entity/Item.h"
@@ -182,7 +184,7 @@ void ShopForm::onBuyBtnClicked() {
     Warehouse& warehouse = *thePlayer().m_warehouse;
     if (cell->getItemType() != ITEM_TYPE_SHIP_AVATAR) {
         if (m_infoBox->shopState() == SHOP_STATE_BUY) {
-            warehouse.purchase(item, 1);
+            buy(item, 1);
         } else if (m_infoBox->shopState() == SHOP_STATE_REPURCHASE) {
             warehouse.repoItem(item->queryInt("pos"), item->queryStr("itemID"));
         }
@@ -198,14 +200,21 @@ void ShopForm::onBuy10BtnClicked() {
     Hangar* cell = m_selection.cell();
     if (!cell || !cell->item() || m_infoBox->shopState() != SHOP_STATE_BUY) return;
     if (GlobalData::isGoods(static_cast<ITEM_TYPE>(cell->getItemType()))) {
-        thePlayer().m_warehouse->purchase(cell->item(), kBuyTen);
+        buy(cell->item(), kBuyTen);
+    }
+}
+
+void ShopForm::buy(const Item* item, int count) {
+    if (thePlayer().m_warehouse->purchase(item, count, {this, [this] { m_askedPurchase = false; }})) {
+        m_askedPurchase = true;
     }
 }
 
 // Replies
 
+// Other screens buy too, such as the gift bags above: the shop tells only of its own purchases.
 void ShopForm::BuyItemCB(const GBEventArg& arg) {
-    if (arg.as<bool>()) gui::showTipID("shop01");
+    if (std::exchange(m_askedPurchase, false) && arg.as<bool>()) gui::showTipID("shop01");
 }
 
 void ShopForm::RepoItemCB(const GBEventArg& arg) {

@@ -12,6 +12,7 @@
 
 class ClassificBar;
 class GBEventArg;
+class Item;
 class IteminfoBox;
 struct UIEventClassificArg;
 
@@ -66,6 +67,7 @@ private:
     void onHangarClicked(BaseObject* sender, const vek::EventArg& arg);
     void onBuyBtnClicked();
     void onBuy10BtnClicked();
+    void buy(const Item* item, int count);
     void BuyItemCB(const GBEventArg& arg);
     void RepoItemCB(const GBEventArg& arg);
 
@@ -76,4 +78,5 @@ private:
     IteminfoBox* m_infoBox = nullptr;
     ShopSelection m_selection;
     int m_cellCount = 0;
+    bool m_askedPurchase = false;  ///< From a purchase until its reply or its failure.
 };

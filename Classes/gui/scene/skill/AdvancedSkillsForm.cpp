@@ -208,8 +208,9 @@ void AdvancedSkillsForm::onAdvancedCB() {
     setAdSkillItem(m_isFightSkill);
 }
 
-void AdvancedSkillsForm::BuyItemCB(const GBEventArg& arg) {
-    if (arg.as<bool>()) gui::showTipID("shop01");
+// The skills screen buys nothing itself: it shows what a purchase elsewhere brought, and the screen that made
+// the purchase tells of it.
+void AdvancedSkillsForm::BuyItemCB(const GBEventArg&) {
     setSkillItem(m_selectedPID);
     setAdSkillItem(m_isFightSkill);
 }

@@ -214,7 +214,8 @@ void RobForm::onActorInfo(const GBEventArg& arg) {
 
 void RobForm::onRobBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
     std::string holderId = static_cast<PreyItem*>(sender)->m_holderId;
-    if (robTimes() <= 0) return robtimes::offerOne({this, [this] { m_requestPending = true; }});
+    if (robTimes() <= 0)
+        return robtimes::offerOne({this, &RobForm::onRobTimeSent}, "green_2", robTimeEnded());
     if (thePlayer().m_warehouse->getFreeCellCount() == 0 &&
         treasure::ownList().isListComplete(m_treasureId)) {
         m_robTargetId = holderId;
@@ -233,7 +234,7 @@ void RobForm::onRobBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
 }
 
 void RobForm::onRobConfirm() {
-    if (robTimes() < 1) return robtimes::offerOne({this, [this] { m_requestPending = true; }}, "green_1");
+    if (robTimes() < 1) return robtimes::offerOne({this, &RobForm::onRobTimeSent}, "green_1", robTimeEnded());
     rob(m_robTargetId);
 }
 
@@ -268,10 +269,22 @@ void RobForm::onAddRobTime() {
 }
 
 void RobForm::buyRobTimes(int count) {
-    if (robtimes::buy(count)) m_requestPending = true;
+    if (robtimes::buy(count, robTimeEnded())) onRobTimeSent();
 }
 
+void RobForm::onRobTimeSent() {
+    m_requestPending = true;
+    m_askedRobTime = true;
+}
+
+engine::Callback<> RobForm::robTimeEnded() {
+    return {this, [this] { m_askedRobTime = false; }};
+}
+
+// The reports' screen buys rob times too: the rob screen shows its own times on any purchase, and says so
+// only for its own.
 void RobForm::buyRobTimeSucc() {
+    if (!std::exchange(m_askedRobTime, false)) return showRobTimes();
     showRobTimes();
     gui::showTipID("showroom06");
 }

@@ -7,6 +7,7 @@
 
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/WoodForm.h"
+#include "engine/base/Callback.h"
 
 class FontText;
 class GBEventArg;
@@ -62,6 +63,9 @@ private:
     void onRobConfirm();
     void onAddRobTime();
     void buyRobTimes(int count);
+    void onRobTimeSent();
+    /// Ends the wait that onRobTimeSent began, when the purchase is over, bought or not.
+    engine::Callback<> robTimeEnded();
     void rob(const std::string& holderId);
 
     void buyRobTimeSucc();
@@ -82,7 +86,8 @@ private:
     /// replace the cards meanwhile.
     std::string m_robTargetId;
     bool m_requestPending = false;
-    bool m_askedRob = false;   ///< From a rob until its reply or its failure.
-    bool m_askedInfo = false;  ///< From a tap on a holder until the card's reply or its failure.
+    bool m_askedRob = false;      ///< From a rob until its reply or its failure.
+    bool m_askedInfo = false;     ///< From a tap on a holder until the card's reply or its failure.
+    bool m_askedRobTime = false;  ///< From a purchase of rob times until its reply or its failure.
     TutorialGuide m_guide;
 };
