@@ -5,6 +5,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,7 @@ public:
 
     std::vector<std::unique_ptr<RecruitableAdventurer>> m_partners;  ///< the pub's candidates
     engine::Watch<Teammate> m_lastRecruit;  ///< null again once that teammate has been fired
+    std::set<int> m_recruitsUnderWay;       ///< the tables whose candidate is being recruited
     bool m_superRecruited = false;  ///< a super adventurer has joined since the heroes list was last open
     bool m_pubFirstEnter = true;
     bool m_pubCardFlag = false;  ///< the open adventurer card shows a current candidate

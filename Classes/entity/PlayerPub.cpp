@@ -58,7 +58,14 @@ void Player::onRequipFastAdv(bool ok, const Json::Value& reply) {
 }
 
 void Player::recruitPartner(int index) {
-    sendCommand(this, &Player::onRecuritCallBack, "recruit", {{"pIdx", index}});
+    // A card can be tapped again while its recruit waits behind another request, and the first recruit
+    // empties the table that the second would ask for.
+    if (!m_recruitsUnderWay.insert(index).second) return;
+    const auto onOutcome = [this, index](bool ok, const Json::Value& reply) {
+        m_recruitsUnderWay.erase(index);
+        if (ok) onRecuritCallBack(reply);
+    };
+    sendCommand(this, OutcomeHandler(onOutcome), "recruit", {{"pIdx", index}});
 }
 
 void Player::onRecuritCallBack(const Json::Value& reply) {

@@ -2,6 +2,7 @@
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/Home/HomeForm.h"
+#include "Classes/login/LogoMgr.h"
 #include "tarsex/tarsex_gui/common/Root.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Monkey.h"
@@ -86,6 +87,29 @@ TEST_F(MonkeyJourney, WaitsForASignInUnderWayBeforeLoggingInAgain) {
     drive::playAtRandom(*this, {.steps = 1});
     EXPECT_EQ(signIns(), 1);
     EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_IN_GAME);
+}
+
+// An error of the session signs the player out, and the start button signs in again: the monkey looks for the
+// platform's dialog, which opens a moment after the last tap, instead of tapping again before it. The seed's
+// first pause after a step is shorter than that moment.
+TEST_F(MonkeyJourney, SignsInThroughTheStartButtonAfterAnErrorSignedThePlayerOut) {
+    login(As::Veteran);
+    quit();
+    skipLoading();
+    waitUntil("the platform login", [] { return LogoMgr::instance()->isPlatformLoggedIn(); });
+    // The game's login, refused on the start screen itself, which stays as it is.
+    answerNext("login", R"({"ackMsgFlag": 3})");
+    tap(picture("login_kaishiyouxi.png"));
+    tap(picture("all_queding.png"));
+    ASSERT_FALSE(LogoMgr::instance()->isPlatformLoggedIn());
+    const auto signIns = [this] {
+        return std::ranges::count_if(requests("login"), [](const drive::Request& request) {
+            return request.params.contains("account");
+        });
+    };
+    const auto before = signIns();
+    drive::playAtRandom(*this, {.steps = 1, .faults = true});
+    EXPECT_GT(signIns(), before);
 }
 
 // The faults have dice of their own, from which each request draws as it leaves: a shorter run of a seed

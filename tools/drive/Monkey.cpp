@@ -47,6 +47,8 @@ constexpr int kStartScreenStepsAfterLaunch = 30;
 /// The faults have dice of their own, which only requests draw from.
 constexpr std::uint32_t kFateSeedOffset = 7919;
 constexpr char kStartButton[] = "login_kaishiyouxi.png";
+/// Longer than the start screen takes to open the platform's sign-in after a tap.
+constexpr double kSignInPatience = 0.5;
 /// The weight of a widget never touched; one touched n times weighs n + 1 times less.
 constexpr long kNoveltyWeight = 720720;
 /// A widget at least so wide or high is touched anywhere.
@@ -355,7 +357,10 @@ private:
         } else {
             // An error of the session signs the player out of the platform, and the start button signs
             // them in again first. Under the server list it cannot be tapped, and the login signs in itself.
+            // The platform's dialog opens a moment after the last of several quick taps, so the player
+            // looks for it that long before tapping again.
             m_driver.tap(picture(kStartButton));
+            m_driver.wait(kSignInPatience);
         }
         m_driver.settle();
         if (isPlaying(Keltra::instance()->getCurrentStatus())) m_loginAttempts = 0;

@@ -62,6 +62,21 @@ TEST_F(AdventurerCardJourney, ACandidatesCardRecruitsItAfterItsChecks) {
     EXPECT_EQ(lastRequest("recruit").params.at("pIdx"), "0");
 }
 
+// A card opened over the lock of a slow request takes taps, and each tap on its button asks for the same
+// candidate: only the first recruit leaves, and the candidate joins once.
+TEST_F(AdventurerCardJourney, TapsWhileARecruitWaitsRecruitOnce) {
+    openPub();
+    const std::size_t crew = thePlayer().m_team->m_teammates.size();
+    tamper({.command = "synchData", .delay = 2});
+    thePlayer().synchData();
+    thePlayer().recruitPartner(0);
+    thePlayer().recruitPartner(0);
+    wait(3);
+    EXPECT_EQ(requests("recruit").size(), 1u);
+    EXPECT_EQ(thePlayer().m_team->m_teammates.size(), crew + 1);
+    EXPECT_EQ(thePlayer().getPartnerByIndex(0), nullptr);
+}
+
 TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsNoSilverAndAFullTeamRefuses) {
     openPub();
     openCard(1);
