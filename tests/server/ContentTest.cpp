@@ -1,6 +1,7 @@
 // What the client takes for granted about the tables, checked on the baked files.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/io/Files.h"
@@ -126,6 +127,22 @@ TEST_F(ContentTest, AMaterialTakenFromACreatureDropsOnlyWhereThatCreatureFights)
             EXPECT_TRUE(!yields || *creature == 0) << "a voyage yields it";
         }
     }
+}
+
+TEST_F(ContentTest, AMaterialThatSaysWhereItIsFoundNamesEverySeaThatYieldsIt) {
+    int named = 0;
+    for (const Json::Value& ocean : tables().table("ocean_picture")) {
+        SCOPED_TRACE(ocean["name"].asString());
+        for (const Json::Value& good : ocean["goods"]) {
+            const std::string des = tables().record("item_config", good.asString())["des"].asString();
+            if (!des.starts_with("Found ")) continue;
+            std::string words = des;
+            std::replace(words.begin(), words.end(), '\n', ' ');
+            EXPECT_THAT(words, ::testing::HasSubstr(ocean["name"].asString())) << good;
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
 }
 
 TEST_F(ContentTest, AVoyageAfterAPlannedDefeatMeetsTheShipThatWonIt) {
