@@ -1,5 +1,6 @@
 #include "Classes/gui/TipManager.h"
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TipBox.h"
@@ -35,7 +36,7 @@ TipManager::TipManager()
     m_tipLayer->addChild(m_tipLine);
     placeTipLine(engine::winSize().height * kTipLineHeight);
     Director::instance().setOverlay(m_tipLayer);
-    Director::instance().scheduler().schedule({this, &TipManager::keepClearOfDialogue});
+    Director::instance().scheduler().schedule({this, &TipManager::keepClearOfForms});
 
     pushNoticeByConfig();
     Director::instance().scheduler().schedule({this, &TipManager::beginShowNotice}, kNoticeCheckSeconds);
@@ -76,16 +77,19 @@ void TipManager::placeTip(TipBox* tip) {
     m_shownTips.emplace_back(tip);
 }
 
-// A story dialogue's box lies across the middle of the window, where tips that rise would cover its lines:
-// while it shows, the tips stand above it.
-void TipManager::keepClearOfDialogue() {
+// A form may hold lines across the window's lower part that tips would cover, as a story dialogue's box or a
+// card's rows: while it shows, the tips stand above them.
+void TipManager::keepClearOfForms() {
     float height = engine::winSize().height * kTipLineHeight;
     if (const gui::Root* root = gui::Desktop::currentRoot()) {
         const float newest =
             m_shownTips.empty() ? 0 : m_shownTips.back()->bandHeight() * m_tipLayer->getScale();
         for (const gui::Form* form : root->forms()) {
             const auto* dialogue = dynamic_cast<const DialogForm*>(form);
-            const engine::Rect box = dialogue ? dialogue->shownBox() : engine::Rect{};
+            const auto* keeper = dynamic_cast<const KeepsTipsClear*>(form);
+            const engine::Rect box = dialogue                      ? dialogue->shownBox()
+                                     : keeper && form->isVisible() ? keeper->tipsStandAbove()
+                                                                   : engine::Rect{};
             if (box.size.height > 0) height = std::max(height, box.maxY() + kTipGap + newest / 2);
         }
     }

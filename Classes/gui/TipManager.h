@@ -40,7 +40,7 @@ private:
     void beginShowTip();
     bool mustWait() const;
     void placeTip(TipBox* tip);
-    void keepClearOfDialogue();
+    void keepClearOfForms();
     void placeTipLine(float height);
     void popTip(engine::Node* tip);
 

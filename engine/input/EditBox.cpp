@@ -151,13 +151,18 @@ void EditBox::restartCaret() {
 }
 
 void EditBox::placeParts() {
-    // Text that is too long shows its beginning, or its end while it is being edited.
+    // Text that is too long is drawn smaller where the box shrinks it; else it shows its beginning, or its
+    // end while it is being edited.
     const float middle = getHeight() / 2;
-    const float excess = isEditing() ? m_field->getWidth() + 2 * kPadding - getWidth() : 0;
+    const float room = getWidth() - 2 * kPadding;
+    const float natural = m_field->getWidth();
+    m_field->setScale(m_shrinksToFit && natural > room ? room / natural : 1);
+    const float shown = natural * m_field->getScale();
+    const float excess = isEditing() ? shown - room : 0;
     m_field->setPosition(kPadding - std::max(excess, 0.0f), middle);
     m_placeHolder->setPosition(kPadding, middle);
     m_placeHolder->setVisible(getText().empty());
-    m_caret->setPosition(m_field->getPositionX() + m_field->getWidth(), middle - m_caret->getHeight() / 2);
+    m_caret->setPosition(m_field->getPositionX() + shown, middle - m_caret->getHeight() / 2);
     if (!getText().empty()) m_caret->setColor(m_field->getColor());
 }
 

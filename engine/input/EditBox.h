@@ -42,6 +42,9 @@ public:
     // In characters; 0 is no limit.
     void setMaxLength(int length) { m_maxLength = length; }
     int getMaxLength() const { return m_maxLength; }
+    /// While on, a text too long for the box is drawn smaller, so that all of it shows, in place of
+    /// scrolling.
+    void setShrinksToFit(bool on) { m_shrinksToFit = on; }
     void setInputMode(InputMode mode) { m_inputMode = mode; }
     InputMode getInputMode() const { return m_inputMode; }
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
@@ -76,6 +79,7 @@ private:
     Node* m_caret;
     bool m_hasPlaceHolderFont = false;
     int m_maxLength = 0;
+    bool m_shrinksToFit = false;
     bool m_touchEnabled = true;
     InputMode m_inputMode = InputMode::Any;
     Watch<EditBoxDelegate> m_delegate;

@@ -211,7 +211,8 @@ void collectOverflows(const engine::Node& node, Rect clip, int depth,
     if (isText(node)) {
         const Rect box = node.worldBox().intersection(clip);
         const Rect window{{}, winSize()};
-        if (isEmpty(box) || isEmpty(box.intersection(window))) return;
+        // What a scrolling view hides is out of sight, but a text that the window alone loses is gone.
+        if (isEmpty(box)) return;
         const float slack = kTextSlack * windowFitScale();
         const auto holder = std::find_if(holders.rbegin(), holders.rend(), [&](const engine::Node* picture) {
             return picture->worldBox().contains(box.centre());

@@ -26,6 +26,8 @@ namespace {
 
 class VisitsJourney : public HomeJourney {
 protected:
+    using HomeJourney::HomeJourney;
+
     void openFriendBar() {
         arrive(As::Veteran);
         tap(picture("main_hudong.png"));
@@ -332,6 +334,50 @@ TEST_F(VisitsJourney, RemovedFriendsLeaveEmptySlotsAtTheEnd) {
     wait(4);
     shot("vacant-slot");
 }
+
+// The friend bar in windows of the design's shape and wider ones, where more of the harbour shows beside the
+// buttons down its right edge.
+class FriendBarJourney : public VisitsJourney, public testing::WithParamInterface<Size> {
+protected:
+    FriendBarJourney() : VisitsJourney(options()) {}
+
+    static drive::DriverOptions options() {
+        drive::DriverOptions options;
+        options.width = static_cast<int>(GetParam().width);
+        options.height = static_cast<int>(GetParam().height);
+        return options;
+    }
+};
+
+TEST_P(FriendBarJourney, TheWishPoolsTipStandsClearOfTheFriendButtons) {
+    openFriendBar();
+    const auto expectClear = [this] {
+        const drive::Target tip = textKey("item450");
+        if (!sees(tip)) return;
+        for (const char* button : {"main_haoyoushenqing.png", "main_haoyoudongtai.png",
+                                   "main_haoyoutuijian.png", "main_liwuxiaoxi.png"}) {
+            const engine::Rect under = expect(tip).box.intersection(expect(picture(button)).box);
+            EXPECT_TRUE(under.size.empty()) << button;
+        }
+    };
+    const std::string size = std::to_string(static_cast<int>(GetParam().width));
+    wait(1);
+    expectClear();
+    shot("friend-bar-" + size);
+    // Its pool in sight, away from the window's edge.
+    swipe(-300);
+    wait(0.5);
+    expect(textKey("item450"));
+    expectClear();
+    shot("friend-bar-pool-" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FriendBarJourney,
+                         testing::Values(Size{960, 640}, Size{1136, 640}, Size{1920, 1080}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(VisitsJourney, TheChatLineCutsLongSentencesAndItsButtonRegistersNothing) {
     openFriendBar();

@@ -3,6 +3,7 @@
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TaskList.h"
+#include "Classes/gui/TipBox.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/shipyard/BuildShipForm.h"
@@ -26,6 +27,21 @@
 #include "tests/journeys/shipyard/ShipyardJourney.h"
 
 namespace {
+
+/// The tips stand clear of the cards' lower rows of figures (Aim, Crit and Dodge), the ones in percent.
+void expectTipsClearOfTheFigures() {
+    const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+    ASSERT_FALSE(tips.empty());
+    const std::vector<drive::Sight> percents =
+        drive::where("a figure in percent", [](const drive::Sight& seen) { return seen.text.ends_with('%'); })
+            .within(ofClass<ShipItem>())
+            .find();
+    ASSERT_FALSE(percents.empty());
+    for (const drive::Sight& tip : tips) {
+        for (const drive::Sight& figure : percents)
+            EXPECT_TRUE(tip.box.intersection(figure.box).size.empty()) << tip.text << " over " << figure.text;
+    }
+}
 
 TEST_F(ShipyardJourney, TheYardShowsEveryShipAndTheBerthsLeftAndSendsOneToSea) {
     arrive(As::Veteran);
@@ -55,6 +71,9 @@ TEST_F(ShipyardJourney, TheYardShowsEveryShipAndTheBerthsLeftAndSendsOneToSea) {
     // The ship at sea and the one on sea trials stay; the third goes for scrap, with its equipment.
     tapOnCard("shipyard_feiqi.png", "Zephyr");
     expectMessage("ship02");
+    wait(0.5);
+    expectTipsClearOfTheFigures();
+    shot("scrap-at-sea-tip");
     ASSERT_TRUE(shipNamed("Osprey").m_isTraining);
     tapOnCard("shipyard_feiqi.png", "Osprey");
     expectMessage("ship36");
@@ -119,6 +138,8 @@ TEST_F(ShipyardJourney, SuppliesAreBoughtAtTheDocksPriceAndTrainingIsOneTapAway)
     expect(textKey("ship19"));
     tap(picture("all_jiahaoanniu.png").within(ofClass<ShipyardForm>()));
     expectMessage("main04");
+    wait(0.5);
+    expectTipsClearOfTheFigures();
     EXPECT_EQ(requests("energySupply").size(), 1u);
 
     tap(picture("training_xh.png"));

@@ -1,6 +1,7 @@
 // From the launch to the game: loading, the start screen, the server list, role creation and the story.
 #include "Classes/Keltra.h"
 #include "Classes/entity/Player.h"
+#include "Classes/gui/TipBox.h"
 #include "Classes/gui/scene/Home/NewbieAnimateForm1.h"
 #include "Classes/gui/scene/Loading/ReloadMgr.h"
 #include "Classes/gui/scene/Loading/ReloadingForm.h"
@@ -116,9 +117,22 @@ TEST_F(StartJourney, ANewPlayerCreatesARoleReadsTheStoryAndComesBackToThatRole) 
         tap(kEnter);
         expectMessage(tip);
     }
+    // The tips about the name leave the class's description readable.
+    wait(0.5);
+    const engine::Rect description = expect(picture("login_shengpingdi.png")).box;
+    for (const drive::Sight& shown : ofClass<TipBox>().find())
+        EXPECT_TRUE(shown.box.intersection(description).size.empty()) << shown.text;
+    shot("role-name-tips");
     // The field takes as many letters as the confirm accepts, and another portrait keeps a typed name.
     fill(&nameBox, "Marinabellewaters");
     EXPECT_EQ(nameBox.getText(), "Marinabellewate");
+    // A name of the widest letters shows whole in the field.
+    fill(&nameBox, "WWWWWWWWWWWWWWW");
+    shot("role-wide-name");  // which lays the field out
+    const engine::Rect field = nameBox.worldBox();
+    const engine::Rect typed = expect(text("WWWWWWWWWWWWWWW")).box;
+    EXPECT_GE(typed.minX(), field.minX());
+    EXPECT_LE(typed.maxX(), field.maxX());
     fill(&nameBox, "Marinabelle");
     tap(picture("login_play4.png"));
     expect(picture("player4.png"));

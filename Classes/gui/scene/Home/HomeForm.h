@@ -107,6 +107,7 @@ private:
     void openFeatures();
     void refreshPrayerPool();
     void setPrayerTip();
+    void keepPrayerTipClear();
     void onActionBtnClicked();
     void onPrayerSucc();
     void onPrayerHarvestSucc();
@@ -238,6 +239,7 @@ private:
 
     std::vector<FrendBtn*> m_friendBtns;  ///< in the order of their making, not that of the bar
     std::string m_selectedFriendRid;
+    bool m_hasPrayerTip = false;   ///< whether the pool has a tip, which shows where nothing cuts it
     bool m_worldChatShown = true;  ///< false from a tap on the chat button until its reply
     int m_energyCountDown = -1;
     TutorialGuide m_guideForm;

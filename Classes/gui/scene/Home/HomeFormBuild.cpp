@@ -187,6 +187,7 @@ void HomeForm::buildPrayerPool() {
     m_prayerTipImg =
         addImage(pool, "quest_yindao.png", at(pool, 0, 0.5f).anchor(kRight).scaled(0.7f).hidden());
     m_prayerTipText = addText(m_prayerTipImg, "", {"white_1", 28}, at(m_prayerTipImg, 0.45f, 0.5f));
+    schedule(&HomeForm::keepPrayerTipClear);
 }
 
 void HomeForm::buildAdventureBar() {

@@ -1,4 +1,6 @@
 // What follows the player's values: the counters, the locks on features, the prayer pool and the fortune cat.
+#include <algorithm>
+
 #include "Classes/GlobalData.h"
 #include "Classes/entity/Arena.h"
 #include "Classes/entity/FriendList.h"
@@ -198,7 +200,23 @@ void HomeForm::setPrayerTip() {
     const bool hasTip = !host || (host->canPrayer && m_prayerBar->getValue() < fullPool());
     m_prayerBar->setVisible(host || !thePlayer().queryBool("isHarvest", false));
     m_prayerTipText->setText(tr(host ? "item450" : ownPrayerTip()));
-    m_prayerTipImg->setVisible(hasTip && m_action.plateImg->isVisible());
+    m_hasPrayerTip = hasTip && m_action.plateImg->isVisible();
+    keepPrayerTipClear();
+}
+
+// The tip stands at the pool's left in the harbour, which scrolls under the friend buttons down the window's
+// right edge: it shows only while none of them stands beside it, so that they cut none of its words.
+void HomeForm::keepPrayerTipClear() {
+    const engine::Rect tip = m_prayerTipImg->boundingBoxToScene();
+    // The pool's left edge is where the tip ends at rest; it sways to the left of it.
+    const float tipEnd = m_action.btn->boundingBoxToScene().minX();
+    const bool cut =
+        m_friendChain->isVisible() && std::ranges::any_of(friendChainButtons(), [&](Widget* button) {
+            const engine::Rect box = button->boundingBoxToScene();
+            return button->isVisible() && box.minX() < tipEnd && box.minY() < tip.maxY() &&
+                   box.maxY() > tip.minY();
+        });
+    m_prayerTipImg->setVisible(m_hasPrayerTip && !cut);
 }
 
 void HomeForm::onActionBtnClicked() {

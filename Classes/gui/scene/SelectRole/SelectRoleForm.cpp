@@ -59,8 +59,8 @@ void SelectRoleForm::buildPortraits(gui::Widget* background) {
         m_roleItems[index] = add<RoleItem>(background, place, index);
         m_roleItems[index]->bindEvtClick(this, [this, index] { select(index); });
     }
-    addImage(background, "login_shengpingdi.png",
-             at(background, 0.1f, 0.1f).offset(-60, -10).anchor(kBottomLeft));
+    m_descriptionBoard = addImage(background, "login_shengpingdi.png",
+                                  at(background, 0.1f, 0.1f).offset(-60, -10).anchor(kBottomLeft));
     m_description = addText(background, "", {"", kFontSize, kDescriptionWidth},
                             at(background, 0.1f, 0.5f).offset(-39, -40).anchor(kTopLeft));
     m_portrait = addImage(background, "player1.png", at(background, 0.8f, 0.48f).offset(10, 0).z(1));
@@ -70,10 +70,16 @@ void SelectRoleForm::buildNameRow(gui::Widget* background) {
     m_nameBox = addInputBox(background, "login_nichengshurukuang.png", kFontSize,
                             at(background, 0.17f, 0.08f).offset(2, 0).exact());
     m_nameBox->setMaxLength(kMostTypedCharacters);
+    // Wide letters: fifteen of them would run past the field.
+    m_nameBox->setShrinksToFit(true);
     addButton(background, "login_shaizi.png", at(background, 0.34f, 0.08f).offset(0, -2), this,
               &SelectRoleForm::setRoleName);
     addButton(background, "login_queding.png", at(background, 0.49f, 0.07f).exact(), this,
               &SelectRoleForm::onStartClicked);
+}
+
+engine::Rect SelectRoleForm::tipsStandAbove() const {
+    return m_descriptionBoard->boundingBoxToScene();
 }
 
 std::string SelectRoleForm::getRoleDes(int index) {

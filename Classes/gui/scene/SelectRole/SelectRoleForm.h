@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/gui/FormScene.h"
+#include "Classes/gui/KeepsTipsClear.h"
 
 class FontText;
 class RoleItem;
@@ -13,11 +14,13 @@ namespace engine {
 class EditBox;
 }
 
-class SelectRoleForm : public gui::Form {
+class SelectRoleForm : public gui::Form, public KeepsTipsClear {
 public:
     using Form::Form;
 
     bool init() override;
+    /// The tips about the name stand above the class's description.
+    engine::Rect tipsStandAbove() const override;
 
     /// Empty for an index that is not a portrait's.
     static std::string getRoleDes(int index);
@@ -36,6 +39,7 @@ private:
 
     std::array<RoleItem*, kRoleCount> m_roleItems{};
     gui::Widget* m_portrait = nullptr;
+    gui::Widget* m_descriptionBoard = nullptr;
     FontText* m_description = nullptr;
     engine::EditBox* m_nameBox = nullptr;
     /// The last name that the dice drew, to tell it from one that the player typed.

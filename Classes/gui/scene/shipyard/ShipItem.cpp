@@ -90,7 +90,8 @@ bool ShipItem::init() {
     shrinkToFit(addText(this, m_ship->queryStr("shipFValue"), "white_1",
                         at(kInfoX, kFightValueY).anchor(kBottomLeft)),
                 kInfoRoom);
-    for (const AttributeRow& row : kAttributes) createAttrLbl(row.key, row.percent, row.y);
+    for (const AttributeRow& row : kAttributes)
+        m_figures.push_back(createAttrLbl(row.key, row.percent, row.y));
 
     m_setSailBtn = addButton(this, "shipyard_chuhaisheding.png", at(card.width / 2, kSailY), this,
                              &ShipItem::onSetSailBtnClicked);
@@ -105,6 +106,13 @@ FontText* ShipItem::createAttrLbl(const std::string& key, bool percent, float y)
     const std::string text =
         percent ? formatAttributeInPercent(m_ship->queryInt(key)) : m_ship->queryStr(key);
     return addText(this, text.empty() ? "0" : text, "white_1", at(kAttributeX, y).anchor(kBottomLeft));
+}
+
+engine::Rect ShipItem::rowsBox() const {
+    const engine::Rect card = boundingBoxToScene();
+    const float bottom = m_figures.back()->boundingBoxToScene().minY();
+    const float top = m_figures.front()->boundingBoxToScene().maxY();
+    return {card.minX(), bottom, card.size.width, top - bottom};
 }
 
 void ShipItem::setOnSail(bool atSea) {

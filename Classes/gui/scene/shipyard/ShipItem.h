@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Trackable.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
@@ -27,6 +28,8 @@ public:
     /// The at-sea label in place of the set-sail button, or the other way round.
     void setOnSail(bool atSea);
     Ship* ship() const { return m_ship; }
+    /// Where the rows of the ship's figures lie, across the card, in the scene's points.
+    engine::Rect rowsBox() const;
 
 private:
     FontText* createAttrLbl(const std::string& key, bool percent, float y);
@@ -42,4 +45,6 @@ private:
     gui::Button* m_discardBtn = nullptr;
     gui::Button* m_setSailBtn = nullptr;
     FontText* m_atSeaText = nullptr;
+    /// The figures, from the top row down.
+    std::vector<FontText*> m_figures;
 };

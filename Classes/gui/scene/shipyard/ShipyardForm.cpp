@@ -178,6 +178,12 @@ void ShipyardForm::Exit() {
     desktop().popRoot();
 }
 
+engine::Rect ShipyardForm::tipsStandAbove() const {
+    // The ships' cards come first, and all of them hold their figures at one height.
+    const auto* card = m_cards.empty() ? nullptr : dynamic_cast<const ShipItem*>(m_cards.front());
+    return card ? card->rowsBox() : engine::Rect{};
+}
+
 void ShipyardForm::onSetSailSuccess() {
     const Ship* sailing = thePlayer().currentDock().m_usingShip;
     if (sailing) gui::showTipID("ship05", tag1(sailing->queryStr("name"), ""));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/form/WoodForm.h"
 
 class FontText;
@@ -15,7 +16,7 @@ namespace gui {
 class ScrollView;
 }
 
-class ShipyardForm : public WoodForm {
+class ShipyardForm : public WoodForm, public KeepsTipsClear {
 public:
     struct Parts : FrameParts {
         gui::Image* background;
@@ -36,6 +37,8 @@ public:
     void onCreate() override;
     void onActive(void* data) override;
     void Exit() override;
+    /// The tips about a ship, or about the stores, stand above the cards' figures.
+    engine::Rect tipsStandAbove() const override;
 
     /// "mm:ss" of the seconds, or the text that the stores are full.
     static std::string supplyTimeText(bool full, int seconds);
