@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipEquipShopForm", "EquipUpgradeForm"}},
         Run{As::Veteran, false, "main_guanqia.png", {"SupportForm", "SweepForm"}},
         Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "MoneyCatForm"}},
-        Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "ActionInfoForm"}},
+        Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "FormationForm"}},
         Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ChatForm", "RobForm"}},
         Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},
         Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "SeaBattleForm", "ShowRoomForm"}}));

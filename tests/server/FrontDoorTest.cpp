@@ -330,10 +330,11 @@ TEST_F(FrontDoorTest, AServerGoesAtOnceWhateverItsConnectionsDo) {
     server->listen();
     const Drip drip(portOf(server->loginUrl()), 1, milliseconds(500), seconds(10));
     RawConnection idle(portOf(server->loginUrl()));
-    std::this_thread::sleep_for(seconds(1));  // until the server reads them
+    // Until the server reads them, and well before their deadline, which would close them by itself.
+    std::this_thread::sleep_for(milliseconds(300));
     const auto start = steady_clock::now();
     server.reset();
-    EXPECT_LT(steady_clock::now() - start, milliseconds(2000));
+    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
 }
 
 TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {

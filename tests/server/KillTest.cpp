@@ -122,9 +122,10 @@ TEST_F(KillTest, NoAcknowledgedCommandIsLost) {
 TEST_F(KillTest, AStopEndsTheProgramAtOnceWhateverItsConnectionsDo) {
     ServerProcess process(engine::files::writablePath() + "server.db");
     const Drip drip(portOf(process.loginUrl), 1, std::chrono::milliseconds(500), std::chrono::seconds(10));
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // until the server reads it
+    // Until the server reads it, and well before its deadline, which would close it by itself.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     process.kill(SIGTERM);
-    EXPECT_TRUE(process.endsWithin(std::chrono::milliseconds(2000)));
+    EXPECT_TRUE(process.endsWithin(std::chrono::milliseconds(1000)));
 }
 
 TEST_F(KillTest, AFileThatMayNotGrowIsAStorageFault) {
