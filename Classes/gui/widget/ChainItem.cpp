@@ -124,4 +124,15 @@ void ChainItem::setIsShow(bool show) {
     }
 }
 
+void ChainItem::showAtRest() {
+    m_isShow = true;
+    m_centerButton->stopAllActions();
+    m_centerButton->setRotation(kUnfoldedAngle);
+    for (eChainDirection direction : kDirections) {
+        Widget* content = m_arms[direction]->getContent();
+        content->stopAllActions();
+        content->setPosition(Vec2());
+    }
+}
+
 }  // namespace gui

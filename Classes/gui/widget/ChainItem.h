@@ -35,6 +35,8 @@ public:
 
     /// Slides the arms out or in.
     void setIsShow(bool show);
+    /// Shows the arms out at once, as they stand when a slide out has ended.
+    void showAtRest();
     bool getIsShow() const { return m_isShow; }
 
     // By direction. The margin along an arm lies before its first item and after its last.

@@ -116,12 +116,34 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
     EXPECT_EQ(thePlayer().getClientSet("firstArenaOpen"), "0");
 }
 
+// The harbour shows its chains open from its first frame: a slide at login showed its buttons cut by the
+// edges of their arms.
+TEST_F(HomeJourney, TheEventButtonsStandOpenFromTheHarboursFirstFrame) {
+    login(As::Veteran);
+    form<HomeForm>();
+    const auto& demonLord = widget("main_mowang.png");
+    const engine::Rect first = demonLord.worldBox();
+    for (int frame = 0; frame < 12; ++frame) {
+        wait(0.05);
+        EXPECT_EQ(demonLord.worldBox().origin, first.origin) << "frame " << frame;
+    }
+}
+
 TEST_F(HomeJourney, TheEventButtonsSlideOutOfTheToggleAndNeverShowUnderIt) {
     login(As::Veteran);
     form<HomeForm>();
+    const auto& demonLord = widget("main_mowang.png");
+    const gui::ChainItem* chain = nullptr;
+    for (const engine::Node* node = &demonLord; node && !chain; node = node->getParent())
+        chain = dynamic_cast<const gui::ChainItem*>(node);
+    ASSERT_NE(chain, nullptr);
+    // Folded, then out again.
+    const Vec2 toggle = chain->getCenterButton()->worldBox().centre();
+    tap(toggle);
+    wait(1);
+    tap(toggle);
     const drive::Target toggles = picture("main_shousuo.png");
     const drive::Target buttons = ofClass<gui::Button>().within(ofClass<gui::ChainItem>());
-    const auto& demonLord = widget("main_mowang.png");
     const float firstY = demonLord.worldBox().origin.y;
     for (int frame = 0; frame < 12; ++frame) {
         for (const drive::Sight& toggle : toggles.find()) {

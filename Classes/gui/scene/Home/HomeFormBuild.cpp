@@ -252,7 +252,8 @@ void HomeForm::openChain(gui::ChainItem* chain) {
     chain->m_marginX[gui::CHAIN_LEFT] = chain->m_marginY[gui::CHAIN_LEFT] = chain->m_gapX[gui::CHAIN_LEFT] =
         10;
     chain->updateView();
-    chain->setIsShow(true);
+    // Open as the harbour first shows: a slide out at login would show its buttons cut by the arms' edges.
+    chain->showAtRest();
 }
 
 void HomeForm::buildFriendChain() {
