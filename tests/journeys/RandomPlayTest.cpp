@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     , RandomPlayJourney,
     testing::Values(
         Run{As::Veteran, false, nullptr, {"PubAdventurerInfoForm", "TrainForm", "SweepForm"}},
-        Run{As::Veteran, true, nullptr, {"DevInfoForm", "RegisterForm", "SystemSetMent"}},
+        Run{As::Veteran, true, nullptr, {"DevInfoForm", "LogoForm", "SystemSetMent"}},
         Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipEquipShopForm", "EquipUpgradeForm"}},
         Run{As::Veteran, false, "main_guanqia.png", {"SupportForm", "SweepForm"}},
