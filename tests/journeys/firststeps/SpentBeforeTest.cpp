@@ -4,6 +4,8 @@
 #include "Classes/gui/form/GUIMessageBox.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
+#include "Classes/gui/scene/treasure/RobForm.h"
+#include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
@@ -34,6 +36,23 @@ TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWhoCannotPayLeave) {
     shot("pub-exit-without-the-price");
     followUntil([] { return sees(text("wait on the bench")); }, "the formation's hint");
     EXPECT_GE(tutorial::step(), 131);
+}
+
+// The day's rob times were spent before the show room's lesson and no more can be bought: the rob screen points
+// at its way out instead of holding the player on a Rob that is refused, and the lesson waits for another day.
+TEST_F(FirstStepsJourney, TheRobLessonLetsAPlayerWithoutRobTimesLeave) {
+    takeUpAt({.savedStep = 0, .held = {"quest_lv_03"}}, [](server::Command& command) {
+        server::Ledger::today(command).number("robTimes") = 0;
+        server::Ledger::today(command).number("robSupTimes") = 99;
+    });
+    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the rob screen's exit");
+    EXPECT_TRUE(sees(ofClass<RobForm>()));
+    EXPECT_TRUE(requests("robTreasure").empty());
+    shot("rob-exit-without-rob-times");
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass<RobForm>());
+    wait(1);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << dump();
 }
 
 // The merchant's stock was fetched before the lesson and its first window sold: the lesson asks for the stock

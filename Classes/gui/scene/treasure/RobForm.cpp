@@ -171,7 +171,13 @@ void RobForm::refresh() {
     if (!found.empty() && m_bTouchEnabled && tutorial::isAt(kStepPointAtRob)) guideToFirstCard();
 }
 
+// Rob times spent before the lesson, with none left to buy today, leave nothing to rob with: the lesson shows
+// the way out instead of holding the player on a Rob that can only say so, and stands ready for a later visit.
 void RobForm::guideToFirstCard() {
+    if (robTimes() <= 0 && thePlayer().currentTreasureList().canBuyRobTime() <= 0) {
+        m_guide.explain(m_parts.exitBtn, "newbie1");
+        return;
+    }
     m_guide.point(cards().front()->robButton(), POINT_RIGHT);
     tutorial::setStep(kStepRobPointedAt);
 }
@@ -189,6 +195,13 @@ void RobForm::entry() {
     WoodForm::entry();
     // Cards of a stale search must not be lifted while the new one is under way: its reply replaces them.
     if (!m_requestPending && !cards().empty() && tutorial::isAt(kStepPointAtRob)) guideToFirstCard();
+}
+
+// The screen takes the lesson's overlay with it, and guides nothing more as it leaves.
+void RobForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
+    m_bTouchEnabled = false;
+    m_guide.close();
+    WoodForm::onExitBtnClicked(sender, arg);
 }
 
 void RobForm::onTreasureBtnClicked(BaseObject* sender, const vek::EventArg&) {

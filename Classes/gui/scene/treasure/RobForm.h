@@ -57,6 +57,7 @@ private:
     void refresh();
     void guideToFirstCard();
 
+    void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
     void onTreasureBtnClicked(BaseObject* sender, const vek::EventArg&);
     void onIconClicked(BaseObject* sender, const vek::EventArg&);
     void onRobBtnClicked(BaseObject* sender, const vek::EventArg& arg);
