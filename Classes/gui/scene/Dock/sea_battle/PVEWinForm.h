@@ -12,5 +12,9 @@ public:
     void confirm() override;
 
 private:
-    gui::Image* addRow(float y, const std::string& picture, const std::string& text);
+    /// The next of the rows, under those added before.
+    gui::Image* addRow(const std::string& picture, const std::string& text);
+
+    int m_rowCount = 0;
+    int m_rowsShown = 0;
 };

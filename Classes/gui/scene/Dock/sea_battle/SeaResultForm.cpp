@@ -11,8 +11,8 @@ constexpr Size kDetailBoxSize{320, 180};
 constexpr float kHeadlineY = 313;
 constexpr float kLabelY = 246;
 constexpr float kDetailY = 133;
-constexpr Placement kDetailText = at(160, 160).anchor(kTop);
 constexpr float kDetailWidth = 300;
+constexpr float kDetailRowPitch = 45;
 constexpr float kAutoConfirmSeconds = 3;
 
 std::string opponentOf(const Json::Value& reply) {
@@ -48,8 +48,13 @@ void SeaResultForm::setHeadline(const std::string& textKey) {
 }
 
 void SeaResultForm::showDetail(const std::string& text) {
-    nameOpponent(addText(m_detailBox, "", {"brown_1", gui::kDefaultFontSize, kDetailWidth}, kDetailText),
-                 text);
+    nameOpponent(
+        addText(m_detailBox, "", {"brown_1", gui::kDefaultFontSize, kDetailWidth}, centreOf(m_detailBox)),
+        text);
+}
+
+float SeaResultForm::detailRowY(int index, int count) const {
+    return kDetailBoxSize.height / 2 + kDetailRowPitch * ((count - 1) / 2.0f - index);
 }
 
 void SeaResultForm::nameOpponent(FontText* widget, const std::string& text) const {

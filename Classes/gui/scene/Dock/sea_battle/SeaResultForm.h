@@ -20,7 +20,11 @@ public:
 protected:
     /// Both texts name the opponent at their "*tag1*".
     void setHeadline(const std::string& textKey);
+    /// A text in the middle of the detail box.
     void showDetail(const std::string& text);
+    /// The height in the detail box of row `index` of `count`: the rows stand one under the other about the
+    /// box's middle, so that one row or three fill it alike.
+    float detailRowY(int index, int count) const;
 
     Json::Value m_battleReply;
     ResultPanel m_frame;
