@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 INSTANTIATE_TEST_SUITE_P(
     , RandomPlayJourney,
     testing::Values(
-        Run{As::Veteran, false, nullptr, {"PubAdventurerInfoForm", "TrainForm", "SweepForm"}},
+        Run{As::Veteran, false, nullptr, {"PubAdventurerInfoForm", "TrainForm", "RewardForm"}},
         Run{As::Veteran, true, nullptr, {"DevInfoForm", "LogoForm", "SystemSetMent"}},
         Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipEquipShopForm", "EquipUpgradeForm"}},
