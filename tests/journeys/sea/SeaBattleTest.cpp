@@ -20,8 +20,10 @@ using server::object;
 
 constexpr double kLongestBattle = 150;
 constexpr Vec2 kOpenWater{60, 300};
-// How far from the middle of its plate a result's detail may stand, in design points.
+// How far from the middle of its plate a result's detail may stand, in design points, and how much of the
+// plate's height it fills at least.
 constexpr float kOffMiddle = 6;
+constexpr float kLeastHeldShare = 0.4f;
 constexpr const char* kMonsters[] = {"sea_shayu", "sea_haigui", "sea_pipa", "sea_zhangyu", "sea_youlingship"};
 constexpr const char* kSkills[] = {"skill_ship01", "skill_ship02", "skill_ship03", "skill_ship04",
                                    "skill_ship05", "skill_ship07", "skill_ship08"};
@@ -75,8 +77,9 @@ protected:
     }
 
     /// What the result tells below its headline, in the taller of its two plates, stands about the plate's
-    /// middle, so that one line or three fill it alike.
-    void expectDetailInTheMiddle() {
+    /// middle and fills it: a plate for three rows holds a text or three rows, and fewer rows have a shorter
+    /// plate.
+    void expectDetailFillsItsPlate() {
         std::vector<drive::Sight> plates = picture("all_di5_").within(ofClass<SeaResultForm>()).find();
         ASSERT_EQ(plates.size(), 2u);
         const drive::Sight& detail =
@@ -89,6 +92,7 @@ protected:
             top = std::max(top, part->worldBox().maxY());
         }
         EXPECT_NEAR((bottom + top) / 2, detail.box.centre().y, kOffMiddle * windowFitScale());
+        EXPECT_GE(top - bottom, kLeastHeldShare * detail.box.size.height);
     }
 
     bool isBackInHarbour() { return desktop().getCurrentRoot() == m_harbour; }
@@ -127,7 +131,7 @@ TEST_F(SeaBattleJourney, EachKindOfBattleEndsWithItsResultAndGoesOnToLandOrBack)
             expect(ofClass(c.result), kLongestBattle);
             wait(0.5);
             shot(c.result);
-            expectDetailInTheMiddle();
+            expectDetailFillsItsPlate();
             tap(kOpenWater);
         }
         EXPECT_EQ(m_closings, c.boards ? 0 : 1);
@@ -138,6 +142,14 @@ TEST_F(SeaBattleJourney, EachKindOfBattleEndsWithItsResultAndGoesOnToLandOrBack)
         }
         ASSERT_TRUE(isBackInHarbour());
     }
+}
+
+TEST_F(SeaBattleJourney, SilverLostToRaidersStandsOnAPlateOfOneRow) {
+    ui().showKeltraLoseForm(record("sea_raider5", SHIP_LOST));
+    form<SeaResultForm>();
+    wait(0.5);
+    expectDetailFillsItsPlate();
+    shot("silver-lost");
 }
 
 TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {

@@ -17,15 +17,11 @@ constexpr Size kItemIconSize{30, 30};
 // The experience, the silver and the prize, each where it is won, stand in that order in the detail box.
 bool PVEWinForm::init() {
     if (!SeaWinForm::init()) return false;
-    const int exp = json::asInt(m_battleReply, "earnExp");
-    // The voyage keeps its last prize in port too, where raiders are also fought.
-    const SailItem* prize = thePlayer().m_sail->m_lastFightReward;
-    if (!prize || json::size(m_battleReply, "fightRewardLst") == 0) prize = nullptr;
-    m_rowCount = (exp != 0 ? 1 : 0) + 1 + (prize ? 1 : 0);
-
-    if (exp != 0) addRow("all_EXP.png", "+" + std::to_string(exp));
+    if (const int exp = json::asInt(m_battleReply, "earnExp"); exp != 0) {
+        addRow("all_EXP.png", "+" + std::to_string(exp));
+    }
     addRow("all_xiaoyinbi.png", "+" + std::to_string(json::asInt(m_battleReply, "fightCoin")));
-    if (prize) {
+    if (const SailItem* prize = this->prize()) {
         addRow(json::asString(prize->config, "iconPath"),
                countedText(json::asString(prize->config, "name"), 1))
             ->stretchTo(kItemIconSize);
@@ -33,8 +29,18 @@ bool PVEWinForm::init() {
     return true;
 }
 
+int PVEWinForm::detailRows() const {
+    return (json::asInt(m_battleReply, "earnExp") != 0 ? 1 : 0) + 1 + (prize() ? 1 : 0);
+}
+
+// The voyage keeps its last prize in port too, where raiders are also fought.
+const SailItem* PVEWinForm::prize() const {
+    const SailItem* prize = thePlayer().m_sail->m_lastFightReward;
+    return prize && json::size(m_battleReply, "fightRewardLst") > 0 ? prize : nullptr;
+}
+
 gui::Image* PVEWinForm::addRow(const std::string& picture, const std::string& text) {
-    const float y = detailRowY(m_rowsShown++, m_rowCount);
+    const float y = detailRowY(m_rowsShown++, detailRows());
     auto* label = addText(m_detailBox, text, "brown_1", at(kTextX, y).anchor(kLeft));
     if (label->getWidth() > kTextWidth) label->setScale(kTextWidth / label->getWidth());
     return addImage(m_detailBox, picture, at(kIconX, y));
