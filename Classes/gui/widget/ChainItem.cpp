@@ -2,6 +2,7 @@
 
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/widget/CutItem.h"
+#include "tarsex/tarsex_gui/controls/SpliceImageWith9.h"
 
 namespace gui {
 namespace {
@@ -49,8 +50,20 @@ void ChainItem::addChains(eChainDirection direction, const std::vector<engine::N
 }
 
 Widget* ChainItem::getItem(eChainDirection direction, int index) const {
-    const auto& items = m_arms[direction]->getContent()->getChildren();
-    return index >= 0 && index < std::ssize(items) ? dynamic_cast<Widget*>(items[index].get()) : nullptr;
+    std::vector<Widget*> items;
+    for (const auto& child : m_arms[direction]->getContent()->getChildren()) {
+        auto* item = dynamic_cast<Widget*>(child.get());
+        if (item && item != m_boards[direction]) items.push_back(item);
+    }
+    return index >= 0 && index < std::ssize(items) ? items[index] : nullptr;
+}
+
+void ChainItem::setBoard(eChainDirection direction, const std::string& pieces) {
+    Widget* content = m_arms[direction]->getContent();
+    if (m_boards[direction]) m_boards[direction]->removeFromParent();
+    m_boards[direction] = addPanel(content, pieces, kAllPieces, content->getContentSize(), unplaced().z(-1));
+    m_boards[direction]->clickTarget = true;
+    updateChainPos();
 }
 
 void ChainItem::updateView() {
@@ -81,6 +94,9 @@ void ChainItem::updateChainPos() {
 bool ChainItem::layOutArm(eChainDirection direction) {
     CutItem* arm = m_arms[direction];
     auto items = arm->getContent()->childWidgets();
+    SpliceImage* board = m_boards[direction];
+    std::erase(items, board);
+    if (board) board->setVisible(false);
     if (items.empty()) return false;
 
     const Axis& axis = kAxes[direction];
@@ -103,6 +119,12 @@ bool ChainItem::layOutArm(eChainDirection direction) {
         const float distance = std::trunc(edge + axis.along(item) / 2);
         place(item, at(arm->anchorPoint() + axis.outward * distance));
         edge = distance + axis.along(item) / 2 + gap;
+    }
+    if (board && !items.empty()) {
+        const Size size = arm->getContentSize();
+        board->setSize(static_cast<int>(size.width), static_cast<int>(size.height));
+        place(board, at(size.centre()).z(-1));
+        board->setVisible(true);
     }
     return !items.empty();
 }

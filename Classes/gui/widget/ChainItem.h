@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "tarsex/tarsex_gui/controls/Button.h"
@@ -9,6 +10,7 @@
 namespace gui {
 
 class CutItem;
+class SpliceImage;
 
 enum eChainDirection { CHAIN_LEFT, CHAIN_RIGHT, CHAIN_DOWN, CHAIN_UP, CHAIN_DIRECTION_COUNT };
 
@@ -25,6 +27,11 @@ public:
     void addChains(eChainDirection direction, const std::vector<engine::Node*>& items);
     /// Null when the arm has no such item.
     Widget* getItem(eChainDirection direction, int index) const;
+    /// Gives an arm a board behind its items: it fills the arm, slides with the items and hides with the last
+    /// of them. The board takes the touches that would fall through to what lies under the arm.
+    /// `pieces` names the board's frame pieces.
+    void setBoard(eChainDirection direction, const std::string& pieces);
+    SpliceImage* getBoard(eChainDirection direction) const { return m_boards[direction]; }
 
     /// Gives the arms the centre button's scale and lays everything out.
     void updateView();
@@ -51,6 +58,7 @@ private:
 
     Button* m_centerButton = nullptr;
     std::array<CutItem*, CHAIN_DIRECTION_COUNT> m_arms{};
+    std::array<SpliceImage*, CHAIN_DIRECTION_COUNT> m_boards{};
     bool m_isShow = true;
 };
 

@@ -285,10 +285,20 @@ TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnotherNorTheChatLine
     }
 }
 
-// At 4:3 the panorama fills the window's height, and the event column then stands on the explorer's gate.
+// What a picture draws: its box keeps a few points of clear pixels round its edges.
+engine::Rect drawnBox(const engine::Node& node) {
+    constexpr float kClearRim = 4;
+    const Size size = node.getContentSize();
+    return node.nodeToWorldTransform().apply(
+        engine::Rect{{kClearRim, kClearRim}, {size.width - 2 * kClearRim, size.height - 2 * kClearRim}});
+}
+
+// The bars and buttons stand over the panorama as they do in a window of 960x640, and the column at the
+// window's edge hangs on a board: in the first view no building shows under a button at any shape of window,
+// and on either page the buildings' names lie clear of the buttons and of the board.
 using HomeNamesJourney = HomeLayoutJourney;
 
-TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingsName) {
+TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingOrItsName) {
     arrive(As::Veteran);
     auto& panorama = expect<HomeBackImg>();
     const auto onPanorama = [&](const engine::Node* node) {
@@ -303,6 +313,42 @@ TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingsName) {
     });
     const drive::Target names =
         ofClass<FontText>().within(picture("all_jianzhudi.png").within(ofClass<HomeBackImg>()));
+    const drive::Target buildings = ofClass<gui::Button>().within(ofClass<HomeBackImg>());
+    const auto boards = picture("main_lanban_").within(ofClass<gui::ChainItem>()).find();
+    const engine::Rect board = boards.empty() ? engine::Rect{} : boards.front().box;
+    const engine::Rect window{{0, 0}, winSize()};
+    const auto underAButton = [&](Vec2 point) {
+        for (const drive::Sight& button : buttons.find()) {
+            if (button.box.contains(point)) return button.picture;
+        }
+        return std::string();
+    };
+    const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+
+    // Every point of a building's picture that shows in the first view takes a tap for it.
+    constexpr float kStep = 4;
+    for (const drive::Sight& building : buildings.find()) {
+        const engine::Rect shown = drawnBox(*building.node).intersection(window);
+        for (float x = shown.minX(); x <= shown.maxX(); x += kStep) {
+            for (float y = shown.minY(); y <= shown.maxY(); y += kStep) {
+                if (board.contains({x, y})) continue;
+                const std::string cover = underAButton({x, y});
+                ASSERT_TRUE(cover.empty())
+                    << cover << " lies on " << building.picture << " at " << x << ", " << y;
+            }
+        }
+    }
+    // The board takes what falls between its buttons.
+    const Vec2 between{
+        board.centre().x,
+        (widget("main_mowang.png").worldBox().minY() + widget("main_daozei.png").worldBox().maxY()) / 2};
+    ASSERT_TRUE(underAButton(between).empty());
+    const auto screens = desktop().roots().size();
+    tap(between);
+    wait(0.5);
+    EXPECT_EQ(desktop().roots().size(), screens)
+        << "a tap on the column's board at " << between.x << ", " << between.y << " went through it";
+
     // The panorama rests on one of its two pages; the buttons stay where they are.
     for (const char* page : {"first", "second"}) {
         if (page != std::string("first")) {
@@ -312,6 +358,14 @@ TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingsName) {
         const auto shown = names.find();
         ASSERT_GE(shown.size(), 4u) << page;
         for (const drive::Sight& name : shown) {
+            // A name wholly under the board, or off the window, does not show.
+            const engine::Rect seen = name.box.intersection(window);
+            if (seen.size.width <= 0 ||
+                (board.contains(seen.origin) &&
+                 board.contains(seen.origin + Vec2{seen.size.width, seen.size.height})))
+                continue;
+            EXPECT_FALSE(name.box.intersects(board))
+                << name.text << " shows cut by the column's board on the " << page << " page";
             for (const drive::Sight& button : buttons.find()) {
                 EXPECT_FALSE(name.box.intersects(button.box))
                     << button.picture << " lies on " << name.text << " on the " << page
@@ -320,13 +374,15 @@ TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingsName) {
                     << " x " << button.box.minY() << ".." << button.box.maxY();
             }
         }
-        shot(std::to_string(GetParam().first) + "-names-" + page);
+        shot(size + "-names-" + page);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney,
                          testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));
 
-INSTANTIATE_TEST_SUITE_P(, HomeNamesJourney, testing::Values(std::pair{960, 640}, std::pair{1136, 640}));
+INSTANTIATE_TEST_SUITE_P(, HomeNamesJourney,
+                         testing::Values(std::pair{960, 640}, std::pair{1024, 768}, std::pair{1136, 640},
+                                         std::pair{1920, 1080}, std::pair{800, 600}));
 
 }  // namespace

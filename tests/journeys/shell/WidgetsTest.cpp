@@ -65,6 +65,45 @@ TEST_F(WidgetsJourney, TheMenuLinesUpItsVisibleButtonsAndFoldsThemOutOfReach) {
     }
 }
 
+// A board fills its arm behind the items, takes the taps that fall between them, folds away with them and
+// goes when the last of them is hidden.
+TEST_F(WidgetsJourney, AnArmsBoardFillsItAndFoldsWithItsItems) {
+    int beneath = 0;
+    auto* ground = addButton(m_ground, "all_landi.png", at(480, 140).scaled(3), this, [&] { ++beneath; });
+    auto* menu = add<gui::ChainItem>(m_ground, unplaced().z(1));
+    const auto item = [&] { return createInst<gui::Button>(m_ground->getRoot(), "all_landi.png"); };
+    menu->addChains(gui::CHAIN_DOWN, {item(), item()});
+    menu->m_marginX[gui::CHAIN_DOWN] = 12;
+    menu->m_gapY[gui::CHAIN_DOWN] = 30;
+    menu->setBoard(gui::CHAIN_DOWN, "main_lanban_");
+    menu->updateView();
+    shot("board");
+
+    ASSERT_NE(menu->getBoard(gui::CHAIN_DOWN), nullptr);
+    EXPECT_EQ(menu->getItem(gui::CHAIN_DOWN, 2), nullptr) << "the board is no item";
+    const engine::Rect board = menu->getBoard(gui::CHAIN_DOWN)->worldBox();
+    const engine::Rect top = menu->getItem(gui::CHAIN_DOWN, 0)->worldBox();
+    const engine::Rect bottom = menu->getItem(gui::CHAIN_DOWN, 1)->worldBox();
+    EXPECT_NEAR(board.size.width, top.size.width + 24, 1);
+    EXPECT_NEAR(board.maxY(), menu->getCenterButton()->worldBox().minY(), 1);
+    EXPECT_LT(board.minY(), bottom.minY());
+    ASSERT_TRUE(ground->worldBox().contains(board.centre()));
+
+    const Vec2 between{board.centre().x, (top.minY() + bottom.maxY()) / 2};
+    tap(between);
+    EXPECT_EQ(beneath, 0) << "a tap between the items went through the board";
+    tap(menu->getCenterButton());
+    wait(0.6);
+    tap(between);
+    EXPECT_EQ(beneath, 1) << "the folded board still took the tap";
+
+    tap(menu->getCenterButton());
+    wait(0.6);
+    for (int index : {1, 0}) menu->getItem(gui::CHAIN_DOWN, index)->setVisible(false);
+    menu->updateChainPos();
+    EXPECT_FALSE(menu->getBoard(gui::CHAIN_DOWN)->isVisible());
+}
+
 // The fingertip stays on the target's edge and taps half way into the small coin, never off it.
 TEST_F(WidgetsJourney, TheHandTouchesItsTargetFromEachSideAndTapsIntoIt) {
     auto* target = addImage(m_ground, "all_jinbi.png", at(480, 320));

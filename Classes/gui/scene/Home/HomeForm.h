@@ -196,6 +196,7 @@ private:
     void onExpelKeltraSucc(const Json::Value& reply);
     void showVisitWidgets(bool visiting);
     Widgets friendChainButtons() const;
+    void showFriendChainButtons(bool shown);
     void fadeAdventureWidgets(bool in);
     void fadeInteractionWidgets(bool in);
     void RiskFadeOut();

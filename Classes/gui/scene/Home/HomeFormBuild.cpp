@@ -9,6 +9,9 @@ namespace {
 constexpr const char* kBadgePicture = "main_renwushuliang.png";
 constexpr const char* kSlideHintPicture = "all_huadongshiyi.png";
 constexpr int kEmptyFriendSlots = 5;
+// The room beside the buttons of a chain's column, which reaches the window's edge.
+constexpr int kColumnRim = 12;
+constexpr const char* kColumnBoardPieces = "main_lanban_";
 
 gui::Widget* addGlow(gui::Widget* button) {
     return addImage(button, "other_rw01.png", centreOf(button).z(-1).hidden());
@@ -142,7 +145,7 @@ void HomeForm::buildBuildings() {
          &HomeForm::onPubBtnClicked},
         {m_explore, "main_guanqia.png", "item369", at(787, 377).z(11), at(48, 0).z(11),
          &HomeForm::onExploreBtnClicked},
-        {m_training, "main_xunlian.png", "item371", at(988, 386).z(2), at(123, 2).z(1),
+        {m_training, "main_xunlian.png", "item371", at(988, 386).z(2), at(111, 2).z(1),
          &HomeForm::onTrainingBtnClicked},
         {m_shop, "main_shop.png", "item372", at(353, 407).z(2), at(109, 0).z(1), &HomeForm::onShopBtnClicked},
         {m_dock, "main_chuanwu.png", "item373", at(373, 212).z(2), at(92, 38).z(1),
@@ -244,13 +247,16 @@ gui::ChainItem* HomeForm::addChain() {
     return chain;
 }
 
+// The column hangs at the window's edge over the harbour's buildings: a board behind it hides what it covers,
+// and its rim is as wide as the gap from the buttons to the window's edge, so that no sliver shows beside it.
 void HomeForm::openChain(gui::ChainItem* chain) {
     Widget* centre = chain->getCenterButton();
     place(centre, onScreen(-centre->getWidth() / 2 - 20, -100, ALIGN_TOP_RIGHT));
-    chain->m_marginX[gui::CHAIN_DOWN] = 30;
+    chain->m_marginX[gui::CHAIN_DOWN] = kColumnRim;
     chain->m_marginY[gui::CHAIN_DOWN] = chain->m_gapY[gui::CHAIN_DOWN] = 10;
     chain->m_marginX[gui::CHAIN_LEFT] = chain->m_marginY[gui::CHAIN_LEFT] = chain->m_gapX[gui::CHAIN_LEFT] =
         10;
+    chain->setBoard(gui::CHAIN_DOWN, kColumnBoardPieces);
     chain->updateView();
     // Open as the harbour first shows: a slide out at login would show its buttons cut by the arms' edges.
     chain->showAtRest();

@@ -174,11 +174,17 @@ HomeForm::Widgets HomeForm::friendChainButtons() const {
     return {m_friendsForBtn, m_friendNewsBtn, m_friendRecommendBtn, m_giftReportBtn};
 }
 
+// The chain lines up what shows, and its column's board comes and goes with the column.
+void HomeForm::showFriendChainButtons(bool shown) {
+    setAllVisible(friendChainButtons(), shown);
+    m_friendChain->updateChainPos();
+}
+
 void HomeForm::fadeAdventureWidgets(bool in) {
-    fadeButtons(
-        {m_eventChain->getCenterButton(), m_moneyCatBtn, m_reportBtn, m_dayActionBtn, m_thiefBtn,
-         m_dayActivityBtn, m_dayRewardBtn, m_tournamentRankBtn, m_rechargeBtn, m_riskBtn, m_outSeaBtn},
-        in);
+    fadeButtons({m_eventChain->getCenterButton(), m_eventChain->getBoard(gui::CHAIN_DOWN), m_moneyCatBtn,
+                 m_reportBtn, m_dayActionBtn, m_thiefBtn, m_dayActivityBtn, m_dayRewardBtn,
+                 m_tournamentRankBtn, m_rechargeBtn, m_riskBtn, m_outSeaBtn},
+                in);
     fadeButtons(m_riskScrollView->itemsAs<Widget>(), in);
     fadeButtons({m_loginBtn}, in, kQuickFade);
     if (thePlayer().m_vipInfo->queryInt("isFirst", 0) != FIRST_RECHARGE_COLLECTED)
@@ -196,7 +202,9 @@ void HomeForm::fadeAdventureWidgets(bool in) {
 }
 
 void HomeForm::fadeInteractionWidgets(bool in) {
-    fadeButtons({m_talkBtn, m_talkImgBtn, m_friendChain->getCenterButton()}, in);
+    fadeButtons(
+        {m_talkBtn, m_talkImgBtn, m_friendChain->getCenterButton(), m_friendChain->getBoard(gui::CHAIN_DOWN)},
+        in);
     fadeButtons({m_friendBtns.begin(), m_friendBtns.end()}, in);
     fadeButtons(friendChainButtons(), in);
     fade({m_interactSlideLeftImg, m_interactSlideRightImg}, in);
@@ -215,7 +223,7 @@ void HomeForm::RiskFadeOut() {
 
 void HomeForm::RiskFadeIn() {
     setAllVisible({m_interactBarImg, m_friendScrollView}, false);
-    setAllVisible(friendChainButtons(), false);
+    showFriendChainButtons(false);
     m_riskBarImg->setVisible(true);
     fadeAdventureWidgets(true);
 }
@@ -227,7 +235,7 @@ void HomeForm::TalkFadeOut() {
 
 void HomeForm::TalkFadeIn() {
     setAllVisible({m_friendChain->getCenterButton(), m_interactBarImg, m_friendScrollView}, true);
-    setAllVisible(friendChainButtons(), true);
+    showFriendChainButtons(true);
     fadeInteractionWidgets(true);
     m_riskBarImg->setVisible(false);
 }
@@ -243,7 +251,7 @@ void HomeForm::onVisit() {
     showVisitWidgets(true);
     m_friendChain->getCenterButton()->setVisible(false);
     fadeButtons(friendChainButtons(), false);
-    setAllVisible(friendChainButtons(), false);
+    showFriendChainButtons(false);
 
     const FriendDate* host = thePlayer().m_friendDate.get();
     m_buffBoardImg->setVisible(host != nullptr);

@@ -9,6 +9,8 @@ namespace {
 constexpr float kCounterGap = 6;
 // A column of the bars' pictures in the middle of their planks, which widens them to the window's sides.
 constexpr float kBarWoodColumn = 470;
+// How far the bottom bar's planks reach up from the window's foot, in the bar's units.
+constexpr float kBarWoodHeight = 104;
 
 }  // namespace
 
@@ -33,12 +35,15 @@ float HomeWidgets::placeCounters(const gui::Widget* after) const {
     return right;
 }
 
-// The buildings stand in the panorama's own points and grow with it. The panorama fills the window's height
-// and scrolls sideways, so a window of any shape sees all of its height; the bars and buttons around it fit
-// the window as any board does.
+// The buildings stand in the panorama's own points and grow with it. The panorama grows as the bars and
+// buttons round it do, so that they stand over it where they stand in a window of 960x640, and scrolls
+// sideways; it hangs from the window's top and grows further only where the bottom bar would not reach it.
 void HomeFormLayer::layout() {
-    const float fill = std::max(windowScaleY(), winSize().width / m_backImg->getWidth());
-    place(m_backImg, at(0, winSize().height / 2).anchor(kLeft).scaled(fill));
+    const Size window = winSize();
+    const float fit = windowFitScale();
+    const float fill = std::max({fit, window.width / m_backImg->getWidth(),
+                                 (window.height - kBarWoodHeight * fit) / m_backImg->getHeight()});
+    place(m_backImg, at(0, window.height).anchor(kTopLeft).scaled(fill));
     for (gui::Widget* corner : std::initializer_list<gui::Widget*>{m_playerBtn, m_friendInfoItem}) {
         place(corner, onScreen(corner->getWidth() / 2, -corner->getHeight() / 2, ALIGN_TOP_LEFT));
     }
