@@ -42,9 +42,8 @@
 #include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/scene/smithy/SmithyScenes.h"
 #include "Classes/gui/scene/teamlist/TeamScene.h"
+#include "server/Params.h"
 #include "server/Rules.h"
-#include "server/battle/LandBattle.h"
-#include "server/battle/LineUp.h"
 #include "server/battle/SeaBattle.h"
 #include "tarsex/tarsex_gui/Build.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
@@ -95,22 +94,33 @@ void showDevils(OpeningStage& stage) {
     });
 }
 
+/// The day's reward of the arena as the server pays it, which the harbour's tournament board is opened for
+/// and then filled with.
+void collectArenaReward(OpeningStage& stage) {
+    stage.driver.editRole(As::Veteran, [&](server::Command& command) {
+        server::findRule("arenaReward")(command);
+        stage.reply = command.reply();
+    });
+}
+
 /// The friend lists come with the friend bar's request.
 void openFriendBar(OpeningStage& stage) {
     thePlayer().sendOpenInteractModel();
     stage.driver.wait(0.5);
 }
 
-/// The replies of a land battle and of a fight at sea, as the server writes them.
+/// A mission that the ready role has passed and plays again, whose foes it beats.
+constexpr const char* kReplayedMission = "stage09_2";
+
+/// The replies of a won mission and of a fight at sea, as the server writes them. The mission's reply also
+/// holds what a win brings: the friend's support, the crew's experience, the silver and the drops.
 void fightOnLand(OpeningStage& stage) {
     stage.driver.editRole(As::Veteran, [&](server::Command& command) {
-        server::fightOnLand(command, server::crewLineUp(command),
-                            server::monsterLineUp(command.tables(), {"monster_bear", "monster_wolf"}, 36));
-        stage.reply = command.reply();
+        server::Command mission(server::Params({{"mID", kReplayedMission}}), command.realm(), command.role(),
+                                command.tables(), command.random(), command.nowMs());
+        server::findRule("doMission")(mission);
+        stage.reply = mission.reply();
     });
-    stage.reply["friendImg"] = 3;
-    stage.reply["friendName"] = "Marisol";
-    stage.reply["supportValue"] = "12%";
     stage.record = stage.copyOfRecord();
 }
 
@@ -295,7 +305,12 @@ std::vector<Opening> arena() {
     return {
         {"ArenaFightForm", [](auto&) { ui().showArenaFightForm(); }},
         {"ArenaRankForm", [](auto&) { ui().showArenaRankForm(); }},
-        {"TournamentRankForm", [](auto&) { ui().createTournamentRankForm(); }},
+        {"TournamentRankForm",
+         [](OpeningStage& stage) {
+             ui().createTournamentRankForm();
+             fireEvent(GBE_ARENA_REWARD, stage.reply);
+         },
+         collectArenaReward},
     };
 }
 

@@ -132,8 +132,9 @@ TEST_F(ArenaJourney, TheTournamentPaysWhatTheBoardPromised) {
     });
     arena().requestReward();
     expect(text("You hold rank " + std::to_string(arena().m_rank)));
-    expect(text("+" + std::to_string(arena().getRankStoneAward())));
-    expect(text("+" + std::to_string(arena().getRankPrestigeAward())));
+    // Each reward is named beside its icon.
+    expect(text("Culture Stone +" + std::to_string(arena().getRankStoneAward())));
+    expect(text("Prestige +" + std::to_string(arena().getRankPrestigeAward())));
     shot("tournament");
     confirm();
     expectGone(ofClass("TournamentRankForm"));

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/ReadyForm.h"
@@ -8,6 +11,7 @@
 #include "server/battle/Boarding.h"
 #include "server/battle/SeaBattle.h"
 #include "server/model/Document.h"
+#include "tarsex/tarsex_gui/common/GxAlignment.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -16,6 +20,10 @@ using server::object;
 
 constexpr double kLongestBattle = 150;
 constexpr Vec2 kOpenWater{60, 300};
+// How far from the middle of its plate a result's detail may stand, in design points, and how much of the
+// plate's height it fills at least.
+constexpr float kOffMiddle = 6;
+constexpr float kLeastHeldShare = 0.4f;
 constexpr const char* kMonsters[] = {"sea_shayu", "sea_haigui", "sea_pipa", "sea_zhangyu", "sea_youlingship"};
 constexpr const char* kSkills[] = {"skill_ship01", "skill_ship02", "skill_ship03", "skill_ship04",
                                    "skill_ship05", "skill_ship07", "skill_ship08"};
@@ -68,6 +76,25 @@ protected:
         engine::KeyValueStore::instance().setFloat("sail_speed", speed);
     }
 
+    /// What the result tells below its headline, in the taller of its two plates, stands about the plate's
+    /// middle and fills it: a plate for three rows holds a text or three rows, and fewer rows have a shorter
+    /// plate.
+    void expectDetailFillsItsPlate() {
+        std::vector<drive::Sight> plates = picture("all_di5_").within(ofClass<SeaResultForm>()).find();
+        ASSERT_EQ(plates.size(), 2u);
+        const drive::Sight& detail =
+            std::ranges::max(plates, {}, [](const drive::Sight& plate) { return plate.box.size.height; });
+        ASSERT_FALSE(detail.node->getChildren().empty()) << "the result's plate holds nothing";
+        float bottom = std::numeric_limits<float>::max();
+        float top = std::numeric_limits<float>::lowest();
+        for (const engine::Node* part : detail.node->getChildren()) {
+            bottom = std::min(bottom, part->worldBox().minY());
+            top = std::max(top, part->worldBox().maxY());
+        }
+        EXPECT_NEAR((bottom + top) / 2, detail.box.centre().y, kOffMiddle * windowFitScale());
+        EXPECT_GE(top - bottom, kLeastHeldShare * detail.box.size.height);
+    }
+
     bool isBackInHarbour() { return desktop().getCurrentRoot() == m_harbour; }
     void abandon() {
         desktop().popRoot();
@@ -104,6 +131,7 @@ TEST_F(SeaBattleJourney, EachKindOfBattleEndsWithItsResultAndGoesOnToLandOrBack)
             expect(ofClass(c.result), kLongestBattle);
             wait(0.5);
             shot(c.result);
+            expectDetailFillsItsPlate();
             tap(kOpenWater);
         }
         EXPECT_EQ(m_closings, c.boards ? 0 : 1);
@@ -114,6 +142,14 @@ TEST_F(SeaBattleJourney, EachKindOfBattleEndsWithItsResultAndGoesOnToLandOrBack)
         }
         ASSERT_TRUE(isBackInHarbour());
     }
+}
+
+TEST_F(SeaBattleJourney, SilverLostToRaidersStandsOnAPlateOfOneRow) {
+    ui().showKeltraLoseForm(record("sea_raider5", SHIP_LOST));
+    form<SeaResultForm>();
+    wait(0.5);
+    expectDetailFillsItsPlate();
+    shot("silver-lost");
 }
 
 TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {

@@ -153,7 +153,7 @@ TEST_F(ShopJourney, ShipLooksAreBoughtForGoldAndSoldItemsBoughtBack) {
     (void)shop;
 }
 
-TEST_F(ShopJourney, TheMerchantsWindowsFillTheMiddleOfTheirFrame) {
+TEST_F(ShopJourney, TheMerchantsWindowsFillTheirFrame) {
     ui().showShipEquipShopForm();
     ShipEquipShopForm& shop = form<ShipEquipShopForm>();
     settle();
@@ -171,6 +171,10 @@ TEST_F(ShopJourney, TheMerchantsWindowsFillTheMiddleOfTheirFrame) {
     const float cell = shop.cells().front()->worldBox().size.width;
     EXPECT_NEAR(windows.centre().x, frame.centre().x, cell / 4);
     EXPECT_NEAR(windows.centre().y, frame.centre().y, cell / 4);
+    // The frame closes round them, with no bare wood of a window's width inside it.
+    EXPECT_NEAR(windows.size.width, frame.size.width, cell / 4);
+    EXPECT_NEAR(windows.size.height, frame.size.height, cell / 4);
+    shot("merchant-windows");
 }
 
 TEST_F(ShopJourney, TheMerchantsOffersAreExchangedForPrestigeAndRefreshedFreeThenForGold) {

@@ -1,6 +1,8 @@
 #include "Classes/gui/scene/arena/TournamentRankForm.h"
 
+#include "Classes/entity/RewardText.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 
 namespace {
 
@@ -14,7 +16,11 @@ constexpr float kHeadingY = 0.8f;
 constexpr float kRankY = 0.72f;
 constexpr float kItemY = 0.41f;
 constexpr float kPrestigeY = 0.3f;
-constexpr float kRewardIconX = 0.35f;
+// Each reward is its icon, then its name and amount: the icons stand near the band's left end, so that the
+// words have the rest of it.
+constexpr float kRewardIconX = 0.15f;
+constexpr float kRewardTextX = 0.3f;
+constexpr float kRewardTextRoom = 230;
 
 }  // namespace
 
@@ -44,16 +50,18 @@ void TournamentRankForm::onRankReward(const GBEventArg& arg) {
     setStyledText(addText(m_rewardPanel, "", "red_1", at(m_rewardPanel, 0.5f, kRankY)), tr("plunder19"),
                   tag1(json::asInt(reply, "rank")));
 
-    const std::string icon =
-        json::asString(tables().item(), json::asString(reply, "stone", "resID"), "iconPath");
+    const Json::Value& stone = json::at(reply, "stone");
+    const std::string icon = json::asString(tables().item(), json::asString(stone, "resID"), "iconPath");
     if (!icon.empty()) m_rewardIcon->setPicture(icon);
 
-    const auto addAmount = [this](int amount, float y) {
-        addText(m_rewardPanel, "+" + std::to_string(amount), {"brown_1", 24},
-                at(m_rewardPanel, 0.5f, y).anchor(kLeft));
+    // What the player won reads as its name and amount, not as a bare number beside an icon.
+    const auto addAmount = [this](const std::string& name, int amount, float y) {
+        auto* line = addText(m_rewardPanel, name + " +" + std::to_string(amount), {"brown_1", 24},
+                             at(m_rewardPanel, kRewardTextX, y).anchor(kLeft));
+        shrinkToFit(line, kRewardTextRoom);
     };
-    addAmount(json::asInt(reply, "stone", "count"), kItemY);
-    addAmount(json::asInt(reply, "earnPrestige"), kPrestigeY);
+    addAmount(rewardName(stone), json::asInt(stone, "count"), kItemY);
+    addAmount(tr("item115"), json::asInt(reply, "earnPrestige"), kPrestigeY);
 }
 
 void TournamentRankForm::onCloseClicked(BaseObject*, const vek::EventArg& arg) {

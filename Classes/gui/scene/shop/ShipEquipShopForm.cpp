@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kFramePieces = 3;
 constexpr Size kFrameSize{940, 416};
+// How much larger than in the full grid the windows may be drawn when they need fewer rows.
+constexpr float kMostWindowScale = 1.5f;
 constexpr int kChainLength = 100;
 constexpr float kChainInset = 30;
 constexpr float kSlideInSeconds = 0.3f;
@@ -64,13 +66,17 @@ bool ShipEquipShopForm::init() {
     m_refreshLabel = addText(m_parts.refreshButton, "", "yellow_2", unplaced().z(1));
     setRefreshBtn();
 
-    // The windows fill as few rows as they need, as evenly as they can, in the middle of the frame.
+    // The windows fill as few rows as they need, as evenly as they can. Fewer rows than the grid has are
+    // drawn larger, as far as the grid's room allows, and the frame closes round them, so that the shop's
+    // few windows fill its board instead of standing in a field of bare wood.
     const int limit = std::max(1, warehouse().m_shopWindowLimit);
     const int rows = std::min(kRows, (limit + kColumns - 1) / kColumns);
     const int columns = std::min(kColumns, (limit + rows - 1) / rows);
-    m_parts.pageView = add<gui::PageView>(panel, unplaced().z(9), "all_huadong1_1.png", columns, rows,
-                                          kGridSize.width * columns / kColumns,
-                                          kGridSize.height * rows / kRows, kCellGap, kCellGap);
+    const Size grid{kGridSize.width * columns / kColumns, kGridSize.height * rows / kRows};
+    const float scale =
+        std::min({kGridSize.width / grid.width, kGridSize.height / grid.height, kMostWindowScale});
+    m_parts.pageView = add<gui::PageView>(panel, unplaced().z(9).scaled(scale), "all_huadong1_1.png", columns,
+                                          rows, grid.width, grid.height, kCellGap, kCellGap);
     std::vector<Hangar*> windows;
     for (int i = 0; i < warehouse().m_shopWindowLimit; ++i) {
         auto* cell = createInst<Hangar>(getRoot(), i);
@@ -79,7 +85,9 @@ bool ShipEquipShopForm::init() {
     }
     if (!m_cells.empty()) m_parts.pageView->setItems(m_cells);
 
-    m_parts.frame = addPanel(panel, "all_xian_", kFramePieces, kFrameSize, unplaced().z(8));
+    const Size frame{grid.width * scale + kFrameSize.width - kGridSize.width,
+                     grid.height * scale + kFrameSize.height - kGridSize.height};
+    m_parts.frame = addPanel(panel, "all_xian_", kFramePieces, frame, unplaced().z(8));
     m_parts.tradeVolumeBar = add<gui::TradeVolumeBar>(panel, unplaced().z(10), kFirstBarMaximum, 0);
     m_parts.tradeLevelText = addText(panel, tr("item291"), "white_1", unplaced().z(11));
     m_parts.lockImage = addImage(panel, "all_lock.png", unplaced().z(12));

@@ -5,17 +5,19 @@
 
 namespace {
 
-constexpr Placement kCoinIcon = at(80, 145);
-constexpr Placement kLossText = at(110, 145).anchor(kLeft);
+constexpr float kCoinIconX = 80;
+constexpr float kLossTextX = 110;
 
 }  // namespace
 
 bool KeltraLoseForm::init() {
     if (!SeaLoseForm::init()) return false;
     m_resultLabel->setPicture("battle_sunshi.png");
-    addImage(m_detailBox, "all_xiaoyinbi.png", kCoinIcon);
+    const float y = detailRowY(0, 1);
+    addImage(m_detailBox, "all_xiaoyinbi.png", at(kCoinIconX, y));
     const std::string loss = "-" + std::to_string(json::asInt(m_battleReply, "fightCoin"));
-    addText(m_detailBox, tr("sea9") + " " + loss, "brown_1", kLossText)->addTagText(loss, "red_1");
+    addText(m_detailBox, tr("sea9") + " " + loss, "brown_1", at(kLossTextX, y).anchor(kLeft))
+        ->addTagText(loss, "red_1");
     return true;
 }
 

@@ -8,6 +8,7 @@ public:
     using SeaLoseForm::SeaLoseForm;
 
     bool init() override;
+    int detailRows() const override { return 1; }
     /// No land battle follows: the screen closes.
     void confirm() override;
 };

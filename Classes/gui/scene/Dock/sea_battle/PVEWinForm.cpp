@@ -10,31 +10,37 @@ namespace {
 constexpr float kIconX = 120;
 constexpr float kTextX = 160;
 constexpr float kTextWidth = 154;
-constexpr float kExpY = 145;
-constexpr float kCoinY = 100;
-constexpr float kItemY = 55;
 constexpr Size kItemIconSize{30, 30};
 
 }  // namespace
 
+// The experience, the silver and the prize, each where it is won, stand in that order in the detail box.
 bool PVEWinForm::init() {
     if (!SeaWinForm::init()) return false;
     if (const int exp = json::asInt(m_battleReply, "earnExp"); exp != 0) {
-        addRow(kExpY, "all_EXP.png", "+" + std::to_string(exp));
+        addRow("all_EXP.png", "+" + std::to_string(exp));
     }
-    addRow(kCoinY, "all_xiaoyinbi.png", "+" + std::to_string(json::asInt(m_battleReply, "fightCoin")));
-
-    // The voyage keeps its last prize in port too, where raiders are also fought.
-    const SailItem* prize = thePlayer().m_sail->m_lastFightReward;
-    if (prize && json::size(m_battleReply, "fightRewardLst") > 0) {
-        addRow(kItemY, json::asString(prize->config, "iconPath"),
+    addRow("all_xiaoyinbi.png", "+" + std::to_string(json::asInt(m_battleReply, "fightCoin")));
+    if (const SailItem* prize = this->prize()) {
+        addRow(json::asString(prize->config, "iconPath"),
                countedText(json::asString(prize->config, "name"), 1))
             ->stretchTo(kItemIconSize);
     }
     return true;
 }
 
-gui::Image* PVEWinForm::addRow(float y, const std::string& picture, const std::string& text) {
+int PVEWinForm::detailRows() const {
+    return (json::asInt(m_battleReply, "earnExp") != 0 ? 1 : 0) + 1 + (prize() ? 1 : 0);
+}
+
+// The voyage keeps its last prize in port too, where raiders are also fought.
+const SailItem* PVEWinForm::prize() const {
+    const SailItem* prize = thePlayer().m_sail->m_lastFightReward;
+    return prize && json::size(m_battleReply, "fightRewardLst") > 0 ? prize : nullptr;
+}
+
+gui::Image* PVEWinForm::addRow(const std::string& picture, const std::string& text) {
+    const float y = detailRowY(m_rowsShown++, detailRows());
     auto* label = addText(m_detailBox, text, "brown_1", at(kTextX, y).anchor(kLeft));
     if (label->getWidth() > kTextWidth) label->setScale(kTextWidth / label->getWidth());
     return addImage(m_detailBox, picture, at(kIconX, y));

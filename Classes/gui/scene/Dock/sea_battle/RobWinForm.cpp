@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr Placement kPieceIcon = at(80, 115);
-constexpr Placement kPieceName = at(140, 115).anchor(kLeft);
+constexpr float kPieceIconX = 80;
+constexpr float kPieceNameX = 140;
 /// The room right of the icon, to the box's edge; two lines fit it.
 constexpr Size kPieceNameRoom{190, 64};
 
@@ -20,8 +20,10 @@ bool RobWinForm::init() {
     const std::string pieceId = json::asString(m_battleReply, "trID");
     const Json::Value& piece =
         json::at(tables().treasure(), TreasureList::getTreasureListId(pieceId), "extra", pieceId);
-    addImage(m_detailBox, json::asString(piece, "iconPath"), kPieceIcon);
-    fitOnTwoLines(addText(m_detailBox, countedText(json::asString(piece, "name"), 1), "brown_1", kPieceName),
+    const float y = detailRowY(0, 1);
+    addImage(m_detailBox, json::asString(piece, "iconPath"), at(kPieceIconX, y));
+    fitOnTwoLines(addText(m_detailBox, countedText(json::asString(piece, "name"), 1), "brown_1",
+                          at(kPieceNameX, y).anchor(kLeft)),
                   kPieceNameRoom);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/Dock/sea_battle/SeaResultForm.h"
 
+#include <algorithm>
+
 #include "Classes/gui/Screen.h"
 
 namespace {
@@ -11,9 +13,16 @@ constexpr Size kDetailBoxSize{320, 180};
 constexpr float kHeadlineY = 313;
 constexpr float kLabelY = 246;
 constexpr float kDetailY = 133;
-constexpr Placement kDetailText = at(160, 160).anchor(kTop);
 constexpr float kDetailWidth = 300;
+constexpr float kDetailRowPitch = 45;
 constexpr float kAutoConfirmSeconds = 3;
+
+/// The detail box of fewer rows than it is made for is as tall as the headline's box for one row, and a row
+/// taller for each further one.
+float detailBoxHeight(int rows) {
+    if (rows >= SeaResultForm::kMostDetailRows) return kDetailBoxSize.height;
+    return kHeadlineBoxSize.height + kDetailRowPitch * static_cast<float>(rows - 1);
+}
 
 std::string opponentOf(const Json::Value& reply) {
     if (json::has(reply, "oName")) return json::asString(reply, "oName");
@@ -27,14 +36,20 @@ SeaResultForm::SeaResultForm(gui::Root* root, Json::Value reply)
 
 bool SeaResultForm::init() {
     if (!Form::init()) return false;
-    m_frame = ResultPanel::addTo(this, kPanelSize, kInnerPanelSize, "battle_win.png");
+    // A shorter detail box takes its height off the board too, from the box's top: what stands above it comes
+    // down as much.
+    const float unused =
+        kDetailBoxSize.height - detailBoxHeight(std::clamp(detailRows(), 1, kMostDetailRows));
+    const auto shorter = [unused](Size size) { return Size{size.width, size.height - unused}; };
+    m_frame = ResultPanel::addTo(this, shorter(kPanelSize), shorter(kInnerPanelSize), "battle_win.png");
 
     Widget* inner = m_frame.innerPanel;
     const Placement axis = at(inner, 0.5f, 0);
-    auto* headlineBox =
-        addPanel(inner, "all_di5_", kCornerEdgeAndCentre, kHeadlineBoxSize, axis.offset(0, kHeadlineY));
-    m_detailBox = addPanel(inner, "all_di5_", kCornerEdgeAndCentre, kDetailBoxSize, axis.offset(0, kDetailY));
-    m_resultLabel = addImage(inner, "battle_jieguo.png", axis.offset(0, kLabelY));
+    auto* headlineBox = addPanel(inner, "all_di5_", kCornerEdgeAndCentre, kHeadlineBoxSize,
+                                 axis.offset(0, kHeadlineY - unused));
+    m_detailBox = addPanel(inner, "all_di5_", kCornerEdgeAndCentre, shorter(kDetailBoxSize),
+                           axis.offset(0, kDetailY - unused / 2));
+    m_resultLabel = addImage(inner, "battle_jieguo.png", axis.offset(0, kLabelY - unused));
     m_headlineText = addText(headlineBox, "", "brown_1", centreOf(headlineBox));
 
     bindEvtTouchEnded(this, &SeaResultForm::onConfirmBtnClicked);
@@ -48,8 +63,13 @@ void SeaResultForm::setHeadline(const std::string& textKey) {
 }
 
 void SeaResultForm::showDetail(const std::string& text) {
-    nameOpponent(addText(m_detailBox, "", {"brown_1", gui::kDefaultFontSize, kDetailWidth}, kDetailText),
-                 text);
+    nameOpponent(
+        addText(m_detailBox, "", {"brown_1", gui::kDefaultFontSize, kDetailWidth}, centreOf(m_detailBox)),
+        text);
+}
+
+float SeaResultForm::detailRowY(int index, int count) const {
+    return m_detailBox->getContentSize().height / 2 + kDetailRowPitch * ((count - 1) / 2.0f - index);
 }
 
 void SeaResultForm::nameOpponent(FontText* widget, const std::string& text) const {

@@ -10,6 +10,9 @@ class FontText;
 /// It confirms once: at the first tap, or by itself after a while.
 class SeaResultForm : public gui::Form {
 public:
+    /// The rows of icons and amounts that the detail box holds at most.
+    static constexpr int kMostDetailRows = 3;
+
     SeaResultForm(gui::Root* root, Json::Value reply);
 
     bool init() override;
@@ -20,7 +23,14 @@ public:
 protected:
     /// Both texts name the opponent at their "*tag1*".
     void setHeadline(const std::string& textKey);
+    /// A text in the middle of the detail box.
     void showDetail(const std::string& text);
+    /// The rows of icons and amounts that the detail box is made for: fewer make it and the board shorter.
+    /// A text takes the box's full height.
+    virtual int detailRows() const { return kMostDetailRows; }
+    /// The height in the detail box of row `index` of `count`: the rows stand one under the other about the
+    /// box's middle.
+    float detailRowY(int index, int count) const;
 
     Json::Value m_battleReply;
     ResultPanel m_frame;

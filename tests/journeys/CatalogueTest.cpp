@@ -1,0 +1,57 @@
+// The rows of the catalogue of openings that show what a reply brought show it as the server writes it for a
+// player: the boards after a won mission and the tournament's reward, which a poorer reply left half empty in
+// every shot of them.
+#include <algorithm>
+#include <string_view>
+
+#include "Classes/entity/BattleInfo.h"
+#include "Classes/gui/scene/MissionZone/battle/RewardItem.h"
+#include "Classes/gui/scene/MissionZone/battle/WinItem.h"
+#include "tests/journeys/home/HomeJourney.h"
+#include "tools/drive/Openings.h"
+
+namespace {
+
+using CatalogueJourney = HomeJourney;
+
+const drive::Opening& row(std::string_view name) {
+    const auto& rows = drive::allOpenings();
+    const auto found = std::ranges::find(rows, name, &drive::Opening::name);
+    EXPECT_NE(found, rows.end()) << name;
+    return *found;
+}
+
+TEST_F(CatalogueJourney, RowsOfRewardsShowAWinAsTheServerPaysIt) {
+    arrive(As::Veteran);
+    drive::OpeningStage stage(*this);
+    stage.setUp();
+    const gui::Root* screen = desktop().getCurrentRoot();
+    // The two boards of a won mission share one reply, which the first row prepares.
+    const auto open = [&](const char* name, bool prepared) {
+        if (!prepared && row(name).prepare) row(name).prepare(stage);
+        settle();
+        row(name).open(stage);
+        wait(1);  // a board spins or slides in
+    };
+
+    // Everybody who fought gains experience and has a card.
+    open("WinForm", false);
+    EXPECT_GT(stage.record->partnerRewardList.size(), 0u);
+    EXPECT_EQ(all<WinItem>().size(), 1 + stage.record->partnerRewardList.size());
+    shot("won");
+    stage.close(row("WinForm"), screen);
+
+    // The silver and the drops of the same win.
+    open("RewardForm", true);
+    EXPECT_EQ(all<RewardItem>().size(), 1 + stage.reply["itemRewardList"].size());
+    expect(text("X" + stage.reply["earnCoin"].asString()).within(ofClass<RewardItem>()));
+    shot("rewards");
+    stage.close(row("RewardForm"), screen);
+
+    open("TournamentRankForm", false);
+    expect(text("You hold rank " + stage.reply["rank"].asString()));
+    expect(text("Prestige +" + stage.reply["earnPrestige"].asString()));
+    shot("tournament");
+}
+
+}  // namespace
