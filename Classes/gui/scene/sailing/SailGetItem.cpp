@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/sailing/SailGetItem.h"
 
+#include <algorithm>
+
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/gui/Screen.h"
 
@@ -13,8 +15,6 @@ constexpr int kTreasureBadgeZ = 100;
 constexpr float kFrameInset = 3;
 constexpr float kLabelY = -15;
 constexpr int kLabelFontSize = 20;
-/// A wider one would run into its neighbours.
-constexpr float kWidestLabel = 146;
 
 }  // namespace
 
@@ -42,8 +42,11 @@ bool SailGetItem::init() {
         addImage(this, json::asString(tables().quality(), m_quality, "path1"),
                  at(kFrameInset, getHeight() - kFrameInset).anchor(kTopLeft));
     }
-    auto* label =
+    m_label =
         addText(this, m_name + " x" + m_countText, {"white_2", kLabelFontSize}, at(getWidth() / 2, kLabelY));
-    if (label->getWidth() > kWidestLabel) label->scale(kWidestLabel / label->getWidth());
     return true;
+}
+
+void SailGetItem::fitLabel(float width) {
+    m_label->setScale(std::min(1.0f, width / m_label->getWidth()));
 }
