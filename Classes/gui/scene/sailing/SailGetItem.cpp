@@ -1,9 +1,8 @@
 #include "Classes/gui/scene/sailing/SailGetItem.h"
 
-#include <algorithm>
-
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 
 namespace {
 
@@ -48,5 +47,5 @@ bool SailGetItem::init() {
 }
 
 void SailGetItem::fitLabel(float width) {
-    m_label->setScale(std::min(1.0f, width / m_label->getWidth()));
+    shrinkToFit(m_label, width);
 }
