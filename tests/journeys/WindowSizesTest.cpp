@@ -234,6 +234,62 @@ void collectOverflows(const engine::Node& node, Rect clip, int depth,
     if (isHolder) holders.pop_back();
 }
 
+// An icon, a badge or a small button beside a line is at most this large a side, in design points; a larger
+// picture is a portrait or a plate, which a line may lie on.
+constexpr float kIconSide = 64;
+// A line and an icon overlap when they share more than this, in design points, both across and down:
+// outlines and the pictures' soft edges may touch.
+constexpr float kOverlapSlack = 4;
+
+struct Part {
+    const engine::Node* node;
+    Rect box;  ///< What the window and the views that scroll it show of it.
+};
+
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+/// The lines and the icons of `node`'s tree that the window shows, each cut by the views that scroll it.
+void collectLinesAndIcons(const engine::Node& node, Rect clip, int depth, std::vector<Part>& lines,
+                          std::vector<Part>& icons) {
+    if (!node.isVisible()) return;
+    const auto* widget = dynamic_cast<const gui::Widget*>(&node);
+    const Rect box = node.worldBox().intersection(clip);
+    if (isText(node)) {
+        if (!isEmpty(box) && !isBlank(widget->shownText())) lines.push_back({&node, box});
+        return;
+    }
+    if (widget && widget->moveReceiver && depth > 0)
+        clip = node.worldBox().intersection(clip).intersection({{}, winSize()});
+    const float side = kIconSide * windowFitScale();
+    const bool pictured =
+        showsPicture(node) || (widget && widget->clickTarget && !widget->pictureName().empty());
+    const Size size = node.worldBox().size;
+    if (depth > 0 && pictured && !isEmpty(box) && size.width <= side && size.height <= side)
+        icons.push_back({&node, box});
+    for (const engine::Node* child : node.getChildren())
+        collectLinesAndIcons(*child, clip, depth + 1, lines, icons);
+}
+
+/// The lines that lie on an icon, a badge or a small button that neither holds them nor belongs to them: a
+/// name across a badge, a level over a button.
+std::vector<std::pair<Part, Part>> linesOnIcons(const engine::Node& form) {
+    std::vector<Part> lines;
+    std::vector<Part> icons;
+    collectLinesAndIcons(form, {{-1e6f, -1e6f}, {2e6f, 2e6f}}, 0, lines, icons);
+    const float slack = kOverlapSlack * windowFitScale();
+    std::vector<std::pair<Part, Part>> found;
+    for (const Part& line : lines) {
+        for (const Part& icon : icons) {
+            if (isWithin(line.node, icon.node) || isWithin(icon.node, line.node)) continue;
+            const Rect common = line.box.intersection(icon.box);
+            if (common.size.width > slack && common.size.height > slack) found.emplace_back(line, icon);
+        }
+    }
+    return found;
+}
+
 std::string describeNode(const engine::Node& node) {
     const auto* widget = dynamic_cast<const gui::Widget*>(&node);
     return drive::className(node) + " " +
@@ -293,6 +349,13 @@ TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsC
         ADD_FAILURE() << "a text runs past "
                       << (overflow.holder ? describeNode(*overflow.holder) : std::string("the window"))
                       << ": " << describeNode(*overflow.text) << " shown " << describeBox(overflow.box);
+    }
+
+    for (const gui::Form* form : forms) {
+        for (const auto& [line, icon] : linesOnIcons(*form)) {
+            ADD_FAILURE() << "a text lies on " << describeNode(*icon.node) << ": " << describeNode(*line.node)
+                          << " shown " << describeBox(line.box);
+        }
     }
 
     for (const gui::Form* form : forms) {

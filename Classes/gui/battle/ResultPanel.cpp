@@ -9,6 +9,9 @@ constexpr int kOverTitleZ = 100;
 
 constexpr Placement kHand = onScreen(-60, 85, ALIGN_BOTTOM_RIGHT).z(5);
 constexpr Placement kHandPad = onScreen(-60, 30, ALIGN_BOTTOM_RIGHT).z(5);
+/// Left of the pad, placed and scaled with the window as the hand and its pad are, so that it keeps clear of
+/// the pad in a window of any size.
+constexpr Placement kTapText = onScreen(-100, 20, ALIGN_BOTTOM_RIGHT).anchor(gui::kBottomRight).z(2);
 constexpr Vec2 kHandBob{0, -18};
 constexpr float kBobSeconds = 0.5f;
 
@@ -39,6 +42,6 @@ void ResultPanel::drizzle() const {
 void showTapToContinue(gui::Form* form) {
     auto* hand = addImage(form, "quest_dianji.png", kHand);
     hand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBobSeconds, kHandBob))));
-    auto* pad = addImage(form, "quest_dianjidi.png", kHandPad);
-    addText(form, tr("battle19"), "white_1", beside(pad, -40, -10).anchor(kBottomRight).z(2));
+    addImage(form, "quest_dianjidi.png", kHandPad);
+    addText(form, tr("battle19"), "white_1", kTapText);
 }

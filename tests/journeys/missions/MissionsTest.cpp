@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
@@ -6,6 +8,7 @@
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/PassStageForm.h"
 #include "Classes/gui/scene/MissionZone/Stages.h"
+#include "Classes/gui/scene/MissionZone/SweepForm.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/gui/widget/SpinBox.h"
@@ -154,6 +157,46 @@ TEST_F(MissionsJourney, SweepsAndComesBackFromARefusal) {
     thePlayer().setPowerA(5);
     tap(picture("quest_kaishisaodang.png"));
     EXPECT_EQ(lastRequest("sweep").params.at("totalTimes"), "1");
+}
+
+// Between two lines of loot side by side, in points: twice the space between two words, so that two names do
+// not read as one.
+constexpr float kLeastLootGap = 16;
+constexpr Json::ArrayIndex kLootRow = 3;
+
+TEST_F(MissionsJourney, TheLootOfASweepReadsAsOneNameToALine) {
+    openFrozenFleetSweep();
+    // The loot of the sweep, as a row of the items of its kind with the longest names.
+    std::vector<std::string> names;
+    tamper({.command = "sweep", .edit = [&names](Json::Value& reply) {
+                Json::Value& loot = reply["itemRewardList"];
+                const auto type = static_cast<ITEM_TYPE>(loot[0]["type"].asInt());
+                while (loot.size() < kLootRow) loot.append(loot[0]);
+                const Json::Value& items = tables().item(type);
+                std::vector<std::string> ids = items.getMemberNames();
+                std::ranges::sort(ids, std::greater{}, [&items](const std::string& id) {
+                    return items[id]["name"].asString().size();
+                });
+                for (Json::ArrayIndex i = 0; i < loot.size(); ++i) {
+                    loot[i]["type"] = static_cast<int>(type);
+                    loot[i]["resID"] = ids.at(i);
+                    names.push_back(items[ids.at(i)]["name"].asString());
+                }
+            }});
+    tap(picture("quest_kaishisaodang.png"));
+    expect(picture("quest_jixusaodang.png"));
+    shot("sweep-long-names");
+    std::vector<drive::Sight> lines;
+    for (const drive::Sight& line : ofClass<FontText>().within(ofClass<SweepForm>()).find()) {
+        if (std::ranges::any_of(names, [&](const std::string& name) { return line.text.starts_with(name); }))
+            lines.push_back(line);
+    }
+    ASSERT_GE(lines.size(), 2u);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].box.centre().y != lines[i - 1].box.centre().y) continue;
+        EXPECT_GE(lines[i].box.minX(), lines[i - 1].box.maxX() + kLeastLootGap)
+            << lines[i - 1].text << ", " << lines[i].text;
+    }
 }
 
 TEST_F(MissionsJourney, ASweepRepeatedAfterTheFormGaveUpLeavesNoMoreSweepsThanPower) {

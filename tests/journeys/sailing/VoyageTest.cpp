@@ -1,4 +1,7 @@
 // Journeys into and out of a voyage, and through what can go wrong on one.
+#include <algorithm>
+#include <span>
+
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Warehouse.h"
@@ -10,6 +13,8 @@
 #include "engine/scene/SpriteFrame.h"
 #include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
+#include "tarsex/tarsex_gui/common/GxAlignment.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/sailing/SailingJourney.h"
 
 namespace {
@@ -192,17 +197,43 @@ TEST_F(SailingJourney, AFightLostAtSeaCostsSilverAndTheVoyageGoesOnToItsEnd) {
     EXPECT_TRUE(sees(text(loss).within(ofClass<SailSettleForm>())));
 }
 
-TEST_F(SailingJourney, ALongCaptainsNameKeepsTheVoyageLogsLineInsideItsFrame) {
+// Between two parts of the voyage log that must read apart, in the design's points: twice the space between
+// two words of a label, so that two labels do not read as one line.
+constexpr float kLeastGap = 16;
+
+TEST_F(SailingJourney, TheVoyageLogGivesALongNameAndEveryLootItsOwnRoom) {
     setSail({});
-    Json::Value name;
-    name["rName"] = "Bartholomew_Quill7";  // as long as a name may be
-    thePlayer().mergeValue(name);
+    Json::Value role;
+    role["rName"] = "WWWWWWWWWWWWWWWWWW";  // as long as a name may be, of the widest letters
+    thePlayer().mergeValue(role);
+    voyage().m_earnExp = 30;
+    voyage().m_startCoin = thePlayer().queryInt("coin") - 117;
+    // The longest names of the items, as the four loot entries that the log shows at once.
+    std::vector<const Json::Value*> items;
+    for (const Json::Value& item : tables().item()) items.push_back(&item);
+    std::ranges::sort(items, std::greater{},
+                      [](const Json::Value* item) { return (*item)["name"].asString().size(); });
+    for (const Json::Value* item : std::span(items).first(4))
+        voyage().m_sailItems.push_back(std::make_unique<SailItem>(SailItem{*item, 10}));
     ui().showSailSettleForm();
-    const drive::Sight captain = expect(text("Bartholomew_Quill7").within(ofClass<SailSettleForm>()));
-    const drive::Sight exp = expect(picture("all_EXP.png").within(ofClass<SailSettleForm>()));
+    settle();
+    shot("settlement-long-names");
+
+    const float gap = kLeastGap * windowFitScale();
+    const std::vector<drive::Sight> labels = ofClass<FontText>().within(ofClass("SailGetItem")).find();
+    ASSERT_EQ(labels.size(), 4u);
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        EXPECT_GE(labels[i].box.minX(), labels[i - 1].box.maxX() + gap)
+            << labels[i - 1].text << ", " << labels[i].text;
+
+    const drive::Sight captain = expect(text("WWWWWWWWWWWWWWWWWW").within(ofClass<SailSettleForm>()));
+    const drive::Sight exp = expect(text("+30").within(ofClass<SailSettleForm>()));
+    const drive::Sight coin = expect(picture("all_xiaoyinbi.png").within(ofClass<SailSettleForm>()));
     const engine::Rect frame = captain.node->getParent()->worldBox();
     EXPECT_GE(captain.box.minX(), frame.minX());
-    EXPECT_LE(captain.box.maxX(), exp.box.minX());
+    EXPECT_LE(captain.box.maxX() + gap,
+              expect(picture("all_EXP.png").within(ofClass<SailSettleForm>())).box.minX());
+    EXPECT_LE(exp.box.maxX() + gap, coin.box.minX());
 }
 
 TEST_F(SailingJourney, AStepWhoseRequestFailsIsRetriedAndSailedOnce) {

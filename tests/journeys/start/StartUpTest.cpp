@@ -6,6 +6,7 @@
 #include "Classes/gui/scene/Loading/ReloadMgr.h"
 #include "Classes/gui/scene/Loading/ReloadingForm.h"
 #include "Classes/gui/scene/Logo/LogoForm.h"
+#include "Classes/gui/scene/SelectRole/RoleItem.h"
 #include "Classes/gui/scene/SelectRole/SelectRoleForm.h"
 #include "Classes/gui/scene/Server/ServerForm.h"
 #include "Classes/gui/scene/Server/ServerItem.h"
@@ -117,11 +118,16 @@ TEST_F(StartJourney, ANewPlayerCreatesARoleReadsTheStoryAndComesBackToThatRole) 
         tap(kEnter);
         expectMessage(tip);
     }
-    // The tips about the name leave the class's description readable.
+    // The tips about the name leave the class's description, the portraits and the captain in sight.
     wait(0.5);
-    const engine::Rect description = expect(picture("login_shengpingdi.png")).box;
-    for (const drive::Sight& shown : ofClass<TipBox>().find())
-        EXPECT_TRUE(shown.box.intersection(description).size.empty()) << shown.text;
+    std::vector<drive::Sight> kept = ofClass<RoleItem>().find();
+    kept.push_back(expect(picture("login_shengpingdi.png")));
+    kept.push_back(expect(picture("player3.png")));
+    for (const drive::Sight& shown : ofClass<TipBox>().find()) {
+        for (const drive::Sight& held : kept)
+            EXPECT_TRUE(shown.box.intersection(held.box).size.empty())
+                << shown.text << " over " << held.picture;
+    }
     shot("role-name-tips");
     // The field takes as many letters as the confirm accepts, and another portrait keeps a typed name.
     fill(&nameBox, "Marinabellewaters");

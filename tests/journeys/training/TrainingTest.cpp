@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "Classes/Formatting.h"
 #include "Classes/entity/Kitbag.h"
@@ -12,10 +13,12 @@
 #include "Classes/gui/scene/training/TrainingForm.h"
 #include "Classes/gui/scene/training/TrainingItem.h"
 #include "engine/base/Clock.h"
+#include "engine/io/Bitmap.h"
 #include "server/model/Crew.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
+#include "tools/drive/Screen.h"
 
 namespace {
 
@@ -88,6 +91,54 @@ TEST_F(TrainingJourney, APortraitStandsOnItsNameAndLevel) {
             EXPECT_LE(text->worldBox().maxY(), foot + 1) << text->shownText() << " lies across the portrait";
         }
     }
+}
+
+// The dark outlines of what the yard's picture draws; its sand, even in its shadows, is far lighter.
+constexpr int kOutlineBrightness = 300;
+// Around a line, in points, where a drawing would seem to touch it.
+constexpr float kRoomAround = 6;
+
+TEST_F(TrainingJourney, TheCardsLinesStandOnPlainSand) {
+    open();
+    const gui::PageView& pages = *all<gui::PageView>().front();
+    const std::optional<engine::Bitmap> yard =
+        engine::Bitmap::load("datas/picture/ui/back_image/training/trainning_changjing.jpg");
+    ASSERT_TRUE(yard);
+    const engine::Rect back = pages.worldBox();
+    // How many of the yard's outline pixels lie under the box, in the window's points, or close around it.
+    const auto outlinesAround = [&](const engine::Rect& box) {
+        const Vec2 room{kRoomAround, kRoomAround};
+        const Size grown{box.size.width + 2 * room.x, box.size.height + 2 * room.y};
+        const engine::Rect shown = engine::Rect{box.origin - room, grown}.intersection(back);
+        const float across = yard->width() / back.size.width;
+        const float down = yard->height() / back.size.height;
+        int dark = 0;
+        for (int x = static_cast<int>((shown.minX() - back.minX()) * across);
+             x < static_cast<int>((shown.maxX() - back.minX()) * across); ++x) {
+            for (int y = static_cast<int>((back.maxY() - shown.maxY()) * down);
+                 y < static_cast<int>((back.maxY() - shown.minY()) * down); ++y) {
+                if (!yard->contains(x, y)) continue;
+                const engine::Pixel pixel = yard->at(x, y);
+                dark += pixel.r + pixel.g + pixel.b < kOutlineBrightness;
+            }
+        }
+        return dark;
+    };
+    int seen = 0;
+    for (const PersonItem* card : slots()) {
+        if (back.intersection(card->worldBox()).size.empty()) continue;  // on another page
+        const engine::Rect portrait = card->portrait()->worldBox();
+        for (const engine::Node* part : card->getChildren()) {
+            if (part == card->portrait() || !part->isVisible() ||
+                part->worldBox().centre().y > portrait.minY())
+                continue;
+            ++seen;
+            EXPECT_EQ(outlinesAround(part->worldBox()), 0)
+                << drive::className(*part) << " of " << teammateOf(card).queryStr("name")
+                << " lies on a drawing of the yard";
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(TrainingJourney, TraineesComeFirstAndAStartedTrainingReportsWhatItEarned) {

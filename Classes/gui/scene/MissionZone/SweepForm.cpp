@@ -28,6 +28,8 @@ constexpr int kFullBar = 100;
 constexpr int kLootColumns = 3;
 constexpr Vec2 kFirstLoot{50, 80};
 constexpr Size kLootCell{217, 40};
+/// Left clear at the end of a cell: wider than a space, so that two names side by side do not read as one.
+constexpr float kLootGap = 20;
 
 int powerCost() {
     return GlobalData::instance()->missionPowerCost;
@@ -212,7 +214,7 @@ void SweepForm::showLoot(const Json::Value& rewards) {
         FontText* line = getItemLbl(getRoot(), json::at(rewards, i));
         attach(m_content, line,
                at(kFirstLoot).offset(column * kLootCell.width, -row * kLootCell.height).anchor(kLeft));
-        shrinkToFit(line, kLootCell.width);
+        shrinkToFit(line, kLootCell.width - kLootGap);
     }
 }
 

@@ -78,8 +78,17 @@ void SelectRoleForm::buildNameRow(gui::Widget* background) {
               &SelectRoleForm::onStartClicked);
 }
 
+// The portraits, the captain and the description fill the window from the title down, so the tips stand in
+// the sky under the title, above whichever of them reaches highest: the captain's hat.
 engine::Rect SelectRoleForm::tipsStandAbove() const {
-    return m_descriptionBoard->boundingBoxToScene();
+    engine::Rect highest = m_descriptionBoard->boundingBoxToScene();
+    const auto raise = [&highest](const gui::Widget* held) {
+        const engine::Rect box = held->boundingBoxToScene();
+        if (box.maxY() > highest.maxY()) highest = box;
+    };
+    raise(m_portrait);
+    for (const RoleItem* item : m_roleItems) raise(item);
+    return highest;
 }
 
 std::string SelectRoleForm::getRoleDes(int index) {

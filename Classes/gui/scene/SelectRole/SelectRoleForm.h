@@ -19,7 +19,7 @@ public:
     using Form::Form;
 
     bool init() override;
-    /// The tips about the name stand above the class's description.
+    /// The tips about the name stand above the portraits, the captain and the class's description.
     engine::Rect tipsStandAbove() const override;
 
     /// Empty for an index that is not a portrait's.

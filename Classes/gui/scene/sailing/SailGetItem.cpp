@@ -2,6 +2,7 @@
 
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ constexpr int kTreasureBadgeZ = 100;
 constexpr float kFrameInset = 3;
 constexpr float kLabelY = -15;
 constexpr int kLabelFontSize = 20;
-/// A wider one would run into its neighbours.
-constexpr float kWidestLabel = 146;
 
 }  // namespace
 
@@ -42,8 +41,11 @@ bool SailGetItem::init() {
         addImage(this, json::asString(tables().quality(), m_quality, "path1"),
                  at(kFrameInset, getHeight() - kFrameInset).anchor(kTopLeft));
     }
-    auto* label =
+    m_label =
         addText(this, m_name + " x" + m_countText, {"white_2", kLabelFontSize}, at(getWidth() / 2, kLabelY));
-    if (label->getWidth() > kWidestLabel) label->scale(kWidestLabel / label->getWidth());
     return true;
+}
+
+void SailGetItem::fitLabel(float width) {
+    shrinkToFit(m_label, width);
 }

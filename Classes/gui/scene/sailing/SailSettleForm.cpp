@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/sailing/SailSettleForm.h"
 
+#include <algorithm>
+
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/sailing/SailGetItem.h"
@@ -16,6 +18,8 @@ constexpr Size kLootPanelSize{722, 154};
 constexpr Placement kLootPanel = at(kCentreX, kBoardSize.height - 62).anchor(kTop);
 constexpr Size kLootViewSize{625, 160};
 constexpr float kLootGap = 50;
+/// Between the labels of two loot entries: wider than a space, so that each reads as its own.
+constexpr float kLootLabelGap = 20;
 constexpr float kLootOffset = -18;
 constexpr std::size_t kLootInView = 4;
 constexpr float kArrowDistance = kLootViewSize.width / 2 + 22;
@@ -25,10 +29,17 @@ constexpr Placement kGainsPanel = at(kCentreX, 174);
 constexpr Size kGainsPanelSize{728, 210};
 constexpr Size kGainsFrameSize{700, 180};
 // A name of any length starts here and the experience follows it, inside the frame.
-constexpr Placement kRoleName = at(40, 100).anchor(kLeft);
+constexpr Vec2 kRoleNameAt{40, 100};
+constexpr Placement kRoleName = at(kRoleNameAt).anchor(kLeft);
 constexpr float kExpIconGap = 20;
 constexpr float kExpTextGap = 8;
-constexpr Placement kCoinIcon = at(380, 100);
+constexpr Vec2 kCoinIconAt{380, 100};
+/// A long name pushes the silver along, at least this far after the experience; where the silver would then
+/// run past the frame, it takes the row under the name.
+constexpr float kCoinAfterExp = 30;
+constexpr float kCoinTextAfterIcon = 40;
+constexpr float kFrameMargin = 20;
+constexpr float kRowPitch = 40;
 constexpr Placement kEndButton = at(kCentreX, 40);
 
 constexpr int kStepShowEndButton = 264;
@@ -60,7 +71,9 @@ void SailSettleForm::buildLoot() {
     auto* panel = addPanel(m_board, "all_di3_", kCornerEdgeAndCentre, kLootPanelSize, kLootPanel);
     gui::ScrollView::Items cells;
     for (const auto& loot : thePlayer().m_sail->m_sailItems) {
-        cells.emplace_back(createInst<SailGetItem>(getRoot(), *loot));
+        auto* cell = createInst<SailGetItem>(getRoot(), *loot);
+        cell->fitLabel(cell->getWidth() + kLootGap - kLootLabelGap);
+        cells.emplace_back(cell);
     }
     if (cells.empty()) {
         addText(panel, gui::getMessageStringID("ocean47"), "white_1", centreOf(panel));
@@ -89,22 +102,31 @@ void SailSettleForm::buildGains() {
 
     auto* name = addText(frame, thePlayer().queryStr("rName"), "brown_1", kRoleName);
     auto* expIcon = addImage(frame, "all_EXP.png", rightOf(name, kExpIconGap));
-    addText(frame, "+" + std::to_string(thePlayer().m_sail->m_earnExp), "brown_1",
-            rightOf(expIcon, kExpTextGap));
-    buildCoinLine(frame);
+    auto* exp = addText(frame, "+" + std::to_string(thePlayer().m_sail->m_earnExp), "brown_1",
+                        rightOf(expIcon, kExpTextGap));
+    buildCoinLine(frame, exp);
 }
 
-void SailSettleForm::buildCoinLine(Widget* frame) {
+void SailSettleForm::buildCoinLine(Widget* frame, const engine::Node* exp) {
     const Sail& voyage = *thePlayer().m_sail;
     const int earned = voyage.getSailCoin();
     if (earned == 0) return;
 
     const std::string loss =
         voyage.m_loseCoin != 0 ? gui::getMessageString(tr("sea25"), tag1(voyage.m_loseCoin)) : "";
-    auto* icon = addImage(frame, "all_xiaoyinbi.png", kCoinIcon);
-    auto* line = addText(frame, (earned > 0 ? "+" : "") + std::to_string(earned) + loss, "brown_1",
-                         beside(icon, 40, 0).anchor(kLeft));
+    auto* icon = addImage(frame, "all_xiaoyinbi.png", unplaced());
+    auto* line =
+        addText(frame, (earned > 0 ? "+" : "") + std::to_string(earned) + loss, "brown_1", unplaced());
     if (!loss.empty()) line->addTagText(loss, "red_1");
+
+    const float half = icon->getContentSize().width / 2;
+    Vec2 where{
+        std::max(kCoinIconAt.x, exp->getPositionX() + exp->getContentSize().width + kCoinAfterExp + half),
+        kCoinIconAt.y};
+    if (where.x + kCoinTextAfterIcon + line->getWidth() > kGainsFrameSize.width - kFrameMargin)
+        where = {kRoleNameAt.x + half, kCoinIconAt.y - kRowPitch};
+    place(icon, at(where));
+    place(line, beside(icon, kCoinTextAfterIcon, 0).anchor(kLeft));
 }
 
 void SailSettleForm::onItemSVMove(BaseObject*, const gui::SCHideArg& arg) {

@@ -21,7 +21,8 @@ public:
 private:
     void buildLoot();
     void buildGains();
-    void buildCoinLine(Widget* frame);
+    /// After the experience, `exp`, on the name's row while it fits there.
+    void buildCoinLine(Widget* frame, const engine::Node* exp);
     void onItemSVMove(BaseObject* sender, const gui::SCHideArg& arg);
     void onCancelBtnClick(BaseObject* sender, const vek::EventArg& arg);
 

@@ -58,14 +58,14 @@ void PersonItem::setItem(const std::string& pID) {
 }
 
 /// Beside the occupation icon while that stays within the card; after a long name the next card begins
-/// there, so the mark then stands on the card's right edge, above the line.
+/// there, so the mark then stands on the card's right edge, just above the line.
 void PersonItem::placeStateMark() {
-    const float half = m_pStateImg->getContentSize().width / 2;
+    const Size mark = m_pStateImg->getContentSize();
     float x = m_pIconImg->getPositionX() + kStateAfterIcon;
     float y = m_pIconImg->getPositionY();
-    if (x + half > kSize.width - kStateMarkMargin) {
-        x = kSize.width - kStateMarkMargin - half;
-        y += m_pIconImg->getContentSize().height;
+    if (x + mark.width / 2 > kSize.width - kStateMarkMargin) {
+        x = kSize.width - kStateMarkMargin - mark.width / 2;
+        y += (m_pNameText->getContentSize().height + mark.height) / 2;
     }
     place(m_pStateImg, at(x, y));
 }
