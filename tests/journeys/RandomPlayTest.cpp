@@ -210,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
         Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipEquipShopForm", "EquipUpgradeForm"}},
         Run{As::Veteran, false, "main_guanqia.png", {"SupportForm", "SweepForm"}},
-        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "MoneyCatForm"}},
+        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "SweepForm"}},
         Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "FormationForm"}},
-        Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ChatForm", "RobForm"}},
+        Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ChatForm", "ReportForm"}},
         Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},
         Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "SeaBattleForm", "ShowRoomForm"}}));
 
