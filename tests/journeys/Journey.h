@@ -27,4 +27,12 @@ protected:
     void TearDown() override;
 
     void shot(const std::string& name);
+
+    /// The options of a journey in a window of `size`.
+    static drive::DriverOptions inWindow(engine::Size size) {
+        drive::DriverOptions options;
+        options.width = static_cast<int>(size.width);
+        options.height = static_cast<int>(size.height);
+        return options;
+    }
 };

@@ -2,11 +2,14 @@
 // (1024 x 768, 800 x 600) and wider (1136 x 640, 1920 x 1080). Whatever takes touches lies whole inside the
 // window and answers a touch at its middle, a form that covers the design's window covers the whole window,
 // so that no button of the harbour shows beside it, nor a larger copy of its board, and no text runs past the
-// plate or board that holds it.
+// plate or board that holds it. A list at rest shows its rows whole, or not at all.
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "tarsex/tarsex_gui/controls/MagicText.h"
+#include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tools/drive/Openings.h"
 #include "tools/drive/Screen.h"
@@ -297,16 +300,53 @@ std::string describeNode(const engine::Node& node) {
            describeBox(node.worldBox());
 }
 
+struct RowsList {
+    const engine::Node* panel;  ///< Null for what is no list of rows.
+    bool across;                ///< Whether the rows follow each other from left to right.
+};
+
+/// The panel that a list lays its rows out on, and the way that they follow each other.
+RowsList rowsOf(const engine::Node& node) {
+    if (const auto* list = dynamic_cast<const gui::ScrollTreeView*>(&node)) return {list->getPanel(), false};
+    if (const auto* list = dynamic_cast<const gui::ScrollView*>(&node))
+        return {list->getPanel(), list->m_iDirection == gui::SCROLL_HORIZONTAL};
+    return {nullptr, false};
+}
+
+// Rows of these catalogue rows still show in part: the recharge offers and the VIP levels stand in rows
+// taller than a third of their list, and the compose list's reels stand a few points above its top by their
+// offset.
+constexpr std::string_view kRowsLeftInPart[] = {"PutVIPForm", "PowerVIPForm", "ComposeForm"};
+
+struct CutRow {
+    const engine::Node* list;
+    const engine::Node* row;
+};
+
+/// The rows of the visible lists of `node`'s tree that their list shows in part at an end.
+void collectCutRows(const engine::Node& node, std::vector<CutRow>& cut) {
+    if (!node.isVisible()) return;
+    if (const RowsList list = rowsOf(node); list.panel) {
+        const Rect view = node.worldBox();
+        const float slack = kTextSlack * windowFitScale();
+        for (const engine::Node* row : list.panel->getChildren()) {
+            if (!row->isVisible()) continue;
+            const Rect box = row->worldBox();
+            const bool shown = list.across
+                                   ? box.maxX() > view.minX() + slack && box.minX() < view.maxX() - slack
+                                   : box.maxY() > view.minY() + slack && box.minY() < view.maxY() - slack;
+            const bool whole = list.across
+                                   ? box.minX() >= view.minX() - slack && box.maxX() <= view.maxX() + slack
+                                   : box.minY() >= view.minY() - slack && box.maxY() <= view.maxY() + slack;
+            if (shown && !whole) cut.push_back({&node, row});
+        }
+    }
+    for (const engine::Node* child : node.getChildren()) collectCutRows(*child, cut);
+}
+
 class WindowSizesJourney : public HomeJourney, public testing::WithParamInterface<Case> {
 protected:
-    WindowSizesJourney() : HomeJourney(options()) {}
-
-    static drive::DriverOptions options() {
-        drive::DriverOptions options;
-        options.width = static_cast<int>(GetParam().window.width);
-        options.height = static_cast<int>(GetParam().window.height);
-        return options;
-    }
+    WindowSizesJourney() : HomeJourney(inWindow(GetParam().window)) {}
 
     drive::OpeningStage m_stage{*this};
 };
@@ -349,6 +389,14 @@ TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsC
         ADD_FAILURE() << "a text runs past "
                       << (overflow.holder ? describeNode(*overflow.holder) : std::string("the window"))
                       << ": " << describeNode(*overflow.text) << " shown " << describeBox(overflow.box);
+    }
+
+    std::vector<CutRow> cutRows;
+    if (std::ranges::find(kRowsLeftInPart, GetParam().opening.name) == std::end(kRowsLeftInPart))
+        collectCutRows(*top, cutRows);
+    for (const CutRow& cut : cutRows) {
+        ADD_FAILURE() << "a list shows a row in part: " << describeNode(*cut.row) << " in "
+                      << describeNode(*cut.list);
     }
 
     for (const gui::Form* form : forms) {

@@ -54,7 +54,12 @@ namespace drive {
 void OpeningStage::setUp() {
     driver.pushBlankScreen();
     ground = openForm<gui::Form>();
-    target = addButton(ground, "all_queding.png", at(480, 100));
+    // Shown only by the openings that work on it, so that no other screen seems to have it.
+    target = addButton(ground, "all_queding.png", at(480, 100).hidden());
+}
+
+void OpeningStage::showTarget() {
+    target->setVisible(true);
 }
 
 void OpeningStage::close(const Opening& opening, const gui::Root* screen) {
@@ -212,7 +217,11 @@ std::vector<Opening> harbour() {
         {"NewbieAnimateForm2",
          [](OpeningStage& stage) { stage.ground->getRoot()->createForm<NewbieAnimateForm2>(); }},
         {"DialogForm", [](auto&) { DialogForm::play(gui::Desktop::currentRoot(), "tishi_1"); }},
-        {"TutorialOverlay", [](OpeningStage& stage) { stage.guide.point(stage.target, POINT_LEFT); }},
+        {"TutorialOverlay",
+         [](OpeningStage& stage) {
+             stage.showTarget();
+             stage.guide.point(stage.target, POINT_LEFT);
+         }},
         {"MessageBox", [](auto&) { gui::showMessageBox("Land ho!"); }},
         {"QuestionBox", [](auto&) { gui::showMessageBox("Land ho?", AlertHandler(), MT_YESNO); }},
         {"RechargeBox", [](auto&) { ui().offerRecharge("shop03"); }},
@@ -362,6 +371,7 @@ std::vector<Opening> friends() {
         {"ReportForm", [](auto&) { ui().createReportForm(); }},
         {"RobAnimateForm",
          [](OpeningStage& stage) {
+             stage.showTarget();
              stage.ground->getRoot()->createForm<RobAnimateForm>()->addDragNode(stage.target);
          },
          nullptr,

@@ -27,8 +27,11 @@ class OpeningStage {
 public:
     explicit OpeningStage(Driver& driver) : driver(driver) {}
 
-    /// Puts the blank screen on top, with a form and a button on it for the tutorial's hand to point at.
+    /// Puts the blank screen on top, with a form and a hidden button on it for the tutorial's hand to point
+    /// at.
     void setUp();
+    /// Shows that button, for the openings that work on it.
+    void showTarget();
     /// Undoes what `opening` opened over `screen`: by its own step, by popping the screen it pushed, or by
     /// closing the forms over `screen`, with the close button where one is shown.
     void close(const Opening& opening, const gui::Root* screen);

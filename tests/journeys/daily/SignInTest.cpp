@@ -48,6 +48,25 @@ TEST_F(SignInJourney, TheCalendarShowsWholeCardsAndScrollsToTheRest) {
     EXPECT_EQ(whole, DayRewardForm::kCellsInView);
 }
 
+TEST_F(SignInJourney, TheCalendarNamesEveryDayInTurnAndScrollsToTheLastWhole) {
+    ui().showDayRewardForm();
+    form<DayRewardForm>();
+    wait(1);
+    const Json::Value& calendar = tables().dayReward();
+    int day = 0;
+    for (const std::string& key : calendar.getMemberNames())
+        EXPECT_EQ(json::asInt(calendar[key], "day"), ++day) << "the card of " << key;
+
+    auto& row = expect<gui::ScrollView>();
+    const engine::Rect view = row.worldBox();
+    dragBy(ofClass<DayRewardItem>().nth(2), {-view.size.width, 0});
+    wait(1);
+    shot("calendar-end");
+    const engine::Rect last = row.itemAt(row.itemNum() - 1)->worldBox();
+    EXPECT_GE(last.minX(), view.minX() - 1);
+    EXPECT_LE(last.maxX(), view.maxX() + 1);
+}
+
 TEST_F(SignInJourney, TheEndOfTheSigningPeriodClosesTheCalendarAfterACollection) {
     ui().showDayRewardForm();
     form<DayRewardForm>();

@@ -5,12 +5,16 @@
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tests/journeys/friends/FriendsJourney.h"
 
 namespace {
 
+/// The rows of the lists in sight, also those that wait below for the list to scroll.
 std::vector<ReportItem*> filledRows() {
-    std::vector<ReportItem*> rows = FriendsJourney::all<ReportItem>();
+    std::vector<ReportItem*> rows;
+    for (const gui::ScrollView* list : FriendsJourney::all<gui::ScrollView>())
+        std::ranges::copy(list->itemsAs<ReportItem>(), std::back_inserter(rows));
     std::erase_if(rows, [](const ReportItem* row) { return row->timeDis == 0; });
     return rows;
 }

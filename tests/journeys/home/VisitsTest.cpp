@@ -339,14 +339,7 @@ TEST_F(VisitsJourney, RemovedFriendsLeaveEmptySlotsAtTheEnd) {
 // buttons down its right edge.
 class FriendBarJourney : public VisitsJourney, public testing::WithParamInterface<Size> {
 protected:
-    FriendBarJourney() : VisitsJourney(options()) {}
-
-    static drive::DriverOptions options() {
-        drive::DriverOptions options;
-        options.width = static_cast<int>(GetParam().width);
-        options.height = static_cast<int>(GetParam().height);
-        return options;
-    }
+    FriendBarJourney() : VisitsJourney(inWindow(GetParam())) {}
 };
 
 TEST_P(FriendBarJourney, TheWishPoolsTipStandsClearOfTheFriendButtons) {

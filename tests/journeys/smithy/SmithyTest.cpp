@@ -16,6 +16,7 @@
 #include "server/model/Bag.h"
 #include "server/model/Document.h"
 #include "tarsex/tarsex_gui/controls/ProgressBar.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tarsex/tarsex_gui/controls/StaticText.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 #include "tests/journeys/smithy/Smith.h"
@@ -36,7 +37,8 @@ protected:
     /// The reels that the rows show, top to bottom.
     std::vector<std::string> rows() {
         std::vector<std::pair<float, std::string>> placed;
-        for (const EquipReelItem* row : all<EquipReelItem>()) {
+        // Also the rows that wait below for the list to scroll.
+        for (const EquipReelItem* row : expect<gui::ScrollView>().itemsAs<EquipReelItem>()) {
             const Item* reel = bag().getKitbagItem(row->reelItemId, "itemID");
             placed.emplace_back(-row->getPosition().y, reel ? reel->queryStr("resID") : "?");
         }

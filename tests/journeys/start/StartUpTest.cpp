@@ -183,6 +183,37 @@ TEST_F(StartJourney, ANewPlayerCreatesARoleReadsTheStoryAndComesBackToThatRole) 
     EXPECT_EQ(thePlayer().queryStr("rName"), "Marinabelle");
 }
 
+// The makers' logos keep apart in windows of every shape, as wide as the design's or narrower.
+class LogoSizesJourney : public Journey, public testing::WithParamInterface<engine::Size> {
+protected:
+    LogoSizesJourney() : Journey(inWindow(GetParam())) {}
+};
+
+// Between the two logos lies at least this share of a logo's width, as at the design's size.
+constexpr float kLogoGapShare = 0.3f;
+
+TEST_P(LogoSizesJourney, TheMakersLogosStandApartInsideTheWindow) {
+    launch();
+    wait(1.2);
+    const engine::Rect left = expect(picture("login_gongsilogo.png")).node->worldBox();
+    const engine::Rect right = expect(picture("login_gongzuoshi.png")).node->worldBox();
+    shot("logos-" + std::to_string(static_cast<int>(GetParam().width)) + "x" +
+         std::to_string(static_cast<int>(GetParam().height)));
+    EXPECT_GE(right.minX() - left.maxX(), kLogoGapShare * left.size.width)
+        << "from " << left.maxX() << " to " << right.minX();
+    EXPECT_GE(left.minX(), 0);
+    EXPECT_LE(right.maxX(), engine::winSize().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LogoSizesJourney,
+                         testing::Values(engine::Size{960, 640}, engine::Size{1024, 768},
+                                         engine::Size{1136, 640}, engine::Size{1920, 1080},
+                                         engine::Size{800, 600}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
 TEST_F(StartJourney, TheServerListLeadsToTheReadyRoleAndThenShowsItOnTop) {
     signIn();
     tap(kServerButton);

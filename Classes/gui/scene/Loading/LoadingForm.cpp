@@ -18,7 +18,10 @@ constexpr float kPercentPerSheet = 3.5f;
 constexpr float kFull = 100;
 constexpr int kVeilOpacity = 128;
 
+// A logo stands at a share of the window's width and scales with the screens, so that the makers' two
+// logos keep their gap in a narrow window.
 void showLogo(gui::Widget* logo, float fadeSeconds, engine::IntervalAction* afterwards = nullptr) {
+    logo->scale(windowFitScale());
     logo->setOpacity(0);
     logo->runAction(act::sequence(act::fadeIn(fadeSeconds), act::delay(kLogoSeconds),
                                   act::fadeOut(fadeSeconds), afterwards));

@@ -11,9 +11,12 @@ namespace {
 
 enum BoxState { kReady = 0, kCollected = 1 };
 
-constexpr Size kListSize{536, 530};
-constexpr Vec2 kListPlace{300, 294};
 constexpr float kRowGap = 3;
+// The list shows whole rows only, each a task's plate and the gap above it; the others scroll into sight.
+constexpr int kRowsInView = 7;
+constexpr float kRowHeight = 66;
+constexpr Size kListSize{536, kRowsInView*(kRowHeight + kRowGap)};
+constexpr Vec2 kListPlace{300, 294};
 constexpr Vec2 kLowestBox{217, 111};
 constexpr float kBoxPitch = 107;
 constexpr float kBarX = 35;

@@ -6,7 +6,10 @@ namespace {
 
 constexpr unsigned kDay = 24 * 60 * 60;
 constexpr unsigned kHour = 60 * 60;
-constexpr Size kRowsSize{900, 435};
+// The list shows whole rows only, each as high as its stripe; the others scroll into sight.
+constexpr int kRowsInView = 6;
+constexpr float kRowHeight = 72;
+constexpr Size kRowsSize{900, kRowsInView* kRowHeight};
 
 }  // namespace
 

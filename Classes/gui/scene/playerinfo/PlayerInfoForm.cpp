@@ -25,7 +25,9 @@ namespace {
 constexpr Size kBoardSize{754, 570};
 constexpr Size kInnerBoardSize{728, 494};
 constexpr Size kTeamBoardSize{362, 470};
-constexpr Size kTeamListSize{368, 424};
+// The crew list shows whole cards only; the others scroll into sight.
+constexpr int kCardsInView = 3;
+constexpr Size kTeamListSize{368, kCardsInView* PlayerOwnAdvItem::kSize.height};
 constexpr float kExpBarWidth = 114;
 constexpr int kChainLength = 100;
 constexpr float kChainInset = 30;

@@ -19,9 +19,13 @@ namespace {
 
 constexpr char kAnimations[] = "datas/picture/cartoon/equip/strength.xml";
 constexpr char kAnimation[] = "strengthAnimate";
-constexpr Size kTypeViewSize{360, 80};
-constexpr Vec2 kTypeViewPlace{230, 474};
 constexpr float kTypeGap = 10;
+// The strip is as wide as the slots that it shows at a time and the gaps before them, so that no sliver of
+// the next shows at its end.
+constexpr int kTypesInView = 3;
+constexpr float kSlotWidth = 105;
+constexpr Size kTypeViewSize{kTypeGap + kTypesInView * (kSlotWidth + kTypeGap), 80};
+constexpr Vec2 kTypeViewPlace{230, 474};
 constexpr float kTypeDrop = -20;
 constexpr int kSpriteZ = 200;
 constexpr float kArrowFadeSeconds = 1.5f;

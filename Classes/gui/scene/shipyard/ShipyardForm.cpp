@@ -24,12 +24,15 @@ constexpr char kCardPicture[] = "shipyard_liebiao.png";
 constexpr Size kBarSize{120, 30};
 constexpr Size kListBackSize{926, 548};
 constexpr float kListBackTop = 35;
-constexpr Size kListSize{910, 548};
 constexpr float kCardOverlap = -2;
 constexpr Vec2 kCardOffset{1, -20};
 constexpr float kSupplySeconds = 1;
 /// The places come in rows of three.
 constexpr int kCardsInView = 3;
+constexpr float kCardWidth = 303;
+// As wide as the cards that it shows at a time, so that no sliver of the next shows at its end.
+constexpr Size kListSize{
+    kCardOffset.x + kCardOverlap + (kCardsInView - 1) * (kCardWidth + kCardOverlap) + kCardWidth, 548};
 
 constexpr char kBuildFeature[] = "build";
 constexpr char kTrainingFeature[] = "training";

@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/smithy/ConsolidateForm.h"
 
+#include <cmath>
+
 #include "Classes/entity/Consolidate.h"
 #include "Classes/entity/EquipItem.h"
 #include "Classes/entity/ForgeReelItem.h"
@@ -183,8 +185,11 @@ void ConsolidateForm::buildReelList() {
         m_elements.get(name)->setVisible(false);
     }
     auto* panel = m_elements.get("EquipPanel");
+    // The list shows whole rows only; the others scroll into sight.
+    const float rowHeight = rows.front()->getHeight();
+    const float room = panel->getContentSize().height - 2 * kListInset;
     m_reelList = add<gui::ScrollView>(panel, centreOf(panel).z(1), kListWidth,
-                                      panel->getContentSize().height - 2 * kListInset, 1);
+                                      std::floor(room / rowHeight) * rowHeight, 1);
     m_reelList->m_fGapX = 0;
     m_reelList->m_fGapY = 0;
     m_reelList->setItems(rows);

@@ -14,11 +14,14 @@
 
 namespace {
 
-constexpr Size kStripSize{346, 154};
 constexpr float kHeadGapX = 7;
 constexpr float kHeadGapY = 12;
 /// The strip always shows at least this many heads, blank ones for want of teammates.
 constexpr int kShownHeads = 3;
+constexpr float kSlotWidth = 105;
+// As wide as the heads that it shows at a time and the gaps before them, so that no sliver of the next
+// shows at its end.
+constexpr Size kStripSize{kHeadGapX + kShownHeads * (kSlotWidth + kHeadGapX), 154};
 /// A chosen head is scrolled to stand third from the left.
 constexpr int kHeadsBeforeChosen = 2;
 /// Small enough for a name to stay under its own head or slot.

@@ -8,7 +8,10 @@ namespace {
 
 constexpr Size kFrameSize{366, 452};
 constexpr Size kInnerSize{342, 430};
-constexpr Size kListSize{300, 350};
+// The list shows whole rows only, each a slot and the list's gap under it; the others scroll into sight.
+constexpr int kRowsInView = 3;
+constexpr float kRowPitch = 105 + 4;
+constexpr Size kListSize{300, kRowsInView* kRowPitch};
 constexpr float kTitleBelowTop = 22;
 constexpr float kListHeight = 0.48f;
 
