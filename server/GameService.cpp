@@ -104,6 +104,12 @@ void GameService::edit(const std::string& roleId, const std::function<void(Comma
     realm.save();
 }
 
+void GameService::tryOut(const std::string& roleId, const std::function<void(Command&)>& change) {
+    Realm realm(m_database, realmOfRole(roleId));
+    Command command = makeCommand(realm, realm.role(roleId));
+    change(command);
+}
+
 std::string GameService::ensureRole(RealmId realmId, const Account& account, const std::string& name,
                                     bool skipFirstSteps) {
     Realm realm(m_database, realmId);

@@ -28,6 +28,8 @@ public:
 
     /// Lets `change` work on a role outside any command.
     void edit(const std::string& roleId, const std::function<void(Command&)>& change);
+    /// The same, keeping none of what `change` does: for a reply as the rules would write it.
+    void tryOut(const std::string& roleId, const std::function<void(Command&)>& change);
 
     /// The id of the account's role, which is created if there is none. `REALM_READY` names its roles itself.
     /// A role created with `skipFirstSteps` starts past the tutorial, whatever the server's setting.

@@ -236,6 +236,10 @@ void LocalServer::editRole(const std::string& roleId, const std::function<void(C
     m_parts->administer([&] { m_parts->game.edit(roleId, change); });
 }
 
+void LocalServer::tryOnRole(const std::string& roleId, const std::function<void(Command&)>& change) {
+    m_parts->administer([&] { m_parts->game.tryOut(roleId, change); });
+}
+
 Json::Value LocalServer::roleState(const std::string& roleId) {
     Json::Value state;
     editRole(roleId, [&](Command& command) { state = command.state(); });

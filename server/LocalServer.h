@@ -74,6 +74,8 @@ public:
     /// Changes a role outside any request; events that `change` pushes go out with the role's next reply.
     /// Throws `std::runtime_error` when there is no such role or `change` refuses.
     void editRole(const std::string& roleId, const std::function<void(Command&)>& change);
+    /// Runs `change` on a role and keeps none of what it changed.
+    void tryOnRole(const std::string& roleId, const std::function<void(Command&)>& change);
 
     /// A copy of a role's document.
     Json::Value roleState(const std::string& roleId);

@@ -225,6 +225,10 @@ void Driver::editRole(As who, const std::function<void(server::Command&)>& chang
     localServer().editRole(ensureRole(who), change);
 }
 
+void Driver::tryOnRole(As who, const std::function<void(server::Command&)>& change) {
+    localServer().tryOnRole(ensureRole(who), change);
+}
+
 Json::Value Driver::roleState() {
     return localServer().roleState(net::HttpProxy::instance()->getRoleID());
 }

@@ -182,6 +182,8 @@ public:
     server::LocalServer& localServer();
     /// Changes a role on the server, creating it if need be. The game sees the change at its next login.
     void editRole(As who, const std::function<void(server::Command&)>& change);
+    /// Runs `change` on the role on the server and keeps none of it: the role stays as the game knows it.
+    void tryOnRole(As who, const std::function<void(server::Command&)>& change);
     /// The server's document of the role that is logged in.
     Json::Value roleState();
 

@@ -100,9 +100,9 @@ void showDevils(OpeningStage& stage) {
 }
 
 /// The day's reward of the arena as the server pays it, which the harbour's tournament board is opened for
-/// and then filled with.
+/// and then filled with; the role is not paid.
 void collectArenaReward(OpeningStage& stage) {
-    stage.driver.editRole(As::Veteran, [&](server::Command& command) {
+    stage.driver.tryOnRole(As::Veteran, [&](server::Command& command) {
         server::findRule("arenaReward")(command);
         stage.reply = command.reply();
     });
@@ -118,11 +118,13 @@ void openFriendBar(OpeningStage& stage) {
 constexpr const char* kReplayedMission = "stage09_2";
 
 /// The replies of a won mission and of a fight at sea, as the server writes them. The mission's reply also
-/// holds what a win brings: the friend's support, the crew's experience, the silver and the drops.
+/// holds what a win brings: the friend's support, the crew's experience, the silver and the drops. The role
+/// keeps none of it, so that it stays as the game knows it.
 void fightOnLand(OpeningStage& stage) {
-    stage.driver.editRole(As::Veteran, [&](server::Command& command) {
-        server::Command mission(server::Params({{"mID", kReplayedMission}}), command.realm(), command.role(),
-                                command.tables(), command.random(), command.nowMs());
+    stage.driver.tryOnRole(As::Veteran, [&](server::Command& command) {
+        server::Command mission(server::Params(protocol::ParamMap{{"mID", kReplayedMission}}),
+                                command.realm(), command.role(), command.tables(), command.random(),
+                                command.nowMs());
         server::findRule("doMission")(mission);
         stage.reply = mission.reply();
     });
