@@ -2,8 +2,8 @@
 // (1024 x 768, 800 x 600) and wider (1136 x 640, 1920 x 1080). Whatever takes touches lies whole inside the
 // window and answers a touch at its middle, a form that covers the design's window covers the whole window,
 // so that no button of the harbour shows beside it, nor a larger copy of its board, no text runs past the
-// plate or board that holds it, and no line lies on an icon, a badge or a small button of another part. A list
-// at rest shows its rows whole, or not at all.
+// plate or board that holds it, and no line lies on an icon, a badge or a small button of another part. A
+// list at rest shows its rows whole, or not at all.
 #include <algorithm>
 #include <sstream>
 #include <string_view>

@@ -38,14 +38,16 @@ TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWhoCannotPayLeave) {
     EXPECT_GE(tutorial::step(), 131);
 }
 
-// The day's rob times were spent before the show room's lesson and no more can be bought: the rob screen points
-// at its way out instead of holding the player on a Rob that is refused, and the lesson waits for another day.
+// The day's rob times were spent before the show room's lesson and no more can be bought: the rob screen
+// points at its way out instead of holding the player on a Rob that is refused, and the lesson waits for
+// another day.
 TEST_F(FirstStepsJourney, TheRobLessonLetsAPlayerWithoutRobTimesLeave) {
     takeUpAt({.savedStep = 0, .held = {"quest_lv_03"}}, [](server::Command& command) {
         server::Ledger::today(command).number("robTimes") = 0;
         server::Ledger::today(command).number("robSupTimes") = 99;
     });
-    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the rob screen's exit");
+    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); },
+                "the rob screen's exit");
     EXPECT_TRUE(sees(ofClass<RobForm>()));
     EXPECT_TRUE(requests("robTreasure").empty());
     shot("rob-exit-without-rob-times");

@@ -172,7 +172,8 @@ void RobForm::refresh() {
 }
 
 // Rob times spent before the lesson, with none left to buy today, leave nothing to rob with: the lesson shows
-// the way out instead of holding the player on a Rob that can only say so, and stands ready for a later visit.
+// the way out instead of holding the player on a Rob that can only say so, and stands ready for a later
+// visit.
 void RobForm::guideToFirstCard() {
     if (robTimes() <= 0 && thePlayer().currentTreasureList().canBuyRobTime() <= 0) {
         m_guide.explain(m_parts.exitBtn, "newbie1");
