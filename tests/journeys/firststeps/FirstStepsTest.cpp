@@ -201,25 +201,29 @@ TEST_F(FirstStepsJourney, TheHarbourPointsAgainAtATaskLeftOpenByTheWayOut) {
         std::function<void(server::Command&)> edit;
         const char* form;
         const char* pointedAgain;
+        const char* bubble;
     };
     const WayOut wayOuts[] = {
         // Without silver there is nothing to strengthen.
         {{.savedStep = 77, .held = {"quest_yd_05"}},
          [](server::Command& command) { server::Wallet(command).set(server::Currency::Silver, 0); },
          "StrengthForm",
-         "main_qianghua.png"},
+         "main_qianghua.png",
+         "newbieLater"},
         // Without the merchant's cannon the ship's bag has nothing to mount.
         {{.savedStep = 182, .held = {"quest_yd_10"}},
          [](server::Command&) {},
          "ShipBagForm",
-         "main_chuanwu.png"},
+         "main_chuanwu.png",
+         "newbie1"},
     };
     for (const WayOut& wayOut : wayOuts) {
         SCOPED_TRACE(wayOut.form);
         takeUpAt(wayOut.point, wayOut.edit);
         followUntil(
             [&wayOut] {
-                return sees(textKey("newbie1").within(ofClass<NewbieForm>())) && sees(ofClass(wayOut.form));
+                return sees(textKey(wayOut.bubble).within(ofClass<NewbieForm>())) &&
+                       sees(ofClass(wayOut.form));
             },
             std::string("the way out of ") + wayOut.form);
         followUntil([&wayOut] { return isHomeOnTop() && !sees(ofClass(wayOut.form)); }, "the harbour");
@@ -335,7 +339,8 @@ TEST_F(FirstStepsJourney, TheCannonIsBoughtMountedAndUpgradedWhereTheHandsPoint)
 TEST_F(FirstStepsJourney, TheMerchantsLessonLetsAPlayerWithoutPrestigeLeave) {
     takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}},
              [](server::Command& command) { server::Wallet(command).set(server::Currency::Prestige, 0); });
-    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the merchant's exit");
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); },
+                "the merchant's exit");
     EXPECT_TRUE(sees(ofClass("ShipEquipShopForm")));
     EXPECT_EQ(tutorial::step(), 181);
     EXPECT_FALSE(sees(picture("inventory_duihuan.png").within(ofClass<NewbieForm>())));

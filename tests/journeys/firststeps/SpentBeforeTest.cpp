@@ -30,7 +30,7 @@ TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWhoCannotPayLeave) {
         server::Wallet(command).set(server::Currency::Prestige, 0);
         server::Wallet(command).set(server::Currency::Silver, 0);
     });
-    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the pub's exit");
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); }, "the pub's exit");
     EXPECT_TRUE(sees(ofClass<PubForm>()));
     EXPECT_TRUE(requests("recruit").empty());
     shot("pub-exit-without-the-price");
@@ -46,7 +46,7 @@ TEST_F(FirstStepsJourney, TheRobLessonLetsAPlayerWithoutRobTimesLeave) {
         server::Ledger::today(command).number("robTimes") = 0;
         server::Ledger::today(command).number("robSupTimes") = 99;
     });
-    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); },
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); },
                 "the rob screen's exit");
     EXPECT_TRUE(sees(ofClass<RobForm>()));
     EXPECT_TRUE(requests("robTreasure").empty());
@@ -74,7 +74,8 @@ TEST_F(FirstStepsJourney, TheMerchantsLessonLeavesAStockThatStaysSold) {
     takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}});
     tamper({.command = "shipShopInfo", .edit = sellFirstWindow});
     tamper({.command = "shipShopInfo", .edit = sellFirstWindow});
-    followUntil([] { return sees(textKey("newbie1").within(ofClass<NewbieForm>())); }, "the merchant's exit");
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); },
+                "the merchant's exit");
     EXPECT_EQ(tutorial::step(), 181);
     EXPECT_TRUE(requests("shopping").empty());
 }

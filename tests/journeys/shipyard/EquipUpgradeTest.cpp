@@ -137,7 +137,7 @@ TEST_F(ShipyardJourney, TheUpgradeLessonShowsTheWayOutWithoutTheSilver) {
     EquipUpgradeForm& upgrade = openUpgradeLesson();
     tap(upgradeButton(upgrade));
     expectMessage("equip02");
-    expect(textKey("newbie1"));
+    expect(textKey("newbieLater"));
     EXPECT_EQ(tutorial::step(), 206);
     EXPECT_THROW(lastRequest("upShipEquip"), drive::Failure);
     tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));

@@ -251,7 +251,7 @@ TEST_P(StrengthLessonWithoutWayOnJourney, ShowsTheWayOut) {
     ui().showStrengthForm();
     form<StrengthForm>();
     settle();
-    expect(textKey("newbie1"));
+    expect(textKey("newbieLater"));
     EXPECT_EQ(tutorial::step(), 80);
     tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
     expectGone(ofClass<StrengthForm>());

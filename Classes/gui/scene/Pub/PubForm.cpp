@@ -301,10 +301,7 @@ void PubForm::onNewbieTask() {
             first->recruitBtn->setColor(gui::kNormalTint);
             return;
         case kStepPointAtExit:
-        case kStepPointAtExitAgain:
-            m_guide.explain(m_parts.exitBtn, "newbie1");
-            m_parts.exitBtn->clickTarget = true;
-            return tutorial::advance();
+        case kStepPointAtExitAgain: return pointAtExit("newbie1");
         case kStepPointAtSenior:
             m_guide.point(seniorBtn, POINT_TOP);
             return tutorial::setStep(kStepSeniorRefreshed);
@@ -325,7 +322,7 @@ void PubForm::onNewbieTask() {
             // of a hand on a hire that would be refused.
             if (!first->adventurer || !pub::canAfford(*first->adventurer)) {
                 tutorial::setStep(kStepPointAtExitAgain);
-                return onNewbieTask();
+                return pointAtExit("newbieLater");
             }
             return pointAtRecruitButton();
         case kStepRecruited:
@@ -333,6 +330,12 @@ void PubForm::onNewbieTask() {
             tutorial::setStep(kStepPointAtExitAgain);
             return DialogForm::play(getRoot(), "quest_yd_06", 2);
     }
+}
+
+void PubForm::pointAtExit(const std::string& textKey) {
+    m_guide.explain(m_parts.exitBtn, textKey);
+    m_parts.exitBtn->clickTarget = true;
+    tutorial::advance();
 }
 
 bool PubForm::isLessonHeroRecruited() const {

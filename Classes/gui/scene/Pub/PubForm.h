@@ -121,6 +121,7 @@ private:
     // The tutorial.
     void onNewbieTask();
     /// The senior lesson's hero joined while its reply was lost: the pub shows no card to point at.
+    void pointAtExit(const std::string& textKey);
     bool isLessonHeroRecruited() const;
     void pointAtPortrait();
     void pointAtRecruitButton();

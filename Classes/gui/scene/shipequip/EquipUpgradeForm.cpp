@@ -272,7 +272,7 @@ void EquipUpgradeForm::onUpgradeBtnClicked() {
         // The copies or the silver that the lesson counts on were spent before it: it shows the way out
         // instead of a hand on a button that does nothing.
         if (thePlayer().getIsNewbie() && tutorial::isAt(kStepUpgrade)) {
-            m_guide.explain(m_exitBtn, "newbie1");
+            m_guide.explain(m_exitBtn, "newbieLater");
             tutorial::setStep(kStepClose);
         }
         if (!silver && copies) gui::showTipID("equip02");

@@ -269,7 +269,7 @@ void ShipEquipShopForm::onNewbieTask() {
             // has none, the lesson shows the way out instead of a hand on a window that sells nothing.
             if (!std::exchange(m_lessonStockAsked, true))
                 return warehouse().refreshShipEquipShop(SHOP_REFRESH_TIMED);
-            m_guide.explain(m_parts.exitButton, "newbie1");
+            m_guide.explain(m_parts.exitButton, "newbieLater");
             return tutorial::setStep(kStepLeft);
         }
         m_guide.point(m_cells.front(), POINT_RIGHT);
@@ -280,7 +280,7 @@ void ShipEquipShopForm::onNewbieTask() {
         const Hangar* cell = m_selection.cell();
         if (cell && cell->item() &&
             thePlayer().queryInt("prestige") < json::asInt(*cell->item()->m_config, "prestige")) {
-            m_guide.explain(m_parts.exitButton, "newbie1");
+            m_guide.explain(m_parts.exitButton, "newbieLater");
             return tutorial::setStep(kStepLeft);
         }
         m_guide.point(m_parts.infoBox->actionButton(), POINT_RIGHT);

@@ -197,7 +197,7 @@ bool StrengthForm::canStrengthen() const {
 }
 
 void StrengthForm::showTheWayOut() {
-    m_guide.explain(m_exitBtn, "newbie1");
+    m_guide.explain(m_exitBtn, "newbieLater");
     tutorial::setStep(kStepClose);
 }
 

@@ -176,7 +176,7 @@ void RobForm::refresh() {
 // visit.
 void RobForm::guideToFirstCard() {
     if (robTimes() <= 0 && thePlayer().currentTreasureList().canBuyRobTime() <= 0) {
-        m_guide.explain(m_parts.exitBtn, "newbie1");
+        m_guide.explain(m_parts.exitBtn, "newbieLater");
         return;
     }
     m_guide.point(cards().front()->robButton(), POINT_RIGHT);
