@@ -104,6 +104,26 @@ TEST_F(DriverJourney, TypesKeyByKeyAndHoldsForTheTimeGiven) {
     EXPECT_THAT(pair.clicks, ElementsAre("Lower deck"));
 }
 
+// The login server refuses the platform's sign-in with a box: a login that may meet faults hears at once that
+// it did not go out, as the random play with faults needs, and a plain one fails at once.
+TEST_F(DriverJourney, ASignInRefusedWithABoxEndsTheLoginAtOnce) {
+    Json::Value refusal;
+    refusal["ackMsgFlag"] = protocol::ACK_WRONG_ROLE;
+    for (const bool plain : {false, true}) {
+        tamper({.command = "login", .reply = refusal});
+        const double before = engine::Clock::now();
+        if (plain) {
+            EXPECT_THAT([&] { beginLogin(As::Veteran); },
+                        ThrowsMessage<drive::Failure>(HasSubstr("sign-in was refused")));
+        } else {
+            EXPECT_FALSE(tryBeginLogin(As::Veteran));
+        }
+        EXPECT_LT(engine::Clock::now() - before, 5) << "waited for a sign-in that could not come";
+        EXPECT_TRUE(drive::isDialogOnTop());
+        quit();
+    }
+}
+
 TEST_F(DriverJourney, LogsInAsARoleThatWasEditedOnTheServer) {
     editRole(As::Veteran, [](server::Command& command) { command.state()["name"] = "Anne"; });
     login(As::Veteran);

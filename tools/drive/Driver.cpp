@@ -98,6 +98,10 @@ void Driver::login(As who) {
 }
 
 void Driver::beginLogin(As who) {
+    if (!tryBeginLogin(who)) throw Failure("the platform's sign-in was refused");
+}
+
+bool Driver::tryBeginLogin(As who) {
     m_lastLogin = who;
     if (who == As::Beginner) ensureRole(who);
     launch();
@@ -107,10 +111,12 @@ void Driver::beginLogin(As who) {
     if (loading) loadAtOnce();
     if (!account->isPlatformLoggedIn()) m_stage->platform.signIn();
     if (loading) Keltra::instance()->onFinished();
-    waitUntil("the platform login", [account] { return account->isPlatformLoggedIn(); });
+    waitUntil("the platform login", [account] { return account->isPlatformLoggedIn() || isDialogOnTop(); });
+    if (!account->isPlatformLoggedIn()) return false;
 
     account->getServerList()->currentId = realmOf(who);
     account->serverLogin();
+    return true;
 }
 
 void Driver::pushBlankScreen() {

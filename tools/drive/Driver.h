@@ -81,6 +81,9 @@ public:
     void login(As who);
     /// The same, but returns once the login has been sent: it may yet fail, and it closes nothing.
     void beginLogin(As who);
+    /// The same, but a sign-in that the platform's login server refuses, with a box on top, ends it: returns
+    /// whether the sign-in went through and the game's login went out.
+    bool tryBeginLogin(As who);
     /// Whom the last login was for.
     std::optional<As> lastLogin() const { return m_lastLogin; }
     /// Puts an empty screen on top, to open a form on.

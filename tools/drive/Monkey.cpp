@@ -119,12 +119,6 @@ bool isOnStartScreen() {
            LogoMgr::instance()->isPlatformLoggedIn();
 }
 
-/// A box that wants an answer: a player gives it one before anything else.
-bool isDialogOnTop() {
-    const std::vector<gui::Form*> forms = visibleForms();
-    return !forms.empty() && dynamic_cast<const AlertDialog*>(forms.front());
-}
-
 /// The harbour with nothing open over it, which no input leaves stuck: closing the game there hides no dead
 /// end from the check for them.
 bool isInBareHarbour() {
@@ -353,7 +347,8 @@ private:
         }
         if (++m_loginAttempts > kLoginAttempts) throw Failure("the game cannot log in again");
         if (LogoMgr::instance()->isPlatformLoggedIn() || !startButtonTakesTouches()) {
-            m_driver.beginLogin(m_who);
+            // A fault can meet the sign-in too: its box is answered on a later step.
+            m_driver.tryBeginLogin(m_who);
         } else {
             // An error of the session signs the player out of the platform, and the start button signs
             // them in again first. Under the server list it cannot be tapped, and the login signs in itself.

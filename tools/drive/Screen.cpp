@@ -11,6 +11,7 @@
 #include "engine/scene/Label.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/common/Root.h"
+#include "tarsex/tarsex_gui/forms/AlertDialog.h"
 
 using engine::Node;
 using engine::Rect;
@@ -75,6 +76,11 @@ std::vector<gui::Form*> visibleForms() {
                      [](const gui::Form* form) { return form->isVisible(); });
     }
     return forms;
+}
+
+bool isDialogOnTop() {
+    const std::vector<gui::Form*> forms = visibleForms();
+    return !forms.empty() && dynamic_cast<const AlertDialog*>(forms.front());
 }
 
 std::vector<Sight> look() {

@@ -29,6 +29,8 @@ std::vector<Sight> look();
 
 /// The visible forms of the current screen, the top one first.
 std::vector<gui::Form*> visibleForms();
+/// A box that wants an answer: a player gives it one before anything else.
+bool isDialogOnTop();
 
 /// The name of a class, without namespace.
 std::string typeName(const std::type_info& type);
