@@ -314,10 +314,10 @@ RowsList rowsOf(const engine::Node& node) {
     return {nullptr, false};
 }
 
-// Rows of these catalogue rows still show in part: the recharge offers and the VIP levels stand in rows
-// taller than a third of their list, and the compose list's reels stand a few points above its top by their
-// offset.
-constexpr std::string_view kRowsLeftInPart[] = {"PutVIPForm", "PowerVIPForm", "ComposeForm"};
+// Rows of these kinds still show in part: the recharge offers and the VIP levels stand in rows taller than a
+// third of their list, and the compose list's reels stand a few points above its top by their offset.
+constexpr std::string_view kRowsLeftInPart[] = {"PutVIPItem", "PutVIPFristItem", "PowerVIPItem",
+                                                "EquipReelItem"};
 
 struct CutRow {
     const engine::Node* list;
@@ -393,8 +393,10 @@ TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsC
     }
 
     std::vector<CutRow> cutRows;
-    if (std::ranges::find(kRowsLeftInPart, GetParam().opening.name) == std::end(kRowsLeftInPart))
-        collectCutRows(*top, cutRows);
+    collectCutRows(*top, cutRows);
+    std::erase_if(cutRows, [](const CutRow& cut) {
+        return std::ranges::find(kRowsLeftInPart, drive::className(*cut.row)) != std::end(kRowsLeftInPart);
+    });
     for (const CutRow& cut : cutRows) {
         ADD_FAILURE() << "a list shows a row in part: " << describeNode(*cut.row) << " in "
                       << describeNode(*cut.list);
