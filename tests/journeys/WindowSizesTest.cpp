@@ -314,10 +314,15 @@ RowsList rowsOf(const engine::Node& node) {
     return {nullptr, false};
 }
 
-// Rows of these kinds still show in part: the recharge offers and the VIP levels stand in rows taller than a
-// third of their list, and the compose list's reels stand a few points above its top by their offset.
-constexpr std::string_view kRowsLeftInPart[] = {"PutVIPItem", "PutVIPFristItem", "PowerVIPItem",
-                                                "EquipReelItem"};
+// Rows that still show in part, by their kind and the catalogue row that shows them (any, where empty): the
+// recharge offers and the VIP levels stand in rows taller than a third of their list, and the compose list's
+// reels stand a few points above its top by their offset.
+struct RowLeftInPart {
+    std::string_view row;
+    std::string_view opening;
+};
+constexpr RowLeftInPart kRowsLeftInPart[] = {
+    {"PutVIPItem", ""}, {"PutVIPFristItem", ""}, {"PowerVIPItem", ""}, {"EquipReelItem", "ComposeForm"}};
 
 struct CutRow {
     const engine::Node* list;
@@ -395,7 +400,10 @@ TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsC
     std::vector<CutRow> cutRows;
     collectCutRows(*top, cutRows);
     std::erase_if(cutRows, [](const CutRow& cut) {
-        return std::ranges::find(kRowsLeftInPart, drive::className(*cut.row)) != std::end(kRowsLeftInPart);
+        return std::ranges::any_of(kRowsLeftInPart, [&](const RowLeftInPart& left) {
+            return left.row == drive::className(*cut.row) &&
+                   (left.opening.empty() || left.opening == GetParam().opening.name);
+        });
     });
     for (const CutRow& cut : cutRows) {
         ADD_FAILURE() << "a list shows a row in part: " << describeNode(*cut.row) << " in "

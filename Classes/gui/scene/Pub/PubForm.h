@@ -120,8 +120,9 @@ private:
 
     // The tutorial.
     void onNewbieTask();
-    /// The senior lesson's hero joined while its reply was lost: the pub shows no card to point at.
+    /// Lifts the exit with the bubble `textKey` and moves the lesson on.
     void pointAtExit(const std::string& textKey);
+    /// The senior lesson's hero joined while its reply was lost: the pub shows no card to point at.
     bool isLessonHeroRecruited() const;
     void pointAtPortrait();
     void pointAtRecruitButton();
