@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 
@@ -35,10 +36,34 @@ SDL_Window* visibleWindow() {
 
 void showMessageBox(const std::string& title, const std::string& text) {
     if (const auto handler = current(g_messageBoxHandler)) return handler(title, text);
-    SDL_Window* window = visibleWindow();
-    if (!window || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window) != 0) {
-        console::info(title + ": " + text);
+    console::info(title + ": " + text);
+    if (SDL_Window* window = visibleWindow()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text).c_str(), window);
     }
+}
+
+std::string wrapForBox(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineLength = 0;  // of the line being filled
+    auto breakLine = [&] {
+        wrapped += '\n';
+        lineLength = 0;
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        const bool alone = word.size() > width / 2;
+        if (lineLength > 0 && (alone || lineLength + 1 + word.size() > width)) breakLine();
+        if (!word.empty()) {
+            if (lineLength > 0) wrapped += ' ';
+            wrapped += word;
+            lineLength += (lineLength > 0 ? 1 : 0) + word.size();
+            if (alone && end < text.size() && text[end] == ' ') breakLine();
+        }
+        if (end < text.size() && text[end] == '\n') breakLine();
+        start = end + 1;
+    }
+    return wrapped;
 }
 
 bool openLink(const std::string& url) {

@@ -33,9 +33,10 @@ void DesktopHost::startServer() {
     try {
         m_server.emplace(embeddedServerOptions()).listen();
     } catch (const std::runtime_error& error) {
-        // A game started from a menu has no terminal to say it on.
+        // A game started from a menu has no terminal to say it on, and one started from a terminal may have
+        // no box to show it in: the box's text goes to both.
         engine::showMessageBox(kCannotStartTitle, error.what());
-        throw;
+        throw Told(error.what());
     }
 }
 

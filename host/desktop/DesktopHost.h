@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/app/Window.h"
 #include "host/desktop/LocalPlatform.h"
@@ -11,8 +12,13 @@
 
 class DesktopHost {
 public:
-    /// Opens the window and launches the game. Throws std::runtime_error when there can be no window or no
-    /// server.
+    /// A reason not to start that the player has already been told, on the terminal and in a box.
+    struct Told : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Opens the window and launches the game. Throws std::runtime_error when there can be no window, and
+    /// Told when there can be no server.
     explicit DesktopHost(const Options& options);
     /// Shuts the game down while its graphics context is still there.
     ~DesktopHost();
@@ -23,7 +29,7 @@ public:
 
 private:
     /// Starts the server inside the game. What keeps it from starting, such as a saved game that cannot be
-    /// read or written, is shown in a box before it is thrown.
+    /// read or written, goes to the terminal and into a box before it is thrown as Told.
     void startServer();
 
     engine::Window m_window;

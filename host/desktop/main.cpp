@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
 
     try {
         DesktopHost(options).run();
+    } catch (const DesktopHost::Told&) {
+        return EXIT_FAILURE;
     } catch (const std::runtime_error& error) {
         std::cerr << "keltra: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Bitmap.h"
@@ -237,6 +238,37 @@ TEST_F(IoTest, OnlyWebAddressesAreOpened) {
     expectError("file:///bin/sh");
     setLinkHandler({});
     EXPECT_THAT(opened, ElementsAre("https://example.org/a;b"));
+}
+
+TEST(BoxTextTest, BreaksIntoLinesOfAReadableWidthWithALongPathAlone) {
+    const std::string path = "/home/anne/.local/share/keltra/damaged/server.db";
+    const struct {
+        std::string text;
+        std::size_t width;
+        std::string wrapped;
+    } cases[] = {
+        {"short enough", 60, "short enough"},
+        {"one two three four five", 10, "one two\nthree four\nfive"},
+        {"kept\nbreaks\n\nand gaps", 60, "kept\nbreaks\n\nand gaps"},
+        {"the saved game " + path + " cannot be read", 60, "the saved game\n" + path + "\ncannot be read"},
+        {"a wordlongerthanthewidth b", 10, "a\nwordlongerthanthewidth\nb"},
+        {"spaces  between", 60, "spaces between"},
+    };
+    for (const auto& [text, width, wrapped] : cases) EXPECT_EQ(wrapForBox(text, width), wrapped) << text;
+}
+
+TEST(BoxTextTest, NoLineOfTheDamagedSaveBoxIsWiderThanTheWidth) {
+    const std::string text =
+        "the saved game /home/anne/.local/share/keltra/server.db cannot be read or written, and is left as "
+        "it "
+        "is: file is not a database";
+    std::istringstream lines(wrapForBox(text));
+    std::string line, joined;
+    while (std::getline(lines, line)) {
+        EXPECT_LE(line.size(), kBoxLineWidth) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, text);
 }
 
 }  // namespace

@@ -13,6 +13,42 @@ fail() {
     exit 1
 }
 
+# answering_box TITLE COMMAND...: runs COMMAND with what it says on the terminal in $said, answering with
+# Return the native box named TITLE whenever one shows; the box's width and height are left in $box_geometry
+# ("" if none showed). Its exit code is the command's; a command still running after a minute is stopped.
+said= box_geometry=
+answering_box() {
+    local title=$1 output pid box code=0
+    shift
+    output=$(mktemp)
+    "$@" >"$output" 2>&1 &
+    pid=$!
+    box_geometry=
+    for _ in {1..600}; do
+        kill -0 $pid 2>/dev/null || break
+        # The box's name is no string that xdotool's search reads; the window tree has it with its size.
+        box=$(xwininfo -root -tree 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$title\": ([^)]*) *\([0-9]*\)x\([0-9]*\)+.*/\1 \2 \3/p")
+        if [[ -n $box ]]; then
+            read -r box width height <<<"$box"
+            if [[ -z $box_geometry ]]; then
+                box_geometry="$width $height"
+                [[ -z ${KELTRA_BOX_SHOT:-} ]] || import -window root "$KELTRA_BOX_SHOT"
+            fi
+            xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+            sleep 0.5
+        fi
+        sleep 0.1
+    done
+    if kill -0 $pid 2>/dev/null; then
+        kill -KILL $pid
+        echo "still running after a minute" >>"$output"
+    fi
+    wait $pid || code=$?
+    said=$(cat "$output")
+    rm -f "$output"
+    return $code
+}
+
 # refuses <expected message> <command>...
 refuses() {
     local output
@@ -34,10 +70,17 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$kelt
 damaged=$profile/damaged
 mkdir "$damaged"
 echo "not a saved game" >"$damaged/server.db"
-# The window says it in a box; a display that can show no box, as this one without fonts for it, gets the box's
-# text on the terminal under its title.
-refuses "Keltra cannot start: the saved game $damaged/server.db cannot be read or written" \
-    env SDL_VIDEODRIVER=x11 "$keltra" --profile "$damaged"
+# The terminal is told, and so is a player in a box where the display can show one (one whose X server has
+# fonts for it, as a desktop's has); the box is answered here, so that nobody has to.
+reason="Keltra cannot start: the saved game $damaged/server.db cannot be read or written"
+if answering_box "Keltra cannot start" env SDL_VIDEODRIVER=x11 "$keltra" --profile "$damaged"; then
+    fail "started with a damaged saved game"
+fi
+[[ $said == *"$reason"* ]] || fail "the terminal was told: $said"
+if [[ -n $box_geometry ]]; then
+    read -r width height <<<"$box_geometry"
+    ((width <= 1024)) || fail "the box is ${width} wide"
+fi
 [[ $(cat "$damaged/server.db") == "not a saved game" ]] || fail "the damaged saved game was changed"
 rm -r "$damaged"
 
