@@ -14,8 +14,8 @@ struct Range {
     char32_t last;
 };
 
-// Both tables are of Unicode 15.0, which the text shaping of this system's release knows, in order, and leave
-// each other out.
+// Both tables are of Unicode 15.0, in order, and leave each other out. A character of a later version counts
+// as a letter until they are brought up to it.
 
 /// Drawn as nothing, or changing how others are drawn or in which direction: the controls, format characters
 /// and separators, the default ignorable characters (such as variation selectors and Hangul fillers), and the
