@@ -443,10 +443,11 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPasswor
     };
     Caller setup(server.loginUrl());
     ASSERT_EQ(regist(setup, owner)["accState"], ACCOUNT_OK);
+    // Its requests count up as the game's do, so that none is answered as a repeat of one before.
+    Caller ownersGame(server.loginUrl());
     const auto ownerLogsIn = [&] {
-        Caller caller(server.loginUrl());
         const auto start = steady_clock::now();
-        const Json::Value reply = login(caller, "secret1");
+        const Json::Value reply = login(ownersGame, "secret1");
         return reply["accState"] == ACCOUNT_OK && reply.isMember("sid") &&
                steady_clock::now() - start < kGameGivesUp;
     };
