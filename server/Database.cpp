@@ -65,6 +65,11 @@ const std::string kUpgrades[] = {
         CREATE INDEX holdings_by_role ON holdings (role);
     )sql") +
         kFindHoldings + ";",
+    // Names are compared in a new bare form, so the indexes of the old one go, and are made anew below.
+    R"sql(
+        DROP INDEX IF EXISTS accounts_by_bare_name;
+        DROP INDEX IF EXISTS roles_by_bare_name;
+    )sql",
 };
 
 /// What requests look up, so that their work does not grow with the number of roles.

@@ -64,7 +64,7 @@ GameService::GameService(Database& database, const Tables& tables, Random& rando
       m_clock(std::move(clock)),
       m_accounts(database),
       m_replies(database),
-      m_guesses{kMostGuesses} {}
+      m_guesses(kMostGuesses, kGuessRegrowsMs) {}
 
 Json::Value GameService::answer(RealmId realmId, const std::string& url, const Params& params) {
     checkToken(params);
@@ -150,13 +150,10 @@ void GameService::checkToken(const Params& params) {
 }
 
 std::optional<Account> GameService::findSession(std::int32_t session) {
-    const std::int64_t nowMs = m_clock();
-    const auto elapsed = static_cast<double>(std::max<std::int64_t>(0, nowMs - m_guesses.countedAtMs));
-    m_guesses = {std::min(kMostGuesses, m_guesses.left + elapsed / kGuessRegrowsMs), nowMs};
-    if (m_guesses.left < 1) refuse(ACK_RETRY, "too many unknown sessions of late");
+    if (!m_guesses.hasOne(m_clock())) refuse(ACK_RETRY, "too many unknown sessions of late");
 
     auto account = m_accounts.findBySession(session);
-    if (!account) m_guesses.left -= 1;
+    if (!account) m_guesses.spend();
     return account;
 }
 

@@ -11,6 +11,7 @@
 
 #include "protocol/Token.h"
 #include "server/Accounts.h"
+#include "server/Allowance.h"
 #include "server/Command.h"
 #include "server/ReplyArchive.h"
 
@@ -64,12 +65,6 @@ private:
     RealmId realmOfRole(const std::string& roleId);
     Command makeCommand(Realm& realm, Role& role, const Params& params = {});
 
-    /// Unknown sessions that may still be asked for, which grows back with time.
-    struct GuessAllowance {
-        double left;
-        std::int64_t countedAtMs = 0;
-    };
-
     Database& m_database;
     const Tables& m_tables;
     Random& m_random;
@@ -77,7 +72,7 @@ private:
     std::function<std::int64_t()> m_clock;
     Accounts m_accounts;
     ReplyArchive m_replies;
-    GuessAllowance m_guesses;
+    Allowance m_guesses;  ///< of unknown sessions
     bool m_walletTopUps = false;
     bool m_guidedFirstSteps = false;
 };

@@ -32,8 +32,10 @@ constexpr auto kReplyDeadline = std::chrono::seconds(5);
 /// Each connection takes a file descriptor of the process, which also holds the game's files. Beyond this
 /// many, a new connection closes the oldest of those whose request has not come yet.
 constexpr std::size_t kMaxConnections = 128;
-/// Threads that run the handler. The server answers one request at a time, so more would only wait.
-constexpr std::size_t kWorkers = 4;
+/// Threads that run the handler. The server answers one request at a time, but a login request may first
+/// wait for its password to be checked, which holds a thread and not the server: the password desk lets half
+/// of them wait, and the others answer the rest.
+constexpr std::size_t kWorkers = 8;
 /// A request whose URL is longer gets 414; a longer header line or head, or a request line that cannot be
 /// read, 400.
 constexpr std::size_t kMaxUrlBytes = 8192;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "protocol/BlockCodec.h"
@@ -28,6 +29,8 @@ std::int64_t systemClock() {
 
 ServerOptions withDefaults(ServerOptions options) {
     if (!options.clock) options.clock = systemClock;
+    if (!options.sleep)
+        options.sleep = [](std::int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     if (!options.seed) options.seed = std::random_device()();
     if (!options.onFault)
         options.onFault = [](const std::string& fault) { std::cerr << "server: " << fault << '\n'; };
@@ -74,8 +77,8 @@ struct LocalServer::Parts {
           tables(options.dataFolder / "json"),
           random(*options.seed),
           game(database, tables, random, keys, options.clock),
-          login(database, game, keys),
-          passwords(options.clock) {
+          login(database, game, keys, options.clock),
+          passwords(options.clock, options.sleep) {
         game.allowWalletTopUps(options.walletTopUps);
         game.guideFirstSteps(options.guidedFirstSteps);
     }
@@ -178,7 +181,7 @@ Json::Value LocalServer::answerLogin(const std::string& url) {
         const Json::Value refused = m_parts->answer([&] {
             const Params params = paramsOf(url);
             m_parts->login.checkToken(url, params);
-            use = LoginService::passwordUse(params);
+            use = m_parts->login.passwordUse(params);
             if (!use.name.empty()) account = Accounts(m_parts->database).findByName(use.name);
             return Json::Value();
         });

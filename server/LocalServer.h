@@ -25,6 +25,9 @@ struct ServerOptions {
     std::string databaseFile{};
     /// Milliseconds since the epoch; the system's clock when empty.
     std::function<std::int64_t()> clock{};
+    /// Waits so many milliseconds of `clock`, as a request that waits its turn does; the system's sleep when
+    /// empty. A test that steps `clock` steps it here.
+    std::function<void(std::int64_t)> sleep{};
     /// Of the rules' dice; a random one when absent.
     std::optional<std::uint64_t> seed{};
     /// Told when a rule or the database fails; prints to standard error when empty.

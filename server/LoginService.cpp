@@ -23,6 +23,11 @@ constexpr std::array kRealms{
     RealmEntry{REALM_READY, "Veterans", SERVER_OPEN},
 };
 
+/// Guests and registered accounts made at once, and how soon another may be: a new player is never kept
+/// waiting, while a client that makes accounts without end fills the database by 20 a minute at most.
+constexpr double kMostNewAccounts = 20;
+constexpr std::int64_t kNewAccountRegrowsMs = 3'000;
+
 constexpr std::size_t kMinLength = 6;
 constexpr std::size_t kMaxNameLength = 30;
 constexpr std::size_t kMaxPasswordLength = 16;
@@ -48,6 +53,14 @@ Json::Value accountAccepted() {
 }
 
 }  // namespace
+
+LoginService::LoginService(Database& database, GameService& game, protocol::TokenKeys keys,
+                           std::function<std::int64_t()> clock)
+    : m_accounts(database),
+      m_game(game),
+      m_keys(keys),
+      m_clock(std::move(clock)),
+      m_newAccounts(kMostNewAccounts, kNewAccountRegrowsMs) {}
 
 Json::Value LoginService::answer(const std::string& url, const Params& params, Passwords passwords) {
     static const std::map<std::string, Json::Value (LoginService::*)(const Params&, Passwords)> kCommands{
@@ -78,7 +91,14 @@ PasswordUse LoginService::passwordUse(const Params& params) try {
         return {.name = params.text("uName"), .given = params.text("passWord")};
     }
     if (id == "changePwd") return {params.text("uName"), params.text("oldPwd"), chosen("newPwd")};
-    if (id == "regist" && isAccountName(params.text("uName"))) return {.chosen = chosen("passWord")};
+    // A registration that will be refused hashes nothing: one of a name that is taken, or of a new account
+    // while no more may be made.
+    if (id == "regist" && isAccountName(params.text("uName")) &&
+        !m_accounts.isNameTaken(params.text("uName")) &&
+        (params.integer("type", REGIST_NEW_ACCOUNT, REGIST_BIND_GUEST) == REGIST_BIND_GUEST ||
+         m_newAccounts.hasOne(m_clock()))) {
+        return {.chosen = chosen("passWord")};
+    }
     return {};
 } catch (const Refusal&) {
     return {};
@@ -122,7 +142,7 @@ std::optional<Account> LoginService::identify(const Params& params, Passwords pa
     if (params.integer("type", LOGIN_AS_GUEST, LOGIN_WITH_PASSWORD) == LOGIN_WITH_PASSWORD) {
         return authenticate(name, params.text("passWord"), passwords);
     }
-    if (name.empty()) return m_accounts.create();
+    if (name.empty()) return newAccount();
     // An id alone opens only a guest's account: not once it has a password, nor one of the platform's.
     const auto guest = m_accounts.findByUid(name);
     return guest && guest->passwordHash.empty() && guest->platformTokenHash.empty() ? guest : std::nullopt;
@@ -132,10 +152,12 @@ Json::Value LoginService::regist(const Params& params, Passwords passwords) {
     const int type = params.integer("type", REGIST_NEW_ACCOUNT, REGIST_BIND_GUEST);
     const std::string& name = params.text("uName");
     const std::string& password = params.text("passWord");
-    const Account account = type == REGIST_BIND_GUEST ? guestToBind(params) : m_accounts.create();
+    const std::optional<Account> guest =
+        type == REGIST_BIND_GUEST ? std::optional(guestToBind(params)) : std::nullopt;
     if (!isAccountName(name)) declineAccount(ACCOUNT_BAD_NAME);
     if (!isPassword(password)) declineAccount(ACCOUNT_BAD_PASSWORD);
-    if (!account.name.empty() || m_accounts.isNameTaken(name)) declineAccount(ACCOUNT_NAME_TAKEN);
+    if ((guest && !guest->name.empty()) || m_accounts.isNameTaken(name)) declineAccount(ACCOUNT_NAME_TAKEN);
+    const Account account = guest ? *guest : newAccount();
 
     m_accounts.setCredentials(account, name, passwords.hashOf(password));
     Json::Value reply = accountAccepted();
@@ -148,6 +170,12 @@ Account LoginService::guestToBind(const Params& params) {
     if (!account || account->uid != params.text("toID"))
         refuse(ACK_BAD_SESSION, "the session is not this guest's");
     return std::move(*account);
+}
+
+Account LoginService::newAccount() {
+    if (!m_newAccounts.hasOne(m_clock())) refuse(ACK_RETRY, "too many accounts were made of late");
+    m_newAccounts.spend();
+    return m_accounts.create();
 }
 
 std::optional<Account> LoginService::authenticate(const std::string& name, const std::string& password,

@@ -3,11 +3,13 @@
 
 #include <json/value.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
 #include "protocol/Token.h"
 #include "server/Accounts.h"
+#include "server/Allowance.h"
 #include "server/Params.h"
 #include "server/Passwords.h"
 #include "server/Realm.h"
@@ -21,8 +23,9 @@ inline constexpr const char* kLoopback = "127.0.0.1";
 
 class LoginService {
 public:
-    LoginService(Database& database, GameService& game, protocol::TokenKeys keys)
-        : m_accounts(database), m_game(game), m_keys(keys) {}
+    /// `clock` gives milliseconds since the epoch.
+    LoginService(Database& database, GameService& game, protocol::TokenKeys keys,
+                 std::function<std::int64_t()> clock);
 
     /// Tells the server list where a game server listens.
     void setPort(RealmId realm, int port) { m_ports[realm] = port; }
@@ -34,8 +37,8 @@ public:
     void checkToken(const std::string& url, const Params& params) const;
 
     /// The passwords that a request checks and sets, which are worked on before it runs. Nothing for a
-    /// request that will be refused.
-    static PasswordUse passwordUse(const Params& params);
+    /// request that will be refused, such as a registration of a name that is taken.
+    PasswordUse passwordUse(const Params& params);
 
     /// Whether the same URL may come from two different players, and so is no sign of a repeated request.
     static bool isAnonymous(const Params& params);
@@ -53,12 +56,16 @@ private:
     std::optional<Account> authenticate(const std::string& name, const std::string& password,
                                         Passwords passwords);
     Account guestToBind(const Params& params);
+    /// Refuses with `ACK_RETRY` while accounts have been made too fast of late.
+    Account newAccount();
     Json::Value serverList(const Account& account);
 
     Accounts m_accounts;
     GameService& m_game;
     protocol::TokenKeys m_keys;
     std::map<RealmId, int> m_ports;
+    std::function<std::int64_t()> m_clock;
+    Allowance m_newAccounts;
 };
 
 }  // namespace server

@@ -11,8 +11,13 @@ namespace server::names {
 /// nothing, and no combining mark without a letter under it.
 bool isVisible(std::string_view name, bool blanks = false);
 
-/// `name` without the characters that `isVisible` refuses as hidden. Names with the same bare form look
-/// alike, so only one of them may be taken.
+/// `name` without the characters that `isVisible` refuses as hidden, and with the letters of other scripts
+/// that look like Latin ones (a Cyrillic a, a Greek capital omicron, a full-width B) as those. Names with the
+/// same bare form look alike, so only one of them may be taken.
 std::string bare(std::string_view name);
+
+/// Text that players write to one another without what `isVisible` refuses: the hidden characters, combining
+/// marks on nothing and those beyond the few that may sit on one letter. Empty for text that is not UTF-8.
+std::string shown(std::string_view text);
 
 }  // namespace server::names

@@ -30,4 +30,12 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
     return characters;
 }
 
+void appendUtf8(std::string& text, char32_t character) {
+    // The bits of the lead byte that tell how many bytes follow, by that number.
+    constexpr unsigned char kLeads[] = {0x00, 0xC0, 0xE0, 0xF0};
+    const int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    text += static_cast<char>(kLeads[following] | character >> 6 * following);
+    for (int k = following - 1; k >= 0; --k) text += static_cast<char>(0x80 | (character >> 6 * k & 0x3F));
+}
+
 }  // namespace server

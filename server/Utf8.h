@@ -11,4 +11,7 @@ namespace server {
 /// surrogate, nothing beyond U+10FFFF. Nothing otherwise.
 std::optional<std::u32string> decodeUtf8(std::string_view text);
 
+/// Adds `character`, which is no surrogate and at most U+10FFFF, to `text` in UTF-8.
+void appendUtf8(std::string& text, char32_t character);
+
 }  // namespace server

@@ -24,6 +24,7 @@ server::ServerOptions embeddedServerOptions() {
     return {.dataFolder = engine::files::fullPath("datas"),
             .databaseFile = engine::files::writablePath() + "server.db",
             .clock = engine::Clock::wallMilliseconds,
+            .sleep = [](std::int64_t ms) { engine::Clock::sleep(static_cast<double>(ms) / 1000); },
             .onFault = [](const std::string& fault) { engine::console::error("server: " + fault); },
             .guidedFirstSteps = !isSwitchedOff(kGuidedFirstStepsVariable),
             // Known to this process alone, which lives no longer than the server: other programs on the

@@ -2,6 +2,7 @@
 // reports of who came for the role's treasure.
 #include <algorithm>
 
+#include "server/Names.h"
 #include "server/Rules.h"
 #include "server/model/Captain.h"
 #include "server/model/Deeds.h"
@@ -53,6 +54,16 @@ bool isWord(const std::string& text) {
         return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
                (byte >= '_' && byte <= 'z');
     });
+}
+
+/// The line that a chat request asks to be written, as others are shown it: one word, without what would
+/// hide, reverse or pile up over the lines around it.
+std::string sentenceOf(Command& command) {
+    const std::string& sentence = command.params().text("sentence");
+    require(isWord(sentence), "a line is one word");
+    std::string shown = names::shown(sentence);
+    require(!shown.empty(), "the line shows nothing");
+    return shown;
 }
 
 std::string lower(std::string text) {
@@ -168,8 +179,7 @@ void leaveLine(Role& receiver, const Role& sender, Json::Value line) {
 void chat(Command& command) {
     Role& other = command.realm().role(command.params().text("friendRid"));
     require(Friends(command).has(other.id), "only friends talk in private");
-    const std::string& sentence = command.params().text("sentence");
-    require(isWord(sentence), "a line is one word");
+    const std::string sentence = sentenceOf(command);
     leaveLine(other, command.role(), lineOf(command, command.role(), sentence));
     if (other.isSeeded())
         leaveLine(command.role(), other, lineOf(command, other, pickLine(command, "private")));
@@ -204,8 +214,7 @@ void sendNewWorldLines(Command& command) {
 
 /// A captain, never the same twice within a minute. A seeded character takes up the talk.
 void world(Command& command) {
-    const std::string& sentence = command.params().text("sentence");
-    require(isWord(sentence), "a line is one word");
+    const std::string sentence = sentenceOf(command);
     const std::int64_t last = command.state()[kLastWorldLine].asInt64();
     if (const std::int64_t since = command.nowSeconds() - last; last != 0 && since < kWorldLineSeconds)
         decline("restSec", static_cast<int>(kWorldLineSeconds - since));

@@ -122,7 +122,7 @@ TEST_F(AccountJourney, ARegisteredPasswordCanBeChangedAndIsNeverWrittenInTheClea
 
     account().changeLogin(kName, kPassword);
     expectMessage("login01");
-    wait(1);
+    wait(2);  // the second wrong one, which the right one between did not make forgotten
     account().changeLogin(kName, kNewPassword);
     EXPECT_THAT(events(), ElementsAre(GBE_ACCOUNT_SWITCHED));
     account().setLoginMode(LogoMgr::LOGIN_CHOOSE_SERVER);

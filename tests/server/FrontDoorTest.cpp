@@ -47,6 +47,7 @@ protected:
     FrontDoorTest()
         : m_server({.dataFolder = engine::files::fullPath("datas"),
                     .clock = [this] { return m_nowMs.load(); },
+                    .sleep = [this](std::int64_t ms) { m_nowMs += ms; },
                     .seed = 1,
                     .onFault = [this](const std::string&) { ++m_faults; }}) {
         m_server.listen();
@@ -143,27 +144,48 @@ TEST_F(FrontDoorTest, AWrongPasswordPausesItsAccountLongerEachTime) {
         const ParamMap regist{{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}};
         ASSERT_EQ(caller->askLogin(regist)["accState"], ACCOUNT_OK);
     }
-    const auto login = [](Caller& caller, const char* name, const char* password) {
-        return caller.askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", password}});
+    // The reply, and how long of the server's clock the request waited for it.
+    const auto ask = [this](Caller& caller, ParamMap params) {
+        const std::int64_t startMs = m_nowMs;
+        const Json::Value reply = caller.askLogin(std::move(params));
+        return std::pair(reply, m_nowMs - startMs);
     };
+    const auto login = [](const char* name, const char* password) {
+        return ParamMap{{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", password}};
+    };
+    const auto expectWait = [](std::int64_t waitedMs, std::int64_t pauseMs) {
+        EXPECT_GE(waitedMs, pauseMs);
+        EXPECT_LT(waitedMs, pauseMs + 100);
+    };
+
+    for (const std::int64_t pauseMs : {0, 1'000, 2'000, 4'000, 8'000, 10'000}) {
+        const auto [reply, waitedMs] = ask(anne, login("anne@sea.org", "guess12"));
+        EXPECT_EQ(reply["accState"], ACCOUNT_WRONG_CREDENTIALS);
+        expectWait(waitedMs, pauseMs);
+        const auto [other, otherWaitedMs] = ask(jack, login("jack@sea.org", "secret1"));
+        EXPECT_EQ(other["accState"], ACCOUNT_OK);
+        EXPECT_EQ(otherWaitedMs, 0) << "Another account is not held up.";
+    }
+    // The owner waits out the pause as well, and is let in.
+    const auto [owners, ownerWaitedMs] = ask(anne, login("Anne@sea.org", "secret1"));
+    EXPECT_EQ(owners["accState"], ACCOUNT_OK);
+    expectWait(ownerWaitedMs, 10'000);
+
+    // Until the pause after the next wrong one, the owner goes on at once; the right password forgets none of
+    // the wrong ones, which may be a guesser's.
     const ParamMap change{
         {"id", "changePwd"}, {"uName", "anne@sea.org"}, {"oldPwd", "secret1"}, {"newPwd", "x2345678"}};
-
-    for (const std::int64_t pauseMs : {1'000, 2'000, 4'000}) {
-        EXPECT_EQ(login(anne, "anne@sea.org", "guess12")["accState"], ACCOUNT_WRONG_CREDENTIALS);
-        m_nowMs += pauseMs - 1;
-        // Not even the right password is tried until the pause is over; the game offers to ask again.
-        EXPECT_EQ(login(anne, "Anne@sea.org", "secret1")["ackMsgFlag"], ACK_RETRY);
-        EXPECT_EQ(anne.askLogin(change)["ackMsgFlag"], ACK_RETRY);
-        EXPECT_EQ(login(jack, "jack@sea.org", "secret1")["accState"], ACCOUNT_OK);
-        m_nowMs += 1;
-    }
-    EXPECT_EQ(login(anne, "anne@sea.org", "secret1")["accState"], ACCOUNT_OK);
-    // The right password forgets the wrong ones.
-    EXPECT_EQ(anne.askLogin(change)["accState"], ACCOUNT_OK);
-    EXPECT_EQ(login(anne, "anne@sea.org", "secret1")["accState"], ACCOUNT_WRONG_CREDENTIALS);
-    m_nowMs += 1'000;
-    EXPECT_EQ(login(anne, "anne@sea.org", "x2345678")["accState"], ACCOUNT_OK);
+    const auto [changeReply, changeWaitedMs] = ask(anne, change);
+    EXPECT_EQ(changeReply["accState"], ACCOUNT_OK);
+    EXPECT_EQ(changeWaitedMs, 0);
+    EXPECT_EQ(ask(anne, login("anne@sea.org", "secret1")).first["accState"], ACCOUNT_WRONG_CREDENTIALS);
+    const auto [changed, changedWaitedMs] = ask(anne, login("anne@sea.org", "x2345678"));
+    EXPECT_EQ(changed["accState"], ACCOUNT_OK);
+    expectWait(changedWaitedMs, 10'000);
+    // Wrong passwords of long ago are forgotten.
+    m_nowMs += 15 * 60'000;
+    EXPECT_EQ(ask(anne, login("anne@sea.org", "secret1")).first["accState"], ACCOUNT_WRONG_CREDENTIALS);
+    expectWait(ask(anne, login("anne@sea.org", "x2345678")).second, 1'000);
 }
 
 TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
@@ -172,16 +194,20 @@ TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
     secrets::hashPassword("secret1");
     const auto hashTime = std::chrono::steady_clock::now() - start;
 
-    // Each registration hashes its password, even for a name that is taken by then.
-    std::atomic<bool> done = false;
-    std::vector<std::thread> registrars;
+    // Each login checks its password, and more of them come than are checked at once.
+    const auto nameOf = [](int k) { return "crew" + std::to_string(k) + "@sea.org"; };
     for (int k = 0; k < 4; ++k) {
-        registrars.emplace_back([this, k, &done] {
-            Caller registrar(m_server.loginUrl());
-            const std::string name = "crew" + std::to_string(k) + "@sea.org";
+        const Json::Value reply =
+            anne.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", nameOf(k)}, {"passWord", "secret1"}});
+        ASSERT_EQ(reply["accState"], ACCOUNT_OK);
+    }
+    std::atomic<bool> done = false;
+    std::vector<std::thread> crew;
+    for (int k = 0; k < 4; ++k) {
+        crew.emplace_back([this, name = nameOf(k), &done] {
+            Caller mate(m_server.loginUrl());
             while (!done)
-                registrar.askLogin(
-                    {{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}});
+                mate.askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", "secret1"}});
         });
     }
     std::vector<std::chrono::steady_clock::duration> waits;
@@ -191,9 +217,32 @@ TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
         waits.push_back(std::chrono::steady_clock::now() - start);
     }
     done = true;
-    for (std::thread& registrar : registrars) registrar.join();
+    for (std::thread& mate : crew) mate.join();
     std::ranges::nth_element(waits, waits.begin() + waits.size() / 2);
     EXPECT_LT(waits[waits.size() / 2], hashTime / 2);
+}
+
+TEST_F(FrontDoorTest, AccountsAreMadeTwentyAtOnceAndThenOneEveryThreeSeconds) {
+    Caller anne(m_server.loginUrl());
+    const ParamMap newGuest{{"id", "login"}, {"type", "1"}, {"uName", ""}};
+    const auto regist = [&](const char* name) {
+        return anne.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}});
+    };
+    for (int k = 0; k < 19; ++k) ASSERT_TRUE(anne.askLogin(newGuest).isMember("uid")) << k;
+    EXPECT_EQ(regist("anne@sea.org")["accState"], ACCOUNT_OK);
+    EXPECT_EQ(anne.askLogin(newGuest)["ackMsgFlag"], ACK_RETRY);
+    EXPECT_EQ(regist("jack@sea.org")["ackMsgFlag"], ACK_RETRY);
+    // What needs no new account goes on.
+    EXPECT_EQ(regist("anne@sea.org")["accState"], ACCOUNT_NAME_TAKEN);
+    EXPECT_EQ(
+        anne.askLogin(
+            {{"id", "login"}, {"type", "2"}, {"uName", "anne@sea.org"}, {"passWord", "secret1"}})["accState"],
+        ACCOUNT_OK);
+    m_nowMs += 3'000;
+    EXPECT_EQ(regist("jack@sea.org")["accState"], ACCOUNT_OK);
+    EXPECT_EQ(anne.askLogin(newGuest)["ackMsgFlag"], ACK_RETRY);
+    m_nowMs += 3'000;
+    EXPECT_TRUE(anne.askLogin(newGuest).isMember("uid"));
 }
 
 TEST_F(FrontDoorTest, ARepeatedRequestIsAnsweredButNotAppliedAgain) {
@@ -352,6 +401,81 @@ TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
     EXPECT_EQ(anne.askGame({{"id", "synchData"}, {"sessionID", "22"}})["ackMsgFlag"], ACK_BAD_SESSION);
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
+}
+
+/// Clients that each send a request after another until the crowd goes.
+class Crowd {
+public:
+    using Ask = std::function<void(Caller& caller, int client, int round)>;
+
+    Crowd(const std::string& loginUrl, int clients, const Ask& ask) {
+        for (int client = 0; client < clients; ++client) {
+            m_clients.emplace_back([this, loginUrl, client, ask] {
+                Caller caller(loginUrl);
+                for (int round = 0; !m_done; ++round) ask(caller, client, round);
+            });
+        }
+    }
+    ~Crowd() {
+        m_done = true;
+        for (std::thread& client : m_clients) client.join();
+    }
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+private:
+    std::atomic<bool> m_done = false;
+    std::vector<std::thread> m_clients;
+};
+
+TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPassword) {
+    using namespace std::chrono;
+    // The game gives up on a request after this long.
+    constexpr auto kGameGivesUp = seconds(15);
+    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
+    server.listen();
+    const std::string owner = "owner@sea.org";
+    const auto regist = [](Caller& caller, const std::string& name) {
+        return caller.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}});
+    };
+    const auto login = [&](Caller& caller, const std::string& password) {
+        return caller.askLogin({{"id", "login"}, {"type", "2"}, {"uName", owner}, {"passWord", password}});
+    };
+    Caller setup(server.loginUrl());
+    ASSERT_EQ(regist(setup, owner)["accState"], ACCOUNT_OK);
+    // Its requests count up as the game's do, so that none is answered as a repeat of one before.
+    Caller ownersGame(server.loginUrl());
+    const auto ownerLogsIn = [&] {
+        const auto start = steady_clock::now();
+        const Json::Value reply = login(ownersGame, "secret1");
+        return reply["accState"] == ACCOUNT_OK && reply.isMember("sid") &&
+               steady_clock::now() - start < kGameGivesUp;
+    };
+
+    for (const bool newNames : {false, true}) {
+        const Crowd registrars(server.loginUrl(), 8, [&](Caller& caller, int client, int round) {
+            const std::string crew =
+                "crew" + std::to_string(client) + "-" + std::to_string(round) + "@sea.org";
+            regist(caller, newNames ? crew : owner);
+        });
+        for (int k = 0; k < 5; ++k)
+            EXPECT_TRUE(ownerLogsIn()) << (newNames ? "new names, " : "its name, ") << k;
+    }
+
+    std::atomic<int> checked = 0;
+    const auto start = steady_clock::now();
+    {
+        const Crowd guesser(server.loginUrl(), 1, [&](Caller& caller, int, int round) {
+            checked +=
+                login(caller, "guess" + std::to_string(round))["accState"] == ACCOUNT_WRONG_CREDENTIALS;
+        });
+        // Until the pauses are at their longest.
+        while (checked < 5) std::this_thread::sleep_for(milliseconds(100));
+        for (int k = 0; k < 2; ++k) EXPECT_TRUE(ownerLogsIn()) << "beside a guesser, " << k;
+    }
+    // After a few short pauses, one guess in ten seconds.
+    const auto guessing = duration_cast<seconds>(steady_clock::now() - start);
+    EXPECT_LE(checked, 5 + guessing.count() / 10) << "in " << guessing.count() << " s";
 }
 
 TEST(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {

@@ -180,13 +180,21 @@ TEST_F(LookupsTest, NoRequestReadsAWholeTable) {
     EXPECT_GT(lookups, 20) << "The requests ran fewer statements than they should.";
 }
 
+/// bare_name() as it was before look-alikes of other scripts were folded: names without hidden characters
+/// are their own bare form.
+void earlierBareName(sqlite3_context* context, int, sqlite3_value** values) {
+    sqlite3_result_value(context, values[0]);
+}
+
 TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
     {
         LocalServer server(options());
         server.listen();
         ASSERT_EQ(Caller(server.loginUrl()).enter("Bea", 1)["roleState"], ROLE_LOGGED_IN);
+        ASSERT_EQ(Caller(server.loginUrl()).enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
     }
-    // The file as it was before roles had a level and holdings of their own, and before the indexes.
+    // The file as it was before roles had a level and holdings of their own, and before the indexes, with a
+    // name that an earlier version let in beside a look-alike and indexed in its earlier bare form.
     const char* earlier = R"sql(
         DROP TABLE holdings;
         DROP INDEX accounts_by_name; DROP INDEX sessions_by_account; DROP INDEX replies_by_account;
@@ -194,7 +202,16 @@ TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
         ALTER TABLE roles DROP COLUMN level;
         PRAGMA user_version = 0;
     )sql";
-    ASSERT_EQ(sqlite3_exec(open().get(), earlier, nullptr, nullptr, nullptr), SQLITE_OK);
+    const char* lookAlike = "UPDATE roles SET name = '\u0410nne' WHERE name = 'Anne'";  // a Cyrillic A
+    {
+        const auto connection = open();
+        ASSERT_EQ(
+            sqlite3_create_function_v2(connection.get(), "bare_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                       nullptr, earlierBareName, nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        for (const char* sql : {earlier, lookAlike})
+            ASSERT_EQ(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 
     LocalServer server(options());
     server.listen();
@@ -205,7 +222,9 @@ TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
     ASSERT_FALSE(found.empty());
     EXPECT_GT(found[0]["level"].asInt(), 1) << "The captains nearest to the ready role are no beginners.";
     EXPECT_EQ(valueOf("SELECT count(*) FROM roles WHERE level != json_extract(state, '$.level')"), "0");
-    EXPECT_EQ(valueOf("PRAGMA user_version"), "2");
+    EXPECT_EQ(Caller(server.loginUrl()).enter("Cara", 0, "Anne")["roleState"], ROLE_REFUSED)
+        << "The name stored before is found in its new bare form.";
+    EXPECT_EQ(valueOf("PRAGMA user_version"), "3");
 }
 
 }  // namespace

@@ -137,6 +137,45 @@ TEST_F(FriendsTest, TheWorldHearsACaptainOnceAMinuteAndOnlyNewLinesAreSent) {
     EXPECT_EQ(send("world", {{"sentence", "Again"}})["worldLst"][0]["sentence"], "Again");
 }
 
+TEST_F(FriendsTest, ALineIsShownWithoutWhatWouldHideReverseOrPileUpOverOthers) {
+    playBeginner();
+    login();
+    befriend("Corwin");
+    const std::string corwin = idOf("Corwin");
+    const std::string piled = "Ho" + [] {
+        std::string marks;
+        for (int k = 0; k < 50; ++k) marks += "\u0301";
+        return marks;
+    }();
+    struct Case {
+        std::string sent;
+        std::string shown;  ///< empty for a line that is refused
+    };
+    const Case cases[] = {
+        {"\u202EyohA", "yohA"},  // right-to-left override
+        {"Ah\u200Boy", "Ahoy"}, {piled, "Ho\u0301\u0301\u0301"},
+        {"\u0301Ahoy", "Ahoy"},  // a mark on nothing
+        {"\u200B", ""},         {"\u2800\uFEFF", ""},
+    };
+    for (const Case& each : cases) {
+        const Json::Value privately = send("chat", {{"friendRid", corwin}, {"sentence", each.sent}});
+        wait(60);
+        const Json::Value inWorld = send("world", {{"sentence", each.sent}});
+        if (each.shown.empty()) {
+            EXPECT_EQ(privately["ackMsgFlag"], protocol::ACK_NOT_ALLOWED) << each.sent;
+            EXPECT_EQ(inWorld["ackMsgFlag"], protocol::ACK_NOT_ALLOWED) << each.sent;
+            continue;
+        }
+        EXPECT_EQ(inWorld["worldLst"][0]["sentence"], each.shown) << each.sent;
+        Json::Value line;
+        apply([&](Command& command) {
+            const Json::Value& lines = command.realm().role(corwin).state["privateLines"];
+            line = lines[command.role().id][lines[command.role().id].size() - 1];
+        });
+        EXPECT_EQ(line["sentence"], each.shown) << each.sent;
+    }
+}
+
 TEST_F(FriendsTest, AGiftGoesOnceADayAndOpensIntoTheBagUntilItExpires) {
     playReadyRole();
     const Json::Value atLogin = login();
