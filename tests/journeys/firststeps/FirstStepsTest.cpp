@@ -584,6 +584,33 @@ TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsTo
     EXPECT_TRUE(holds("quest_lv_16"));
 }
 
+// "Put the sturdy ones in front": beside the hero of the senior pub waits the first pub's recruit, a gunner
+// who has had a fight more, and the hand carries the hero to the front rank.
+TEST_F(FirstStepsJourney, TheFormationLessonPutsTheSturdiestOfTheBenchInFront) {
+    std::string gunner;
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}}, [&gunner](server::Command& command) {
+        server::Teammate recruit =
+            server::Crew(command).recruit(server::Teammate::roll(command, "adv_gun_1"));
+        recruit.gainExp(10);  // so that the bench lists it first
+        gunner = recruit.id();
+    });
+    tap(picture("main_zhenxing.png"));
+    form<FormationForm>();
+    EXPECT_EQ(tutorial::step(), 403);
+    settle();
+    shot("403-sturdiest");
+    followUntil([] { return tutorial::step() >= 405; }, "the saved formation");
+
+    const BattleArray& formation = *thePlayer().m_battleArray;
+    const auto seatOf = [&formation](const std::string& pID) {
+        return std::ranges::find(formation.m_seats, pID) - formation.m_seats.begin();
+    };
+    const Teammate* hero = thePlayer().m_team->getTeamateByResID(server::kBenchedHero);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_LT(seatOf(hero->queryStr("pID")), 3) << "the hero is not in the front rank";
+    EXPECT_FALSE(formation.isInFormation(gunner));
+}
+
 TEST_F(FirstStepsJourney, TheFriendsLessonEndsAtTheFriendNews) {
     takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
     followToStep(426);
