@@ -1,6 +1,7 @@
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Ship.h"
+#include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
@@ -515,13 +516,19 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     settle();
     shot("374-skills");
 
-    // Short of a scroll, the skill rises for a little gold, where the hand points.
-    expect(picture("skill_jbjinjie.png").within(ofClass<NewbieForm>()));
+    // The scroll that Old Tobin handed over is in the bag: the skill rises with it, where the hand points,
+    // and nothing is bought.
+    expect(text("(1/1)"));
+    EXPECT_FALSE(sees(picture("skill_jbjinjie.png")));
+    expect(picture("skill_jinjie.png").within(ofClass<NewbieForm>()));
     expect(picture("quest_hand.png").within(ofClass<NewbieForm>()));
-    tap(picture("skill_jbjinjie.png"));
+    const int gold = thePlayer().queryInt("money");
+    tap(picture("skill_jinjie.png"));
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     settle();
     EXPECT_EQ(storedTask("quest_yd_08"), 1);
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("jn_js_1"), 0);
+    EXPECT_EQ(thePlayer().queryInt("money"), gold);
     tap(picture("all_guanbianniu.png"));
     followToStep(391);
     expect(ofClass<TaskListForm>());
