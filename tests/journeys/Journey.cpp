@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "Classes/gui/scene/Dock/sea_battle/SeaResultForm.h"
 #include "engine/io/Files.h"
 #include "tarsex/tarsex_utils/VekString.h"
 
@@ -65,4 +66,17 @@ void Journey::TearDown() {
 
 void Journey::shot(const std::string& name) {
     saveShot(shotPath(name));
+}
+
+void Journey::readPlatesUntil(const std::string& what, const std::function<bool()>& done, double patience) {
+    // Open water, beside every plate.
+    constexpr engine::Vec2 kBesideThePlate{60, 300};
+    waitUntil(
+        what,
+        [&] {
+            if (done()) return true;
+            if (sees(ofClass<SeaResultForm>())) tap(kBesideThePlate);
+            return done();
+        },
+        patience);
 }

@@ -28,6 +28,11 @@ protected:
 
     void shot(const std::string& name);
 
+    /// Plays a fight at sea on, tapping each plate that tells how it went once it shows, as a player who has
+    /// read it, until `done` holds.
+    void readPlatesUntil(const std::string& what, const std::function<bool()>& done,
+                         double patience = kPatience);
+
     /// The options of a journey in a window of `size`.
     static drive::DriverOptions inWindow(engine::Size size) {
         drive::DriverOptions options;

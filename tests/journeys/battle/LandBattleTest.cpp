@@ -208,10 +208,11 @@ TEST_F(LandBattleJourney, ABoardingEndsInItsOwnResultAndLetsTheVoyageGoOn) {
     const Json::Value& treasures = tables().treasure();
     const std::string piece = (*treasures.begin())["extra"].getMemberNames().at(0);
     const std::tuple<BATTLE_TYPE, int, std::function<void()>> endings[] = {
-        {BATTLE_TYPE_KELTRA, 1, [&] { expect<KeltraWinForm>(); }},
-        {BATTLE_TYPE_KELTRA, 0, [&] { expect<KeltraLoseForm>(); }},
-        {BATTLE_TYPE_SEA_TREASURE, 1, [&] { expect<RobWinForm>(); }},
-        {BATTLE_TYPE_SEA_TREASURE, 0, [&] { expect<RobLoseForm>(); }},
+        // The plates wait until they are read.
+        {BATTLE_TYPE_KELTRA, 1, [&] { expect<KeltraWinForm>(), tap(kEmptySpot); }},
+        {BATTLE_TYPE_KELTRA, 0, [&] { expect<KeltraLoseForm>(), tap(kEmptySpot); }},
+        {BATTLE_TYPE_SEA_TREASURE, 1, [&] { expect<RobWinForm>(), tap(kEmptySpot); }},
+        {BATTLE_TYPE_SEA_TREASURE, 0, [&] { expect<RobLoseForm>(), tap(kEmptySpot); }},
         {BATTLE_TYPE_SEA_BOSS, 1, [&] { expectMessage("ocean56"); }},
         {BATTLE_TYPE_SEA_BOSS, 0, [&] { expectMessage("ocean57"); }},
     };

@@ -1,6 +1,7 @@
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Ship.h"
+#include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
@@ -515,13 +516,19 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     settle();
     shot("374-skills");
 
-    // Short of a scroll, the skill rises for a little gold, where the hand points.
-    expect(picture("skill_jbjinjie.png").within(ofClass<NewbieForm>()));
+    // The scroll that Old Tobin handed over is in the bag: the skill rises with it, where the hand points,
+    // and nothing is bought.
+    expect(text("(1/1)"));
+    EXPECT_FALSE(sees(picture("skill_jbjinjie.png")));
+    expect(picture("skill_jinjie.png").within(ofClass<NewbieForm>()));
     expect(picture("quest_hand.png").within(ofClass<NewbieForm>()));
-    tap(picture("skill_jbjinjie.png"));
+    const int gold = thePlayer().queryInt("money");
+    tap(picture("skill_jinjie.png"));
     EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     settle();
     EXPECT_EQ(storedTask("quest_yd_08"), 1);
+    EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("jn_js_1"), 0);
+    EXPECT_EQ(thePlayer().queryInt("money"), gold);
     tap(picture("all_guanbianniu.png"));
     followToStep(391);
     expect(ofClass<TaskListForm>());
@@ -582,6 +589,33 @@ TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsTo
     expect(ofClass<TaskListForm>());
     followToStep(421);
     EXPECT_TRUE(holds("quest_lv_16"));
+}
+
+// "Put the sturdy ones in front": beside the hero of the senior pub waits the first pub's recruit, a gunner
+// who has had a fight more, and the hand carries the hero to the front rank.
+TEST_F(FirstStepsJourney, TheFormationLessonPutsTheSturdiestOfTheBenchInFront) {
+    std::string gunner;
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}}, [&gunner](server::Command& command) {
+        server::Teammate recruit =
+            server::Crew(command).recruit(server::Teammate::roll(command, "adv_gun_1"));
+        recruit.gainExp(10);  // so that the bench lists it first
+        gunner = recruit.id();
+    });
+    tap(picture("main_zhenxing.png"));
+    form<FormationForm>();
+    EXPECT_EQ(tutorial::step(), 403);
+    settle();
+    shot("403-sturdiest");
+    followUntil([] { return tutorial::step() >= 405; }, "the saved formation");
+
+    const BattleArray& formation = *thePlayer().m_battleArray;
+    const auto seatOf = [&formation](const std::string& pID) {
+        return std::ranges::find(formation.m_seats, pID) - formation.m_seats.begin();
+    };
+    const Teammate* hero = thePlayer().m_team->getTeamateByResID(server::kBenchedHero);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_LT(seatOf(hero->queryStr("pID")), 3) << "the hero is not in the front rank";
+    EXPECT_FALSE(formation.isInFormation(gunner));
 }
 
 TEST_F(FirstStepsJourney, TheFriendsLessonEndsAtTheFriendNews) {

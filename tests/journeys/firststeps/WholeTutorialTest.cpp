@@ -65,13 +65,13 @@ protected:
         tap(picture("quest_huicheng.png"));
     }
 
-    /// The hand bounces above the skill button; a skill rises for a little gold.
+    /// The hand bounces above the skill button; a skill rises with the scroll that the lesson gave.
     void raiseASkill() {
         followToStep(374);
         shot("374-skill-button");
         tap(picture("main_jineng.png"));
         expect(ofClass("AdvancedSkillsForm"));
-        tap(picture("skill_jbjinjie.png"));
+        tap(picture("skill_jinjie.png"));
         settle();
         tap(picture("all_guanbianniu.png"));
     }

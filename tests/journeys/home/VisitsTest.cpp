@@ -313,7 +313,8 @@ TEST_F(VisitsJourney, RaidersAreExpelledWhileTriesAreLeft) {
     skipTime(24 * 60 * 60);
     tap(picture("friend_haidaoruqin.png"));
     expect(ofClass("SeaBattleForm"));
-    expect<HomeForm>(120);
+    readPlatesUntil(
+        "the harbour", [] { return sees(ofClass<HomeForm>()); }, 120);
     EXPECT_FALSE(sees(picture("friend_haidaoruqin.png")));
     EXPECT_EQ(thePlayer().queryInt("haveKeltra"), 0);
     EXPECT_EQ(thePlayer().queryInt("keltraLCount"), 4);

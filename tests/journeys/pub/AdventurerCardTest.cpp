@@ -5,6 +5,8 @@
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/widget/ImageEx.h"
+#include "Classes/gui/widget/PrestigeBar.h"
+#include "Classes/gui/widget/SilverBar.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -77,10 +79,13 @@ TEST_F(AdventurerCardJourney, TapsWhileARecruitWaitsRecruitOnce) {
     EXPECT_EQ(thePlayer().getPartnerByIndex(0), nullptr);
 }
 
-TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsNoSilverAndAFullTeamRefuses) {
+TEST_F(AdventurerCardJourney, AHeroPaidInPrestigeShowsThePrestigeAndAFullTeamRefuses) {
     openPub();
     openCard(1);
-    EXPECT_FALSE(sees(text("0").within(picture("recruit_zhaomu1.png")))) << "no price in silver";
+    expect(text("600").within(picture("recruit_zhaomu1.png")));
+    expect(picture("all_gongxun.png").within(picture("recruit_zhaomu1.png")));
+    expect(ofClass<gui::PrestigeBar>().within(ofClass<PubAdventurerInfoForm>()));
+    EXPECT_FALSE(sees(ofClass<gui::SilverBar>().within(ofClass<PubAdventurerInfoForm>())));
     expect(onCard(text("Isla Tidewell")));
     shot("hero");
     thePlayer().setPrestige(599);

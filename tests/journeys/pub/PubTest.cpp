@@ -5,6 +5,7 @@
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/widget/ImageEx.h"
+#include "Classes/gui/widget/PrestigeBar.h"
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "server/model/Ledger.h"
@@ -341,12 +342,29 @@ TEST_F(PubJourney, ACardSwitchedOffStaysOffThroughNewOffersUntilAHeroHuntEnds) {
     EXPECT_TRUE(shownCards()[0]->recruitBtn->clickTarget);
 }
 
-TEST_F(PubJourney, ACardShowsNoOldPriceForACandidatePaidInPrestige) {
+// A hero is paid in prestige: the card says how much, the pub how much the player holds, and the recruit
+// charges what the card said.
+TEST_F(PubJourney, AHerosCardShowsItsPriceInPrestigeAndTheRecruitChargesIt) {
+    holdPrestige(660);
     open();
-    PartnerItem* card = shownCards()[0];
-    ASSERT_NE(card->costText->shownText(), "");
-    card->update(thePlayer().getPartnerByIndex(1));
-    EXPECT_EQ(card->costText->shownText(), "");
+    const std::vector<PartnerItem*> cards = shownCards();
+    ASSERT_EQ(cards.size(), 3u);
+    const auto showsPrice = [](PartnerItem* card, const char* price, const char* currency) {
+        EXPECT_EQ(card->costText->shownText(), price);
+        EXPECT_TRUE(sees(picture(currency).within(card->attrPanel))) << price;
+    };
+    showsPrice(cards[0], "1000", "all_xiaoyinbi.png");
+    showsPrice(cards[1], "600", "all_gongxun.png");
+    expect(text("660").within(ofClass<gui::PrestigeBar>()));
+    shot("prices");
+
+    tap(picture("recruit_zhaomu.png").within(cards[1]));
+    expectMessage("recruit15");
+    expect(text("60").within(ofClass<gui::PrestigeBar>()));
+    EXPECT_EQ(roleState()["wallet"]["prestige"].asInt(), 60);
+    // A card that shows a candidate paid in silver afterwards shows silver again.
+    cards[1]->update(thePlayer().getPartnerByIndex(0));
+    showsPrice(cards[1], "1000", "all_xiaoyinbi.png");
 }
 
 TEST_F(PubJourney, ABagWithoutRoomKeepsTheCandidate) {

@@ -92,6 +92,7 @@ TEST_F(ArenaJourney, AChallengeIsFoughtAtSeaAndOnLandAndWinsTheRivalsRank) {
     EXPECT_EQ(lastRequest("arenaPK").params, (ParamMap{{"pkRid", rival}}));
     expect(ofClass("Bomb"));
     expect(ofClass("PVPWinForm"), kLongestFight);
+    tap(picture("battle_win.png"));  // the boarding begins once its plate is read
     expect(ofClass("BattleForm"));
     expectMessage("pk1", kLongestFight);
     form<ArenaFightForm>();

@@ -176,8 +176,8 @@ TEST_F(SeaBattleJourney, MonstersStrikeBackAndDropTheirLoot) {
         expect(picture(json::asString(prize.config, "iconPath")), kLongestBattle);
         expect(text(json::asString(prize.config, "name") + " x1"), kLongestBattle);
         shot("prize");
-        waitUntil(
-            "the result has confirmed itself", [this] { return isBackInHarbour(); }, 3.5);
+        tap(kOpenWater);
+        EXPECT_TRUE(isBackInHarbour());
     }
     EXPECT_EQ(m_closings, std::ssize(kMonsters));
 
@@ -220,6 +220,7 @@ TEST_F(SeaBattleJourney, AnUnopposedRobberBoardsAtOnceAndAFailedOneTurnsBack) {
     EXPECT_EQ(all<SeaResultForm>().size(), 1u);
     EXPECT_FALSE(sees(ofClass<ReadyForm>()));
     EXPECT_FALSE(sees(ofClass<BattleShip>()));
+    tap(kOpenWater);
     expect(ofClass("BattleForm"));
     abandon();
 
@@ -247,6 +248,53 @@ TEST_F(SeaBattleJourney, TheResultsOfBoardingsCloseTheBattle) {
     expectMessage("jiaohu4");
     wait(4);
     EXPECT_EQ(m_closings, 3);
+}
+
+// "Tap to continue" means a tap: the plate stays, whatever the time the player takes to read it.
+TEST_F(SeaBattleJourney, EveryResultPlateWaitsForATap) {
+    const Json::Value reply = object({{"oName", "Raider Flagship"}, {"fightCoin", 120}, {"trID", "bw_2_3"}});
+    using Opener = std::function<void(const Json::Value&)>;
+    const std::pair<Opener, const char*> kPlates[] = {
+        {[](const Json::Value& r) { ui().showSeaPVEWinForm(r); }, "PVEWinForm"},
+        {[](const Json::Value& r) { ui().showKeltraWinForm(r); }, "KeltraWinForm"},
+        {[](const Json::Value& r) { ui().showSeaPVPWinForm(r); }, "PVPWinForm"},
+        {[](const Json::Value& r) { ui().showRobWinForm(r); }, "RobWinForm"},
+        {[](const Json::Value& r) { ui().showOctopusLoseForm(r); }, "OctopusLoseForm"},
+        {[](const Json::Value& r) { ui().showSeaPVPLoseForm(r); }, "SeaPVPLoseForm"},
+        {[](const Json::Value& r) { ui().showKeltraLoseForm(r); }, "KeltraLoseForm"},
+        {[](const Json::Value& r) { ui().showRobLoseForm(r); }, "RobLoseForm"},
+    };
+    for (const auto& [open, plate] : kPlates) {
+        SCOPED_TRACE(plate);
+        pushScreen();
+        open(reply);
+        expect(ofClass(plate));
+        wait(20);
+        EXPECT_TRUE(sees(ofClass(plate))) << "the plate has closed by itself";
+        expect(textKey("battle19").within(ofClass(plate)));
+        tap(kOpenWater);
+        expectGone(ofClass(plate));
+        if (!isBackInHarbour()) abandon();
+    }
+}
+
+// The lines after the fight speak of the ships: of a foe that runs home, comes over the rail or goes down.
+TEST_F(SeaBattleJourney, TheShipsStayOnTheWaterWhileTheLinesAfterTheFightAreRead) {
+    const struct {
+        int step;
+        ShipWin outcome;
+    } kCases[] = {{14, SHIP_WON}, {259, SHIP_WON}, {250, SHIP_LOST}};
+    thePlayer().m_isNewbie = true;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.step);
+        tutorial::setStep(c.step);
+        SeaBattleScene::play(BATTLE_TYPE_KELTRA, record("sea_raider1", c.outcome));
+        expect(ofClass("DialogForm"), kLongestBattle);
+        wait(1);
+        EXPECT_EQ(all<BattleShip>().size(), 2u);
+        shot("lines-after-" + std::to_string(c.step));
+        abandon();
+    }
 }
 
 TEST_F(SeaBattleJourney, TheTutorialMovesOnWithTheBattle) {
@@ -292,7 +340,8 @@ TEST_F(SeaBattleJourney, ABrokenRecordIsReportedAndLeavesAWayBack) {
         expectProblem("broken battle record");
         SeaBattleScene::play(BATTLE_TYPE_SEA_MONSTER, reply);
         expectMessage("battleBroken");
-        waitUntil("the battle has closed", [this] { return isBackInHarbour(); });
+        // A record broken halfway ends the fight there, and its plate waits to be read.
+        readPlatesUntil("the battle has closed", [this] { return isBackInHarbour(); });
     }
     EXPECT_EQ(m_closings, std::ssize(kDamages));
 }
@@ -343,7 +392,8 @@ TEST_P(SeaReplayJourney, EveryReplayEndsWithTheHitPointsAndTheWinnerOfItsRecord)
         const BattleShip& own = first->outwards() < 0 ? *first : *second;
         const BattleShip& foe = first->outwards() < 0 ? *second : *first;
         waitUntil(
-            "the ships have gone", [&] { return !own.getParent(); }, kLongestBattle);
+            "the battle's end", [&] { return sees(ofClass<SeaResultForm>()) || sees(ofClass("BattleForm")); },
+            kLongestBattle);
 
         const bool won = reply["shipWin"] == SHIP_WON;
         victories += won;

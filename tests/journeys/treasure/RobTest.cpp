@@ -1,3 +1,4 @@
+#include "Classes/MessageString.h"
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr double kLongestFight = 400;
+constexpr Vec2 kOpenWater{60, 300};
 
 class TreasureJourney : public BlankScreenJourney {
 protected:
@@ -54,6 +56,11 @@ protected:
         bag.add("jswq_01", bag.freeCells());
     }
     static TreasureList& treasures() { return thePlayer().currentTreasureList(); }
+
+    void fightThrough(const drive::Target& target) {
+        readPlatesUntil(
+            "the end of the fight", [&target] { return sees(target); }, kLongestFight);
+    }
 };
 
 TEST_F(TreasureJourney, TheHoldersOfAPieceAreFoundAndRobbedAtSea) {
@@ -73,6 +80,28 @@ TEST_F(TreasureJourney, TheHoldersOfAPieceAreFoundAndRobbedAtSea) {
     EXPECT_EQ(robTimes(), before - 1);
     wait(0.6);  // the ships sail in
     shot("sea-battle");
+}
+
+// The plates tell how the fight at sea went and then the boarding, with the piece that it took, and each
+// stays until the player has read it.
+TEST_F(TreasureJourney, ARobWonTellsItsOutcomeAndTheLootUntilThePlayerTaps) {
+    openRobForm("bw_3_1");
+    expect(ofClass<PreyItem>());
+    tap(picture("showroom_duobao.png").within(weakestCard()));
+    expect(ofClass("PVPWinForm"), kLongestFight);
+    wait(20);
+    expect(text(gui::getMessageStringID("ocean31")).within(ofClass("PVPWinForm")));
+    shot("rob-won-at-sea");
+    tap(kOpenWater);
+    expect(ofClass("BattleForm"));
+    fightThrough(ofClass("RobWinForm"));
+    wait(20);
+    const std::string piece = json::asString(tables().treasure(), "ocean_3", "extra", "bw_3_1", "name");
+    expect(text(piece + " x1").within(ofClass("RobWinForm")));
+    shot("rob-won-aboard");
+    tap(kOpenWater);
+    expectGone(ofClass("RobWinForm"));
+    expect(ofClass<RobForm>());
 }
 
 // The show room's card of a piece opens the rob screen over one that is open already: the new one takes its
@@ -203,7 +232,7 @@ TEST_F(TreasureJourney, ARobThatCompletesASetEndsWithTheSetsReward) {
     openRobForm("bw_2_3");  // the veteran holds the other two pieces
     expect(ofClass<PreyItem>());
     tap(picture("showroom_duobao.png").within(weakestCard()));
-    expect(ofClass<TreasureCompleteForm>(), kLongestFight);
+    fightThrough(ofClass<TreasureCompleteForm>());
     wait(3);
     shot("set-complete");
     EXPECT_EQ(treasures().getTreasureFromList("ocean_2")->queryInt("complete"), 1);
@@ -217,7 +246,7 @@ TEST_F(TreasureJourney, ARobThatCompletesASetOfTheFarSeasNamesItsItem) {
     const int letters = thePlayer().m_kitbag->getGoodsItemCount("YQH_B");
     expect(ofClass<PreyItem>());
     tap(picture("showroom_duobao.png").within(weakestCard()));
-    expect(ofClass<TreasureCompleteForm>(), kLongestFight);
+    fightThrough(ofClass<TreasureCompleteForm>());
     expect(text("Hero's Letter").within(ofClass<TreasureCompleteForm>()));
     EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("YQH_B"), letters + 1);
     wait(3);

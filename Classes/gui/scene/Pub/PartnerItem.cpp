@@ -26,6 +26,9 @@ constexpr float kDefLeft = 215;
 constexpr float kAttributeY = 72;
 constexpr float kCostLeft = 70;
 constexpr float kCostY = 28;
+/// The coin or medal of the price stands just left of its number.
+constexpr Size kCostIconSize{28, 28};
+constexpr float kCostIconGap = 4;
 // The name stands between the level and the growth icon.
 constexpr Vec2 kNamePlace{120, 158};
 constexpr float kGrowthIconLeft = 179;
@@ -64,6 +67,8 @@ bool PartnerItem::init() {
     strText = addShadowed(panel, "", "white_1", at(130, 0).z(2));
     defText = addShadowed(panel, "", "white_1", at(200, 0).z(2));
     costText = addShadowed(panel, "", "green_1", unplaced().z(3));
+    costIcon = addImage(panel, "all_xiaoyinbi.png", at(kCostLeft - kCostIconGap, kCostY).anchor(kRight).z(3));
+    costIcon->stretchTo(kCostIconSize);
     qualityImg = addImage(panel, "all_D.png", at(255, 24));
     return true;
 }
@@ -120,10 +125,12 @@ void PartnerItem::update(const RecruitableAdventurer* candidate) {
         placeFromLeft(text, lefts[i], kAttributeY);
     }
 
-    // A candidate paid in prestige shows no price in silver, rather than the last one shown.
-    const int coin = candidate->queryInt("needCoin");
-    costText->setText(coin > 0 ? std::to_string(coin) : "");
-    if (coin > 0) placeFromLeft(costText, kCostLeft, kCostY);
+    // Silver, or the prestige of a hero: what the recruit button is going to charge.
+    const pub::Price price = pub::priceOf(*candidate);
+    costText->setText(std::to_string(price.amount));
+    placeFromLeft(costText, kCostLeft, kCostY);
+    costIcon->setPicture(price.icon);
+    costIcon->stretchTo(kCostIconSize);
 
     qualityImg->setPicture(Adventurer::getQualityImgPath(candidate->queryInt("quality")));
     setVisible(true);

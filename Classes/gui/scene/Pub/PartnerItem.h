@@ -1,6 +1,6 @@
 // One candidate's card at the pub: portrait, name in the colour of its quality, growth, occupations,
-// attributes, price and quality badge, with a recruit button. The portrait and the attribute panel open the
-// adventurer card.
+// attributes, price in silver or prestige and quality badge, with a recruit button. The portrait and the
+// attribute panel open the adventurer card.
 #pragma once
 
 #include <string>
@@ -59,6 +59,8 @@ public:
     FontText* strText = nullptr;
     FontText* defText = nullptr;
     FontText* costText = nullptr;
+    /// The currency of the price.
+    gui::Image* costIcon = nullptr;
     gui::Image* qualityImg = nullptr;
     FontText* growthText = nullptr;
 

@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/Pub/PubAdventurerInfoForm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Classes/Formatting.h"
 #include "Classes/entity/RecruitableAdventurer.h"
@@ -9,6 +10,7 @@
 #include "Classes/gui/ShownHarbour.h"
 #include "Classes/gui/scene/Pub/PubChecks.h"
 #include "Classes/gui/widget/AttrItem.h"
+#include "Classes/gui/widget/PrestigeBar.h"
 #include "Classes/gui/widget/SilverBar.h"
 
 namespace {
@@ -25,6 +27,9 @@ constexpr int kHeaderSize = 24;
 constexpr int kSectionSize = 20;
 constexpr int kGrowthSize = 22;
 constexpr int kCostSize = 22;
+/// The coin or medal of the price, between the button's caption and the price.
+constexpr Size kCostIconSize{26, 26};
+constexpr float kCostIconX = 97;
 constexpr float kDescriptionWidth = 410;
 /// Two pixels more below every line of a description.
 constexpr vek::TVector4<float> kDescriptionFrame{0, 0, 0, 2};
@@ -56,7 +61,13 @@ PubAdventurerInfoForm::PubAdventurerInfoForm(gui::Root* root, Teammate* shown)
 bool PubAdventurerInfoForm::init() {
     if (!ChainWoodForm::init()) return false;
     setTitleImg("recruit_biaoti.png");
-    m_parts.silverBar = add<gui::SilverBar>(m_board, unplaced().z(1));
+    // The currency that the candidate is paid in, beside the price on the recruit button.
+    const RecruitableAdventurer* candidate = teammate ? nullptr : thePlayer().getPartnerByIndex(pubIndex);
+    if (candidate && pub::priceOf(*candidate).inPrestige) {
+        m_parts.currencyBar = add<gui::PrestigeBar>(m_board, unplaced().z(1));
+    } else {
+        m_parts.currencyBar = add<gui::SilverBar>(m_board, unplaced().z(1));
+    }
     m_parts.outerPanel = addPanel(m_board, "all_di1_", kOuterPieces, kOuterSize, unplaced().z(2));
     m_parts.innerPanel = addPanel(m_parts.outerPanel, "all_di6_", kAllPieces, kInnerSize, unplaced().z(1));
     m_parts.halfBodyImg = addImage(m_parts.innerPanel, "team_banshendi.png", unplaced().z(1));
@@ -89,7 +100,7 @@ void PubAdventurerInfoForm::SetFromPubInfo() {
     adventurer = thePlayer().getPartnerByIndex(pubIndex);
     if (!adventurer) {
         // The candidate has gone since the card was asked for: nothing to show, nothing to recruit.
-        m_parts.silverBar->setVisible(false);
+        m_parts.currencyBar->setVisible(false);
         return;
     }
     fill(*adventurer);
@@ -98,7 +109,7 @@ void PubAdventurerInfoForm::SetFromPubInfo() {
 }
 
 void PubAdventurerInfoForm::SetFromTeammate() {
-    m_parts.silverBar->setVisible(false);
+    m_parts.currencyBar->setVisible(false);
     fill(*teammate);
 }
 
@@ -115,7 +126,7 @@ void PubAdventurerInfoForm::fill(const Adventurer& shown) {
     fillOccupation(shown);
     fillSubOccupation(shown);
     fillGrowth(shown);
-    fillRecruitButton(shown, candidate);
+    fillRecruitButton(candidate);
 }
 
 std::string PubAdventurerInfoForm::fillHeader(const Adventurer& shown, bool candidate, bool known) {
@@ -188,14 +199,17 @@ void PubAdventurerInfoForm::fillGrowth(const Adventurer& shown) {
             at(static_cast<int>(size.width * 0.9f), y).z(5));
 }
 
-/// The recruit button, which only a candidate's card shows; a prestige price has no silver to show.
-void PubAdventurerInfoForm::fillRecruitButton(const Adventurer& shown, bool candidate) {
+/// The recruit button, which only a candidate's card shows, with the price in silver or prestige.
+void PubAdventurerInfoForm::fillRecruitButton(bool candidate) {
     m_parts.recruitBtn = addButton(m_board, "recruit_zhaomu1.png", unplaced().z(4).visible(candidate));
-    const int coin = candidate ? shown.queryInt("needCoin") : 0;
-    m_parts.costText =
-        addText(m_parts.recruitBtn, candidate ? std::to_string(coin) : "1",
-                {"white_1", candidate ? kCostSize : kHeaderSize}, unplaced().z(1).visible(coin > 0));
-    if (candidate) m_parts.recruitBtn->bindEvtClick(this, &PubAdventurerInfoForm::onRecruitBtnClicked);
+    const std::optional<pub::Price> price =
+        candidate && adventurer ? std::optional(pub::priceOf(*adventurer)) : std::nullopt;
+    m_parts.costText = addText(m_parts.recruitBtn, price ? std::to_string(price->amount) : "",
+                               {"white_1", kCostSize}, unplaced().z(1).visible(price.has_value()));
+    if (!price) return;
+    addImage(m_parts.recruitBtn, price->icon, at(kCostIconX, m_parts.recruitBtn->getHeight() / 2).z(1))
+        ->stretchTo(kCostIconSize);
+    m_parts.recruitBtn->bindEvtClick(this, &PubAdventurerInfoForm::onRecruitBtnClicked);
 }
 
 void PubAdventurerInfoForm::addNameAndText(const std::string& name, const char* nameFont,

@@ -17,14 +17,15 @@ class RecruitableAdventurer;
 class Teammate;
 
 namespace gui {
-class SilverBar;
+class CurrencyBar;
 class SpliceImageWith1;
 }  // namespace gui
 
 class PubAdventurerInfoForm : public ChainWoodForm {
 public:
     struct Parts : FrameParts {
-        gui::SilverBar* silverBar;
+        /// The player's silver, or prestige for a candidate paid in prestige.
+        gui::CurrencyBar* currencyBar;
         gui::SpliceImageWith9* outerPanel;
         gui::SpliceImageWith9* innerPanel;
         gui::Image* halfBodyImg;
@@ -74,7 +75,7 @@ private:
     void fillOccupation(const Adventurer& shown);
     void fillSubOccupation(const Adventurer& shown);
     void fillGrowth(const Adventurer& shown);
-    void fillRecruitButton(const Adventurer& shown, bool candidate);
+    void fillRecruitButton(bool candidate);
     void addNameAndText(const std::string& name, const char* nameFont, const std::string& text, int z,
                         FontText*& nameWidget, FontText*& textWidget);
     bool belongsToShownTeam() const;

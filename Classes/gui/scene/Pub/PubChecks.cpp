@@ -6,15 +6,19 @@
 
 namespace pub {
 
+Price priceOf(const RecruitableAdventurer& candidate) {
+    if (const int coin = candidate.queryInt("needCoin"); coin > 0) return {coin, "all_xiaoyinbi.png", false};
+    return {candidate.queryInt("needPrestige"), "all_gongxun.png", true};
+}
+
 bool canAfford(const RecruitableAdventurer& candidate) {
-    const int coin = candidate.queryInt("needCoin");
-    if (coin > 0) return coin <= thePlayer().queryInt("coin");
-    return candidate.queryInt("needPrestige") <= thePlayer().queryInt("prestige");
+    const Price price = priceOf(candidate);
+    return price.amount <= thePlayer().queryInt(price.inPrestige ? "prestige" : "coin");
 }
 
 bool canPayFor(const RecruitableAdventurer& candidate) {
     if (canAfford(candidate)) return true;
-    gui::showTipID(candidate.queryInt("needCoin") > 0 ? "recruit02" : "recruit03");
+    gui::showTipID(priceOf(candidate).inPrestige ? "recruit03" : "recruit02");
     return false;
 }
 

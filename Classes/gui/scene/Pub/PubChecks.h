@@ -8,7 +8,15 @@ class Team;
 
 namespace pub {
 
-/// Whether the player has the candidate's price: its silver when it has one, its prestige otherwise.
+/// A candidate's price: silver when it has one, prestige otherwise, with the icon of that currency.
+struct Price {
+    int amount;
+    const char* icon;
+    bool inPrestige;
+};
+Price priceOf(const RecruitableAdventurer& candidate);
+
+/// Whether the player has the candidate's price.
 bool canAfford(const RecruitableAdventurer& candidate);
 
 /// As `canAfford`; if not, the player is told which is missing.

@@ -13,6 +13,7 @@
 #include "Classes/gui/scene/Pub/PubChecks.h"
 #include "Classes/gui/widget/GoldAndSilverBar.h"
 #include "Classes/gui/widget/ImageEx.h"
+#include "Classes/gui/widget/PrestigeBar.h"
 #include "tarsex/tarsex_gui/controls/Label.h"
 #include "tarsex/tarsex_gui/controls/TextImage.h"
 
@@ -60,6 +61,7 @@ bool PubForm::init() {
     auto* back = m_parts.backImage = addImage(this, kBackground, unplaced().z(1));
     const Size size = back->getContentSize();
     m_parts.moneyBar = add<gui::GoldAndSilverBar>(back, unplaced().z(1));
+    m_parts.prestigeBar = add<gui::PrestigeBar>(back, unplaced().z(1));
     m_parts.topBarLabel = add<gui::Label>(back, unplaced().z(3).hidden(), tr("item3"));
     m_parts.exitBtn =
         addButton(back, "all_tubiaotuichu.png", unplaced().z(4), this, &PubForm::onExitBtnClicked);
@@ -86,16 +88,15 @@ bool PubForm::init() {
 
 void PubForm::buildCouponCounters() {
     auto* back = m_parts.backImage;
-    const Size size = back->getContentSize();
-    const auto counter = [&](const char* coupon, const char* picture, float x) {
-        auto* count = add<TextImage>(back, at(x, size.height - 31), "all_qianbicao.png");
+    const auto counter = [&](const char* coupon, const char* picture) {
+        auto* count = add<TextImage>(back, unplaced(), "all_qianbicao.png");
         count->setText(thePlayer().m_kitbag->getGoodsItemCount(coupon));
         addImage(count, picture,
                  at(-11, count->getContentSize().height / 2).anchor(kLeft).scaled(kCouponIconScale));
         return count;
     };
-    refreshCouponCount = counter(kCoupon, "jiujuan.png", 0.7f * size.width - 120);
-    seniorCouponCount = counter(kSeniorCoupon, "gjjiuka.png", 0.9f * size.width - 110);
+    m_parts.refreshCouponCount = counter(kCoupon, "jiujuan.png");
+    m_parts.seniorCouponCount = counter(kSeniorCoupon, "gjjiuka.png");
 }
 
 void PubForm::buildButtons() {

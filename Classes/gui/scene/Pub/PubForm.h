@@ -19,6 +19,7 @@ class TextImage;
 namespace gui {
 class Button;
 class GoldAndSilverBar;
+class PrestigeBar;
 class Image;
 class Label;
 }  // namespace gui
@@ -30,6 +31,10 @@ public:
     struct Parts {
         gui::Image* backImage;
         gui::GoldAndSilverBar* moneyBar;
+        /// What the heroes are paid in.
+        gui::PrestigeBar* prestigeBar;
+        TextImage* refreshCouponCount;
+        TextImage* seniorCouponCount;
         gui::Label* topBarLabel;
         gui::Button* exitBtn;
         std::array<PartnerItem*, kCards> cards;
@@ -134,8 +139,6 @@ private:
     FontText* seniorCostText = nullptr;
     gui::Image* seniorCostImg = nullptr;
     gui::Image* refreshCostImg = nullptr;
-    TextImage* refreshCouponCount = nullptr;
-    TextImage* seniorCouponCount = nullptr;
     gui::Image* beerOverlayImage = nullptr;
     TutorialGuide m_guide;
     int fastMoney = 0;

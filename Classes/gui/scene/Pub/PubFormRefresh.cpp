@@ -255,7 +255,8 @@ void PubForm::endUpdate() {
     thePlayer().setMoney(fastMoney);
     gui::showTipID("recruit25", tag1(fastSpendMoney, "green_1"));
     onUpdateRefreshBtn();
-    refreshCouponCount->setText(thePlayer().m_kitbag->getGoodsItemCount(kNormal.coupon), fastUsedItems > 0);
+    m_parts.refreshCouponCount->setText(thePlayer().m_kitbag->getGoodsItemCount(kNormal.coupon),
+                                        fastUsedItems > 0);
     if (!hasSpecialCandidate()) ui().offerRecharge("recruit18");
 }
 
@@ -280,8 +281,8 @@ void PubForm::onRefreshRepute(const GBEventArg& arg) {
     const Json::Value& reply = arg.json();
     if (json::size(reply) > 0) {
         const std::string used = json::asString(reply, "useItem", 0, "itemID");
-        if (used == kNormal.coupon) refreshCouponCount->setText(held(kNormal), true);
-        if (used == kSenior.coupon) seniorCouponCount->setText(held(kSenior), true);
+        if (used == kNormal.coupon) m_parts.refreshCouponCount->setText(held(kNormal), true);
+        if (used == kSenior.coupon) m_parts.seniorCouponCount->setText(held(kSenior), true);
     }
     onUpdateRefreshBtn();
     onUpdateSeniorBtn();

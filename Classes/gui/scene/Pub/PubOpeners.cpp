@@ -6,22 +6,51 @@
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/widget/AttrItem.h"
 #include "Classes/gui/widget/GoldAndSilverBar.h"
+#include "Classes/gui/widget/PrestigeBar.h"
 #include "Classes/gui/widget/SilverBar.h"
 #include "tarsex/tarsex_gui/controls/Label.h"
 #include "tarsex/tarsex_gui/controls/SpliceImageWith1.h"
+#include "tarsex/tarsex_gui/controls/TextImage.h"
 
 namespace {
 
 /// Everything is placed from the background's size, 960 x 640 as drawn.
 struct PubFormLayer : PubForm::Layer {
     static constexpr int kTopBarFontSize = 24;
+    // The top row holds the silver, the gold and the prestige that recruits are paid in, and the coupons of
+    // the refreshes: a little smaller than elsewhere, so that all five fit left of the exit.
+    static constexpr float kTopRowScale = 0.9f;
+    static constexpr float kTopRowLeft = 12;
+    static constexpr float kTopRowGap = 18;
+
+    /// The left edge of a widget and of all it holds, in the world.
+    static float leftmost(const engine::Node& node) {
+        float least = node.worldBox().minX();
+        for (const engine::Ptr<engine::Node>& part : node.getChildren())
+            least = std::min(least, leftmost(*part));
+        return least;
+    }
+
+    /// Each counter after the last, from the left edge of its icon, which stands out of its slot.
+    void layOutTopRow(float y) {
+        float left = kTopRowLeft;
+        const std::initializer_list<gui::Widget*> row{moneyBar, prestigeBar, refreshCouponCount,
+                                                      seniorCouponCount};
+        for (gui::Widget* counter : row) {
+            counter->setScale(kTopRowScale);
+            const float overhang = counter->convertToNodeSpace({leftmost(*counter), 0}).x * -1;
+            const float width = counter->getContentSize().width;
+            place(counter, at(left + (overhang + width / 2) * kTopRowScale, y));
+            left += (overhang + width) * kTopRowScale + kTopRowGap;
+        }
+    }
 
     void layout() override {
         hangFromTop(backImage);
         const Size size = backImage->getContentSize();
         const float w = size.width;
         const float h = size.height;
-        place(moneyBar, at(0.38f * w - 120, h - 31));
+        layOutTopRow(h - 31);
         topBarLabel->setFontSize(kTopBarFontSize);
         place(topBarLabel, at(0.5f * w + 163, h - 31));
         place(exitBtn, at(w - 54, h - 48));
@@ -42,6 +71,8 @@ struct PubAdventurerInfoFormLayer : PubAdventurerInfoForm::Layer {
     static constexpr float kRightColumn = 250;
     static constexpr float kTextLeft = 258;
     static constexpr float kPortraitScale = 0.8f;
+    /// Right of the button's caption and of the price's icon.
+    static constexpr float kCostLeft = 112;
     /// Names wider than this shrink, so that the left column keeps clear of the right one.
     static constexpr float kLeftColumnEnd = 236;
 
@@ -54,15 +85,15 @@ struct PubAdventurerInfoFormLayer : PubAdventurerInfoForm::Layer {
         hangFromTop(board);
         const Size boardSize = board->getContentSize();
         const Size title = titleImg->getContentSize();
-        place(silverBar,
-              at(title.width + 75 + silverBar->getWidth() / 2, boardSize.height - 16 - title.height / 2));
+        place(currencyBar,
+              at(title.width + 75 + currencyBar->getWidth() / 2, boardSize.height - 16 - title.height / 2));
         place(outerPanel, at(boardSize.width / 2, boardSize.height - 276));
         place(innerPanel, centreOf(outerPanel));
         const Steps steps = measuredSteps();
         layOutLeftColumn(steps);
         layOutRightColumn(steps);
         place(recruitBtn, at(boardSize.width / 2, recruitBtn->getHeight() / 2 + 9));
-        place(costText, at(130, recruitBtn->getHeight() / 2));
+        place(costText, at(kCostLeft, recruitBtn->getHeight() / 2).anchor(kLeft));
     }
 
     Steps measuredSteps() const {

@@ -5,8 +5,8 @@
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/battle/BattleExit.h"
 #include "Classes/gui/form/DialogForm.h"
-#include "Classes/gui/scene/Dock/sea_battle/BattleShip.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleForm.h"
+#include "protocol/BattleCodes.h"
 
 namespace {
 
@@ -35,10 +35,9 @@ constexpr int kBoardedSection = 2;
 
 }  // namespace
 
+// Both ships stay on the water until the battle screen goes, or the land battle takes this form's place: the
+// dialogues and plates that follow speak of them, of a foe that runs home, comes over the rail or goes down.
 void SeaBattleForm::onBattleEnd() {
-    for (BattleShip* ship : {m_rightShip.get(), m_leftShip.get()}) {
-        if (ship) ship->removeFromParent();
-    }
     m_bTouchEnabled = false;
 
     switch (shipWin()) {

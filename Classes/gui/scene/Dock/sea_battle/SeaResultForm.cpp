@@ -15,7 +15,6 @@ constexpr float kLabelY = 246;
 constexpr float kDetailY = 133;
 constexpr float kDetailWidth = 300;
 constexpr float kDetailRowPitch = 45;
-constexpr float kAutoConfirmSeconds = 3;
 
 /// The detail box of fewer rows than it is made for is as tall as the headline's box for one row, and a row
 /// taller for each further one.
@@ -52,8 +51,9 @@ bool SeaResultForm::init() {
     m_resultLabel = addImage(inner, "battle_jieguo.png", axis.offset(0, kLabelY - unused));
     m_headlineText = addText(headlineBox, "", "brown_1", centreOf(headlineBox));
 
+    // The plate says "Tap to continue" and waits for the tap: what was won or lost is read at the player's
+    // own pace, however long the headline and the rows take.
     bindEvtTouchEnded(this, &SeaResultForm::onConfirmBtnClicked);
-    scheduleOnce(&SeaResultForm::atuoConfirm, kAutoConfirmSeconds);
     showTapToContinue(this);
     return true;
 }
@@ -77,13 +77,8 @@ void SeaResultForm::nameOpponent(FontText* widget, const std::string& text) cons
 }
 
 void SeaResultForm::onConfirmBtnClicked(BaseObject*, const vek::EventArg& arg) {
-    unschedule(&SeaResultForm::atuoConfirm);
     arg.handled = true;
     confirm();
-}
-
-void SeaResultForm::atuoConfirm() {
-    onConfirmBtnClicked(this, {});
 }
 
 void SeaResultForm::confirm() {

@@ -7,7 +7,7 @@
 
 class FontText;
 
-/// It confirms once: at the first tap, or by itself after a while.
+/// It confirms once, at the first tap.
 class SeaResultForm : public gui::Form {
 public:
     /// The rows of icons and amounts that the detail box holds at most.
@@ -40,7 +40,6 @@ protected:
 private:
     void nameOpponent(FontText* widget, const std::string& text) const;
     void onConfirmBtnClicked(BaseObject* sender, const vek::EventArg& arg);
-    void atuoConfirm();
 
     std::string m_opponentName;
     FontText* m_headlineText = nullptr;

@@ -103,6 +103,8 @@ private:
     void onShowFinger();
     void onFingerEnd();
     engine::Vec2 cardCentre(int index) const;
+    /// The card that the lesson's hand carries.
+    int lessonCard() const;
 
     Parts m_parts{};
     gui::Image* m_dragImg = nullptr;

@@ -1,10 +1,14 @@
 // The lesson in which the player seats a third teammate.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "Classes/entity/Team.h"
+#include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
+#include "Classes/gui/widget/FormationItem.h"
 
 namespace {
 
@@ -43,11 +47,12 @@ void FormationForm::endLesson() {
     tutorial::advance();
 }
 
-// The hand carries the bench's first card to the seat itself, and the arrow runs from that card to it: the
-// seats of the card's row are often still locked, so a sweep along the row would end on a lock.
+// The hand carries the card of the bench's sturdiest to the seat itself, and the arrow runs from that card to
+// it: the seats of the card's row are often still locked, so a sweep along the row would end on a lock.
 void FormationForm::onShowFinger() {
-    const Vec2 card = cardCentre(0);
-    const Vec2 leaving = card + Vec2{m_parts.cards[0]->getWidth() / 2, 0};
+    const int lesson = lessonCard();
+    const Vec2 card = cardCentre(lesson);
+    const Vec2 leaving = card + Vec2{m_parts.cards[lesson]->getWidth() / 2, 0};
     const Vec2 seat = m_board->convertToNodeSpace(lessonSeat()->worldBox().centre());
     const Vec2 way = seat - leaving;
     const float degreesClockwise = -std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
@@ -76,8 +81,22 @@ FormationSeatItem* FormationForm::lessonSeat() const {
     return found == m_parts.seats.end() ? own : *found;
 }
 
+// "Put the sturdy ones in front", the lesson says, and the front rank is where the hand takes the card: that
+// of the most hit points on the bench, and of the best guard among as many. The bench lists the highest level
+// first, which may well be a frail gunner.
+int FormationForm::lessonCard() const {
+    const Team& team = thePlayer().currentTeam();
+    const auto sturdiness = [&team](const FormationItem* card) {
+        const Teammate* teammate = card->clickTarget ? team.getTeamateByID(card->m_itemId) : nullptr;
+        if (!teammate) return std::pair(-1, -1);
+        return std::pair(teammate->queryInt("hp"), teammate->queryInt("def"));
+    };
+    const auto sturdiest = std::ranges::max_element(m_parts.cards, {}, sturdiness);
+    return static_cast<int>(sturdiest - m_parts.cards.begin());
+}
+
 void FormationForm::onFingerEnd() {
-    place(m_handImg.get(), at(cardCentre(0)));
+    place(m_handImg.get(), at(cardCentre(lessonCard())));
 }
 
 Vec2 FormationForm::cardCentre(int index) const {
