@@ -231,9 +231,9 @@ void makeReady(Command& command) {
     Ledger today = Ledger::today(command);
     today.number("lastFCount") = kMostFlips;
     // The morning's deeds, and the points that they earned: the activity shows both, so they must agree.
-    const std::pair<const char*, int> kMorning[] = {{"live_bounty", 1},   {"live_mission", 3},
-                                                    {"live_sail", 2},     {"live_strengthen", 2},
-                                                    {"live_training", 1}, {"live_pub", 0}};
+    const std::pair<const char*, int> kMorning[] = {
+        {"live_bounty", 1}, {"live_crew", 1},     {"live_explore", 1}, {"live_mission", 3},
+        {"live_sail", 2},   {"live_training", 1}, {"live_pub", 0}};
     today["liveList"] = Json::Value(Json::arrayValue);
     int points = 0;
     for (const auto& [task, count] : kMorning) {
