@@ -3,6 +3,7 @@
 #include "Classes/GBEvent.h"
 #include "Classes/entity/Command.h"
 #include "Classes/entity/Friend.h"
+#include "Classes/entity/Player.h"
 #include "Classes/entity/Records.h"
 
 namespace {
@@ -119,6 +120,8 @@ void FriendList::sendDeleteFriend(const std::string& rid) {
 
 void FriendList::applyChange(const Json::Value& reply, GBEVENT_ID event) {
     updateValue(reply);
+    // The player's information counts the friends as well; a refused request brings no list to count.
+    if (json::has(reply, "fBeanList")) thePlayer().m_friendCount = static_cast<int>(m_friends.size());
     GBEvent::instance()->fire(event, json::asInt(reply, "findFail"));
     GBEvent::instance()->fire(GBE_FRIEND_LIST_CHANGED);
 }

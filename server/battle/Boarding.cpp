@@ -46,8 +46,10 @@ bool fightRaiders(Command& command, const std::string& shipResId, int level, Shi
     nameOpponent(command, ship.name, ship.level);
     if (fightAtSea(command, flagship(command, boost), ship)) return true;
 
-    const int count = std::min<int>(kFewestRaiders + ship.level / kLevelsPerRaider, std::size(kRaiders));
-    return fightOnDeck(command, monsterLineUp(command.tables(), {kRaiders, kRaiders + count}, ship.level),
+    // Its boarders are as strong as the ship has grown.
+    const int strength = level > 0 ? level : ship.level;
+    const int count = std::min<int>(kFewestRaiders + strength / kLevelsPerRaider, std::size(kRaiders));
+    return fightOnDeck(command, monsterLineUp(command.tables(), {kRaiders, kRaiders + count}, strength),
                        false);
 }
 

@@ -189,7 +189,7 @@ Warship seaMonster(const Tables& tables, const std::string& resId, int level) {
     return {.name = monster["name"].asString(),
             .resId = resId,
             .type = monster["sType"].asInt(),
-            .level = level > 0 ? level : monster["level"].asInt(),
+            .level = monster["level"].asInt(),
             .attributes = attributes};
 }
 

@@ -37,7 +37,8 @@ struct ShipBoost {
 /// The ship in use of the command's role. Refuses the command when there is none.
 Warship flagship(Command& command, ShipBoost boost = {});
 
-/// A record of sail_monster. With a `level` it grows from its own level to that one.
+/// A record of sail_monster. With a `level` it grows from its own level to that one in strength, and still
+/// shows its own level: it is the same ship that the player meets again later.
 Warship seaMonster(const Tables& tables, const std::string& resId, int level = 0);
 
 /// Writes "lShip", "rShip", "roundLst", "trap" and "shipWin", and returns whether `own` won. "fightCoin",

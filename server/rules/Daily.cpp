@@ -2,6 +2,7 @@
 // boxes, and the fortune cat.
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "server/Rules.h"
 #include "server/model/Captain.h"
@@ -229,11 +230,17 @@ void makeReady(Command& command) {
     lasting["sAncmtLst"] = command.tables().table("announcements");
     Ledger today = Ledger::today(command);
     today.number("lastFCount") = kMostFlips;
-    today.number("score") = 35;
+    // The morning's deeds, and the points that they earned: the activity shows both, so they must agree.
+    const std::pair<const char*, int> kMorning[] = {
+        {"live_bounty", 1}, {"live_crew", 1},     {"live_explore", 1}, {"live_mission", 3},
+        {"live_sail", 2},   {"live_training", 1}, {"live_pub", 0}};
     today["liveList"] = Json::Value(Json::arrayValue);
-    today["liveList"].append(object({{"liveID", "live_sail"}, {"count", 2}}));
-    today["liveList"].append(object({{"liveID", "live_mission"}, {"count", 3}}));
-    today["liveList"].append(object({{"liveID", "live_pub"}, {"count", 0}}));
+    int points = 0;
+    for (const auto& [task, count] : kMorning) {
+        today["liveList"].append(object({{"liveID", task}, {"count", count}}));
+        points += count * command.tables().record("day_activity", task)["num"].asInt();
+    }
+    today.number("score") = points;
 }
 
 const Commands kCommands{{"getFReward", getFReward},

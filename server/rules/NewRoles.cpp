@@ -138,9 +138,9 @@ void startTutorial(Command& command, const Json::Value& kit) {
     for (const Json::Value& id : kit["tasks"]) Tasks(command).give(id.asString());
 }
 
-/// The kits name the gunner and the ship as the story calls the player's own. Another captain's gunner keeps
-/// the name that she was recruited with, and the ship takes one of the names that the shipyard suggests,
-/// chosen by the captain's name so that the server's dice roll as they would without it.
+/// The kits name the fencer, the gunner and the ship as the story calls the player's own. Another captain's
+/// crew keep the names that they were recruited with, and the ship takes one of the names that the shipyard
+/// suggests, chosen by the captain's name so that the server's dice roll as they would without it.
 Json::Value withNamesOfTheirOwn(Command& command, Json::Value kit) {
     for (Json::Value& kind : kit["crew"]) {
         if (kind.isObject()) kind.removeMember("name");

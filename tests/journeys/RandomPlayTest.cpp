@@ -205,12 +205,12 @@ INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 INSTANTIATE_TEST_SUITE_P(
     , RandomPlayJourney,
     testing::Values(
-        Run{As::Veteran, false, nullptr, {"ArenaFightForm", "SeaPVPLoseForm", "PlayerInfoForm"}},
-        Run{As::Veteran, true, nullptr, {"ArenaFightForm", "SeaPVPLoseForm", "DayActivityForm"}},
+        Run{As::Veteran, false, nullptr, {"ArenaFightForm", "SupportForm", "PlayerInfoForm"}},
+        Run{As::Veteran, true, nullptr, {"ArenaFightForm", "PVPWinForm", "DayActivityForm"}},
         Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipAvatarForm", "EquipUpgradeForm"}},
         Run{As::Veteran, false, "main_guanqia.png", {"SupportForm", "SweepForm"}},
-        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "RobForm", "TournamentRankForm"}},
+        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "DevInfoForm", "TrainForm"}},
         Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "FormationForm"}},
         Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ShipTrainingForm", "WorldForm"}},
         Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},

@@ -126,7 +126,7 @@ TEST_F(FirstStepsJourney, ALostMissionBringsStrengtheningAndTheRematchIsWon) {
     // The story says that the crabs won, and keeps the clues of the hollow for the victory.
     followUntil([] { return sees(text("Our blades only scratch those")); }, "the defeat's story");
     shot("110-defeat");
-    EXPECT_FALSE(sees(text("green feather")));
+    EXPECT_FALSE(sees(text("The smugglers have it")));
     followToStep(78);
     shot("78-strengthen");
     followToStep(93);

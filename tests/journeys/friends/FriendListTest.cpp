@@ -1,6 +1,8 @@
+#include "Classes/gui/scene/Home/FriendInfoItem.h"
 #include "Classes/gui/scene/friends/AskButton.h"
 #include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/friends/FriendItem.h"
+#include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/friends/FriendsJourney.h"
 
@@ -135,6 +137,13 @@ TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
     EXPECT_EQ(lastRequest("getFriendInfo").params.at("friendID"), looked);
     closeCard();
     EXPECT_TRUE(sees(ofClass<FriendForm>()));
+
+    // The harbour's friend panel and the player's information count the new friend too.
+    const std::string count =
+        std::to_string(friendList().m_friends.size()) + "/" + std::to_string(thePlayer().m_friendMaxCount);
+    EXPECT_TRUE(sees(text(count).within(ofClass<FriendInfoItem>())));
+    ui().showPlayerInfoForm();
+    expect(text(count).within(ofClass<PlayerInfoForm>()));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(MissionsJourney, AVictoryEarnsStarsAndOpensTheNextMissionForGood) {
     shot("list-beginner");
     EXPECT_FALSE(sees(text("Crab Hollow")));
     tap(text("Washed Ashore"));
-    expect(text("Still breathing"));
+    expect(text("The smugglers landed on this beach"));
     shot("story");
     winBattle();
     EXPECT_EQ(lastRequest("doMission").params, (ParamMap{{"mID", "stage01_1"}}));

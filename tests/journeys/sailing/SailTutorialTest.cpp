@@ -252,6 +252,7 @@ TEST_F(SailTutorialJourney, SunkenRichesAreWonFromTheirGuards) {
     expectRouteLesson({"401", "402", "303", "203"}, "riches-route");
     EXPECT_EQ(tutorial::step(), 328);
     sailLeg({"401", "402", "303", "203"}, "riches-helm");
+    expect(text("Explored: Whirlpool Strait"));  // the task's own goal, not a find
     read("quest_lv_01", 2, 30);
     fightAtSea("riches-guards");
     EXPECT_EQ(tutorial::step(), 334);

@@ -854,8 +854,8 @@ TEST_F(TeammateCardJourney, ACardBeneathTheWorldMapOutlivesItsDismissedTeammate)
     login(As::Veteran);
     drag({{700, 60}, {300, 60}});
     tap(picture("main_team.png"));
-    tap(text("Grim Diego"));
-    const std::string diego = form<TeammateInfoForm>().shownTeammate()->queryStr("pID");
+    tap(text("Jonas"));
+    const std::string jonas = form<TeammateInfoForm>().shownTeammate()->queryStr("pID");
     tap(picture("jswq_01.png"));
     tap(picture("team_zhuangbei.png"));
     tap(Vec2{75, 497});
@@ -866,7 +866,7 @@ TEST_F(TeammateCardJourney, ACardBeneathTheWorldMapOutlivesItsDismissedTeammate)
     tap(picture("team_jiegu.png"));
     tap(picture("all_queding.png"));
     expectMessage("team17");
-    EXPECT_EQ(thePlayer().m_team->getTeamateByID(diego), nullptr);
+    EXPECT_EQ(thePlayer().m_team->getTeamateByID(jonas), nullptr);
     tap(picture("all_guanbianniu.png"));
     wait(1);
     tap(picture("all_guanbianniu.png"));
@@ -874,8 +874,8 @@ TEST_F(TeammateCardJourney, ACardBeneathTheWorldMapOutlivesItsDismissedTeammate)
     tap(picture("quest_huicheng.png"));
     TeammateInfoForm& card = form<TeammateInfoForm>();
     ASSERT_NE(card.shownTeammate(), nullptr);
-    EXPECT_NE(card.shownTeammate()->queryStr("pID"), diego);
-    EXPECT_FALSE(sees(text("Grim Diego")));
+    EXPECT_NE(card.shownTeammate()->queryStr("pID"), jonas);
+    EXPECT_FALSE(sees(text("Jonas")));
     shot("after-dismissal");
 }
 

@@ -94,6 +94,19 @@ TEST_F(DailyTest, SigningInReadiesTheDaysReachedAndEachRewardIsCollectedOnce) {
     EXPECT_EQ(tomorrow["signList"]["03"], 1);
 }
 
+TEST_F(DailyTest, TheReadyRolesPointsAreThoseOfTheTasksItHasDone) {
+    playReadyRole();
+    const Json::Value reply = login();
+    int points = 0;
+    for (const Json::Value& done : reply["liveList"]) {
+        points +=
+            done["count"].asInt() * tables().record("day_activity", done["liveID"].asString())["num"].asInt();
+    }
+    EXPECT_EQ(reply["score"], points);
+    EXPECT_GE(points, tables().record("day_activity", "richang_1")["num"].asInt())
+        << "a box is ready to open";
+}
+
 TEST_F(DailyTest, ABoxOpensOnceItsPointsAreReachedAndDoneTasksAddPoints) {
     playReadyRole();
     const Json::Value before = login();

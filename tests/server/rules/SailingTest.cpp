@@ -393,6 +393,9 @@ struct Lesson {
     const char* lastFight;
     int won;
     bool isOver;
+    /// The level that the last foe shows: a foe grown for a planned defeat is the same ship as in the
+    /// rematch.
+    int foeLevel;
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) {
@@ -407,6 +410,9 @@ TEST_P(SailingLessonTest, ALessonSailsItsOwnChartAndFightsAsItTells) {
     ASSERT_EQ(ack(setSail(kFirstOcean)), ACK_OK) << "a voyage left in the ocean is charted anew";
     apply([&](Command& command) {
         command.state()["tasks"][lesson.task] = 0;
+        // As for a role that plays the tutorial, the tasks that a lost fight brings are still to come.
+        for (const char* brought : {"quest_yd_05", "quest_yd_12"})
+            command.state()["finishedTasks"].removeMember(brought);
         Json::Value& lasting = Ledger::lasting(command)["bestOcean"];
         if (!contains(lasting, lesson.ocean)) lasting.append(lesson.ocean);
         Ledger::lasting(command)["clientSet"]["guidTask12"] = lesson.armed ? "1" : "0";
@@ -426,14 +432,15 @@ TEST_P(SailingLessonTest, ALessonSailsItsOwnChartAndFightsAsItTells) {
     const Json::Value reply = sailTo(lesson.lastFight, lesson.ocean);
     EXPECT_EQ(reply["win"], lesson.won);
     EXPECT_EQ(reply["back"], lesson.isOver);
+    EXPECT_EQ(reply["oLevel"], lesson.foeLevel);
     EXPECT_EQ(login()["lastOcean"], lesson.isOver ? "" : lesson.ocean);
 }
 
 const Lesson kLessons[] = {
-    {"quest_yd_01", false, "haiyu01", {{"203", 8}, {"105", 8}}, "105", 1, true},
-    {"quest_yd_11", false, "haiyu01", {{"303", 8}, {"105", 8}}, "105", 2, true},
-    {"quest_yd_11", true, "haiyu01", {{"105", 8}}, "105", 1, false},
-    {"quest_lv_01", false, "haiyu02", {{"203", 20}}, "203", 1, true},
+    {"quest_yd_01", false, "haiyu01", {{"203", 8}, {"105", 8}}, "105", 1, true, 1},
+    {"quest_yd_11", false, "haiyu01", {{"303", 8}, {"105", 8}}, "105", 2, true, 9},
+    {"quest_yd_11", true, "haiyu01", {{"105", 8}}, "105", 1, false, 9},
+    {"quest_lv_01", false, "haiyu02", {{"203", 20}}, "203", 1, true, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(, SailingLessonTest, testing::ValuesIn(kLessons), testing::PrintToStringParamName());

@@ -68,7 +68,8 @@ TEST_F(SessionTest, OtherCaptainsSailAndFightUnderNamesOfTheirOwn) {
             if (!role->isSeeded()) continue;
             Command other = command.as(*role);
             for (const Teammate& teammate : Crew(other).all())
-                EXPECT_NE(teammate.name.get(), "Mira") << role->name();
+                for (const char* storyName : {"Mira", "Jonas"})
+                    EXPECT_NE(teammate.name.get(), storyName) << role->name();
             for (const Ship& ship : Fleet(other).all()) shipNames.insert(ship.name.get());
         }
     });

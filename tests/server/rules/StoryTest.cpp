@@ -249,6 +249,18 @@ TEST_F(StoryRules, TheCannonsTaskIsDoneOnMountingAndTheFittingOutBringsItsPlainC
     apply([](Command& command) { EXPECT_EQ(Bag(command, SHIP_BAG).count("shipeq_cannon_02_0"), 1); });
 }
 
+TEST_F(StoryRules, TheHeroLessonArrivesWithTheWineCardThatOldTobinHandsOver) {
+    playBeginner();
+    putAt({.savedStep = 0, .held = {"quest_yd_04"}, .process = 1, .level = 10});
+    int before = 0;
+    apply([&before](Command& command) { before = Bag(command).count("GJJJ"); });
+    const Json::Value reply = send("completeTask", {{"taskID", "quest_yd_04"}});
+    ASSERT_EQ(reply["ackMsgFlag"], 0) << reply;
+    const std::vector<std::string> added = addedTasks(reply);
+    ASSERT_NE(std::ranges::find(added, "quest_yd_06"), added.end()) << reply["svrEvtLst"];
+    apply([before](Command& command) { EXPECT_EQ(Bag(command).count("GJJJ"), before + 1); });
+}
+
 TEST_F(StoryRules, TheLookoutsRewardOpensTheSecondSea) {
     playBeginner();
     putAt({.savedStep = 0, .held = {"quest_yd_14"}, .process = 1, .level = 13});

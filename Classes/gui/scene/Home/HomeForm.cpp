@@ -53,7 +53,11 @@ HomeForm::HomeForm(gui::Root* root) : Form(root) {
     listen(GBE_ACTIVITIES_RECEIVED, &HomeForm::onRequestAction);
     listen(GBE_INTERACT_MODEL_OPENED, &HomeForm::OpenInteractModel);
     listen(GBE_FRIEND_VISIT, &HomeForm::onVisit);
-    listen(GBE_FRIEND_LIST_CHANGED, &HomeForm::updateFriendList);
+    // The friend panel counts the friends that the bar shows.
+    listen(GBE_FRIEND_LIST_CHANGED, [this] {
+        updateFriendList();
+        updateAttr();
+    });
     listen(GBE_NAVIGATION_STARTED, &HomeForm::onStartNavgation);
     listen(GBE_FRIEND_DETAILS, &HomeForm::onDetFriendInfo);
     listen(GBE_SUPPLY_DONE, &HomeForm::onSupplySucc);
