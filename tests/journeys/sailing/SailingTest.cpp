@@ -10,6 +10,7 @@
 #include "Classes/gui/scene/sailing/PassSeaForm.h"
 #include "Classes/gui/widget/FoodAndEnduWidget.h"
 #include "engine/io/KeyValueStore.h"
+#include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
 #include "tests/journeys/sailing/SailingJourney.h"
 
@@ -130,6 +131,36 @@ TEST_F(SailingJourney, AStormMovesTheShipAndStopsIt) {
     expectMessage("ocean29");
     EXPECT_NE(area().m_path.front()->m_id, "402");
     EXPECT_EQ(roleState()["voyage"]["nowPoint"], area().m_path.front()->m_id);
+}
+
+TEST_F(SailingJourney, TheGridShowsTheShipThatSailsLevelAndBowUp) {
+    const struct {
+        int type;
+        const char* level;
+        const char* upward;
+    } ships[] = {{1, "quest_jifeng.png", "quest_jifeng1.png"},
+                 {3, "quest_zhongjia.png", "quest_zhongjia1.png"},
+                 {2, "quest_ship.png", "quest_ship1.png"}};
+    for (const auto& sailing : ships) {
+        SCOPED_TRACE(sailing.level);
+        editRole(As::Veteran, [&](server::Command& command) {
+            server::Fleet fleet(command);
+            for (const server::Ship& own : fleet.all()) {
+                if (own.type() == sailing.type) return fleet.use(own);
+            }
+            fleet.use(fleet.build(sailing.type, "Tern"));
+        });
+        setSail({});
+        EXPECT_TRUE(sees(picture(sailing.level)));
+        // The voyage starts in the top row.
+        sailTo("301");
+        awaitStop();
+        sailTo("401");
+        waitUntil("the ship sails up", [this] { return ship().isMoving(); });
+        EXPECT_TRUE(sees(picture(sailing.upward)));
+        awaitStop();
+        quit();
+    }
 }
 
 TEST_F(SailingJourney, AWhirlpoolLeadsToASeaThatIsResumedFromTheHarbour) {

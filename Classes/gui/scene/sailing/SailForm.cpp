@@ -147,6 +147,7 @@ void SailForm::SetSailIslands(const Json::Value& islands) {
 
 void SailForm::buildShip() {
     m_ship = add<SailShip>(m_panel);
+    m_ship->sailAs(thePlayer().currentDock().m_usingShip);
     m_ship->setToGrid(m_grids[m_seaArea->getShipIndex()]);
     m_ship->bindEvtMoveEnd(this, &SailForm::onStepEnd);
     m_ship->setState(*m_seaArea);

@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/sailing/SailShip.h"
 
 #include "Classes/entity/Dock/SeaArea.h"
+#include "Classes/entity/Dock/Ship.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/sailing/SailSpeed.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
@@ -9,8 +10,12 @@
 
 namespace {
 
+// The plain brig's, which a sea area also remembers until a ship has sailed it.
 constexpr char kLevelPicture[] = "quest_ship.png";
 constexpr char kUpwardPicture[] = "quest_ship1.png";
+// What a ship type names for its own pictures on the grid.
+constexpr char kLevelKey[] = "sailIcon";
+constexpr char kUpwardKey[] = "sailUpIcon";
 constexpr Vec2 kAboveCell{0, 20};
 constexpr int kZAboveEvents = 2;
 /// A move must go this far to the left, or up, to turn the ship.
@@ -29,14 +34,24 @@ constexpr float kSecondsBetweenCosts = 0.5f;
 }  // namespace
 
 bool SailShip::init() {
-    m_sprite = addImage(this, kLevelPicture);
+    m_levelPicture = kLevelPicture;
+    m_upwardPicture = kUpwardPicture;
+    m_sprite = addImage(this, m_levelPicture);
     setLight(true);
     return true;
 }
 
+void SailShip::sailAs(const Ship* ship) {
+    const Json::Value* type = ship ? &ship->m_shipType : nullptr;
+    const bool ownPictures = type && type->isMember(kLevelKey) && type->isMember(kUpwardKey);
+    m_levelPicture = ownPictures ? json::asString(*type, kLevelKey) : kLevelPicture;
+    m_upwardPicture = ownPictures ? json::asString(*type, kUpwardKey) : kUpwardPicture;
+    m_sprite->setPicture(m_levelPicture);
+}
+
 void SailShip::setToGrid(SeaPointGrid* cell) {
     m_grid = cell;
-    m_sprite->setPicture(kLevelPicture);
+    m_sprite->setPicture(m_levelPicture);
     m_sprite->setFlipX(false);
     place(this, at(cell->getPosition() + kAboveCell).z(cell->getEventImgZorder() + kZAboveEvents));
 }
@@ -48,7 +63,7 @@ void SailShip::moveToGrid(SeaPointGrid* cell) {
 
     const Vec2 way = cell->getPosition() - m_grid->getPosition();
     if (cell->point()->m_x != m_grid->point()->m_x) m_sprite->setFlipX(way.x < -kTurnDistance);
-    m_sprite->setPicture(way.y > kTurnDistance ? kUpwardPicture : kLevelPicture);
+    m_sprite->setPicture(way.y > kTurnDistance ? m_upwardPicture : m_levelPicture);
     m_grid = cell;
 
     const float seconds = engine::KeyValueStore::instance().getFloat(sail_speed::kKey, kUnsetMoveSeconds);
@@ -66,7 +81,8 @@ void SailShip::onMoveEnd() {
 void SailShip::setState(const SeaArea& area) {
     m_sprite->setFlipX(area.m_flipX);
     m_sprite->setFlipY(area.m_flipY);
-    m_sprite->setPicture(area.m_shipImage);
+    // An area that no ship has sailed yet holds the plain brig's picture; the ship that sails shows its own.
+    m_sprite->setPicture(area.m_shipImage == kLevelPicture ? m_levelPicture : area.m_shipImage);
 }
 
 void SailShip::setLight(bool on) {

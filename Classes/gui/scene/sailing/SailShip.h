@@ -5,12 +5,17 @@
 
 class SeaArea;
 class SeaPointGrid;
+class Ship;
 
 class SailShip : public gui::Widget {
 public:
     using Widget::Widget;
 
     bool init() override;
+
+    /// Shows the pictures of that ship's type, level and bow up; a type without its own, or no ship, shows
+    /// the plain brig's.
+    void sailAs(const Ship* ship);
 
     /// The cell that it stands on or sails to.
     SeaPointGrid* grid() const { return m_grid; }
@@ -33,6 +38,8 @@ public:
 private:
     void onMoveEnd();
 
+    std::string m_levelPicture;
+    std::string m_upwardPicture;
     SeaPointGrid* m_grid = nullptr;
     Widget* m_sprite = nullptr;
     bool m_moving = false;
