@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/Tale/TalePages.h"
 
+#include <algorithm>
+
 #include "Classes/Keltra.h"
 #include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
@@ -41,9 +43,11 @@ gui::Root* Tale1Form::makeNextPage() const {
 
 bool Tale5Form::init() {
     if (!Form::init()) return false;
+    // Grows by one factor, so that it covers the window all the way down its slide.
     auto* picture = addImage(this, scenePicture("scene_kaichang1"), at(this, 0.5f, 0).anchor(kBottom));
-    picture->scale(windowScaleX(), windowScaleY());
-    picture->runAction(act::moveTo(kSlideSeconds, {getWidth() / 2, -100 * windowScaleY()}));
+    const float cover = std::max(windowScaleX(), windowScaleY());
+    picture->setScale(cover);
+    picture->runAction(act::moveTo(kSlideSeconds, {getWidth() / 2, -100 * cover}));
 
     auto* panel = addTextPanel(kRaidPanel);
     addDarkBand(panel, {kRaidPanel.width, 0.36f * kRaidPanel.height}, kBandOpacity,
@@ -59,9 +63,11 @@ gui::Root* Tale5Form::makeNextPage() const {
 
 bool Tale2Form::init() {
     if (!Form::init()) return false;
+    // Grows by one factor, so that it covers the window all the way along its slide.
     auto* picture = addImage(this, scenePicture("scene_kaichang2"), at(this, 0, 0.5f).anchor(kLeft));
-    picture->scale(windowScaleX(), getHeight() / kMorningPanel.height);
-    picture->runAction(act::moveTo(kSlideSeconds, {-40 * windowScaleX(), getHeight() / 2}));
+    const float cover = std::max(windowScaleX(), getHeight() / kMorningPanel.height);
+    picture->setScale(cover);
+    picture->runAction(act::moveTo(kSlideSeconds, {-40 * cover, getHeight() / 2}));
 
     auto* panel = addTextPanel(kMorningPanel);
     addDarkBand(panel, {kMorningPanel.width, 0.39f * kMorningPanel.height}, kBandOpacity,
