@@ -3,7 +3,8 @@
 // window and answers a touch at its middle, a form that covers the design's window covers the whole window,
 // so that no button of the harbour shows beside it, nor a larger copy of its board, no text runs past the
 // plate or board that holds it, and no line lies on an icon, a badge or a small button of another part. A
-// list at rest shows its rows whole, or not at all.
+// list at rest shows its rows whole, or not at all. Every board, emblem and plate is drawn at its size in the
+// design's window times the window's fit scale, and a backdrop grows by one factor both ways.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -443,6 +444,26 @@ private:
     std::map<std::string, Size> m_sizes;
 };
 
+/// Whether a picture is a backdrop: as wide or as high as the design's window, and no strip, such as the
+/// edges that a board draws out to the window's.
+bool isBackdrop(const Size& size) {
+    return (size.width >= kDesignWidth || size.height >= kDesignHeight) && size.width >= kDesignWidth / 2 &&
+           size.height >= kDesignHeight / 2;
+}
+
+/// The backdrops of `node`'s tree that are stretched by the window's two factors instead of growing by one.
+void collectStretchedBackdrops(const engine::Node& node, std::vector<const engine::Node*>& stretched) {
+    if (!node.isVisible()) return;
+    const Size size = node.getContentSize();
+    if (showsPicture(node) && isBackdrop(size)) {
+        const Size drawn = node.worldBox().size;
+        const float across = drawn.width / size.width;
+        const float down = drawn.height / size.height;
+        if (std::abs(across - down) > kSizeShare * down) stretched.push_back(&node);
+    }
+    for (const engine::Node* child : node.getChildren()) collectStretchedBackdrops(*child, stretched);
+}
+
 bool nearly(float drawn, float expected) {
     return std::abs(drawn - expected) <= kSizeSlack * windowFitScale() + kSizeShare * expected;
 }
@@ -483,6 +504,11 @@ TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsC
     const DrawnParts atDesignSize = drawnAtDesignSize();
     openRow(m_stage);
     shot(sizeName(GetParam().window) + "-" + GetParam().opening.name);
+
+    std::vector<const engine::Node*> stretched;
+    for (const gui::Form* form : drive::visibleForms()) collectStretchedBackdrops(*form, stretched);
+    for (const engine::Node* backdrop : stretched)
+        ADD_FAILURE() << "a backdrop is stretched by the window's two factors: " << describeNode(*backdrop);
 
     // Every board, emblem and plate is drawn as it is in the design's window, scaled to fit this one.
     DrawnParts::ofScreen().compare(atDesignSize, [](const engine::Node& part, Size atDesign) {
