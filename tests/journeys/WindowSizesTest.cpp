@@ -3,8 +3,12 @@
 // window and answers a touch at its middle, a form that covers the design's window covers the whole window,
 // so that no button of the harbour shows beside it, nor a larger copy of its board, no text runs past the
 // plate or board that holds it, and no line lies on an icon, a badge or a small button of another part. A
-// list at rest shows its rows whole, or not at all.
+// list at rest shows its rows whole, or not at all. Every board, emblem and plate is drawn at its size in the
+// design's window times the window's fit scale, and a backdrop grows by one factor both ways.
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string_view>
 
@@ -350,22 +354,171 @@ void collectCutRows(const engine::Node& node, std::vector<CutRow>& cut) {
     for (const engine::Node* child : node.getChildren()) collectCutRows(*child, cut);
 }
 
+constexpr Size kDesignWindow{kDesignWidth, kDesignHeight};
+
+// A picture that spans the window's width or height, less this at each edge, is a backdrop, a band or a
+// mask, which grows with the window by either of its sides; so is all that it holds.
+constexpr float kSpanMargin = 24;
+// Pictures as large as the design's window that are still plates, to be seen whole as a board is.
+constexpr std::string_view kWindowSizedPlates[] = {"scene_xuzhang.jpg"};
+// Rounding to whole points and the soft edges of stretched pictures: a drawn size may differ from the
+// scaled one by this much, in design points, and by this share.
+constexpr float kSizeSlack = 2;
+constexpr float kSizeShare = 0.02f;
+
+bool spans(const Rect& box, const Size& window) {
+    return box.size.width >= window.width - 2 * kSpanMargin ||
+           box.size.height >= window.height - 2 * kSpanMargin;
+}
+
+bool isPlate(const gui::Widget* widget) {
+    return widget && std::ranges::any_of(kWindowSizedPlates, [&](std::string_view plate) {
+               return widget->pictureName().ends_with(plate);
+           });
+}
+
+/// Names each node by the path of classes and pictures from its form down, counting siblings of one name.
+class DrawnParts {
+public:
+    /// The pictures of the visible forms, and of what the screen shows above them, with their drawn sizes:
+    /// texts aside, and backdrops with what they hold.
+    static DrawnParts ofScreen() {
+        DrawnParts parts;
+        parts.visit([&](const std::string& key, const engine::Node& node) {
+            parts.m_sizes[key] = node.worldBox().size;
+            return true;
+        });
+        return parts;
+    }
+
+    /// Calls `check` with each part that the screen shows and that `reference` shows too, until it answers
+    /// false for a part, whose own parts are then skipped.
+    void compare(const DrawnParts& reference,
+                 const std::function<bool(const engine::Node&, Size atReference)>& check) const {
+        visit([&](const std::string& key, const engine::Node& node) {
+            const auto found = reference.m_sizes.find(key);
+            return found == reference.m_sizes.end() || check(node, found->second);
+        });
+    }
+
+private:
+    using Visitor = std::function<bool(const std::string&, const engine::Node&)>;
+
+    static std::string nameOf(const engine::Node& node) {
+        const auto* widget = dynamic_cast<const gui::Widget*>(&node);
+        return drive::className(node) + (widget ? " " + widget->pictureName() : "");
+    }
+
+    static void visitChildren(const engine::Node& node, const std::string& path, const Visitor& visitor) {
+        std::map<std::string, int> seen;
+        for (const engine::Node* child : node.getChildren()) {
+            const std::string name = nameOf(*child);
+            visitTree(*child, path + "/" + name + "#" + std::to_string(seen[name]++), visitor);
+        }
+    }
+
+    static void visitTree(const engine::Node& node, const std::string& key, const Visitor& visitor) {
+        if (!node.isVisible() || dynamic_cast<const gui::MagicText*>(&node)) return;
+        if (showsPicture(node)) {
+            const bool plate = isPlate(dynamic_cast<const gui::Widget*>(&node));
+            if (!plate && (spans(node.worldBox(), winSize()) ||
+                           spans(node.worldBox(), kDesignWindow * windowFitScale())))
+                return;
+            if (!visitor(key, node)) return;
+        }
+        visitChildren(node, key, visitor);
+    }
+
+    void visit(const Visitor& visitor) const {
+        const gui::Root* root = gui::Desktop::currentRoot();
+        if (!root) return;
+        int index = 0;
+        for (const gui::Form* form : drive::visibleForms()) {
+            visitChildren(*form, drive::className(*form) + "#" + std::to_string(index++), visitor);
+        }
+        for (const engine::Node* child : root->getChildren()) {
+            if (!dynamic_cast<const gui::Form*>(child)) visitTree(*child, "above/" + nameOf(*child), visitor);
+        }
+    }
+
+    std::map<std::string, Size> m_sizes;
+};
+
+/// Whether a picture is a backdrop: as wide or as high as the design's window, and no strip, such as the
+/// edges that a board draws out to the window's.
+bool isBackdrop(const Size& size) {
+    return (size.width >= kDesignWidth || size.height >= kDesignHeight) && size.width >= kDesignWidth / 2 &&
+           size.height >= kDesignHeight / 2;
+}
+
+/// The backdrops of `node`'s tree that are stretched by the window's two factors instead of growing by one.
+void collectStretchedBackdrops(const engine::Node& node, std::vector<const engine::Node*>& stretched) {
+    if (!node.isVisible()) return;
+    const Size size = node.getContentSize();
+    if (showsPicture(node) && isBackdrop(size)) {
+        const Size drawn = node.worldBox().size;
+        const float across = drawn.width / size.width;
+        const float down = drawn.height / size.height;
+        if (std::abs(across - down) > kSizeShare * down) stretched.push_back(&node);
+    }
+    for (const engine::Node* child : node.getChildren()) collectStretchedBackdrops(*child, stretched);
+}
+
+bool nearly(float drawn, float expected) {
+    return std::abs(drawn - expected) <= kSizeSlack * windowFitScale() + kSizeShare * expected;
+}
+
 class WindowSizesJourney : public HomeJourney, public testing::WithParamInterface<Case> {
 protected:
     WindowSizesJourney() : HomeJourney(inWindow(GetParam().window)) {}
+
+    /// Opens the row over the ready role's harbour, as a player would come to it, on `stage`.
+    void openRow(drive::OpeningStage& stage) {
+        arrive(As::Veteran);
+        stage.setUp();
+        if (GetParam().opening.prepare) GetParam().opening.prepare(stage);
+        settle();
+        GetParam().opening.open(stage);
+        settle();
+        wait(1);
+    }
+
+    /// What the row shows at the design's size, in a game of its own that starts over and plays the same.
+    DrawnParts drawnAtDesignSize() {
+        if (GetParam().window == kDesignWindow) return {};
+        startOverFor(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+        DrawnParts parts;
+        {
+            drive::OpeningStage stage{*this};
+            openRow(stage);
+            parts = DrawnParts::ofScreen();
+        }
+        startOverFor(static_cast<int>(GetParam().window.width), static_cast<int>(GetParam().window.height));
+        return parts;
+    }
 
     drive::OpeningStage m_stage{*this};
 };
 
 TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsCoverIt) {
-    arrive(As::Veteran);
-    m_stage.setUp();
-    if (GetParam().opening.prepare) GetParam().opening.prepare(m_stage);
-    settle();
-    GetParam().opening.open(m_stage);
-    settle();
-    wait(1);
+    const DrawnParts atDesignSize = drawnAtDesignSize();
+    openRow(m_stage);
     shot(sizeName(GetParam().window) + "-" + GetParam().opening.name);
+
+    std::vector<const engine::Node*> stretched;
+    for (const gui::Form* form : drive::visibleForms()) collectStretchedBackdrops(*form, stretched);
+    for (const engine::Node* backdrop : stretched)
+        ADD_FAILURE() << "a backdrop is stretched by the window's two factors: " << describeNode(*backdrop);
+
+    // Every board, emblem and plate is drawn as it is in the design's window, scaled to fit this one.
+    DrawnParts::ofScreen().compare(atDesignSize, [](const engine::Node& part, Size atDesign) {
+        const Size drawn = part.worldBox().size;
+        const Size expected = atDesign * windowFitScale();
+        if (nearly(drawn.width, expected.width) && nearly(drawn.height, expected.height)) return true;
+        ADD_FAILURE() << "not drawn at the window's scale: " << describeNode(part) << ", " << atDesign.width
+                      << "x" << atDesign.height << " in the design's window";
+        return false;
+    });
 
     const std::vector<gui::Form*> forms = drive::visibleForms();
     // The settings' own screen is bare until one of its forms opens over it.

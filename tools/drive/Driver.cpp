@@ -47,7 +47,9 @@ void putAwayArrivals() {
 }  // namespace
 
 Driver::Driver(DriverOptions options)
-    : m_options(std::move(options)), m_stage(std::make_unique<Stage>(m_options)) {}
+    : m_options(std::move(options)),
+      m_window(m_options.width, m_options.height),
+      m_stage(std::make_unique<Stage>(m_options, m_window)) {}
 
 Driver::~Driver() = default;
 
@@ -129,6 +131,16 @@ void Driver::quit() {
     m_session.reset();
     m_stage->problems.endExpectations();
     reportProblems();
+}
+
+void Driver::startOverFor(int width, int height) {
+    if (m_session) quit();
+    m_stage.reset();
+    m_options.width = width;
+    m_options.height = height;
+    m_skippedTime = 0;
+    m_lastLogin.reset();
+    m_stage = std::make_unique<Stage>(m_options, m_window);
 }
 
 void Driver::step() {

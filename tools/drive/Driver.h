@@ -91,6 +91,10 @@ public:
     /// Shuts the game down and reports the last problems. It can be launched again, on the same server and
     /// profile.
     void quit();
+    /// Shuts the game down if it runs and starts over as a new driver would, on a new server and profile,
+    /// with the game laid out for a window of `width` x `height`: the same steps play the same game for that
+    /// window. The window itself keeps its size, for which the game must be laid out again before a shot.
+    void startOverFor(int width, int height);
 
     // Time
 
@@ -217,6 +221,8 @@ private:
     void awaitReplies();
 
     DriverOptions m_options;
+    /// The headless window's, which shots are taken of.
+    engine::Size m_window;
     Fates m_fates;
     double m_skippedTime = 0;
     std::optional<As> m_lastLogin;

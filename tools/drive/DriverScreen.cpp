@@ -159,6 +159,8 @@ std::string Driver::dump() const {
 void Driver::saveShot(const std::string& path) {
     const std::filesystem::path file = std::filesystem::absolute(path);
     engine::files::createFolder(file.parent_path().string());
+    if (engine::winSize() != m_window)
+        fail("cannot take a shot of a game laid out for another window: " + path);
     const bool saved = engine::Director::instance().screenshot().savePng(file.string());
     reportProblems();
     if (!saved) fail("cannot write " + path);

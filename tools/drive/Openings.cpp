@@ -54,8 +54,9 @@ namespace drive {
 void OpeningStage::setUp() {
     driver.pushBlankScreen();
     ground = openForm<gui::Form>();
-    // Shown only by the openings that work on it, so that no other screen seems to have it.
-    target = addButton(ground, "all_queding.png", at(480, 100).hidden());
+    // Shown only by the openings that work on it, so that no other screen seems to have it. It lies where
+    // a board's button would, at the foot of the window's middle.
+    target = addButton(ground, "all_queding.png", onScreen(0, 100, ALIGN_BOTTOM_CENTER).hidden());
 }
 
 void OpeningStage::showTarget() {

@@ -67,7 +67,7 @@ ProfileScope::~ProfileScope() {
     if (!m_scratch.empty()) std::filesystem::remove_all(m_scratch, ignored);
 }
 
-Driver::Stage::Stage(const DriverOptions& options)
+Driver::Stage::Stage(const DriverOptions& options, engine::Size window)
     : profile(options.profile),
       // A profile that is kept has been played in before, and its server must not see the time run backwards.
       startTime(options.startTime.value_or(
@@ -75,7 +75,7 @@ Driver::Stage::Stage(const DriverOptions& options)
       platform(kAccount),
       server(serverOptions(options, problems)) {
     platform.takePaymentsFor(&server);
-    engine::Window::sharedHeadless({options.width, options.height});
+    engine::Window::sharedHeadless(window);
     engine::Clock::useSteppedTime(startTime);
     engine::Random::seed(options.seed);
     // The errors that would open a native box are reported as problems.

@@ -35,7 +35,8 @@ private:
 
 class Driver::Stage {
 public:
-    explicit Stage(const DriverOptions& options);
+    /// The game is laid out for the options' window, and the headless window has the size of `window`.
+    Stage(const DriverOptions& options, engine::Size window);
     ~Stage();
 
     ProfileScope profile;

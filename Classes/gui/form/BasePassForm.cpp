@@ -12,7 +12,7 @@ constexpr float kButtonY = 35;
 
 bool BasePassForm::init() {
     DialogBase::init();
-    m_board = addImage(this, "quest_shijiandi.png", centreOf(this));
+    m_board = addImage(this, "quest_shijiandi.png", onScreenY(0, 0, ALIGN_CENTER));
     m_textLbl = addText(m_board, "", "yellow_2", at(m_board, 0.5f, 1).offset(0, -kTextTop));
     m_iconImg = addImage(m_board, "main_guanqia.png", centreOf(m_board).offset(0, kIconRise));
     m_confirmBtn = addButton(m_board, "all_queding.png", at(m_board->getWidth() / 2, kButtonY).z(4), this,

@@ -1,5 +1,6 @@
 #include "Classes/gui/form/ReadyForm.h"
 
+#include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
 #include "tarsex/tarsex_gui/common/HeldWidget.h"
 
@@ -36,7 +37,8 @@ void ReadyForm::buildStrips() {
 
 void ReadyForm::runFirstAnima() {
     animations().loadAnimations(kAnimations);
-    Widget* holder = add<Widget>(this, centreOf(this).z(kAnimationZ));
+    Widget* stage = place(addDesignStage(this), unplaced().z(kAnimationZ));
+    Widget* holder = add<Widget>(stage, centreOf(stage));
     holder->runAction(act::sequence(act::delay(kLeadInSeconds), animations().getSequence("battle_begin1"),
                                     act::delay(kHoldSeconds), animations().getSequence("battle_begin2"),
                                     act::removeSelf(), act::call(this, &ReadyForm::onFirstAnimaEnd)));

@@ -1,6 +1,7 @@
 #include "Classes/gui/form/UpLevelForm.h"
 
 #include "Classes/entity/Dock/Dock.h"
+#include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 
@@ -39,7 +40,9 @@ UpLevelForm::~UpLevelForm() {
 
 bool UpLevelForm::init() {
     if (!DialogBase::init()) return false;
-    m_levelImg = addImage(this, "level_all.png", onScreen(0, 0, ALIGN_CENTER).hidden());
+    // The landing scales the picture by itself; the stage under it scales it to the window.
+    Widget* stage = addDesignStage(this);
+    m_levelImg = addImage(stage, "level_all.png", centreOf(stage).hidden());
     return true;
 }
 

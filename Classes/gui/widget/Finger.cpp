@@ -48,7 +48,10 @@ void Finger::setFingerPosition(const engine::Node* parent, const Widget* target)
     const Rect box = target->boundingBoxToScene();
     const Vec2 edge = box.origin + box.size.at(touches->x, touches->y);
     const Vec2 point = parent->convertToNodeSpace(edge);
-    place(this, at(point).anchor(isFlipX() ? kLeft : kRight));
+    // As large as the hand over the target's board, whatever holds it.
+    const auto* holder = dynamic_cast<const Widget*>(parent);
+    const float holderScale = holder && holder->scaleYToScene() != 0 ? holder->scaleYToScene() : 1;
+    place(this, at(point).anchor(isFlipX() ? kLeft : kRight).scaled(target->scaleYToScene() / holderScale));
     const Vec2 inwards = box.size.at(0.5f, 0.5f) - box.size.at(touches->x, touches->y);
     const Vec2 tap = parent->convertToNodeSpace(edge + tapInto(box, inwards / inwards.length())) - point;
     stopAllActions();

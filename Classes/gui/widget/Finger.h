@@ -28,8 +28,8 @@ public:
 
     bool init() override;
 
-    /// Puts the fingertip at the target's edge, from where it taps into the target; `parent` is the hand's. A
-    /// diagonal hand stays where it is.
+    /// Puts the fingertip at the target's edge, from where it taps into the target, and scales the hand as
+    /// the target is scaled; `parent` is the hand's. A diagonal hand stays where it is.
     void setFingerPosition(const engine::Node* parent, const Widget* target);
 
 private:

@@ -1,5 +1,6 @@
 #include "Classes/gui/widget/LoginBackground.h"
 
+#include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/widget/LoadingBar.h"
 
@@ -9,7 +10,7 @@ gui::Image* addLoginBackground(gui::Widget* form) {
 
 gui::Widget* addLoginStage(gui::Widget* form) {
     addLoginBackground(form);
-    return addGroup(form, {kDesignWidth, kDesignHeight}, onScreenY(0, 0, ALIGN_CENTER));
+    return addDesignStage(form);
 }
 
 LoadingBar* addLoadingBar(gui::Widget* background) {

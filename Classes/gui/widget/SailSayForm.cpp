@@ -35,13 +35,18 @@ void SailSayForm::SailSayLayoutUP() {
 }
 
 void SailSayForm::WorldSayLayout() {
-    for (const auto& [picture, corner] : kScattered) addCloud(picture, corner);
+    // The places are of the design's window, which lies over the window's middle as the map does.
+    for (const auto& [picture, corner] : kScattered) {
+        addCloud(picture,
+                 GxGetScreenPoint(corner.x - kDesignWidth / 2, corner.y - kDesignHeight / 2, ALIGN_CENTER));
+    }
 }
 
+// A cloud is as large as the boards around it.
 void SailSayForm::addCloud(const char* picture, Vec2 corner) {
-    Widget* image = addImage(this, picture, at(corner).anchor(kBottomLeft));
+    Widget* image = addImage(this, picture, at(corner).anchor(kBottomLeft).scaled(windowFitScale()));
     m_clouds.push_back({image, corner.x});
-    m_width = corner.x + image->getWidth();
+    m_width = corner.x + image->getWidth() * image->getScale();
 }
 
 void SailSayForm::SetSurplusSayImg(int first) {

@@ -68,9 +68,9 @@ protected:
 
     /// Taps the box of the friend lists that flies in when the friend bar first opens in a day.
     void catchFriendBox() {
-        const gui::Form& spotlight = form<FriendBoxForm>();
+        const FriendBoxForm& spotlight = form<FriendBoxForm>();
         wait(1.5);
-        tap(spotlight.getChildren().back()->worldBox().centre());
+        tap(spotlight.box()->worldBox().centre());
         expectGone(ofClass<FriendBoxForm>());
     }
 };

@@ -38,7 +38,7 @@ protected:
         const FriendBoxForm& spotlight = form<FriendBoxForm>();
         wait(1.5);
         if (requests("visitBox").empty()) shot("flying-box");
-        tap(spotlight.getChildren().back()->worldBox().centre());
+        tap(spotlight.box()->worldBox().centre());
         expectMessage("jiaohu16");
         expectGone(ofClass<FriendBoxForm>());
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ClippingNode.h"
@@ -19,9 +20,8 @@ Vec2 onCircle(int radius, int corner, int corners) {
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-Vec2 windowCentre() {
-    return winSize().at(0.5f, 0.5f);
-}
+// Of the stage, which the box flies on.
+constexpr Vec2 kHoleCentre{kDesignWidth / 2, kDesignHeight / 2};
 
 }  // namespace
 
@@ -29,14 +29,16 @@ bool FriendBoxForm::init() {
     if (!Form::init()) return false;
     listen(GBE_FLY_BOX_OPENED, &FriendBoxForm::onFlyBoxCB);
 
-    auto* spotlight =
-        attach(this, engine::create<engine::ClippingNode>(shape(kHoleRadius)), at(windowCentre()));
+    // The shade covers the window; the hole in it, and the box, are as large as the boards.
+    engine::Node* hole = shape(kHoleRadius);
+    hole->setScale(windowFitScale());
+    auto* spotlight = attach(this, engine::create<engine::ClippingNode>(hole), at(winSize().centre()));
     spotlight->setInverted(true);
     const engine::Ptr<Widget> mask = addTiled(this, "all_begin_xia.png", winSize(), at(0, 0));
     mask->removeFromParent();
     spotlight->addChild(mask);
 
-    m_boxImg = addImage(this, "other_fly1.png", at(windowCentre()));
+    m_boxImg = addImage(addDesignStage(this), "other_fly1.png", at(kHoleCentre));
     m_boxImg->onClick(this, &FriendBoxForm::onBoxClicked);
     animations().loadAnimations("datas/picture/cartoon/other/Ship_Equip_Businessman.xml");
     m_boxImg->runAction(act::repeatForever(animations().getSequence("FLY_BOX")));
@@ -54,7 +56,7 @@ engine::Node* FriendBoxForm::shape(int radius) {
 
 // Each hop covers a part of the way to a point of the rim, so the box never leaves the light.
 void FriendBoxForm::boxFly() {
-    const Vec2 target = windowCentre() + onCircle(kHoleRadius, engine::Random::below(kFlyPoints), kFlyPoints);
+    const Vec2 target = kHoleCentre + onCircle(kHoleRadius, engine::Random::below(kFlyPoints), kFlyPoints);
     const Vec2 hop = (target - m_boxImg->getPosition()) * (engine::Random::between(3, 9) / 10.0f);
     if (hop.x != 0) m_boxImg->setRotationY(hop.x > 0 ? 180 : 0);
     m_boxImg->runAction(act::sequence(act::moveBy(std::hypot(hop.x, hop.y) / kPointsPerSecond, hop),

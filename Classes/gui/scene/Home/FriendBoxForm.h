@@ -12,6 +12,9 @@ public:
     using Form::Form;
     bool init() override;
 
+    /// The box, which a tap catches.
+    const gui::Image* box() const { return m_boxImg; }
+
 private:
     static engine::Node* shape(int radius);
     void boxFly();

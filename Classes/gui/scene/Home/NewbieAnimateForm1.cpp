@@ -15,7 +15,7 @@ NewbieAnimateForm1::NewbieAnimateForm1(gui::Root* root, gui::PictureSource pictu
 
 bool NewbieAnimateForm1::init() {
     if (!Form::init()) return false;
-    m_light = addImage(this, "other_g1.png", centreOf(this).scaled(windowScaleX()));
+    m_light = addImage(this, "other_g1.png", centreOf(this).scaled(windowFitScale()));
     auto* picture = add<gui::Image>(m_light, centreOf(m_light), m_picture);
     if (!picture) return false;
     picture->setOpacity(0);

@@ -74,5 +74,4 @@ void MissionForm::placeFinger() {
                          isCurrentMissionInTopRow(kColumns) ? gui::FINGER_BOTTOM : gui::FINGER_TOP);
     finger->setTag(kFingerTag);
     finger->setFingerPosition(this, row->backBtn());
-    finger->setScaleX(winSize().width / kDesignWidth);
 }

@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/SelectRole/SelectRoleForm.h"
 
 #include "Classes/Keltra.h"
+#include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/SelectRole/RoleItem.h"
 #include "Classes/gui/widget/InputBox.h"
@@ -40,41 +41,40 @@ std::string randomNamePart(const char* list) {
 
 bool SelectRoleForm::init() {
     if (!Form::init()) return false;
-    auto* background =
-        addImage(this, "datas/picture/ui/back_image/scene/scene_login1.jpg", centreOf(this).z(1));
-    background->scale(windowScaleX(), windowScaleY());
+    // The quayside covers the window; the captains and their names stand on it as large as the boards.
+    addImage(this, "datas/picture/ui/back_image/scene/scene_login1.jpg", onScreen(0, 0, ALIGN_CENTER).z(1));
+    Widget* stage = place(addDesignStage(this), unplaced().z(1));
 
-    addImage(background, "login_juesebiaoti.png", at(background, 0.12f, 0.94f).offset(-5, 8).z(1));
-    buildPortraits(background);
-    addButton(background, "login_fanhui.png", at(background, 0.95f, 0.93f), this,
-              &SelectRoleForm::onReturnClicked);
-    buildNameRow(background);
+    addImage(stage, "login_juesebiaoti.png", at(stage, 0.12f, 0.94f).offset(-5, 8).z(1));
+    buildPortraits(stage);
+    addButton(stage, "login_fanhui.png", at(stage, 0.95f, 0.93f), this, &SelectRoleForm::onReturnClicked);
+    buildNameRow(stage);
     select(0);
     return true;
 }
 
-void SelectRoleForm::buildPortraits(gui::Widget* background) {
+void SelectRoleForm::buildPortraits(gui::Widget* stage) {
     for (int index = 0; index < kRoleCount; ++index) {
-        const Placement place = at(background, 0, 0.65f).offset(kFirstPortraitX + kPortraitPitch * index, 20);
-        m_roleItems[index] = add<RoleItem>(background, place, index);
+        const Placement place = at(stage, 0, 0.65f).offset(kFirstPortraitX + kPortraitPitch * index, 20);
+        m_roleItems[index] = add<RoleItem>(stage, place, index);
         m_roleItems[index]->bindEvtClick(this, [this, index] { select(index); });
     }
-    m_descriptionBoard = addImage(background, "login_shengpingdi.png",
-                                  at(background, 0.1f, 0.1f).offset(-60, -10).anchor(kBottomLeft));
-    m_description = addText(background, "", {"", kFontSize, kDescriptionWidth},
-                            at(background, 0.1f, 0.5f).offset(-39, -40).anchor(kTopLeft));
-    m_portrait = addImage(background, "player1.png", at(background, 0.8f, 0.48f).offset(10, 0).z(1));
+    m_descriptionBoard =
+        addImage(stage, "login_shengpingdi.png", at(stage, 0.1f, 0.1f).offset(-60, -10).anchor(kBottomLeft));
+    m_description = addText(stage, "", {"", kFontSize, kDescriptionWidth},
+                            at(stage, 0.1f, 0.5f).offset(-39, -40).anchor(kTopLeft));
+    m_portrait = addImage(stage, "player1.png", at(stage, 0.8f, 0.48f).offset(10, 0).z(1));
 }
 
-void SelectRoleForm::buildNameRow(gui::Widget* background) {
-    m_nameBox = addInputBox(background, "login_nichengshurukuang.png", kFontSize,
-                            at(background, 0.17f, 0.08f).offset(2, 0).exact());
+void SelectRoleForm::buildNameRow(gui::Widget* stage) {
+    m_nameBox = addInputBox(stage, "login_nichengshurukuang.png", kFontSize,
+                            at(stage, 0.17f, 0.08f).offset(2, 0).exact());
     m_nameBox->setMaxLength(kMostTypedCharacters);
     // Wide letters: fifteen of them would run past the field.
     m_nameBox->setShrinksToFit(true);
-    addButton(background, "login_shaizi.png", at(background, 0.34f, 0.08f).offset(0, -2), this,
+    addButton(stage, "login_shaizi.png", at(stage, 0.34f, 0.08f).offset(0, -2), this,
               &SelectRoleForm::setRoleName);
-    addButton(background, "login_queding.png", at(background, 0.49f, 0.07f).exact(), this,
+    addButton(stage, "login_queding.png", at(stage, 0.49f, 0.07f).exact(), this,
               &SelectRoleForm::onStartClicked);
 }
 

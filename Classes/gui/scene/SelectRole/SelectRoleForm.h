@@ -28,8 +28,8 @@ public:
 private:
     static constexpr int kRoleCount = 4;
 
-    void buildPortraits(gui::Widget* background);
-    void buildNameRow(gui::Widget* background);
+    void buildPortraits(gui::Widget* stage);
+    void buildNameRow(gui::Widget* stage);
     void select(int index);
     /// Draws a name that suits the selected portrait.
     void setRoleName();

@@ -1,6 +1,9 @@
 #include "Classes/gui/scene/Tale/TalePages.h"
 
+#include <algorithm>
+
 #include "Classes/Keltra.h"
+#include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/widget/LoginBackground.h"
 
@@ -27,7 +30,7 @@ Placement lineAt(const engine::Node* parent, float heightFraction, int row) {
 bool Tale1Form::init() {
     if (!Form::init()) return false;
     auto* panel = addTextPanel(kLegendPanel);
-    addTouchHint(this, {740, 85}, kTaleTextZ);
+    addTouchHint(panel, {740, 85}, kTaleTextZ);
     std::vector<Line> lines;
     for (int row = 0; row < 5; ++row) lines.push_back({1 + row, lineAt(panel, row < 3 ? 0.7f : 0.6f, row)});
     reveal(panel, std::move(lines), "white_2");
@@ -40,9 +43,11 @@ gui::Root* Tale1Form::makeNextPage() const {
 
 bool Tale5Form::init() {
     if (!Form::init()) return false;
+    // Grows by one factor, so that it covers the window all the way down its slide.
     auto* picture = addImage(this, scenePicture("scene_kaichang1"), at(this, 0.5f, 0).anchor(kBottom));
-    picture->scale(windowScaleX(), windowScaleY());
-    picture->runAction(act::moveTo(kSlideSeconds, {getWidth() / 2, -100 * windowScaleY()}));
+    const float cover = std::max(windowScaleX(), windowScaleY());
+    picture->setScale(cover);
+    picture->runAction(act::moveTo(kSlideSeconds, {getWidth() / 2, -100 * cover}));
 
     auto* panel = addTextPanel(kRaidPanel);
     addDarkBand(panel, {kRaidPanel.width, 0.36f * kRaidPanel.height}, kBandOpacity,
@@ -58,9 +63,11 @@ gui::Root* Tale5Form::makeNextPage() const {
 
 bool Tale2Form::init() {
     if (!Form::init()) return false;
+    // Grows by one factor, so that it covers the window all the way along its slide.
     auto* picture = addImage(this, scenePicture("scene_kaichang2"), at(this, 0, 0.5f).anchor(kLeft));
-    picture->scale(windowScaleX(), getHeight() / kMorningPanel.height);
-    picture->runAction(act::moveTo(kSlideSeconds, {-40 * windowScaleX(), getHeight() / 2}));
+    const float cover = std::max(windowScaleX(), getHeight() / kMorningPanel.height);
+    picture->setScale(cover);
+    picture->runAction(act::moveTo(kSlideSeconds, {-40 * cover, getHeight() / 2}));
 
     auto* panel = addTextPanel(kMorningPanel);
     addDarkBand(panel, {kMorningPanel.width, 0.39f * kMorningPanel.height}, kBandOpacity,
@@ -76,15 +83,17 @@ gui::Root* Tale2Form::makeNextPage() const {
 
 bool Tale4Form::init() {
     if (!Form::init()) return false;
+    // The shade runs from the top of the window to its foot, under lines as large as the boards.
     auto* background = addLoginBackground(this);
     addDarkBand(background, {background->getWidth() / 2, background->getHeight()}, 128, centreOf(background));
-    addTouchHint(background, {650, 145}, 0);
+    Widget* stage = addDesignStage(this);
+    addTouchHint(stage, {650, 145}, 0);
     std::vector<Line> lines;
     for (int row = 0; row < 4; ++row) {
-        lines.push_back({17 + row, lineAt(background, row < 2 ? 0.75f : 0.7f, row).anchor(kTop)});
+        lines.push_back({17 + row, lineAt(stage, row < 2 ? 0.75f : 0.7f, row).anchor(kTop)});
     }
-    lines.push_back({21, at(background, 0.5f, 0.4f).anchor(kTop)});
-    reveal(background, std::move(lines), "white_1");
+    lines.push_back({21, at(stage, 0.5f, 0.4f).anchor(kTop)});
+    reveal(stage, std::move(lines), "white_1");
     return true;
 }
 
@@ -95,7 +104,8 @@ gui::Root* Tale4Form::makeNextPage() const {
 bool Tale3Form::init() {
     if (!Form::init()) return false;
     clickTarget = true;
-    addImage(this, scenePicture("scene_xuzhang"), onScreen(0, 0, ALIGN_CENTER));
+    // The chart is a plate, seen whole as a board is; the table's edges are drawn out to the window's.
+    addImage(this, scenePicture("scene_xuzhang"), onScreenY(0, 0, ALIGN_CENTER));
     scheduleOnce(&Tale3Form::gameStep, kTitleSeconds);
     return true;
 }

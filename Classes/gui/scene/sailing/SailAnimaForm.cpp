@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/sailing/SailAnimaForm.h"
 
+#include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
 
 namespace {
@@ -13,7 +14,8 @@ bool SailAnimaForm::init() {
     if (!DialogBase::init()) return false;
     animations().loadAnimations(kEventAnimations);
     animations().loadAnimations(kLightAnimations);
-    add<Widget>(this, centreOf(this))
+    Widget* stage = addDesignStage(this);
+    add<Widget>(stage, centreOf(stage))
         ->runAction(act::sequence(act::stretch(animations().getAnimate(m_animation), m_factor),
                                   act::call(m_onEnd), act::call(this, &SailAnimaForm::deleteSelf)));
     return true;

@@ -165,8 +165,9 @@ void SailForm::rockAnima() {
 }
 
 void SailForm::showPrize(const Json::Value& prize, Step next) {
+    // In the middle of the light, and as large as the boards, as the light is.
     addImage(playAnimation("lighting", next), json::asString(prize, "iconPath"), centreOf(this).z(kPrizeZ))
-        ->stretchTo(kPrizeSize);
+        ->stretchTo(kPrizeSize * windowFitScale());
 }
 
 const Json::Value& SailForm::foundPiece() const {

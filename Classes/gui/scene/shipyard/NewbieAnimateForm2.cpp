@@ -55,7 +55,9 @@ void NewbieAnimateForm2::onActive(void*) {
 
 void NewbieAnimateForm2::lightUp(int step) {
     m_background->setColor(kDimmed);
-    m_light = addImage(m_background, "other_g1.png", centreOf(m_background));
+    // The background grows to cover the window; the light and its ship are as large as the boards.
+    m_light = addImage(m_background, "other_g1.png",
+                       centreOf(m_background).scaled(windowFitScale() / m_background->getScale()));
     auto* ship = addImage(m_light, step == kStepLightOldShip ? kOldShip : kNewShip, centreOf(m_light));
     ship->setOpacity(0);
     ship->runAction(act::fadeIn(kFadeInSeconds));

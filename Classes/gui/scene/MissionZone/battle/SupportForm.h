@@ -32,6 +32,8 @@ private:
     std::string m_supportValue;
     engine::Callback<> m_onDone;
 
+    /// What the emblem, the friend and the lines lie on, as large as the boards.
+    Widget* m_stage = nullptr;
     Widget* m_emblem = nullptr;
     Widget* m_portrait = nullptr;
     Widget* m_headline = nullptr;
