@@ -4,13 +4,20 @@
 #include "Classes/gui/widget/VIPImage.h"
 #include "Classes/login/Server.h"
 
+namespace {
+
+/// The figures stand a gap right of the longest of the captions that the panel's picture carries, "Friends".
+constexpr float kFiguresX = 220;
+
+}  // namespace
+
 bool FriendInfoItem::init() {
     Image::init();
     m_headBtn = addButton(this, "npc_player_m1.png", at(80, 106).scaled(0.7f));
     m_levelText = addText(this, "1", "yellow_2", at(96, 39));
-    m_fightText = addText(this, "1", "white_3", at(212, 134).anchor(kLeft));
-    m_friendText = addText(this, "1", "white_3", at(212, 92).anchor(kLeft));
-    m_rankText = addText(this, "1", "white_3", at(212, 50).anchor(kLeft));
+    m_fightText = addText(this, "1", "white_3", at(kFiguresX, 134).anchor(kLeft));
+    m_friendText = addText(this, "1", "white_3", at(kFiguresX, 92).anchor(kLeft));
+    m_rankText = addText(this, "1", "white_3", at(kFiguresX, 50).anchor(kLeft));
     m_vipImage = add<VIPImage>(m_headBtn, at(m_headBtn, 1, 0).anchor(kBottomRight));
     return true;
 }
