@@ -13,6 +13,8 @@ namespace {
 constexpr int kHoleRadius = 200;
 constexpr int kFlyPoints = 8;
 constexpr float kPointsPerSecond = 100;
+// The line that says what to do stands this far below the spotlight's rim.
+constexpr float kHintBelowRim = 40;
 
 Vec2 onCircle(int radius, int corner, int corners) {
     const float angle = 2 * std::numbers::pi_v<float> * corner / corners;
@@ -36,6 +38,9 @@ bool FriendBoxForm::init() {
     mask->removeFromParent();
     spotlight->addChild(mask);
 
+    // Nothing else on the dimmed harbour takes a tap, and a chest that only flies about says nothing itself.
+    addText(this, tr("friendBoxHint"), {"white_1", 28},
+            at(windowCentre()).offset(0, -kHoleRadius - kHintBelowRim));
     m_boxImg = addImage(this, "other_fly1.png", at(windowCentre()));
     m_boxImg->onClick(this, &FriendBoxForm::onBoxClicked);
     animations().loadAnimations("datas/picture/cartoon/other/Ship_Equip_Businessman.xml");
