@@ -627,20 +627,28 @@ TEST_F(FriendsLessonJourney, LeadsThroughARequestToItsReward) {
 // wish, once the pool is in sight.
 TEST_F(FriendsLessonJourney, TheNewFriendsHarbourPointsAtTheChestAndThenAtTheWishPool) {
     followTheLessonToItsEnd();
+    const drive::Target poolTip = picture("quest_yindao.png").within(picture("main_txhd.png"));
+    // The harbour's second page, with the pool, stays in sight for the visit.
+    drag({Vec2{800, 300}, Vec2{200, 300}});
+    wait(1);
     tap(text("Corwin").within(ofClass<FrendBtn>()));
     form<FriendBoxForm>();
     expect(textKey("friendBoxHint"));
-    EXPECT_FALSE(sees(textKey("item450"))) << "the pool's tip points at a pool that takes no tap";
+    EXPECT_FALSE(sees(poolTip)) << "the pool's tip points at a pool that takes no tap";
     shot("visit-chest");
     tap(picture("other_fly1.png"));
     followUntil([] { return !sees(ofClass<FriendBoxForm>()); }, "the chest caught");
     wait(1);
-    EXPECT_FALSE(sees(textKey("item450"))) << "the pool's tip stands at the window's edge";
+    const drive::Sight tip = expect(poolTip);
+    EXPECT_TRUE(Rect({}, winSize()).intersection(tip.box) == tip.box);
+    expect(textKey("item450").within(picture("quest_yindao.png")));
+    shot("visit-pool");
+    // On the first page the pool is out of sight, and its tip would show a sliver pointing out of the window.
+    drag({Vec2{200, 300}, Vec2{800, 300}});
+    wait(1);
+    EXPECT_FALSE(sees(poolTip)) << "the pool's tip stands at the window's edge";
     drag({Vec2{800, 300}, Vec2{200, 300}});
     wait(1);
-    const drive::Sight tip = expect(textKey("item450").within(picture("quest_yindao.png")));
-    EXPECT_TRUE(Rect({}, winSize()).intersection(tip.box) == tip.box);
-    shot("visit-pool");
     tap(picture("main_txhd.png"));
     expectMessage("jiaohu12");
 
