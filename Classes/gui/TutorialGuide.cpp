@@ -47,9 +47,11 @@ NewbieForm* TutorialGuide::point(gui::Widget* target, POINT_DIRECTION side) {
     return m_overlay;
 }
 
+// The bubble, as the hand, stands where it covers no other control, nor a text that it may be explaining.
 NewbieForm* TutorialGuide::explain(gui::Widget* target, const std::string& textKey) {
+    const NewbieForm::Approach way = NewbieForm::bubbleApproach(*target, target->scaleYToScene());
     lift(target);
-    m_overlay->keepBeside(m_overlay->addFinger(target->boundingBoxToScene(), tr(textKey)), target);
+    m_overlay->keepBeside(m_overlay->addFinger(way.edge, tr(textKey), way.side), target);
     return m_overlay;
 }
 

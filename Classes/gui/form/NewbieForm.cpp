@@ -4,14 +4,15 @@
 
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/widget/Finger.h"
+#include "tarsex/tarsex_gui/controls/MagicText.h"
 
 namespace {
 
 constexpr Placement kCloseButton = at(500, 100).z(3).hidden();
 constexpr int kPointerZ = 10;
 constexpr float kSwingSeconds = 0.5f;
-// In window widths.
-constexpr float kBubbleSwing = 0.05f;
+// In window widths. It is short, for a bubble that swings far out would reach the controls beside its target.
+constexpr float kBubbleSwing = 0.01f;
 
 // How the picture, a hand that points to the right, stands at one side of its target.
 struct HandPose {
@@ -74,20 +75,113 @@ bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
     return false;
 }
 
-// What of each visible control under `widget` shows, inside `clip`: a view that scrolls clips its contents.
-void collectControls(const gui::Widget& widget, Rect clip, std::vector<Rect>& controls,
-                     const gui::Widget& target) {
+// What a pointer must leave clear on the form that holds its target: the other controls, which the player
+// might take for the target, and the texts, which the pointer may well be explaining.
+struct Obstacles {
+    std::vector<Rect> controls;
+    std::vector<Rect> texts;
+};
+
+// What of each visible control and text under `widget` shows, inside `clip`: a view that scrolls clips its
+// contents.
+void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, const gui::Widget& target) {
     if (!widget.isVisible() || &widget == &target) return;
     const Rect box = widget.worldBox().intersection(clip);
     // A backdrop that takes drags, as the harbour's, lies under everything on it.
     const Size window = winSize();
     const bool isBackdrop = box.size.width * box.size.height > window.width * window.height / 8;
-    if (widget.clickTarget && widget.isEnabled() && !isWithin(&target, &widget) && !isBackdrop &&
-        box.size.width > 0 && box.size.height > 0)
-        controls.push_back(box);
+    const bool shows = box.size.width > 0 && box.size.height > 0 && !isWithin(&target, &widget);
+    if (widget.clickTarget && widget.isEnabled() && !isBackdrop && shows) found.controls.push_back(box);
+    if (const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
+        text && !text->getText().empty() && shows)
+        found.texts.push_back(box);
     if (widget.moveReceiver) clip = box;
     for (const engine::Ptr<gui::Widget>& child : widget.childWidgets())
-        collectControls(*child, clip, controls, target);
+        collectObstacles(*child, clip, found, target);
+}
+
+// Whole, but for what a place cut to whole points leaves over the edge.
+bool isInWindow(const Rect& box) {
+    const Size window = winSize();
+    return box.minX() >= -kTouching && box.minY() >= -kTouching && box.maxX() <= window.width + kTouching &&
+           box.maxY() <= window.height + kTouching;
+}
+
+bool isClearOf(const Rect& body, const std::vector<Rect>& obstacles) {
+    return std::ranges::none_of(obstacles, [&body](const Rect& obstacle) {
+        const Rect both = body.intersection(obstacle);
+        return std::min(both.size.width, both.size.height) > kTouching;
+    });
+}
+
+// The bubble's pictures: one with its arrow at the right, which stands at a target's left or, mirrored, at
+// its right, and one with its arrow on top, which stands below a target or, turned over, above it
+// (content/shared/interface.art). Fractions of the picture: where the arrow's tip is, and the middle of the
+// body that holds the text.
+struct BubblePose {
+    const char* picture;
+    Vec2 side;  // in fractions of the target
+    Vec2 tip;
+    Vec2 body;
+    bool mirrored;
+    bool turnedOver;
+    Vec2 away;
+};
+
+// In quest_yindao.png, of 280x88 points, the arrow's tip stands at (277, 48) from its bottom left and the
+// body's middle at (130, 48); in quest_yindao_shang.png, of 260x108, at (218, 105) and (130, 48).
+constexpr Size kSideBubble{280, 88};
+constexpr Size kUpBubble{260, 108};
+constexpr Vec2 kSideTip{277 / kSideBubble.width, 48 / kSideBubble.height};
+constexpr Vec2 kSideBody{130 / kSideBubble.width, 48 / kSideBubble.height};
+constexpr Vec2 kUpTip{218 / kUpBubble.width, 105 / kUpBubble.height};
+constexpr Vec2 kUpBody{0.5f, 48 / kUpBubble.height};
+
+constexpr Vec2 mirroredX(Vec2 at) {
+    return {1 - at.x, at.y};
+}
+constexpr Vec2 mirroredY(Vec2 at) {
+    return {at.x, 1 - at.y};
+}
+
+// By POINT_DIRECTION.
+constexpr BubblePose kBubblePoses[] = {
+    {"quest_yindao.png", kLeft, kSideTip, kSideBody, false, false, {-1, 0}},
+    {"quest_yindao.png", kRight, mirroredX(kSideTip), mirroredX(kSideBody), true, false, {1, 0}},
+    {"quest_yindao_shang.png", kBottom, kUpTip, kUpBody, false, false, {0, -1}},
+    {"quest_yindao_shang.png", kTop, mirroredY(kUpTip), mirroredY(kUpBody), false, true, {0, 1}},
+};
+
+Vec2 bubbleSwing(POINT_DIRECTION side) {
+    return kBubblePoses[side].away * (kBubbleSwing * winSize().width);
+}
+
+Size bubbleSize(POINT_DIRECTION side, float scale) {
+    const engine::SpriteFrame* picture = utils::getSpriteFrame(kBubblePoses[side].picture);
+    return picture ? picture->getOriginalSize() * scale : Size{};
+}
+
+// Below the outline both pictures leave room for the shadow, and above it a little for the stroke, in points
+// of the picture; a turned-over picture has them the other way round.
+constexpr float kBubbleRoomBelow = 6;
+constexpr float kBubbleRoomAbove = 1.5f;
+
+// All that a bubble at this side of the target covers along its swing, but the empty room round its outline.
+Rect bubbleSweep(Rect target, POINT_DIRECTION side, Size bubble) {
+    const BubblePose& pose = kBubblePoses[side];
+    const Vec2 tip = target.origin + target.size.at(pose.side.x, pose.side.y);
+    const engine::SpriteFrame* picture = utils::getSpriteFrame(pose.picture);
+    const float scale = picture && picture->getOriginalSize().height > 0
+                            ? bubble.height / picture->getOriginalSize().height
+                            : 1;
+    const float below = (pose.turnedOver ? kBubbleRoomAbove : kBubbleRoomBelow) * scale;
+    const float above = (pose.turnedOver ? kBubbleRoomBelow : kBubbleRoomAbove) * scale;
+    const Vec2 corner = tip - Vec2{pose.tip.x * bubble.width, pose.tip.y * bubble.height};
+    const Rect rest{corner + Vec2{0, below}, {bubble.width, bubble.height - below - above}};
+    const Rect swung{rest.origin + bubbleSwing(side), rest.size};
+    const Vec2 low{std::min(rest.minX(), swung.minX()), std::min(rest.minY(), swung.minY())};
+    const Vec2 high{std::max(rest.maxX(), swung.maxX()), std::max(rest.maxY(), swung.maxY())};
+    return {low, {high.x - low.x, high.y - low.y}};
 }
 
 const gui::Form* formOf(const gui::Widget& widget) {
@@ -162,41 +256,94 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
     if (!form || hand.width <= 0 || static_cast<std::size_t>(preferred) >= std::size(kHandPoses))
         return plain;
     const Rect window{{}, winSize()};
-    std::vector<Rect> controls;
-    collectControls(*form, window, controls, target);
-    const auto isFree = [&](const Approach& way) {
+    Obstacles obstacles;
+    collectObstacles(*form, window, obstacles, target);
+    const auto isFree = [&](const Approach& way, bool ofTexts) {
         const Rect body = handBodyAt(way.edge, way.side, hand);
         // Along the hand only, since a form may still slide in across the window.
         const bool across = kHandPoses[way.side].away.x != 0;
         const bool inWindow = across ? body.minX() >= 0 && body.maxX() <= window.maxX()
                                      : body.minY() >= 0 && body.maxY() <= window.maxY();
-        return inWindow && std::ranges::none_of(controls, [&body](const Rect& control) {
-                   const Rect both = body.intersection(control);
-                   return std::min(both.size.width, both.size.height) > kTouching;
-               });
+        return inWindow && isClearOf(body, obstacles.controls) &&
+               (!ofTexts || isClearOf(body, obstacles.texts));
     };
-    // The least way in from each side, the preferred side first, at which the hand is clear.
-    std::optional<Approach> best;
-    float bestInset = 0;
-    for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
-        const Vec2 inwards = -kHandPoses[side].away;
-        const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
-        for (float inset = 0; inset <= depth * kMostInset && (!best || inset < bestInset);
-             inset += kInsetStep) {
-            const Approach way{insetFrom(box, side, inset), side};
-            if (!isFree(way)) continue;
-            best = way;
-            bestInset = inset;
-            break;
+    // The least way in from each side, the preferred side first, at which the hand is clear: of the texts
+    // too where it can be, since they say what the target is for.
+    for (const bool ofTexts : {true, false}) {
+        std::optional<Approach> best;
+        float bestInset = 0;
+        for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
+            const Vec2 inwards = -kHandPoses[side].away;
+            const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
+            for (float inset = 0; inset <= depth * kMostInset && (!best || inset < bestInset);
+                 inset += kInsetStep) {
+                const Approach way{insetFrom(box, side, inset), side};
+                if (!isFree(way, ofTexts)) continue;
+                best = way;
+                bestInset = inset;
+                break;
+            }
         }
+        if (best) return *best;
     }
-    return best.value_or(plain);
+    return plain;
 }
 
-gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, int tag) {
-    Widget* bubble = addPointer("quest_yindao.png", {-kBubbleSwing * winSize().width, 0}, tag);
-    addText(bubble, text, "white_1", centreOf(bubble).offset(-9, 4));
-    return place(bubble, atSide(target, kLeft).anchor(kRight));
+NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float fingerScale) {
+    const Rect box = target.boundingBoxToScene();
+    const Approach plain{box, POINT_LEFT};
+    const gui::Form* form = formOf(target);
+    if (!form) return plain;
+    const float formScale = form->getScaleY() != 0 ? form->scaleYToScene() / form->getScaleY() : 1;
+    const Rect window{{}, winSize()};
+    Obstacles obstacles;
+    collectObstacles(*form, window, obstacles, target);
+    // Where along the side the arrow touches it, from its middle outwards.
+    constexpr float kAlong[] = {0.5f, 0.6f, 0.4f, 0.7f, 0.3f, 0.8f, 0.2f, 0.9f, 0.1f};
+    // A control beside the target, whose middle is in its row, as the tabs and counters beside a board's
+    // close button, is the one that a bubble in its way would be taken to name; a row below lies under it at
+    // worst.
+    std::vector<Rect> beside;
+    for (const Rect& control : obstacles.controls) {
+        const float middle = control.centre().y;
+        if (middle >= box.minY() && middle <= box.maxY()) beside.push_back(control);
+    }
+    // In the window whole, since its words must be read, and clear of the other controls, and of the texts
+    // too where it can be; else clear of the controls beside its target at least.
+    enum Clear { kOfAll, kOfControls, kOfThoseBeside, kOfNothing };
+    for (const Clear clear : {kOfAll, kOfControls, kOfThoseBeside, kOfNothing}) {
+        for (const POINT_DIRECTION side : {POINT_LEFT, POINT_BOTTOM, POINT_RIGHT, POINT_TOP}) {
+            const Size bubble = bubbleSize(side, fingerScale * formScale);
+            const bool across = kBubblePoses[side].away.x != 0;
+            for (const float along : kAlong) {
+                // The side's middle of this edge is the point at `along` of the target's side.
+                const Rect edge = across
+                                      ? Rect{box.origin + Vec2{0, box.size.height * (along - 0.5f)}, box.size}
+                                      : Rect{box.origin + Vec2{box.size.width * (along - 0.5f), 0}, box.size};
+                const Rect sweep = bubbleSweep(edge, side, bubble);
+                const bool clearEnough =
+                    clear == kOfNothing ||
+                    isClearOf(sweep, clear == kOfThoseBeside ? beside : obstacles.controls);
+                if (isInWindow(sweep) && clearEnough &&
+                    (clear != kOfAll || isClearOf(sweep, obstacles.texts)))
+                    return {edge, side};
+            }
+        }
+    }
+    return plain;
+}
+
+gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_DIRECTION side, int tag) {
+    if (static_cast<std::size_t>(side) >= std::size(kBubblePoses)) {
+        Log::assertError("the bubble's side is not the POINT_DIRECTION");
+        return nullptr;
+    }
+    const BubblePose& pose = kBubblePoses[side];
+    Widget* bubble = addPointer(pose.picture, bubbleSwing(side), tag);
+    bubble->setFlipX(pose.mirrored);
+    bubble->setFlipY(pose.turnedOver);
+    addText(bubble, text, "white_1", at(bubble, pose.body.x, pose.body.y));
+    return place(bubble, atSide(target, pose.side).anchor(pose.tip));
 }
 
 void NewbieForm::keepBeside(gui::Widget* pointer, const gui::Widget* target) {

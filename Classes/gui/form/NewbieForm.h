@@ -27,7 +27,8 @@ public:
     // touches the middle of the named side with its fingertip and taps into the target from there, so that
     // its tip never leaves the target's edge.
     gui::Widget* addFinger(engine::Rect target, POINT_DIRECTION direction, int tag = 0);
-    gui::Widget* addFinger(engine::Rect target, const std::string& text, int tag = 0);
+    gui::Widget* addFinger(engine::Rect target, const std::string& text, POINT_DIRECTION side = POINT_LEFT,
+                           int tag = 0);
 
     // Keeps a hand or bubble where it stands against the widget that it points at, while that widget still
     // slides into its place.
@@ -45,6 +46,9 @@ public:
     // The same for a hand of this size in the window, as one that a screen shows by itself.
     static Approach approach(const gui::Widget& target, POINT_DIRECTION preferred, engine::Size hand);
     static engine::Size handSize(float scaleInWindow);
+    // The same for a bubble, which stands whole in the window: at the target's left where that is clear, as
+    // a bubble reads into what it names, its arrow on the middle of the side where it can be.
+    static Approach bubbleApproach(const gui::Widget& target, float fingerScale);
     // Stands a hand, in its parent, with its fingertip at the middle of that side of `target` (in the
     // scene's coordinates), and returns its move into the target, in its parent's coordinates.
     static engine::Vec2 poseHand(gui::Widget& hand, engine::Rect target, POINT_DIRECTION side);

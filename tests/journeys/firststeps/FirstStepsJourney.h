@@ -19,6 +19,7 @@
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "tarsex/tarsex_gui/controls/MagicText.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tests/server/StoryPoints.h"
 
@@ -322,9 +323,70 @@ private:
         return controls;
     }
 
+    /// The texts shown on the top `forms` forms but those of the targets, of what holds them and of the
+    /// overlay's own bubbles, each with what is left of it in view.
+    static std::vector<drive::Sight> otherTexts(const std::vector<engine::Ptr<gui::Widget>>& targets,
+                                                int forms) {
+        std::vector<drive::Sight> texts;
+        for (const drive::Sight& sight : drive::look()) {
+            if (sight.formsAbove >= forms || sight.text.empty() || isWithinOverlay(sight.node)) continue;
+            if (!dynamic_cast<const gui::MagicText*>(sight.node)) continue;
+            const bool related = std::ranges::any_of(targets, [&sight](const auto& target) {
+                return isWithin(sight.node, target.get()) || isWithin(target.get(), sight.node);
+            });
+            if (!related) texts.push_back(sight);
+        }
+        return texts;
+    }
+
+    /// What of `others` a pointer's `body` lies on, by more than an edge; empty when none.
+    static std::string coveredBy(const Rect& body, const std::vector<drive::Sight>& others) {
+        constexpr float kOverlap = 4;
+        for (const drive::Sight& other : others) {
+            const Rect both = body.intersection(other.box);
+            if (std::min(both.size.width, both.size.height) > kOverlap)
+                return drive::className(*other.node) + " " + other.picture + " \"" + other.text + "\" by " +
+                       std::to_string(int(both.size.width)) + "x" + std::to_string(int(both.size.height));
+        }
+        return {};
+    }
+
+    /// The part of a bubble's picture that its outline fills, without the room for its shadow below and for
+    /// its stroke above (content/shared/interface.art).
+    static Rect bubbleBodyOf(const gui::Widget& bubble) {
+        constexpr float kRoomBelow = 6;
+        constexpr float kRoomAbove = 1.5f;
+        const Rect box = bubble.worldBox();
+        const float scale = box.size.height / bubble.getContentSize().height;
+        const float below = (bubble.isFlipY() ? kRoomAbove : kRoomBelow) * scale;
+        const float above = (bubble.isFlipY() ? kRoomBelow : kRoomAbove) * scale;
+        return {box.origin + Vec2{0, below}, {box.size.width, box.size.height - below - above}};
+    }
+
+    /// Whole in the window, but for a point that rounding leaves over its edge.
+    static bool isWithinWindow(const Rect& box) {
+        constexpr float kRounding = 1;
+        const Size window = winSize();
+        return box.minX() >= -kRounding && box.minY() >= -kRounding &&
+               box.maxX() <= window.width + kRounding && box.maxY() <= window.height + kRounding;
+    }
+
+    /// Where a bubble's arrow touches its target: the middle of the side that its picture points to.
+    static Vec2 bubbleTip(const gui::Widget& bubble) {
+        const Rect box = bubble.worldBox();
+        if (bubble.pictureName() == "quest_yindao_shang.png") {
+            // Its arrow stands near its right end (content/shared/interface.art).
+            constexpr float kArrowAlong = 218 / 260.0f;
+            return box.origin + box.size.at(kArrowAlong, bubble.isFlipY() ? 0 : 1);
+        }
+        return box.origin + box.size.at(bubble.isFlipX() ? 0 : 1, 0.5f);
+    }
+
     /// Watches the overlay for a second, a whole swing of its hands: each fingertip stays on or just outside
     /// the edge of what the overlay lifts and points into it, and what a hand or a bubble points at answers a
-    /// tap, also while a box that the step opened covers it.
+    /// tap, also while a box that the step opened covers it. No hand lies on another control of the form that
+    /// it guides through, nor on a text there, which it may be explaining; the bubble that shows the way out
+    /// lies on no control beside its target, and every bubble stands whole in the window.
     void expectPointersOnTheirTargets() {
         // A fingertip may stand this far outside its target's edge.
         constexpr float kNear = 6;
@@ -357,31 +419,45 @@ private:
         const auto isHand = [](const gui::Widget& pointer) {
             return pointer.pictureName() == "quest_hand.png";
         };
-        // A bubble touches its target with the middle of its right side, a hand with its fingertip.
+        // A bubble touches its target with its arrow, a hand with its fingertip.
         const auto tipOf = [&isHand](const gui::Widget& pointer) {
-            const Rect box = pointer.worldBox();
-            return isHand(pointer) ? aimOf(pointer).tip : box.origin + box.size.at(1, 0.5f);
+            return isHand(pointer) ? aimOf(pointer).tip : bubbleTip(pointer);
         };
         std::vector<float> farthest(pointers.size(), 0);
         std::vector<std::optional<Vec2>> nearestTip(pointers.size());
         std::vector<bool> away(pointers.size(), false);
-        // A hand stands where nothing else takes touches: it comes from the side where nothing else is.
-        constexpr float kOverlap = 4;
+        // A pointer stands where nothing else takes touches and nothing is to be read: it comes from the
+        // side where nothing else is.
         const std::vector<drive::Sight> others =
             onTop ? otherControls(targets, 2) : std::vector<drive::Sight>{};
+        const std::vector<drive::Sight> texts = onTop ? otherTexts(targets, 2) : std::vector<drive::Sight>{};
+        // The bubble that shows the way out may have to lie on a control further off, as the rows of a board
+        // below a close button in its corner, but not on one beside its target, which it would seem to name.
+        std::vector<drive::Sight> beside;
+        for (const drive::Sight& other : others) {
+            const bool inRow = std::ranges::any_of(targets, [&other](const auto& target) {
+                const Rect box = target->boundingBoxToScene();
+                const float middle = other.box.centre().y;
+                return middle >= box.minY() && middle <= box.maxY();
+            });
+            if (inRow) beside.push_back(other);
+        }
+        const auto showsTheWayOut = [](const gui::Widget& bubble) {
+            return std::ranges::any_of(bubble.childWidgets(), [](const auto& child) {
+                const auto* text = dynamic_cast<const gui::MagicText*>(child.get());
+                return text && (text->getText() == tr("newbie1") || text->getText() == tr("newbieLater"));
+            });
+        };
         std::vector<std::string> covered(pointers.size());
+        std::vector<std::string> hidden(pointers.size());
+        std::vector<bool> cut(pointers.size(), false);
         for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
             for (std::size_t i = 0; i < pointers.size(); ++i) {
-                if (isHand(*pointers[i]) && covered[i].empty()) {
-                    const Rect body = bodyOf(*pointers[i]);
-                    for (const drive::Sight& other : others) {
-                        const Rect both = body.intersection(other.box);
-                        if (std::min(both.size.width, both.size.height) > kOverlap)
-                            covered[i] = drive::className(*other.node) + " " + other.picture + " " +
-                                         other.text + " by " + std::to_string(int(both.size.width)) + "x" +
-                                         std::to_string(int(both.size.height));
-                    }
-                }
+                const Rect body = isHand(*pointers[i]) ? bodyOf(*pointers[i]) : bubbleBodyOf(*pointers[i]);
+                if (covered[i].empty() && isHand(*pointers[i])) covered[i] = coveredBy(body, others);
+                if (covered[i].empty() && showsTheWayOut(*pointers[i])) covered[i] = coveredBy(body, beside);
+                if (isHand(*pointers[i]) && hidden[i].empty()) hidden[i] = coveredBy(body, texts);
+                if (!isHand(*pointers[i]) && !isWithinWindow(body)) cut[i] = true;
                 const Vec2 tip = tipOf(*pointers[i]);
                 const float off = distanceToNearest(tip);
                 farthest[i] = std::max(farthest[i], off);
@@ -398,13 +474,18 @@ private:
             EXPECT_TRUE(nearestTip[i] && answersNear(*nearestTip[i]))
                 << what << " points at what does not answer\n"
                 << dump();
-            if (!isHand(*pointers[i]) || !onTop) continue;
-            EXPECT_LE(farthest[i], kNear)
-                << what << " strays from its target's edge by " << farthest[i] << "\n"
-                << dump();
-            EXPECT_FALSE(away[i]) << what << " points away from its target\n" << dump();
+            if (!onTop) continue;
+            if (isHand(*pointers[i])) {
+                EXPECT_LE(farthest[i], kNear)
+                    << what << " strays from its target's edge by " << farthest[i] << "\n"
+                    << dump();
+                EXPECT_FALSE(away[i]) << what << " points away from its target\n" << dump();
+            }
             EXPECT_EQ(covered[i], "") << what << " lies on another control\n" << dump();
-            if (!covered[i].empty()) shot("covered-at-" + std::to_string(tutorial::step()));
+            EXPECT_EQ(hidden[i], "") << what << " lies on a text\n" << dump();
+            EXPECT_FALSE(cut[i]) << what << " runs out of the window\n" << dump();
+            if (!covered[i].empty() || !hidden[i].empty() || cut[i])
+                shot("covered-at-" + std::to_string(tutorial::step()));
         }
     }
 
@@ -539,11 +620,6 @@ private:
         expectPointersOnTheirTargets();
         if (gui::Widget* target = lifted()) {
             tap(target);
-            return true;
-        }
-        // After the quiet rewards nothing points at the task list's exit: the player closes the list.
-        if (tutorial::isAt({144, 270, 368}) && sees(ofClass("TaskListForm"))) {
-            tap(picture("all_guanbianniu.png"));
             return true;
         }
         if (followHand()) return true;

@@ -4,10 +4,13 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
+#include "Classes/gui/scene/Home/FrendBtn.h"
+#include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/shipyard/ShipyardScenes.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
@@ -296,9 +299,9 @@ TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     followToStep(142);
     expect(ofClass<TaskListForm>());
     shot("142-task-reward");
-    // This reward is one of the quiet ones: nothing points at the exit, and the player leaves alone.
+    // After the reward the bubble shows the way out, as after every lesson's.
     followUntil([] { return tutorial::step() == 144; }, "the reward");
-    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+    expect(ofClass<NewbieForm>());
     expect(ofClass<TaskListForm>());
     followToStep(147);
     EXPECT_TRUE(isFinishedOnServer("quest_yd_06"));
@@ -566,6 +569,8 @@ TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsTo
     takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
     wait(1);
     expect(picture("main_tishi.png").within(picture("main_zhenxing.png")));
+    // After Mira's line the mark alone says nothing of a tap: a hand shows the button.
+    expectLoneHandOn(picture("main_zhenxing.png"));
     EXPECT_TRUE(std::ranges::none_of(requests("clientSet"), [](const drive::Request& request) {
         return request.params.at("key") == "newbieStep";
     })) << "the step was saved already";
@@ -618,11 +623,77 @@ TEST_F(FirstStepsJourney, TheFormationLessonPutsTheSturdiestOfTheBenchInFront) {
     EXPECT_FALSE(formation.isInFormation(gunner));
 }
 
-TEST_F(FirstStepsJourney, TheFriendsLessonEndsAtTheFriendNews) {
-    takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
-    followToStep(426);
-    EXPECT_EQ(storedSetting("newbieStep"), "426");
-    shot("426-friend-news");
+/// The step after the last lesson's task list.
+constexpr int kStepLessonsOver = 433;
+
+class FriendsLessonJourney : public FirstStepsJourney {
+protected:
+    /// From the friends' news to the last step, following only what the screens point at: a captain's Add,
+    /// the friends screen's way out once the request is sent, and the task list's reward and exit.
+    void followTheLessonToItsEnd() {
+        takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
+        followUntil([] { return tutorial::step() == 425; }, "the hand on Find");
+        settle();
+        EXPECT_FALSE(sees(picture("quest_yindao.png").within(picture("main_txhd.png"))))
+            << "the pool's tip asks for a wish while the hand points at Find";
+        followToStep(426);
+        EXPECT_EQ(storedSetting("newbieStep"), "426");
+        followUntil([] { return tutorial::step() == 427; }, "the hand on Add");
+        ASSERT_NE(lifted(), nullptr);
+        EXPECT_EQ(lifted()->pictureName(), "friend_jiahaoyou.png");
+        shot("427-add");
+        followUntil([] { return tutorial::step() == 428; }, "the way out of the friends screen");
+        shot("428-friends-done");
+        followUntil([] { return tutorial::step() == 432; }, "the exit of the last task list");
+        shot("432-all-done");
+        followUntil([] { return tutorial::step() == kStepLessonsOver && isHomeOnTop(); },
+                    "the harbour after the last lesson");
+        EXPECT_TRUE(isFinishedOnServer("quest_lv_16"));
+        shot("433-lessons-over");
+    }
+};
+
+TEST_F(FriendsLessonJourney, LeadsThroughARequestToItsReward) {
+    followTheLessonToItsEnd();
+}
+
+// The new friend's harbour: the chest is to be caught first, and only then does the pool's tip ask for a
+// wish, once the pool is in sight.
+TEST_F(FriendsLessonJourney, TheNewFriendsHarbourPointsAtTheChestAndThenAtTheWishPool) {
+    followTheLessonToItsEnd();
+    const drive::Target poolTip = picture("quest_yindao.png").within(picture("main_txhd.png"));
+    // The harbour's second page, with the pool, stays in sight for the visit.
+    drag({Vec2{800, 300}, Vec2{200, 300}});
+    wait(1);
+    tap(text("Corwin").within(ofClass<FrendBtn>()));
+    form<FriendBoxForm>();
+    expect(textKey("friendBoxHint"));
+    EXPECT_FALSE(sees(poolTip)) << "the pool's tip points at a pool that takes no tap";
+    shot("visit-chest");
+    tap(picture("other_fly1.png"));
+    followUntil([] { return !sees(ofClass<FriendBoxForm>()); }, "the chest caught");
+    wait(1);
+    const drive::Sight tip = expect(poolTip);
+    EXPECT_TRUE(Rect({}, winSize()).intersection(tip.box) == tip.box);
+    expect(textKey("item450").within(picture("quest_yindao.png")));
+    shot("visit-pool");
+    // On the first page the pool is out of sight, and its tip would show a sliver pointing out of the window.
+    drag({Vec2{200, 300}, Vec2{800, 300}});
+    wait(1);
+    EXPECT_FALSE(sees(poolTip)) << "the pool's tip stands at the window's edge";
+    drag({Vec2{800, 300}, Vec2{200, 300}});
+    wait(1);
+    tap(picture("main_txhd.png"));
+    expectMessage("jiaohu12");
+
+    // Back in the harbour at large, where the pool shows no plate, its tip goes too.
+    tap(picture("quest_huicheng.png"));
+    tap(picture("main_maoxian.png"));
+    wait(1);
+    drag({Vec2{800, 300}, Vec2{200, 300}});
+    wait(1);
+    EXPECT_FALSE(sees(picture("quest_yindao.png").within(picture("main_txhd.png"))));
+    shot("harbour-after-the-wish");
 }
 
 }  // namespace
@@ -674,7 +745,7 @@ TEST_P(FirstStepsResumeJourney, ALoginGoesOnFromTheLastSavedStepAndTheLessonCanS
     // lesson.
     constexpr int kOnToTheEndFrom = 202;
     if (quitting.finishesAt < kOnToTheEndFrom) return;
-    for (const int reward : {220, 268, 292, 316, 342, 366, 391, 415, 426}) {
+    for (const int reward : {220, 268, 292, 316, 342, 366, 391, 415, 426, 430}) {
         if (reward > quitting.finishesAt) followToStep(reward);
     }
     EXPECT_EQ(storedSetting("newbieStep"), "426");

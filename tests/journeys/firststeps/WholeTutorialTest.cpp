@@ -1,5 +1,5 @@
-// A new player's whole tutorial, from role creation to the friends' news: the player taps what the hand, the
-// bubble or the dialogue points at, and only where a lesson leaves the way to the player does the journey
+// A new player's whole tutorial, from role creation to the friends' reward: the player taps what the hand,
+// the bubble or the dialogue points at, and only where a lesson leaves the way to the player does the journey
 // choose.
 #include <cmath>
 #include <optional>
@@ -206,6 +206,10 @@ protected:
         followShootingEachStep(426);
         EXPECT_EQ(storedSetting("newbieStep"), "426");
         shot("426-friend-news");
+        // A friend request ends the last lesson, whose reward the task list gives.
+        constexpr int kStepLessonsOver = 433;
+        followShootingEachStep(kStepLessonsOver);
+        EXPECT_TRUE(isFinishedOnServer("quest_lv_16"));
     }
 };
 

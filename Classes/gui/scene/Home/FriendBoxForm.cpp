@@ -14,6 +14,8 @@ namespace {
 constexpr int kHoleRadius = 200;
 constexpr int kFlyPoints = 8;
 constexpr float kPointsPerSecond = 100;
+// The line that says what to do stands this far below the spotlight's rim.
+constexpr float kHintBelowRim = 40;
 
 Vec2 onCircle(int radius, int corner, int corners) {
     const float angle = 2 * std::numbers::pi_v<float> * corner / corners;
@@ -38,7 +40,11 @@ bool FriendBoxForm::init() {
     mask->removeFromParent();
     spotlight->addChild(mask);
 
-    m_boxImg = addImage(addDesignStage(this), "other_fly1.png", at(kHoleCentre));
+    // Nothing else on the dimmed harbour takes a tap, and a chest that only flies about says nothing itself.
+    auto* stage = addDesignStage(this);
+    addText(stage, tr("friendBoxHint"), {"white_1", 28},
+            at(kHoleCentre).offset(0, -kHoleRadius - kHintBelowRim));
+    m_boxImg = addImage(stage, "other_fly1.png", at(kHoleCentre));
     m_boxImg->onClick(this, &FriendBoxForm::onBoxClicked);
     animations().loadAnimations("datas/picture/cartoon/other/Ship_Equip_Businessman.xml");
     m_boxImg->runAction(act::repeatForever(animations().getSequence("FLY_BOX")));

@@ -222,6 +222,7 @@ private:
     void onNewbieTask16();
     void onNewbieTask17();
     void pulseFormationMark();
+    void pointAtFormation();
     void onNewbieTask18();
     void onLastGuideTask();
     void tell(const std::string& dialogId, int section = 0);

@@ -26,6 +26,8 @@ bool isKeptAshore() {
 
 void HomeForm::endGuideAt(std::initializer_list<int> steps) {
     if (tutorial::isAt(steps)) m_guideForm.close();
+    // A lone hand whose step the button has just ended would stay under the form that it opens.
+    dropLoneHandOnceDone();
 }
 
 // The player bar

@@ -10,6 +10,9 @@
 
 namespace {
 
+// In window widths.
+constexpr float kPrayerTipSwing = 0.03f;
+
 int fullPool() {
     return GlobalData::instance()->prayerMaxCount;
 }
@@ -205,11 +208,23 @@ void HomeForm::setPrayerTip() {
 }
 
 // The tip stands at the pool's left in the harbour, which scrolls under the friend buttons down the window's
-// right edge: it shows only while none of them stands beside it, so that they cut none of its words.
+// right edge: it shows only while none of them stands beside it, so that they cut none of its words, and
+// only whole, for a sliver at the window's edge would point out of the window. It asks for a tap on the pool,
+// so it waits while anything else on the harbour wants the player first: a lesson's pointer, a dialogue, the
+// flying chest, whose spotlight would show it pointing at a pool that takes no tap.
 void HomeForm::keepPrayerTipClear() {
     const engine::Rect tip = m_prayerTipImg->boundingBoxToScene();
     // The pool's left edge is where the tip ends at rest; it sways to the left of it.
     const float tipEnd = m_action.btn->boundingBoxToScene().minX();
+    const Size window = winSize();
+    const bool whole = tipEnd <= window.width &&
+                       tipEnd - tip.size.width - kPrayerTipSwing * window.width >= 0 && tip.minY() >= 0 &&
+                       tip.maxY() <= window.height;
+    const gui::Root* root = getRoot();
+    // The pool's plate shows only among friends; back in the harbour at large the tip goes with it, or it
+    // would stay for good over the Training ground's name.
+    if (!whole || !m_action.plateImg->isVisible() || !root || root->getActiveForm() != this)
+        return m_prayerTipImg->setVisible(false);
     const bool cut =
         m_friendChain->isVisible() && std::ranges::any_of(friendChainButtons(), [&](Widget* button) {
             const engine::Rect box = button->boundingBoxToScene();
@@ -248,7 +263,7 @@ void HomeForm::prayerAction() {
 
 void HomeForm::prayerTipAction() {
     m_prayerTipImg->runAction(
-        act::repeatForever(act::thereAndBack(act::moveBy(0.5f, {-0.03f * winSize().width, 0}))));
+        act::repeatForever(act::thereAndBack(act::moveBy(0.5f, {-kPrayerTipSwing * winSize().width, 0}))));
 }
 
 // The fortune cat

@@ -18,6 +18,8 @@ constexpr int kFormationPulseTag = 111;
 constexpr int kStepForgeLeft = 81;
 constexpr int kStepShipBagLeft = 187;
 constexpr int kStepSailorsLeft = 212;
+// Where the friends' lesson ends, with the task list's reward.
+constexpr int kStepFriendsReward = 430;
 
 const TaskList& tasks() {
     return *thePlayer().m_taskList;
@@ -277,10 +279,17 @@ void HomeForm::onNewbieTask17() {
         setPulsing(m_formationMarkImg, false);
     switch (stepOf("quest_lv_04", 415)) {
         case 395: setStep(396); return tell("quest_lv_04");
-        case 396: pulseFormationMark(); return saveStep(397);
+        case 396: saveStep(397); return pointAtFormation();
         // A login at the saved step finds the mark pulsing again, since only the formation button goes on.
-        case 397: return pulseFormationMark();
+        case 397: return pointAtFormation();
     }
+}
+
+// The mark alone would leave the player to guess what to tap after Mira's line: a hand shows the button too.
+void HomeForm::pointAtFormation() {
+    pulseFormationMark();
+    bringIntoBar(m_formationBtn);
+    bounceHand(this, m_formationBtn, POINT_TOP);
 }
 
 void HomeForm::pulseFormationMark() {
@@ -290,10 +299,11 @@ void HomeForm::pulseFormationMark() {
     m_formationMarkImg->setVisible(true);
 }
 
-// Friends.
+// Friends. The friends screen takes the lesson on from Find; the request done, the task list gives the
+// reward.
 void HomeForm::onNewbieTask18() {
     resumeFrom(419);
-    switch (tutorial::step()) {
+    switch (stepOf("quest_lv_16", kStepFriendsReward)) {
         case 419:
             runLightingAction(m_riskBtn, centreOf(m_riskBtn).z(-1), nullptr, "lighting1");
             return setStep(420);

@@ -2,6 +2,7 @@
 
 #include "Classes/entity/Friend.h"
 #include "Classes/entity/FriendList.h"
+#include "Classes/entity/TaskList.h"
 #include "Classes/entity/TreasureList.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/friends/AskButton.h"
@@ -26,6 +27,13 @@ constexpr int kSearchFontSize = 24;
 constexpr int kCardsOnAPage = 5;
 constexpr Size kPageSize{890, 400};
 constexpr int kFindFailCodes = 9;
+
+// The friends' lesson. The harbour's Find opens this screen at the first step; its task is done by a request.
+constexpr char kFriendsLesson[] = "quest_lv_16";
+constexpr int kStepSendRequest = 426;
+constexpr int kStepRequestPointed = 427;
+constexpr int kStepLeave = 428;
+constexpr int kStepLeft = 429;
 
 FriendList& friendList() {
     return *thePlayer().m_friendList;
@@ -90,6 +98,8 @@ void FriendForm::buildTopPanel() {
 
 void FriendForm::entry() {
     WoodForm::entry();
+    m_hasArrived = true;
+    guideLesson();
     switch (m_itemType) {
         case EITEM_ASK: return friendList().sendGetRecevieList();
         case EITEM_MY_REQUEST: return friendList().sendGetInviteList();
@@ -104,6 +114,8 @@ void FriendForm::showTabs(const char* add, const char* ask, const char* mine) {
 }
 
 void FriendForm::update() {
+    // The cards are made anew, and the hand would stay on a button that has gone.
+    m_guide.close();
     FriendList& lists = friendList();
     const FriendList::Friends* shown = nullptr;
     std::string emptyKey;
@@ -149,6 +161,28 @@ void FriendForm::update() {
     m_pageView->setItems(std::move(cards));
     m_emptyText->setText(empty ? tr(emptyKey) : "");
     m_emptyText->setVisible(empty);
+    guideLesson();
+}
+
+void FriendForm::guideLesson() {
+    // A board still coming down would leave a lifted button behind.
+    if (!m_hasArrived || !tutorial::isAt({kStepSendRequest, kStepRequestPointed, kStepLeave})) return;
+    if (thePlayer().m_taskList->getIsTaskCompelte(kFriendsLesson)) {
+        m_guide.explain(m_exitBtn, "newbie1");
+        return tutorial::setStep(kStepLeave);
+    }
+    if (m_itemType != EITEM_ADD_FRIEND) return;
+    for (FriendItem* card : m_pageView->itemsAs<FriendItem>()) {
+        if (!card->askButton()->isVisible()) continue;
+        m_guide.point(card->askButton(), POINT_TOP);
+        return tutorial::setStep(kStepRequestPointed);
+    }
+}
+
+void FriendForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
+    if (tutorial::isAt(kStepLeave)) tutorial::setStep(kStepLeft);
+    m_guide.close();
+    WoodForm::onExitBtnClicked(sender, arg);
 }
 
 // Tabs and the search

@@ -2,6 +2,7 @@
 // to agree to or refuse; and the player's own, to withdraw. One list at a time, five cards a page.
 #pragma once
 
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/WoodForm.h"
 #include "Classes/gui/scene/friends/FriendItem.h"
 #include "engine/input/EditBox.h"
@@ -29,6 +30,8 @@ public:
 
     eItemType itemType() const { return m_itemType; }
 
+    void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
+
 private:
     void buildTabs();
     void buildTopPanel();
@@ -38,6 +41,9 @@ private:
     void onNeedAskBtnClicked();
     void onMyInviteBtnClicked();
     void onSearchBtnClicked();
+
+    /// The friends' lesson: a hand on a captain's Add, and once the request is sent, the way out.
+    void guideLesson();
 
     void onResult(const GBEventArg& arg);
     void onActorInfoAsked(BaseObject* sender, const vek::EventArg& arg);
@@ -57,4 +63,6 @@ private:
     FontText* m_myInviteText = nullptr;
     eItemType m_itemType;
     bool m_askedInfo = false;  ///< the details on their way are this screen's
+    bool m_hasArrived = false;
+    TutorialGuide m_guide;
 };

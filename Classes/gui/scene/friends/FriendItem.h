@@ -29,6 +29,8 @@ public:
 
     Friend* record() const { return m_friend; }
     std::string rid() const;
+    /// Shown on the cards of captains whom the player may ask.
+    gui::Button* askButton() const { return m_addButton; }
 
     /// The head: the captain's details, with the card as sender.
     void bindEvtActorInfo(auto* listener, auto handler) { m_actorInfo.bind(listener, std::move(handler)); }

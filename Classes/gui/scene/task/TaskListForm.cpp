@@ -22,11 +22,13 @@ constexpr Group kGroups[TASK_TYPE_COUNT] = {
 constexpr char kBountyFeature[] = "reward";
 
 // Each lesson of the tutorial ends here in three steps: the list opens, the reward is taken, the list is
-// left. After most rewards the bubble points at the exit; after the three quiet ones the player leaves alone.
-constexpr int kStepsOfEntry[] = {20, 44, 69, 93, 118, 142, 166, 195, 220, 268, 292, 316, 342, 366, 391, 415};
-constexpr int kStepsOfReward[] = {21, 45, 70, 94, 119, 143, 167, 196, 221, 269, 293, 317, 343, 367, 392, 416};
-constexpr int kQuietStepsOfReward[] = {143, 269, 367};
-constexpr int kStepsOfExit[] = {22, 46, 71, 95, 120, 144, 168, 197, 222, 270, 294, 318, 344, 368, 393, 417};
+// left. After each reward the bubble points at the exit.
+constexpr int kStepsOfEntry[] = {20,  44,  69,  93,  118, 142, 166, 195, 220,
+                                 268, 292, 316, 342, 366, 391, 415, 430};
+constexpr int kStepsOfReward[] = {21,  45,  70,  94,  119, 143, 167, 196, 221,
+                                  269, 293, 317, 343, 367, 392, 416, 431};
+constexpr int kStepsOfExit[] = {22,  46,  71,  95,  120, 144, 168, 197, 222,
+                                270, 294, 318, 344, 368, 393, 417, 432};
 constexpr char kLastGuideTask[] = "quest_yd_14";
 constexpr int kStepOfLastGuideTask = 316;
 /// How often the next pointer looks again whether a pop-up still covers the list.
@@ -238,11 +240,9 @@ void TaskListForm::guideAfterReward() {
         if (!m_guide.isOpen()) m_guide.explain(m_parts.details->getRewardBtn(), "newbie2");
         return;
     }
-    if (tutorial::isAt(kQuietStepsOfReward)) {
-        m_guide.close();
-    } else {
-        m_guide.explain(m_exitBtn, "newbie1");
-    }
+    // Every lesson's list says how to leave it once its reward is taken: a list left open with no word would
+    // keep a newcomer waiting for a pointer that does not come.
+    m_guide.explain(m_exitBtn, "newbie1");
     tutorial::advance();
 }
 
