@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "server/FairLine.h"
+
 namespace server {
 namespace {
 
@@ -30,7 +32,8 @@ constexpr auto kRequestDeadline = std::chrono::seconds(2);
 /// A reply that the other end has not taken in this long is dropped.
 constexpr auto kReplyDeadline = std::chrono::seconds(5);
 /// Each connection takes a file descriptor of the process, which also holds the game's files. Beyond this
-/// many, a new connection closes the oldest of those whose request has not come yet.
+/// many, a new connection makes room: it closes the oldest of those whose request has not come yet, or else
+/// turns away a request that waits for a worker, or else closes the oldest reply.
 constexpr std::size_t kMaxConnections = 128;
 /// Threads that run the handler. The server answers one request at a time, so more would only wait.
 constexpr std::size_t kWorkers = 4;
@@ -74,13 +77,18 @@ bool endedWithoutRequest(const beast::error_code& error) {
 struct HttpListener::Loop {
     class Connection;
 
-    Loop(const std::string& address, int port, Handler handler);
+    Loop(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply);
     ~Loop();
 
     void accept();
     void admit(tcp::socket socket);
+    void makeRoom();
+    /// Hands the workers the next requests in line while some are free.
+    void serve();
 
     Handler handler;
+    Screen screen;
+    std::string busyReply;
     int port = 0;
     /// Everything below but the workers is touched on the loop's thread only.
     asio::io_context events{1};
@@ -88,6 +96,9 @@ struct HttpListener::Loop {
     asio::steady_timer acceptPause{events};
     /// In the order in which they were accepted.
     std::list<std::shared_ptr<Connection>> connections;
+    /// The requests that wait for a worker.
+    FairLine<std::shared_ptr<Connection>> line;
+    std::size_t working = 0;
     asio::thread_pool workers{kWorkers};
     std::thread thread;
 };
@@ -108,17 +119,32 @@ public:
             [self = shared_from_this()](beast::error_code error, std::size_t) { self->onRequest(error); });
     }
 
-    bool waitsForRequest() const { return m_waiting; }
+    bool waitsForRequest() const { return m_stage == Stage::reading; }
+    bool replies() const { return m_stage == Stage::replying; }
 
-    /// Ends the wait for the request; its read then ends and the connection goes.
+    /// Closes the connection; the operation that it waits for then ends, and the connection goes.
     void drop() {
-        m_waiting = false;
+        m_stage = Stage::closing;
         m_stream.close();
     }
 
+    /// For a request that had to leave the line: the client hears that it may ask again.
+    void turnAway() { reply(http::status::ok, m_loop.busyReply); }
+
+    /// On the loop's thread: hands the request to a worker.
+    void work() {
+        m_stage = Stage::working;
+        asio::post(m_loop.workers, [self = shared_from_this()] { self->answer(); });
+    }
+
 private:
+    /// Where the connection stands, for making room.
+    enum class Stage { reading, waiting, working, replying, closing };
+
     void onRequest(const beast::error_code& error) {
-        m_waiting = false;
+        // Dropped to make room, though the request had come by then.
+        if (m_stage == Stage::closing) return finish();
+        m_stage = Stage::replying;
         if (error == http::error::body_limit) return reply(http::status::payload_too_large);
         if (error) return endedWithoutRequest(error) ? finish() : reply(http::status::bad_request);
 
@@ -133,27 +159,38 @@ private:
         const std::string host(standard(request[http::field::host]));
         if (!isLoopbackHost(host, m_loop.port)) return reply(http::status::forbidden);
 
-        asio::post(m_loop.workers, [self = shared_from_this(), url = "http://" + host + std::string(url)] {
-            self->answer(url);
-        });
+        m_url = "http://" + host + std::string(url);
+        HttpListener::Arrival arrival;
+        try {
+            arrival = m_loop.screen(m_url);
+        } catch (const std::exception&) {
+            return reply(http::status::internal_server_error);
+        }
+        if (arrival.reply) return reply(http::status::ok, std::move(arrival.reply));
+        m_stage = Stage::waiting;
+        m_loop.line.push(arrival.sender, shared_from_this(), std::chrono::steady_clock::now());
+        m_loop.serve();
     }
 
     /// On a worker.
-    void answer(const std::string& url) {
+    void answer() {
         std::optional<std::string> body;
         http::status status = http::status::internal_server_error;
         try {
-            body = m_loop.handler(url);
+            body = m_loop.handler(m_url);
             status = body ? http::status::ok : http::status::not_found;
         } catch (const std::exception&) {
             body.reset();
         }
         asio::post(m_loop.events, [self = shared_from_this(), status, body = std::move(body)]() mutable {
+            --self->m_loop.working;
+            self->m_loop.serve();
             self->reply(status, std::move(body));
         });
     }
 
     void reply(http::status status, std::optional<std::string> body = std::nullopt) {
+        m_stage = Stage::replying;
         m_response.version(11);
         m_response.result(status);
         m_response.keep_alive(false);
@@ -181,11 +218,13 @@ private:
     http::request_parser<http::string_body> m_parser;
     http::response<http::string_body> m_response;
     std::list<std::shared_ptr<Connection>>::iterator m_place;
-    bool m_waiting = true;
+    Stage m_stage = Stage::reading;
+    std::string m_url;
 };
 
-HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler givenHandler)
-    : handler(std::move(givenHandler)) {
+HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler givenHandler, Screen givenScreen,
+                         std::string givenBusyReply)
+    : handler(std::move(givenHandler)), screen(std::move(givenScreen)), busyReply(std::move(givenBusyReply)) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(givenPort));
         acceptor.open(endpoint.protocol());
@@ -222,11 +261,7 @@ void HttpListener::Loop::accept() {
 }
 
 void HttpListener::Loop::admit(tcp::socket socket) {
-    if (connections.size() >= kMaxConnections) {
-        const auto oldest = std::ranges::find_if(connections, &Connection::waitsForRequest);
-        if (oldest == connections.end()) return;  // closes the new one
-        (*oldest)->drop();
-    }
+    if (connections.size() >= kMaxConnections) makeRoom();
     beast::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     auto connection = std::make_shared<Connection>(*this, std::move(socket));
@@ -234,8 +269,33 @@ void HttpListener::Loop::admit(tcp::socket socket) {
     connection->start(std::prev(connections.end()));
 }
 
-HttpListener::HttpListener(const std::string& address, int port, Handler handler)
-    : m_loop(std::make_unique<Loop>(address, port, std::move(handler))), m_port(m_loop->port) {}
+void HttpListener::Loop::makeRoom() {
+    // A client whose request has not come has the least to lose.
+    if (const auto oldest = std::ranges::find_if(connections, &Connection::waitsForRequest);
+        oldest != connections.end())
+        return (*oldest)->drop();
+    // Then the client with the most requests in line loses one, and is told to ask again, which the game
+    // offers the player; a reset would end a tool's run.
+    if (const auto waiting = line.takeBack()) return (*waiting)->turnAway();
+    // Only the few with a worker and replies remain; the oldest reply is the likeliest to be stuck.
+    if (const auto oldest = std::ranges::find_if(connections, &Connection::replies);
+        oldest != connections.end())
+        (*oldest)->drop();
+}
+
+void HttpListener::Loop::serve() {
+    for (; working < kWorkers; ++working) {
+        const auto next = line.pop(std::chrono::steady_clock::now());
+        if (!next) return;
+        (*next)->work();
+    }
+}
+
+HttpListener::HttpListener(const std::string& address, int port, Handler handler, Screen screen,
+                           std::string busyReply)
+    : m_loop(
+          std::make_unique<Loop>(address, port, std::move(handler), std::move(screen), std::move(busyReply))),
+      m_port(m_loop->port) {}
 
 HttpListener::~HttpListener() = default;
 
