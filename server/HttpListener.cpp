@@ -32,9 +32,12 @@ constexpr auto kRequestDeadline = std::chrono::seconds(2);
 /// A reply that the other end has not taken in this long is dropped.
 constexpr auto kReplyDeadline = std::chrono::seconds(5);
 /// Each connection takes a file descriptor of the process, which also holds the game's files. Beyond this
-/// many, a new connection makes room: it closes the oldest of those whose request has not come yet, or else
-/// turns away a request that waits for a worker, or else closes the oldest reply.
+/// many, a new connection makes room: it closes the oldest of those whose request has not come this long
+/// after they were accepted, or else turns away a request that waits for a worker, or else closes the oldest
+/// of those still read, or else the oldest reply. A client sends its request as it connects, so one that has
+/// just been accepted has most likely sent it already, and closing it would reset the connection.
 constexpr std::size_t kMaxConnections = 128;
+constexpr auto kRequestGrace = std::chrono::milliseconds(500);
 /// Threads that run the handler. The server answers one request at a time, so more would only wait.
 constexpr std::size_t kWorkers = 4;
 /// A request whose URL is longer gets 414; a longer header line or head, or a request line that cannot be
@@ -120,6 +123,9 @@ public:
     }
 
     bool waitsForRequest() const { return m_stage == Stage::reading; }
+    bool waitsLongForRequest(std::chrono::steady_clock::time_point now) const {
+        return waitsForRequest() && now - m_acceptedAt >= kRequestGrace;
+    }
     bool replies() const { return m_stage == Stage::replying; }
 
     /// Closes the connection; the operation that it waits for then ends, and the connection goes.
@@ -219,6 +225,7 @@ private:
     http::response<http::string_body> m_response;
     std::list<std::shared_ptr<Connection>>::iterator m_place;
     Stage m_stage = Stage::reading;
+    std::chrono::steady_clock::time_point m_acceptedAt = std::chrono::steady_clock::now();
     std::string m_url;
 };
 
@@ -270,17 +277,20 @@ void HttpListener::Loop::admit(tcp::socket socket) {
 }
 
 void HttpListener::Loop::makeRoom() {
-    // A client whose request has not come has the least to lose.
-    if (const auto oldest = std::ranges::find_if(connections, &Connection::waitsForRequest);
-        oldest != connections.end())
-        return (*oldest)->drop();
+    // A client whose request has not come long after it connected has the least to lose.
+    const auto now = std::chrono::steady_clock::now();
+    const auto silent = std::ranges::find_if(
+        connections, [now](const auto& connection) { return connection->waitsLongForRequest(now); });
+    if (silent != connections.end()) return (*silent)->drop();
     // Then the client with the most requests in line loses one, and is told to ask again, which the game
     // offers the player; a reset would end a tool's run.
     if (const auto waiting = line.takeBack()) return (*waiting)->turnAway();
-    // Only the few with a worker and replies remain; the oldest reply is the likeliest to be stuck.
-    if (const auto oldest = std::ranges::find_if(connections, &Connection::replies);
-        oldest != connections.end())
-        (*oldest)->drop();
+    // Only the few with a worker, connections still read and replies remain: the oldest connection read is
+    // the likeliest to be slow, and the oldest reply to be stuck.
+    for (const auto stage : {&Connection::waitsForRequest, &Connection::replies}) {
+        if (const auto oldest = std::ranges::find_if(connections, stage); oldest != connections.end())
+            return (*oldest)->drop();
+    }
 }
 
 void HttpListener::Loop::serve() {
