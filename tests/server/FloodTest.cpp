@@ -14,6 +14,7 @@
 #include "server/Command.h"
 #include "server/LocalServer.h"
 #include "tests/server/Caller.h"
+#include "tests/server/OwnServer.h"
 
 namespace server {
 namespace {
@@ -62,12 +63,7 @@ steady_clock::duration playerWaits(Caller& player) {
     return slowest;
 }
 
-TEST(FloodTest, RequestsWithoutTheKeyTakeNoPlaceFromThePlayer) {
-    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1, .requestKey = "k3y"});
-    server.listen();
-    Caller anne(server.loginUrl());
-    anne.serverKey = server.requestKey();
-    ASSERT_EQ(anne.enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
+TEST_F(OwnServerTest, RequestsWithoutTheKeyTakeNoPlaceFromThePlayer) {
     Caller stranger = anne;
     stranger.serverKey.clear();
     const std::string guess = stranger.gameRequest({{"id", "synchData"}});
@@ -80,7 +76,7 @@ TEST(FloodTest, RequestsWithoutTheKeyTakeNoPlaceFromThePlayer) {
         [&] { server.editRole(anne.roleId, [&](Command&) { std::this_thread::sleep_for(kHeld); }); });
     std::this_thread::sleep_for(milliseconds(100));
     for (int k = 1; k <= 5; ++k) {
-        held.emplace_back([&anne, k] {
+        held.emplace_back([this, k] {
             Caller same = anne;
             same.counter += 100 * k;
             EXPECT_EQ(same.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK) << "held request " << k;

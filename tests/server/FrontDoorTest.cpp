@@ -11,6 +11,7 @@
 #include "server/Rules.h"
 #include "server/Secrets.h"
 #include "tests/server/Caller.h"
+#include "tests/server/OwnServer.h"
 #include "tests/server/RawConnection.h"
 
 namespace server {
@@ -354,13 +355,7 @@ TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
 }
 
-TEST(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
-    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1, .requestKey = "k3y"});
-    server.listen();
-    Caller anne(server.loginUrl());
-    anne.serverKey = server.requestKey();
-    ASSERT_EQ(anne.enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
-
+TEST_F(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
     Caller stranger = anne;
     for (const std::string key : {"", "k3Y", "k3y0"}) {
         stranger.serverKey = key;
