@@ -1,5 +1,6 @@
 #include "server/HttpListener.h"
 
+#include <malloc.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -47,6 +48,10 @@ constexpr std::size_t kMaxHeaderLineBytes = 8192;
 constexpr std::uint32_t kMaxHeadBytes = 32 * 1024;
 /// The game sends no body; a longer one gets 413.
 constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
+/// Requests build and drop large documents on several threads, and the allocator keeps what they free, in a
+/// heap for each thread, so that every flood would leave the process larger. A worker hands the free pages
+/// back to the system this often while requests are answered, and once after the last.
+constexpr auto kReleaseFreedEvery = std::chrono::milliseconds(250);
 /// After a failed accept, such as one for want of file descriptors, before the next.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
@@ -84,6 +89,7 @@ struct HttpListener::Loop {
     ~Loop();
 
     void accept();
+    void releaseFreedMemory();
     void admit(tcp::socket socket);
     void makeRoom();
     /// Hands the workers the next requests in line while some are free.
@@ -102,6 +108,9 @@ struct HttpListener::Loop {
     /// The requests that wait for a worker.
     FairLine<std::shared_ptr<Connection>> line;
     std::size_t working = 0;
+    asio::steady_timer releaseTimer{events};
+    /// Whether requests have been answered since freed memory was last handed back.
+    bool answeredSinceRelease = false;
     asio::thread_pool workers{kWorkers};
     std::thread thread;
 };
@@ -190,6 +199,7 @@ private:
         }
         asio::post(m_loop.events, [self = shared_from_this(), status, body = std::move(body)]() mutable {
             --self->m_loop.working;
+            self->m_loop.answeredSinceRelease = true;
             self->m_loop.serve();
             self->reply(status, std::move(body));
         });
@@ -244,6 +254,7 @@ HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler give
         throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(givenPort));
     }
     accept();
+    releaseFreedMemory();
     thread = std::thread([this] { events.run(); });
 }
 
@@ -264,6 +275,17 @@ void HttpListener::Loop::accept() {
             acceptPause.expires_after(kAcceptPause);
             acceptPause.async_wait([this](beast::error_code) { accept(); });
         }
+    });
+}
+
+void HttpListener::Loop::releaseFreedMemory() {
+    releaseTimer.expires_after(kReleaseFreedEvery);
+    releaseTimer.async_wait([this](beast::error_code error) {
+        if (error) return;
+        // On a worker, so that connections are not kept waiting meanwhile.
+        if (answeredSinceRelease) asio::post(workers, [] { malloc_trim(0); });
+        answeredSinceRelease = false;
+        releaseFreedMemory();
     });
 }
 
