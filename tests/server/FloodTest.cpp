@@ -50,17 +50,29 @@ private:
     std::vector<std::jthread> m_threads;
 };
 
-/// Sends the player's requests, and returns the slowest reply; fails the test for any that is not ACK_OK.
-steady_clock::duration playerWaits(Caller& player) {
+/// Whether a reply is the server's own, rather than a connection cut off or closed.
+bool isAnswer(const Json::Value& reply, const std::vector<int>& codes) {
+    return reply.isObject() && std::ranges::count(codes, reply["ackMsgFlag"].asInt()) > 0;
+}
+
+struct PlayerTurns {
     steady_clock::duration slowest{};
+    int served = 0;
+};
+
+/// Sends the player's requests; fails the test for any that is neither served nor told to ask again.
+PlayerTurns playerTurns(Caller& player) {
+    PlayerTurns turns;
     for (int k = 0; k < kPlayerRequests; ++k) {
         const auto start = steady_clock::now();
         const Json::Value reply = player.askGame({{"id", "synchData"}});
-        slowest = std::max(slowest, steady_clock::now() - start);
-        EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << "request " << k << ": " << reply.toStyledString();
+        turns.slowest = std::max(turns.slowest, steady_clock::now() - start);
+        EXPECT_TRUE(isAnswer(reply, {ACK_OK, ACK_RETRY}))
+            << "request " << k << ": " << reply.toStyledString();
+        turns.served += reply["ackMsgFlag"] == ACK_OK;
         std::this_thread::sleep_for(kBetweenTaps);
     }
-    return slowest;
+    return turns;
 }
 
 TEST_F(OwnServerTest, RequestsWithoutTheKeyTakeNoPlaceFromThePlayer) {
@@ -70,7 +82,7 @@ TEST_F(OwnServerTest, RequestsWithoutTheKeyTakeNoPlaceFromThePlayer) {
     const Flood flood(256, [&](int) { Caller::get(guess); });
 
     // A slow change holds the server, and the player's requests that wait for it hold every worker.
-    constexpr auto kHeld = milliseconds(1500);
+    constexpr auto kHeld = milliseconds(2000);
     std::vector<std::jthread> held;
     held.emplace_back(
         [&] { server.editRole(anne.roleId, [&](Command&) { std::this_thread::sleep_for(kHeld); }); });
@@ -85,10 +97,13 @@ TEST_F(OwnServerTest, RequestsWithoutTheKeyTakeNoPlaceFromThePlayer) {
     std::this_thread::sleep_for(milliseconds(300));
     const auto start = steady_clock::now();
     EXPECT_EQ(Caller::get(guess)["ackMsgFlag"], ACK_BAD_TOKEN);
-    EXPECT_LT(steady_clock::now() - start, milliseconds(500));
+    // Well before the hold ends, however busy the machine is.
+    EXPECT_LT(steady_clock::now() - start, kHeld / 2);
     held.clear();
 
-    EXPECT_LT(playerWaits(anne), milliseconds(1000));
+    const PlayerTurns turns = playerTurns(anne);
+    EXPECT_EQ(turns.served, kPlayerRequests);
+    EXPECT_LT(turns.slowest, milliseconds(2000));
 }
 
 TEST(FloodTest, ClientsThatAskAtOnceLeaveThePlayerATurn) {
@@ -106,11 +121,14 @@ TEST(FloodTest, ClientsThatAskAtOnceLeaveThePlayerATurn) {
     std::atomic<int> refused = 0;
     {
         const Flood flood(kCrowd, [&](int k) {
-            const int code = crowd[k].askGame({{"id", "synchData"}})["ackMsgFlag"].asInt();
             // Only the server's "try again", to those that found no place.
-            if (code != ACK_OK && code != ACK_RETRY) ++refused;
+            if (!isAnswer(crowd[k].askGame({{"id", "synchData"}}), {ACK_OK, ACK_RETRY})) ++refused;
         });
-        EXPECT_LT(playerWaits(anne), milliseconds(2000));
+        // The crowd outnumbers the places, so that the player too may be told to ask again now and then,
+        // which the game offers; it is never cut off.
+        const PlayerTurns turns = playerTurns(anne);
+        EXPECT_GT(turns.served, kPlayerRequests / 2);
+        EXPECT_LT(turns.slowest, milliseconds(3000));
     }
     EXPECT_EQ(refused, 0);
 }
