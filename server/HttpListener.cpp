@@ -1,5 +1,6 @@
 #include "server/HttpListener.h"
 
+#include <malloc.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -16,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "server/FairLine.h"
+
 namespace server {
 namespace {
 
@@ -30,8 +33,12 @@ constexpr auto kRequestDeadline = std::chrono::seconds(2);
 /// A reply that the other end has not taken in this long is dropped.
 constexpr auto kReplyDeadline = std::chrono::seconds(5);
 /// Each connection takes a file descriptor of the process, which also holds the game's files. Beyond this
-/// many, a new connection closes the oldest of those whose request has not come yet.
+/// many, a new connection makes room: it closes the oldest of those whose request has not come this long
+/// after they were accepted, or else turns away a request that waits for a worker, or else closes the oldest
+/// of those still read, or else the oldest reply. A client sends its request as it connects, so one that has
+/// just been accepted has most likely sent it already, and closing it would reset the connection.
 constexpr std::size_t kMaxConnections = 128;
+constexpr auto kRequestGrace = std::chrono::milliseconds(500);
 /// Threads that run the handler. The server answers one request at a time, but a login request may first
 /// wait for its password to be checked, which holds a thread and not the server: the password desk lets half
 /// of them wait, and the others answer the rest.
@@ -43,6 +50,10 @@ constexpr std::size_t kMaxHeaderLineBytes = 8192;
 constexpr std::uint32_t kMaxHeadBytes = 32 * 1024;
 /// The game sends no body; a longer one gets 413.
 constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
+/// Requests build and drop large documents on several threads, and the allocator keeps what they free, in a
+/// heap for each thread, so that every flood would leave the process larger. A worker hands the free pages
+/// back to the system this often while requests are answered, and once after the last.
+constexpr auto kReleaseFreedEvery = std::chrono::milliseconds(250);
 /// After a failed accept, such as one for want of file descriptors, before the next.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
@@ -76,13 +87,19 @@ bool endedWithoutRequest(const beast::error_code& error) {
 struct HttpListener::Loop {
     class Connection;
 
-    Loop(const std::string& address, int port, Handler handler);
+    Loop(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply);
     ~Loop();
 
     void accept();
+    void releaseFreedMemory();
     void admit(tcp::socket socket);
+    void makeRoom();
+    /// Hands the workers the next requests in line while some are free.
+    void serve();
 
     Handler handler;
+    Screen screen;
+    std::string busyReply;
     int port = 0;
     /// Everything below but the workers is touched on the loop's thread only.
     asio::io_context events{1};
@@ -90,6 +107,12 @@ struct HttpListener::Loop {
     asio::steady_timer acceptPause{events};
     /// In the order in which they were accepted.
     std::list<std::shared_ptr<Connection>> connections;
+    /// The requests that wait for a worker.
+    FairLine<std::shared_ptr<Connection>> line;
+    std::size_t working = 0;
+    asio::steady_timer releaseTimer{events};
+    /// Whether requests have been answered since freed memory was last handed back.
+    bool answeredSinceRelease = false;
     asio::thread_pool workers{kWorkers};
     std::thread thread;
 };
@@ -110,17 +133,35 @@ public:
             [self = shared_from_this()](beast::error_code error, std::size_t) { self->onRequest(error); });
     }
 
-    bool waitsForRequest() const { return m_waiting; }
+    bool waitsForRequest() const { return m_stage == Stage::reading; }
+    bool waitsLongForRequest(std::chrono::steady_clock::time_point now) const {
+        return waitsForRequest() && now - m_acceptedAt >= kRequestGrace;
+    }
+    bool replies() const { return m_stage == Stage::replying; }
 
-    /// Ends the wait for the request; its read then ends and the connection goes.
+    /// Closes the connection; the operation that it waits for then ends, and the connection goes.
     void drop() {
-        m_waiting = false;
+        m_stage = Stage::closing;
         m_stream.close();
     }
 
+    /// For a request that had to leave the line: the client hears that it may ask again.
+    void turnAway() { reply(http::status::ok, m_loop.busyReply); }
+
+    /// On the loop's thread: hands the request to a worker.
+    void work() {
+        m_stage = Stage::working;
+        asio::post(m_loop.workers, [self = shared_from_this()] { self->answer(); });
+    }
+
 private:
+    /// Where the connection stands, for making room.
+    enum class Stage { reading, waiting, working, replying, closing };
+
     void onRequest(const beast::error_code& error) {
-        m_waiting = false;
+        // Dropped to make room, though the request had come by then.
+        if (m_stage == Stage::closing) return finish();
+        m_stage = Stage::replying;
         if (error == http::error::body_limit) return reply(http::status::payload_too_large);
         if (error) return endedWithoutRequest(error) ? finish() : reply(http::status::bad_request);
 
@@ -135,27 +176,39 @@ private:
         const std::string host(standard(request[http::field::host]));
         if (!isLoopbackHost(host, m_loop.port)) return reply(http::status::forbidden);
 
-        asio::post(m_loop.workers, [self = shared_from_this(), url = "http://" + host + std::string(url)] {
-            self->answer(url);
-        });
+        m_url = "http://" + host + std::string(url);
+        HttpListener::Arrival arrival;
+        try {
+            arrival = m_loop.screen(m_url);
+        } catch (const std::exception&) {
+            return reply(http::status::internal_server_error);
+        }
+        if (arrival.reply) return reply(http::status::ok, std::move(arrival.reply));
+        m_stage = Stage::waiting;
+        m_loop.line.push(arrival.sender, shared_from_this(), std::chrono::steady_clock::now());
+        m_loop.serve();
     }
 
     /// On a worker.
-    void answer(const std::string& url) {
+    void answer() {
         std::optional<std::string> body;
         http::status status = http::status::internal_server_error;
         try {
-            body = m_loop.handler(url);
+            body = m_loop.handler(m_url);
             status = body ? http::status::ok : http::status::not_found;
         } catch (const std::exception&) {
             body.reset();
         }
         asio::post(m_loop.events, [self = shared_from_this(), status, body = std::move(body)]() mutable {
+            --self->m_loop.working;
+            self->m_loop.answeredSinceRelease = true;
+            self->m_loop.serve();
             self->reply(status, std::move(body));
         });
     }
 
     void reply(http::status status, std::optional<std::string> body = std::nullopt) {
+        m_stage = Stage::replying;
         m_response.version(11);
         m_response.result(status);
         m_response.keep_alive(false);
@@ -183,11 +236,14 @@ private:
     http::request_parser<http::string_body> m_parser;
     http::response<http::string_body> m_response;
     std::list<std::shared_ptr<Connection>>::iterator m_place;
-    bool m_waiting = true;
+    Stage m_stage = Stage::reading;
+    std::chrono::steady_clock::time_point m_acceptedAt = std::chrono::steady_clock::now();
+    std::string m_url;
 };
 
-HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler givenHandler)
-    : handler(std::move(givenHandler)) {
+HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler givenHandler, Screen givenScreen,
+                         std::string givenBusyReply)
+    : handler(std::move(givenHandler)), screen(std::move(givenScreen)), busyReply(std::move(givenBusyReply)) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(givenPort));
         acceptor.open(endpoint.protocol());
@@ -200,6 +256,7 @@ HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler give
         throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(givenPort));
     }
     accept();
+    releaseFreedMemory();
     thread = std::thread([this] { events.run(); });
 }
 
@@ -223,12 +280,19 @@ void HttpListener::Loop::accept() {
     });
 }
 
+void HttpListener::Loop::releaseFreedMemory() {
+    releaseTimer.expires_after(kReleaseFreedEvery);
+    releaseTimer.async_wait([this](beast::error_code error) {
+        if (error) return;
+        // On a worker, so that connections are not kept waiting meanwhile.
+        if (answeredSinceRelease) asio::post(workers, [] { malloc_trim(0); });
+        answeredSinceRelease = false;
+        releaseFreedMemory();
+    });
+}
+
 void HttpListener::Loop::admit(tcp::socket socket) {
-    if (connections.size() >= kMaxConnections) {
-        const auto oldest = std::ranges::find_if(connections, &Connection::waitsForRequest);
-        if (oldest == connections.end()) return;  // closes the new one
-        (*oldest)->drop();
-    }
+    if (connections.size() >= kMaxConnections) makeRoom();
     beast::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     auto connection = std::make_shared<Connection>(*this, std::move(socket));
@@ -236,8 +300,36 @@ void HttpListener::Loop::admit(tcp::socket socket) {
     connection->start(std::prev(connections.end()));
 }
 
-HttpListener::HttpListener(const std::string& address, int port, Handler handler)
-    : m_loop(std::make_unique<Loop>(address, port, std::move(handler))), m_port(m_loop->port) {}
+void HttpListener::Loop::makeRoom() {
+    // A client whose request has not come long after it connected has the least to lose.
+    const auto now = std::chrono::steady_clock::now();
+    const auto silent = std::ranges::find_if(
+        connections, [now](const auto& connection) { return connection->waitsLongForRequest(now); });
+    if (silent != connections.end()) return (*silent)->drop();
+    // Then the client with the most requests in line loses one, and is told to ask again, which the game
+    // offers the player; a reset would end a tool's run.
+    if (const auto waiting = line.takeBack()) return (*waiting)->turnAway();
+    // Only the few with a worker, connections still read and replies remain: the oldest connection read is
+    // the likeliest to be slow, and the oldest reply to be stuck.
+    for (const auto stage : {&Connection::waitsForRequest, &Connection::replies}) {
+        if (const auto oldest = std::ranges::find_if(connections, stage); oldest != connections.end())
+            return (*oldest)->drop();
+    }
+}
+
+void HttpListener::Loop::serve() {
+    for (; working < kWorkers; ++working) {
+        const auto next = line.pop(std::chrono::steady_clock::now());
+        if (!next) return;
+        (*next)->work();
+    }
+}
+
+HttpListener::HttpListener(const std::string& address, int port, Handler handler, Screen screen,
+                           std::string busyReply)
+    : m_loop(
+          std::make_unique<Loop>(address, port, std::move(handler), std::move(screen), std::move(busyReply))),
+      m_port(m_loop->port) {}
 
 HttpListener::~HttpListener() = default;
 

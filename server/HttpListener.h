@@ -1,5 +1,6 @@
 // One loopback port that answers HTTP GET requests. One thread reads every connection's request and writes
-// its reply, so a connection costs no thread until its request is whole; a few workers run the handler.
+// its reply, so a connection costs no thread until its request is whole; a few workers run the handler,
+// taking turns between the clients whose requests wait for them.
 #pragma once
 
 #include <functional>
@@ -15,8 +16,19 @@ public:
     /// several threads at once.
     using Handler = std::function<std::optional<std::string>(const std::string& url)>;
 
-    /// Port 0 takes any free one. Throws `std::runtime_error` when the port is in use.
-    HttpListener(const std::string& address, int port, Handler handler);
+    /// What becomes of a whole request before it waits for a worker.
+    struct Arrival {
+        /// When set, the body of the reply, sent at once: the request takes no worker's time.
+        std::optional<std::string> reply{};
+        /// Who sent the request. The workers take turns between senders.
+        std::string sender{};
+    };
+    /// Gets the URL as the handler would, on the thread that reads every connection, so it must be quick.
+    using Screen = std::function<Arrival(const std::string& url)>;
+
+    /// `busyReply` is the body of the reply to a request that cannot wait for a worker, because the others
+    /// take every place. Port 0 takes any free one. Throws `std::runtime_error` when the port is in use.
+    HttpListener(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply);
 
     /// Finishes the requests that have reached the handler, and closes every connection at once.
     ~HttpListener();

@@ -54,17 +54,44 @@ bool hasPath(std::string_view url, std::string_view path) {
 }
 
 /// Whether a request carries the key that the server asks for, if any. A stranger's request is turned away
-/// before it takes the lock or looks anything up, so that guessing costs the player nothing.
-bool carriesKey(const std::string& url, const std::string& key) {
+/// before it takes a worker, the lock or looks anything up, so that guessing costs the player nothing.
+bool carriesKey(const std::optional<protocol::ParamMap>& values, const std::string& key) {
     if (key.empty()) return true;
-    const auto values = protocol::parseUrlQuery(url);
     if (!values) return false;
     const auto given = values->find(protocol::kServerKeyParam);
     return given != values->end() && secrets::sameSecret(given->second, key);
 }
 
+bool carriesKey(const std::string& url, const std::string& key) {
+    return key.empty() || carriesKey(protocol::parseUrlQuery(url), key);
+}
+
 Json::Value strangerReply() {
     return errorReply(protocol::ACK_BAD_TOKEN, "the request does not carry the server's key");
+}
+
+/// What tells the clients apart before any request is checked: the role and session that a game request
+/// names, or the account of a login. A made-up name is refused when its turn comes, and comes no sooner than
+/// the turn of a client that has waited as long; one that names the player's role with another session waits
+/// apart from the player.
+std::string senderOf(const protocol::ParamMap& values) {
+    std::string sender;
+    for (const std::string name : {"rid", "sessionID", "uid", "account", "uName"}) {
+        if (const auto given = values.find(name); given != values.end())
+            sender += name + '=' + given->second + '&';
+    }
+    return sender;
+}
+
+HttpListener::Arrival screen(const std::string& url, const std::string& key) {
+    const auto values = protocol::parseUrlQuery(url);
+    if (!carriesKey(values, key)) return {.reply = protocol::packBlock(toJsonText(strangerReply()))};
+    return {.sender = values ? senderOf(*values) : std::string()};
+}
+
+/// To a request that finds no place to wait for its turn: the game offers the player to ask again.
+std::string busyReply() {
+    return protocol::packBlock(toJsonText(errorReply(protocol::ACK_RETRY, "the server is busy")));
 }
 
 }  // namespace
@@ -151,9 +178,12 @@ void LocalServer::listen(int port) {
             if (hasPath(url, kGamePath)) return protocol::packBlock(toJsonText(answerGame(realm, url)));
             return std::nullopt;
         };
+        const auto screenOf = [this](const std::string& url) {
+            return screen(url, m_parts->options.requestKey);
+        };
         // A game request does not name its server, so each needs a port of its own.
-        auto listener =
-            std::make_unique<HttpListener>(kLoopback, port == 0 ? 0 : port + realm - REALM_FRESH, route);
+        auto listener = std::make_unique<HttpListener>(kLoopback, port == 0 ? 0 : port + realm - REALM_FRESH,
+                                                       route, screenOf, busyReply());
         const std::scoped_lock lock(m_parts->mutex);
         m_parts->login.setPort(realm, listener->port());
         m_parts->listeners.push_back(std::move(listener));

@@ -1,4 +1,6 @@
 // keltra-server: the local server on its own, for a game started with --login-url.
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
@@ -9,6 +11,9 @@
 namespace {
 
 constexpr int kDefaultPort = 8470;
+/// The allocator's heaps. Requests take turns, so one heap serves them as fast as more would; with a heap for
+/// each worker, each would keep the pages of the largest request that it has run.
+constexpr int kHeaps = 1;
 
 /// Blocked before any thread starts, so that only `sigwait` sees them.
 sigset_t blockEndSignals() {
@@ -31,6 +36,7 @@ int main(int argc, char** argv) try {
     // told to a terminal or pipe that has gone is lost, where either signal would end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
+    mallopt(M_ARENA_MAX, kHeaps);
     int port = kDefaultPort;
     server::ServerOptions options{.dataFolder = dataFolderBesideProgram(),
                                   .databaseFile = "keltra-server.db"};

@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "server/LocalServer.h"
 #include "server/Rules.h"
 #include "server/Secrets.h"
 #include "tests/server/Caller.h"
+#include "tests/server/OwnServer.h"
 #include "tests/server/RawConnection.h"
 
 namespace server {
@@ -478,13 +481,7 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPasswor
     EXPECT_LE(checked, 5 + guessing.count() / 10) << "in " << guessing.count() << " s";
 }
 
-TEST(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
-    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1, .requestKey = "k3y"});
-    server.listen();
-    Caller anne(server.loginUrl());
-    anne.serverKey = server.requestKey();
-    ASSERT_EQ(anne.enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
-
+TEST_F(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
     Caller stranger = anne;
     for (const std::string key : {"", "k3Y", "k3y0"}) {
         stranger.serverKey = key;

@@ -1,6 +1,5 @@
 // new_role_at_10000_roles, add_friend_list_at_10000_roles: the local server's requests on a game server that
 // holds 10,000 played roles, against the same requests on one that holds only its seeded characters.
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,17 +10,15 @@
 #include "engine/io/Files.h"
 #include "protocol/Query.h"
 #include "protocol/Token.h"
-#include "server/Database.h"
 #include "server/JsonText.h"
 #include "server/LocalServer.h"
 #include "tools/bench/Comparison.h"
+#include "tools/bench/StoredRoles.h"
 
 namespace bench {
 namespace {
 
 constexpr int kStoredRoles = 10'000;
-/// The levels over which the stored roles spread, as the players of a live server would.
-constexpr int kLevelsPlayed = 60;
 constexpr char kLoginPrefix[] = "http://127.0.0.1:1/l?";
 constexpr char kGamePrefix[] = "http://127.0.0.1:1/g?";
 
@@ -41,31 +38,6 @@ public:
 private:
     std::string m_path;
 };
-
-/// Copies of the role `model`, each with an account, a name and a level of its own, written straight into
-/// the file: creating them through requests would take hours.
-void storeRoles(const std::string& file, const std::string& model) {
-    sqlite3* opened = nullptr;
-    const bool open = sqlite3_open(file.c_str(), &opened) == SQLITE_OK;
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
-    // The indexes of names use the server's own function, which every connection that writes needs.
-    if (!open || server::defineFunctions(connection.get()) != SQLITE_OK)
-        throw std::runtime_error(std::string("cannot open the roles: ") + sqlite3_errmsg(connection.get()));
-    const std::string sql =
-        "BEGIN;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-        std::to_string(kStoredRoles) +
-        ") INSERT INTO accounts (uid) SELECT 'stored-' || i FROM n;"
-        "INSERT INTO roles (realm, account, name, level, state) "
-        "SELECT realm, a.id, 'Crew' || a.id, 1 + a.id % " +
-        std::to_string(kLevelsPlayed) + ", json_set(state, '$.name', 'Crew' || a.id, '$.level', 1 + a.id % " +
-        std::to_string(kLevelsPlayed) +
-        ") FROM accounts a, roles r WHERE a.uid LIKE 'stored-%' AND r.id = " + model +
-        ";"
-        "COMMIT;";
-    if (sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("cannot store the roles: ") + sqlite3_errmsg(connection.get()));
-}
 
 /// A player of the first game server, who asks as the game would, signed and in session.
 class Player {
@@ -122,7 +94,7 @@ struct Stage {
         : server({.dataFolder = engine::files::fullPath("datas"), .databaseFile = folder.file("server.db")}),
           player(server, "bench") {
         player.createRole("Bench");
-        if (storedRoles > 0) storeRoles(folder.file("server.db"), player.roleId());
+        if (storedRoles > 0) storeRoles(folder.file("server.db"), player.roleId(), kStoredRoles);
     }
 
     ScratchFolder folder;

@@ -5,17 +5,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "protocol/Codes.h"
+#include "protocol/Query.h"
 #include "tests/server/Caller.h"
 #include "tools/bench/PeakMemory.h"
+#include "tools/bench/StoredRoles.h"
 
 namespace bench {
 namespace {
@@ -33,7 +39,7 @@ public:
         if (!mkdtemp(folder)) throw std::runtime_error("no scratch folder for the server");
         m_folder = folder;
         const std::string program = engine::files::fullPath("bin/keltra-server");
-        const std::string database = m_folder + "/server.db";
+        database = m_folder + "/server.db";
         const char* arguments[] = {program.c_str(), "--port", "0", "--db", database.c_str(), nullptr};
 
         int output[2];
@@ -59,50 +65,136 @@ public:
     std::string id() const { return std::to_string(m_id); }
 
     std::string loginUrl;
+    std::string database;
 
 private:
     std::string m_folder;
     pid_t m_id = 0;
 };
 
-}  // namespace
+/// What a player's game sends most, on the screens that it opens most: each player goes round all of them,
+/// starting at a place of its own, so that the server meets them all at once.
+const protocol::ParamMap kMix[] = {
+    {{"id", "synchData"}},       {{"id", "findFriends"}, {"findName", "a"}},
+    {{"id", "openAddFriendUI"}}, {{"id", "getRequestList"}},
+    {{"id", "getFightReport"}},  {{"id", "pubInfo"}, {"type", "0"}},
+    {{"id", "arenaFind"}},       {{"id", "arenaRank"}},
+    {{"id", "showDevils"}},      {{"id", "kitbagSort"}, {"type", "0"}},
+};
 
-int floodServer(int requests, int clients) {
-    const ServerProcess server;
+/// What became of the requests of a run.
+struct Tally {
+    int refused = 0;
+    /// Told by the server to ask again, which the game offers the player.
+    int toldToRetry = 0;
+    int playerAsked = 0;
+    int playerServed = 0;
+    int playerToldToRetry = 0;
+    std::vector<double> playerWaits;
+};
+
+/// A player who taps now and then during the flood, each tap a request; the flood's clients too, after a
+/// request that was not served, as the game's players tap its box to try again.
+constexpr auto kBetweenTaps = std::chrono::milliseconds(250);
+
+/// One run's players send `requests` in all, while one more taps as a player would.
+Tally flood(const ServerProcess& server, int run, int requests, int clients,
+            const std::vector<protocol::ParamMap>& mix) {
     std::vector<server::Caller> players;
-    for (int k = 0; k < clients; ++k) {
+    for (int k = 0; k <= clients; ++k) {
         players.emplace_back(server.loginUrl);
         // On the second server every account has a ready role, whose replies are the largest.
-        players.back().enter("flood " + std::to_string(k), 1);
+        players.back().enter("flood " + std::to_string(run) + " " + std::to_string(k), 1);
     }
-    std::printf("%d clients, %d requests; the server holds %.1f MiB\n", clients, requests,
+    server::Caller& player = players.back();
+    std::printf("run %d: %d clients, %d requests; the server holds %.1f MiB\n", run, clients, requests,
                 memoryKib("VmRSS", server.id()) / 1024.0);
     std::printf("requests replies/s resident-MiB peak-MiB\n");
 
-    std::atomic<int> taken = 0, answered = 0, refused = 0;
-    {
-        std::vector<std::jthread> senders;
-        for (server::Caller& player : players) {
-            senders.emplace_back([&] {
-                while (taken++ < requests) {
-                    refused += player.askGame({{"id", "synchData"}})["ackMsgFlag"] != 0;
-                    ++answered;
+    Tally tally;
+    std::mutex tallied;
+    std::atomic<int> taken = 0, answered = 0;
+    std::vector<std::jthread> senders;
+    for (int k = 0; k < clients; ++k) {
+        senders.emplace_back([&, k] {
+            for (std::size_t next = k; taken++ < requests; ++next) {
+                const protocol::ParamMap& command = mix[next % mix.size()];
+                const Json::Value reply = players[k].askGame(command);
+                ++answered;
+                if (reply["ackMsgFlag"] == protocol::ACK_OK) continue;
+                {
+                    const std::scoped_lock lock(tallied);
+                    if (reply["ackMsgFlag"] == protocol::ACK_RETRY) {
+                        ++tally.toldToRetry;
+                    } else if (tally.refused++ == 0) {
+                        std::printf("refused: %s %s\n", command.at("id").c_str(),
+                                    reply.toStyledString().c_str());
+                    }
                 }
-            });
+                std::this_thread::sleep_for(kBetweenTaps);
+            }
+        });
+    }
+    senders.emplace_back([&] {
+        while (taken < requests) {
+            const auto start = std::chrono::steady_clock::now();
+            const Json::Value code = player.askGame({{"id", "synchData"}})["ackMsgFlag"];
+            const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+            const std::scoped_lock lock(tallied);
+            ++tally.playerAsked;
+            tally.playerServed += code == protocol::ACK_OK;
+            tally.playerToldToRetry += code == protocol::ACK_RETRY;
+            tally.playerWaits.push_back(waited.count());
+            std::this_thread::sleep_for(kBetweenTaps);
         }
-        for (int before = 0; before < requests;) {
-            std::this_thread::sleep_for(kLineEvery);
-            const int now = answered;
-            std::printf("%d %.0f %.1f %.1f\n", now, (now - before) * 1.0 / kLineEvery.count(),
-                        memoryKib("VmRSS", server.id()) / 1024.0, memoryKib("VmHWM", server.id()) / 1024.0);
-            std::fflush(stdout);
-            before = now;
-        }
+    });
+    for (int before = 0; before < requests;) {
+        std::this_thread::sleep_for(kLineEvery);
+        const int now = answered;
+        std::printf("%d %.0f %.1f %.1f\n", now, (now - before) * 1.0 / kLineEvery.count(),
+                    memoryKib("VmRSS", server.id()) / 1024.0, memoryKib("VmHWM", server.id()) / 1024.0);
+        std::fflush(stdout);
+        before = now;
+    }
+    senders.clear();
+
+    std::ranges::sort(tally.playerWaits);
+    std::printf(
+        "the player: %d of %d served, %d told to ask again; median %.2f s, slowest %.2f s; the others "
+        "%d told to ask again\n",
+        tally.playerServed, tally.playerAsked, tally.playerToldToRetry,
+        tally.playerWaits.empty() ? 0 : tally.playerWaits[tally.playerWaits.size() / 2],
+        tally.playerWaits.empty() ? 0 : tally.playerWaits.back(), tally.toldToRetry);
+    return tally;
+}
+
+}  // namespace
+
+int floodServer(int requests, int clients, int runs, const std::string& command, int storedRoles) {
+    std::vector<protocol::ParamMap> mix;
+    std::ranges::copy_if(kMix, std::back_inserter(mix), [&](const protocol::ParamMap& sent) {
+        return command.empty() || sent.at("id") == command;
+    });
+    if (mix.empty()) throw std::runtime_error("the flood has no command " + command);
+    const ServerProcess server;
+    if (storedRoles > 0) {
+        server::Caller model(server.loginUrl);
+        model.enter("stored roles", 1);
+        storeRoles(server.database, model.roleId, storedRoles);
+    }
+    int refused = 0;
+    int playerLost = 0;
+    for (int run = 1; run <= runs; ++run) {
+        const Tally tally = flood(server, run, requests, clients, mix);
+        refused += tally.refused;
+        playerLost += tally.playerAsked - tally.playerServed;
+        std::printf("after run %d the server holds %.1f MiB\n", run,
+                    memoryKib("VmRSS", server.id()) / 1024.0);
     }
     const double peakMib = memoryKib("VmHWM", server.id()) / 1024.0;
-    std::printf("peak %.1f MiB, bound %.0f%s; %d refused\n", peakMib, kBoundMib,
-                peakMib > kBoundMib ? ", over it" : "", refused.load());
-    return peakMib <= kBoundMib && refused == 0 ? 0 : 1;
+    std::printf("peak %.1f MiB, bound %.0f%s; %d refused; the player was not served %d times\n", peakMib,
+                kBoundMib, peakMib > kBoundMib ? ", over it" : "", refused, playerLost);
+    return peakMib <= kBoundMib && refused == 0 && playerLost == 0 ? 0 : 1;
 }
 
 }  // namespace bench

@@ -2,14 +2,18 @@
 // rate of replies stay flat.
 #pragma once
 
+#include <string>
+
 namespace bench {
 
-// Starts the program keltra-server beside this one on a fresh database, logs in `clients` players with the
-// ready role of the second server and has them send `requests` synchronisations in all, each player its next
-// as soon as its reply is in. Every second
-// prints the requests so far, the replies a second since the last line and the server's resident memory,
-// now and at most, in MiB; then the peak and the requests refused. Returns the exit code: not 0 when a
-// request was refused or the server's memory ever passed its bound.
-int floodServer(int requests, int clients);
+// Starts the program keltra-server beside this one on a fresh database, and writes `storedRoles` played roles
+// of the ready server into it. Each of `runs` then logs in `clients` new players with the ready role and has
+// them send `requests` requests in all, each player its next as soon as its reply is in: a mix of the
+// commands that a player's game sends most, or only `command` of them when given. One more player taps now
+// and then. Every second prints the requests so far, the replies a second since the last line and the
+// server's resident memory, now and at most, in MiB; after each run what the player waited and the memory
+// left; then the peak and the requests refused. Returns the exit code: not 0 when a request was refused, the
+// player was not served or the server's memory ever passed its bound.
+int floodServer(int requests, int clients, int runs, const std::string& command = {}, int storedRoles = 0);
 
 }  // namespace bench

@@ -69,7 +69,10 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--ratios", ratios,
         "Print 'name value bound' for each figure instead of both sides' times, and fail when one is over");
-    app.add_option("--runs", runs, "With --ratios, print the median of so many measurements of each figure")
+    app.add_option(
+           "--runs", runs,
+           "With --ratios, print the median of so many measurements of each figure; with --server-flood, "
+           "flood the same server so many times, each time from new clients")
         ->check(CLI::PositiveNumber);
     app.add_option("--only", only, "Measure the figures whose name contains this");
     app.add_option(
@@ -78,6 +81,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "The seed of --random-play");
     int floodRequests = 0;
     int floodClients = 20;
+    std::string floodCommand;
+    int floodStoredRoles = 0;
     app.add_option("--server-flood", floodRequests,
                    "Send so many requests to keltra-server from many clients at once, printing its memory "
                    "and rate as it goes, and fail when its memory passes its bound")
@@ -85,6 +90,10 @@ int main(int argc, char** argv) {
     app.add_option("--clients", floodClients, "The clients of --server-flood")
         ->check(CLI::Range(1, 26 * 26))
         ->capture_default_str();
+    app.add_option("--command", floodCommand, "Flood with only this command of the mix, such as synchData");
+    app.add_option("--stored-roles", floodStoredRoles,
+                   "Before --server-flood, write so many played roles into the server's database")
+        ->check(CLI::NonNegativeNumber);
     // The child process of a memory figure, which runs one side by itself.
     app.add_option("--peak-of", peakOf)->group("");
     // The child process of a start figure.
@@ -94,7 +103,8 @@ int main(int argc, char** argv) {
     if (!peakOf.empty()) return bench::printPeakOfSide(peakOf);
     if (!firstFrameOf.empty()) return bench::printFirstFrameOfSide(firstFrameOf);
     if (randomPlayHours > 0) return bench::playAtRandomFor(randomPlayHours, seed);
-    if (floodRequests > 0) return bench::floodServer(floodRequests, floodClients);
+    if (floodRequests > 0)
+        return bench::floodServer(floodRequests, floodClients, runs, floodCommand, floodStoredRoles);
     int programNameOnly = 1;
     benchmark::Initialize(&programNameOnly, argv);
     if (ratios) return printRatios(only, runs) ? 0 : 1;
