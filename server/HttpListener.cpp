@@ -22,6 +22,22 @@
 namespace server {
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KELTRA_OWN_ALLOCATOR 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KELTRA_OWN_ALLOCATOR 1
+#endif
+
+/// Hands the pages that the allocator keeps free back to the system. A sanitizer brings an allocator of its
+/// own, and the C library's, which it stands in for, must not be trimmed then.
+void trimFreedMemory() {
+#ifndef KELTRA_OWN_ALLOCATOR
+    malloc_trim(0);
+#endif
+}
+
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -285,7 +301,7 @@ void HttpListener::Loop::releaseFreedMemory() {
     releaseTimer.async_wait([this](beast::error_code error) {
         if (error) return;
         // On a worker, so that connections are not kept waiting meanwhile.
-        if (answeredSinceRelease) asio::post(workers, [] { malloc_trim(0); });
+        if (answeredSinceRelease) asio::post(workers, trimFreedMemory);
         answeredSinceRelease = false;
         releaseFreedMemory();
     });

@@ -21,7 +21,38 @@ void sellFirstWindow(Json::Value& reply) {
     (*first)["sold"] = true;
 }
 
+/// Makes the first `count` captains of the friends screen too young to have friends.
+auto tooYoung(Json::ArrayIndex count) {
+    return [count](Json::Value& reply) {
+        for (Json::ArrayIndex i = 0; i < count && i < reply["ffBeanList"].size(); ++i)
+            reply["ffBeanList"][i]["level"] = 12;
+    };
+}
+
 }  // namespace
+
+// Captains of the player's level who are too young for friends refuse a request: the friends' lesson points
+// at the Add of the first who may be asked, and with nobody on the page, at the way out.
+TEST_F(FirstStepsJourney, TheFriendsLessonAsksOnlyACaptainWhoMayHaveFriends) {
+    takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
+    std::string young;
+    tamper({.command = "openAddFriendUI", .edit = [&young](Json::Value& reply) {
+                young = reply["ffBeanList"][0]["rid"].asString();
+                tooYoung(1)(reply);
+            }});
+    followUntil([] { return tutorial::step() == 427; }, "the hand on Add");
+    followUntil([this] { return !requests("friendsReq").empty(); }, "a request sent");
+    EXPECT_NE(lastRequest("friendsReq").params.at("friendRid"), young);
+}
+
+TEST_F(FirstStepsJourney, TheFriendsLessonWithNobodyToAskLetsThePlayerLeave) {
+    takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
+    tamper({.command = "openAddFriendUI", .edit = tooYoung(99)});
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); },
+                "the friends screen's exit");
+    EXPECT_TRUE(requests("friendsReq").empty());
+    shot("friends-exit-with-nobody-to-ask");
+}
 
 // Prestige and silver spent on other sailors before the senior pub's lesson cannot pay for the one it offers:
 // the lesson points at the way out, and the harbour goes on to the formation's hint.

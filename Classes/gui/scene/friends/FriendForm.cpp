@@ -172,11 +172,16 @@ void FriendForm::guideLesson() {
         return tutorial::setStep(kStepLeave);
     }
     if (m_itemType != EITEM_ADD_FRIEND) return;
-    for (FriendItem* card : m_pageView->itemsAs<FriendItem>()) {
-        if (!card->askButton()->isVisible()) continue;
-        m_guide.point(card->askButton(), POINT_TOP);
+    const std::vector<FriendItem*> cards = m_pageView->itemsAs<FriendItem>();
+    for (int index = 0; index < std::ssize(cards); ++index) {
+        if (m_pageView->getPageIdx(index) != m_pageView->getCurPage() || !cards[index]->mayBeAsked())
+            continue;
+        m_guide.point(cards[index]->askButton(), POINT_TOP);
         return tutorial::setStep(kStepRequestPointed);
     }
+    // A captain too young for friends refuses a request, and a hand on them would hold the player for good:
+    // with nobody to ask on this page, the lesson waits for a later visit.
+    m_guide.explain(m_exitBtn, "newbieLater");
 }
 
 void FriendForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) {

@@ -89,6 +89,10 @@ std::string FriendItem::rid() const {
 }
 
 /// The captain on the card must have reached the level at which friends open.
+bool FriendItem::mayBeAsked() const {
+    return m_friend && m_addButton->isVisible() && m_friend->queryInt("level", 0) >= featureLevel("friend");
+}
+
 void FriendItem::onAddFriendBtnClicked() {
     if (!m_friend) return;
     if (m_friend->queryInt("level", 0) < featureLevel("friend")) return gui::showTipID("friend13");

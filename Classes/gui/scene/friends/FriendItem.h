@@ -29,8 +29,10 @@ public:
 
     Friend* record() const { return m_friend; }
     std::string rid() const;
-    /// Shown on the cards of captains whom the player may ask.
+    /// Shown on the cards of captains whom the player has not asked yet.
     gui::Button* askButton() const { return m_addButton; }
+    /// Whether a tap on Add sends a request: shown, and the captain old enough for friends.
+    bool mayBeAsked() const;
 
     /// The head: the captain's details, with the card as sender.
     void bindEvtActorInfo(auto* listener, auto handler) { m_actorInfo.bind(listener, std::move(handler)); }
