@@ -1,5 +1,7 @@
 #include "Classes/gui/battle/ResultPanel.h"
 
+#include <algorithm>
+
 #include "Classes/gui/Screen.h"
 
 namespace {
@@ -7,11 +9,15 @@ namespace {
 constexpr int kTitleZ = 4;
 constexpr int kOverTitleZ = 100;
 
-constexpr Placement kHand = onScreen(-60, 85, ALIGN_BOTTOM_RIGHT).z(5);
-constexpr Placement kHandPad = onScreen(-60, 30, ALIGN_BOTTOM_RIGHT).z(5);
+// Design units from the window's bottom right corner.
+constexpr Vec2 kHandFromCorner{-60, 85};
+constexpr Vec2 kPadFromCorner{-60, 30};
 /// Left of the pad, placed and scaled with the window as the hand and its pad are, so that it keeps clear of
 /// the pad in a window of any size.
-constexpr Placement kTapText = onScreen(-100, 20, ALIGN_BOTTOM_RIGHT).anchor(gui::kBottomRight).z(2);
+constexpr Vec2 kTapTextFromCorner{-100, 20};
+/// The least room between the board's right edge and the hand: a wide board comes within a few points of the
+/// window's corner, where the hand would seem to lie on the board's own corner.
+constexpr float kBoardClearance = 20;
 constexpr Vec2 kHandBob{0, -18};
 constexpr float kBobSeconds = 0.5f;
 
@@ -39,9 +45,17 @@ void ResultPanel::drizzle() const {
     playOver(*this, "sb6.png", 0, "lose");
 }
 
-void showTapToContinue(gui::Form* form) {
-    auto* hand = addImage(form, "quest_dianji.png", kHand);
+void showTapToContinue(gui::Form* form, const gui::Widget& board) {
+    auto* hand = addImage(form, "quest_dianji.png", unplaced().z(5));
+    // The board stands in the window's middle: how far the hand must move right to keep clear of it.
+    const float window = winSize().width / windowFitScale();
+    const float clear = (window + board.getWidth()) / 2 + kBoardClearance + hand->getWidth() / 2;
+    const float shift = std::max(0.0f, clear - (window + kHandFromCorner.x));
+    const auto fromCorner = [shift](Vec2 offset) {
+        return onScreen(offset.x + shift, offset.y, ALIGN_BOTTOM_RIGHT);
+    };
+    place(hand, fromCorner(kHandFromCorner));
     hand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBobSeconds, kHandBob))));
-    addImage(form, "quest_dianjidi.png", kHandPad);
-    addText(form, tr("battle19"), "white_1", kTapText);
+    addImage(form, "quest_dianjidi.png", fromCorner(kPadFromCorner).z(5));
+    addText(form, tr("battle19"), "white_1", fromCorner(kTapTextFromCorner).anchor(gui::kBottomRight).z(2));
 }

@@ -19,5 +19,6 @@ struct ResultPanel {
     gui::Image* titleImage = nullptr;
 };
 
-/// The bobbing hand and its words in the bottom right corner.
-void showTapToContinue(gui::Form* form);
+/// The bobbing hand and its words in the bottom right corner, beside `board`, which stands in the window's
+/// middle.
+void showTapToContinue(gui::Form* form, const gui::Widget& board);

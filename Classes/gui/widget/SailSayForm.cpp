@@ -31,20 +31,18 @@ bool SailSayForm::init() {
 }
 
 void SailSayForm::SailSayLayoutUP() {
-    for (const char* picture : kRow) addCloud(picture, {m_width, m_height});
+    // A cloud is as large as the boards around it.
+    for (const char* picture : kRow) addCloud(picture, {m_width, m_height}, windowFitScale());
 }
 
 void SailSayForm::WorldSayLayout() {
-    // The places are of the design's window, which lies over the window's middle as the map does.
-    for (const auto& [picture, corner] : kScattered) {
-        addCloud(picture,
-                 GxGetScreenPoint(corner.x - kDesignWidth / 2, corner.y - kDesignHeight / 2, ALIGN_CENTER));
-    }
+    // The places are the map's own points: the clouds hang on the map, under its checkpoints, and grow with
+    // it.
+    for (const auto& [picture, corner] : kScattered) addCloud(picture, corner, 1);
 }
 
-// A cloud is as large as the boards around it.
-void SailSayForm::addCloud(const char* picture, Vec2 corner) {
-    Widget* image = addImage(this, picture, at(corner).anchor(kBottomLeft).scaled(windowFitScale()));
+void SailSayForm::addCloud(const char* picture, Vec2 corner, float scale) {
+    Widget* image = addImage(this, picture, at(corner).anchor(kBottomLeft).scaled(scale));
     m_clouds.push_back({image, corner.x});
     m_width = corner.x + image->getWidth() * image->getScale();
 }

@@ -37,7 +37,7 @@ private:
     void SailSayLayoutUP();
     void SailSayLayoutDown() {}
     void WorldSayLayout();
-    void addCloud(const char* picture, engine::Vec2 corner);
+    void addCloud(const char* picture, engine::Vec2 corner, float scale);
 
     SayLayoutType m_layout;
     float m_height;

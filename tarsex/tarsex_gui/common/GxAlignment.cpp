@@ -18,6 +18,8 @@ constexpr int kWindowCoverTag = 0x5769;
 // Of a picture's outermost rows and columns, the one this far in is drawn out to the window's edges: the one
 // at the very edge may blend with its neighbour in a sheet.
 constexpr float kEdgeInset = 1;
+// The rows of a board's top and bottom beam, as its frame is drawn, that a band above or below it repeats.
+constexpr float kBeamRows = 12;
 
 /// One row or column of pixels of the picture, from its frame's texture, stretched over `box` of `parent`.
 void stretchEdge(gui::Widget& parent, const engine::SpriteFrame& frame, engine::Rect pixels,
@@ -27,6 +29,20 @@ void stretchEdge(gui::Widget& parent, const engine::SpriteFrame& frame, engine::
     piece->setScaleX(box.size.width / pixels.size.width);
     piece->setScaleY(box.size.height / pixels.size.height);
     piece->touchable = false;
+}
+
+/// The strip of rows `pixels` laid again and again over `box`, from the board's edge outward (`outward` is 1
+/// for a box above the board, -1 for one below it): a single row drawn out over a wide band reads as a bare
+/// band beside the board, the beam repeated as more planks of its wood.
+void repeatEdge(gui::Widget& parent, const engine::SpriteFrame& frame, engine::Rect pixels, engine::Rect box,
+                float outward) {
+    const float rows = pixels.size.height;
+    for (float done = 0; done < box.size.height; done += rows) {
+        const float height = std::min(rows, box.size.height - done);
+        const float bottom = outward > 0 ? box.minY() + done : box.maxY() - done - height;
+        stretchEdge(parent, frame, {pixels.origin, {pixels.size.width, height}},
+                    {{box.minX(), bottom}, {box.size.width, height}});
+    }
 }
 
 /// The picture's edges drawn out by `side` to the left and right and by `band` above and below, so that the
@@ -56,10 +72,13 @@ bool addStretchedEdges(gui::Widget& board, Size size, float side, float band) {
                     {{size.width, 0}, {out, size.height}});
     }
     if (up > 0) {
-        stretchEdge(*edges, *frame, {{texture.minX(), top}, {size.width, 1}},
-                    {{0, size.height}, {size.width, up}});
-        stretchEdge(*edges, *frame, {{texture.minX(), bottom}, {size.width, 1}},
-                    {{0, -up}, {size.width, up}});
+        // From the beam's middle half, without the corners' studs, which would run down the band's sides.
+        const float beam = std::min(kBeamRows, size.height / 2 - kEdgeInset);
+        const float middle = texture.minX() + size.width / 4;
+        repeatEdge(*edges, *frame, {{middle, top}, {size.width / 2, beam}},
+                   {{0, size.height}, {size.width, up}}, 1);
+        repeatEdge(*edges, *frame, {{middle, bottom + 1 - beam}, {size.width / 2, beam}},
+                   {{0, -up}, {size.width, up}}, -1);
     }
     if (out > 0 && up > 0) {
         for (const float x : {left, right}) {

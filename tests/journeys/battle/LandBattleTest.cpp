@@ -89,6 +89,30 @@ TEST_F(LandBattleJourney, AWonMissionShowsSupportStuntsScoreAndRewards) {
     EXPECT_EQ(confirmed, 1);
 }
 
+// The result's "Tap to continue" shares the window's foot with the battle's list of drops, and its hand the
+// window's corner with the board.
+TEST_F(LandBattleJourney, TheResultsTapRowKeepsClearOfTheDropsAndTheBoard) {
+    playMission("stage09_2", against(kPack, 42));
+    expect<WinForm>(kWholeBattle);
+    wait(2);
+    shot("won-many-drops");
+    const engine::Rect drops = expect(text(tr("battle18"))).box;
+    const engine::Rect tapText = expect(textKey("battle19")).box;
+    const engine::Rect common = drops.intersection(tapText);
+    EXPECT_TRUE(common.size.width <= 0 || common.size.height <= 0) << "the drops run into the tap text";
+    float boardRight = 0;
+    for (const drive::Sight& piece :
+         drive::where("the board's pieces",
+                      [](const drive::Sight& sight) { return sight.picture.starts_with("all_di6_"); })
+             .within(ofClass<WinForm>())
+             .find()) {
+        boardRight = std::max(boardRight, piece.box.maxX());
+    }
+    ASSERT_GT(boardRight, 0);
+    EXPECT_GE(expect(picture("quest_dianji.png")).box.minX() - boardRight, 10 * windowFitScale())
+        << "the hand lies on the board's corner";
+}
+
 TEST_F(LandBattleJourney, SkippingNeedsThreeStarsAndATapEndsTheCount) {
     const Json::Value reply = against(kPack, 36);
     thePlayer().m_missionZone->setMissionStar("stage04_1", 2);

@@ -39,6 +39,37 @@ protected:
     }
 };
 
+bool isOnCheckPoint(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const CheckPoint*>(node)) return true;
+    }
+    return false;
+}
+
+// The clouds drift over the whole chart, islands and all; their bars, badges and names stay drawn over them.
+TEST_F(MissionsJourney, TheCloudsDriftUnderTheCheckpoints) {
+    constexpr int kMoments = 12;
+    constexpr double kMomentSeconds = 4;
+    openWorld(As::Veteran);
+    int crossings = 0;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        wait(kMomentSeconds);
+        // In the order in which they are drawn.
+        const std::vector<drive::Sight> sights = drive::look();
+        for (auto cloud = sights.begin(); cloud != sights.end(); ++cloud) {
+            if (!cloud->picture.starts_with("ocean_baiyun")) continue;
+            for (auto part = sights.begin(); part != sights.end(); ++part) {
+                if (!isOnCheckPoint(part->node) || part->box.intersection(cloud->box).size.empty()) continue;
+                ++crossings;
+                EXPECT_TRUE(part > cloud)
+                    << "a cloud covers " << part->picture << " \"" << part->text << "\" of a checkpoint";
+            }
+        }
+    }
+    shot("clouds");
+    EXPECT_GT(crossings, 0);
+}
+
 TEST_F(MissionsJourney, AVictoryEarnsStarsAndOpensTheNextMissionForGood) {
     openWorld(As::Beginner);
     shot("world-beginner");

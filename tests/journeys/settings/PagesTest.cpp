@@ -149,7 +149,15 @@ TEST_F(SettingsPagesJourney, TheCreditsFormClosesAndThePasswordFormOpensOnTheSet
     scene->onMakeTeamRoleForm();
     form<MakeTeamForm>();
     settle();
-    expect(textKey("item306"));
+    // Every heading has a line beside it in its row.
+    for (const char* heading : {"item303", "item304", "item305", "item306"}) {
+        const engine::Rect box = expect(textKey(heading)).box;
+        const bool answered = std::ranges::any_of(drive::look(), [&](const drive::Sight& sight) {
+            return !sight.text.empty() && sight.box.minX() > box.maxX() && sight.box.minY() < box.maxY() &&
+                   sight.box.maxY() > box.minY();
+        });
+        EXPECT_TRUE(answered) << tr(heading) << " stands alone";
+    }
     shot("credits-form");
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<MakeTeamForm>());

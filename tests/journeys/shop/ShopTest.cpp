@@ -13,6 +13,8 @@
 #include "Classes/gui/scene/shop/ShopForm.h"
 #include "Classes/gui/scene/shop/TradeVolumeBar.h"
 #include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
+#include "engine/io/Bitmap.h"
+#include "engine/scene/Director.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
@@ -20,6 +22,8 @@ namespace {
 
 class ShopJourney : public BlankScreenJourney {
 protected:
+    using BlankScreenJourney::BlankScreenJourney;
+
     static Warehouse& warehouse() { return *thePlayer().m_warehouse; }
 
     ShopForm& openShop(SHOP_TYPE tab) {
@@ -120,6 +124,37 @@ TEST_F(ShopJourney, EveryTabShowsWholeAboveTheBoardsFrame) {
     for (size_t i = 0; i < tabs.size(); ++i) {
         EXPECT_GE(tabs[i]->worldBox().minY(), board.worldBox().minY() + kBoardBeam * scale) << "tab " << i;
     }
+}
+
+class TallShopJourney : public ShopJourney {
+protected:
+    TallShopJourney() : ShopJourney(inWindow({1024, 768})) {}
+};
+
+// A window taller than the design's shows more wood under the board, which hangs from the top: planks as the
+// board's beam has, not one row of its pixels drawn out into a bare band.
+TEST_F(TallShopJourney, TheWoodUnderTheBoardShowsPlanks) {
+    // The sums of red, green and blue of a plank's dark outline and of its lit wood.
+    constexpr int kOutline = 200;
+    constexpr int kLitWood = 300;
+    openShop(SHOP_TYPE_WEAPON);
+    const engine::Node& board = *all<ClassificBtn>().front()->getParent()->getParent();
+    const float foot = board.worldBox().minY();
+    ASSERT_GT(foot, 20);
+    shot("tall");
+    const engine::Bitmap screen = engine::Director::instance().screenshot();
+    const auto brightness = [&](int y) {
+        const engine::Pixel& pixel = screen.at(screen.width() / 2, y);
+        return pixel.r + pixel.g + pixel.b;
+    };
+    // Down the band's middle column, from the board's foot to the window's (the bitmap's rows run from the
+    // top): a row drawn out fades from the board's shadow into one colour, planks turn from an outline to
+    // lit wood again and again.
+    int planks = 0;
+    for (int y = screen.height() - static_cast<int>(foot) + 1; y + 1 < screen.height(); ++y) {
+        planks += brightness(y) < kOutline && brightness(y + 1) > kLitWood;
+    }
+    EXPECT_GE(planks, 3) << "the band under the board is bare";
 }
 
 TEST_F(ShopJourney, ShipLooksAreBoughtForGoldAndSoldItemsBoughtBack) {

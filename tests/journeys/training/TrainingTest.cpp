@@ -93,6 +93,21 @@ TEST_F(TrainingJourney, APortraitStandsOnItsNameAndLevel) {
     }
 }
 
+TEST_F(TrainingJourney, TheCountdownsRowStandsAboveThePortrait) {
+    open();
+    int training = 0;
+    for (const PersonItem* card : all<PersonItem>()) {
+        if (!teammateOf(card).m_inTraining) continue;
+        ++training;
+        const float top = card->portrait()->worldBox().maxY();
+        for (const char* part : {"training_daojishidi.png", "training_jiasu.png"}) {
+            EXPECT_GE(expect(picture(part).within(const_cast<PersonItem*>(card))).box.minY(), top - 1)
+                << part << " covers the head of " << teammateOf(card).queryStr("name");
+        }
+    }
+    EXPECT_GT(training, 0);
+}
+
 // The dark outlines of what the yard's picture draws; its sand, even in its shadows, is far lighter.
 constexpr int kOutlineBrightness = 300;
 // Around a line, in points, where a drawing would seem to touch it.

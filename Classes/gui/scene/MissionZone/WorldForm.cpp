@@ -16,6 +16,8 @@ constexpr float kMapDesignHeight = 640;
 constexpr Vec2 kCheckPointPlaces[] = {{216, 350}, {270, 160}, {480, 352}, {660, 220}, {710, 430}};
 constexpr int kEliteStage = std::ssize(kCheckPointPlaces);
 constexpr int kTaskBtnTag = 110;
+constexpr int kCheckPointZ = 5;
+constexpr int kCloudsZ = kCheckPointZ - 1;
 
 // The client setting that makes the elite button shine from the day it opens until it is first used.
 constexpr char kEliteNews[] = "level_15";
@@ -61,7 +63,9 @@ bool WorldForm::init() {
     listen(GBE_NEW_MISSION_OPEN, &WorldForm::markCurrentStage);
     initCheckPoints();
     layOut<WorldFormLayer>(this);
-    add<gui::SaySequence>(this, unplaced().z(3), gui::SAYLAYOUT_WORLD, 0.0f, 100.0f)->runSayLayout();
+    // On the map, under its checkpoints: a cloud that drifts over an island leaves its bar and name readable.
+    add<gui::SaySequence>(m_parts.map, unplaced().z(kCloudsZ), gui::SAYLAYOUT_WORLD, 0.0f, 100.0f)
+        ->runSayLayout();
     return true;
 }
 
@@ -89,7 +93,7 @@ void WorldForm::buildButtons() {
 
 void WorldForm::initCheckPoints() {
     for (int stage = 0; stage < kEliteStage; ++stage) {
-        auto* point = add<CheckPoint>(m_parts.map, at(kCheckPointPlaces[stage]).z(5), true);
+        auto* point = add<CheckPoint>(m_parts.map, at(kCheckPointPlaces[stage]).z(kCheckPointZ), true);
         point->setIsLocked(true);
         point->setIndex(stage + 1);
         point->scale(m_parts.map->getHeight() / kMapDesignHeight);

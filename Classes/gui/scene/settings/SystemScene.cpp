@@ -18,6 +18,10 @@ constexpr float kWordRowGap = 10;
 constexpr int kLabelSize = 24;
 constexpr int kCreditSize = 26;
 constexpr float kCreditRows[] = {0.75f, 0.67f, 0.57f, 0.49f, 0.41f, 0.33f};
+// The rows from this one on are headings, each with what that part of the game is made with beside it: a
+// heading alone reads as a list left unfinished.
+constexpr int kFirstHeadingRow = 2;
+constexpr float kMadeWithColumn = 0.4f;
 
 }  // namespace
 
@@ -85,11 +89,12 @@ bool MakeTeamForm::init() {
     addButton(back, "login_fanhui.png", at(480, 64), this, &MakeTeamForm::onReturnBtnClicked);
     addImage(back, "login_tuanduibiaoti.png", at(144, 608).z(1));
     for (int i = 0; i < std::ssize(kCreditRows); ++i) {
-        addText(
-            back, tr("item" + std::to_string(301 + i)), {"brown_1", kCreditSize},
-            at(static_cast<int>(0.15f * kBackSize.width), static_cast<int>(kCreditRows[i] * kBackSize.height))
-                .anchor(kBottomLeft)
-                .z(2));
+        const int y = static_cast<int>(kCreditRows[i] * kBackSize.height);
+        addText(back, tr("item" + std::to_string(301 + i)), {"brown_1", kCreditSize},
+                at(static_cast<int>(0.15f * kBackSize.width), y).anchor(kBottomLeft).z(2));
+        if (i < kFirstHeadingRow) continue;
+        addText(back, tr("madewith" + std::to_string(i - kFirstHeadingRow + 1)), {"brown_1", kCreditSize},
+                at(static_cast<int>(kMadeWithColumn * kBackSize.width), y).anchor(kBottomLeft).z(2));
     }
     return true;
 }

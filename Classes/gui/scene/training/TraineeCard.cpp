@@ -59,9 +59,15 @@ void TraineeCard::buildCard(gui::Widget* infoParent, int infoZ) {
 }
 
 void TraineeCard::initPos() {
-    const float foot = m_pLevelText->getParent() == this ? kPortraitFoot : 0;
+    const bool linesOnCard = m_pLevelText->getParent() == this;
+    const float foot = linesOnCard ? kPortraitFoot : 0;
+    // A portrait also stands under the countdown's row, which would cover a face, a crown or a hat; a ship
+    // carries its lines itself and keeps its size.
+    const float rowHeight =
+        std::max(m_pTimeBack->getContentSize().height, m_pAccelBtn->getContentSize().height);
+    const float top = linesOnCard ? kCountdown.y - rowHeight / 2 - kGap : kSize.height;
     const float height = m_pPortraitBtn->getContentSize().height;
-    const float scale = std::min(1.0f, (kSize.height - foot) / height);
+    const float scale = std::min(1.0f, (top - foot) / height);
     place(m_pPortraitBtn, at(kSize.width / 2, foot + height * scale / 2).scaled(scale));
     float x = kInfoLeft;
     for (engine::Node* inLine : std::initializer_list<engine::Node*>{m_pLevelText, m_pNameText, m_pIconImg}) {

@@ -54,7 +54,7 @@ bool SeaResultForm::init() {
     // The plate says "Tap to continue" and waits for the tap: what was won or lost is read at the player's
     // own pace, however long the headline and the rows take.
     bindEvtTouchEnded(this, &SeaResultForm::onConfirmBtnClicked);
-    showTapToContinue(this);
+    showTapToContinue(this, *m_frame.panel);
     return true;
 }
 

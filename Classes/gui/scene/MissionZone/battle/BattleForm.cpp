@@ -27,6 +27,9 @@ constexpr int kTopBarZ = 1000;
 constexpr int kSupportZ = Fighter::kRestingZ + 1;
 constexpr Placement kDropPreview = onScreen(60, 35, ALIGN_BOTTOM_LEFT).anchor(kLeft).z(kFrontZ);
 constexpr char kDropSeparator[] = ", ";
+/// A longer list of drops breaks between names, so that it stays left of the result's "Tap to continue",
+/// which shares its foot of the window.
+constexpr float kDropPreviewWidth = 560;
 constexpr Placement kTitleFrame = onScreen(0, -40, ALIGN_TOP_CENTER).z(kBackZ);
 constexpr Placement kEncouragement = onScreen(146, -84, ALIGN_TOP_LEFT).z(kFrontZ);
 constexpr Placement kSkipButton = onScreen(-100, 50, ALIGN_BOTTOM_RIGHT).z(kBackZ).hidden();
@@ -118,19 +121,32 @@ std::string BattleForm::backgroundPath() const {
 
 void BattleForm::showDropPreview() {
     const Json::Value& drops = json::at(missionConfig(), "drops");
-    std::string text = tr("battle18");
+    std::vector<std::string> names;
     FontStyleMap styles;
     for (const Json::Value& drop : drops) {
         const std::string resID = json::asString(drop, "resID");
         if (isTaskDrop(resID)) continue;
         const Json::Value& item = json::at(tables().item(), resID);
-        const std::string name = json::asString(item, "name");
-        // Names of several words read as one list only with commas between them.
-        if (!styles.empty()) text += kDropSeparator;
-        text += name;
-        styles[resID] = {name, qualityColour(json::asString(item, "quality"))};
+        names.push_back(json::asString(item, "name"));
+        styles[resID] = {names.back(), qualityColour(json::asString(item, "quality"))};
     }
-    if (!styles.empty()) gui::setContentFont(addText(this, text, "white_1", kDropPreview), styles);
+    if (names.empty()) return;
+    FontText* preview = addText(this, "", "white_1", kDropPreview);
+    std::string text = tr("battle18") + names.front();
+    std::string line = text;
+    for (auto name = names.begin() + 1; name != names.end(); ++name) {
+        // Names of several words read as one list only with commas between them.
+        preview->setText(line + kDropSeparator + *name);
+        if (preview->getContentSize().width > kDropPreviewWidth) {
+            text += ",\n" + *name;
+            line = *name;
+        } else {
+            text += kDropSeparator + *name;
+            line += kDropSeparator + *name;
+        }
+    }
+    preview->setText(text);
+    gui::setContentFont(preview, styles);
 }
 
 // The opening

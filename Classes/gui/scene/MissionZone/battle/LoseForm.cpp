@@ -28,7 +28,7 @@ bool LoseForm::init() {
     addButton(frame.panel, "all_queding.png", at(kPanelSize.width - kButtonFromCorner.x, kButtonFromCorner.y),
               this, &LoseForm::onConfirmBtnClicked);
     frame.drizzle();
-    showTapToContinue(this);
+    showTapToContinue(this, *frame.panel);
     return true;
 }
 

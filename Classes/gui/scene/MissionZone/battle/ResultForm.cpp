@@ -16,6 +16,6 @@ bool ResultForm::init() {
     m_scoreBox =
         addPanel(m_frame.panel, "all_di8_", kCornerAndCentre, kScoreBoxSize, at(m_frame.panel, 0.5f, 0.7f));
     bindEvtTouchEnded(this, &ResultForm::onConfirmBtnClicked);
-    showTapToContinue(this);
+    showTapToContinue(this, *m_frame.panel);
     return true;
 }

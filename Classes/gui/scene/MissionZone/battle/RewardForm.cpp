@@ -80,7 +80,7 @@ bool RewardForm::init() {
                                         kListSize.width, shorter(kListSize).height, 1);
     m_rewardList->m_fOffsetX = -10;
     m_rewardList->clickTarget = false;
-    showTapToContinue(this);
+    showTapToContinue(this, *frame.panel);
     return true;
 }
 
