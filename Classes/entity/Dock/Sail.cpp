@@ -128,7 +128,7 @@ void Sail::setSeaArea(const std::string& oceanID, const Json::Value& areaRec) {
 
 void Sail::startNavigation(const std::string& oceanID, int compass) {
     m_oceanID = oceanID;
-    sendCommand(this, &Sail::startNavigationSuccess, "startNavigation",
+    sendCommand(this, &Sail::startNavigationSuccess, kStartCommand,
                 {{"oceanID", oceanID}, {"compass", compass}});
 }
 
@@ -146,7 +146,7 @@ void Sail::startNavigationSuccess(const Json::Value& reply) {
 void Sail::nextPoint(const std::string& oceanID) {
     const SeaArea* area = getSeaArea(oceanID);
     if (!area || area->m_path.size() < 2) return;
-    sendCommand(this, &Sail::onNexPointSuccess, "navigation",
+    sendCommand(this, &Sail::onNexPointSuccess, kStepCommand,
                 {{"oceanID", oceanID}, {"point", area->m_path[1]->m_id}});
 }
 
@@ -170,11 +170,12 @@ void Sail::onNexPointSuccess(const Json::Value& reply) {
 }
 
 void Sail::back() {
-    reSetSeaArea();
     sendCommand(this, &Sail::onBackSuccess, "navigationBack");
 }
 
+// Only now: a voyage whose way home failed goes on over the sea as it was.
 void Sail::onBackSuccess(const Json::Value& reply) {
+    reSetSeaArea();
     for (const Json::Value& goods : json::at(reply, "rewardLst")) {
         thePlayer().m_kitbag->addGoodsItem(std::make_unique<GoodsItem>(goods));
     }
