@@ -368,6 +368,7 @@ private:
     void setFriendOnLine(const std::string& friendRid, const Json::Value& reply);
     void applyPrayerAtFriend(const Json::Value& reply);
     void setGiftState(const std::string& giftID, FriendGiftState state);
+    void stayInShownHome();
     void onRequipFrendInfo(const Json::Value& reply);
     void onRequipFriendDetails(const Json::Value& reply);
     void sendOpenInteractModelCB(const Json::Value& reply);

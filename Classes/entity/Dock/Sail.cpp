@@ -127,9 +127,16 @@ void Sail::setSeaArea(const std::string& oceanID, const Json::Value& areaRec) {
 }
 
 void Sail::startNavigation(const std::string& oceanID, int compass) {
+    // A voyage that does not start leaves the player where they were: in port, or on the voyage before. The
+    // harbour resumes a voyage with `m_oceanID` itself, so the one before is a copy.
+    const std::string before = m_oceanID;
     m_oceanID = oceanID;
-    sendCommand(this, &Sail::startNavigationSuccess, kStartCommand,
-                {{"oceanID", oceanID}, {"compass", compass}});
+    const auto onOutcome = [this, before](bool ok, const Json::Value& reply) {
+        if (ok) return startNavigationSuccess(reply);
+        m_oceanID = before;
+    };
+    sendCommand(this, OutcomeHandler(onOutcome), kStartCommand,
+                {{"oceanID", m_oceanID}, {"compass", compass}});
 }
 
 void Sail::startNavigationSuccess(const Json::Value& reply) {

@@ -9,10 +9,14 @@
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/sailing/SeaForm.h"
 #include "Classes/gui/scene/shop/Hangar.h"
 #include "Classes/gui/scene/shop/ShopForm.h"
 #include "Classes/gui/scene/smithy/ConsolidateForm.h"
 #include "Classes/gui/scene/smithy/MakingMask.h"
+#include "Classes/gui/scene/treasure/PreyItem.h"
+#include "Classes/gui/scene/treasure/RobForm.h"
+#include "Classes/gui/scene/treasure/TreasureItem.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/network/HttpProxy.h"
 #include "tarsex/tarsex_gui/forms/AlertDialog.h"
@@ -92,6 +96,20 @@ protected:
                  EXPECT_FALSE(sees(ofClass("BattleForm")));
                  EXPECT_TRUE(sees(ofClass<MissionForm>()));
              }},
+            {"the chart's voyage", "startNavigation",
+             [this] {
+                 enterHarbour();
+                 m_oceanBefore = voyage().m_oceanID;
+                 reopenMap();
+                 form<SeaForm>();
+                 settle();
+             },
+             [this] { tapArea("Gull Bay"); }, [this] { form<SailForm>(); },
+             [this] {
+                 EXPECT_FALSE(sees(ofClass<SailForm>()));
+                 EXPECT_EQ(voyage().m_oceanID, m_oceanBefore)
+                     << "The harbour resumes no voyage that never began.";
+             }},
             {"the voyage's step", "navigation",
              [this] {
                  setSail({});
@@ -132,6 +150,22 @@ protected:
                  const auto& forge = dynamic_cast<gui::Button&>(*expect(picture("smithy_duanzao.png")).node);
                  EXPECT_TRUE(forge.isEnabled()) << "The player may forge again.";
              }},
+            {"the rob screen's search", "findTreasure",
+             [this] {
+                 enterHarbour();
+                 ui().showRobForm("bw_3_1");
+                 expect(ofClass<PreyItem>());
+             },
+             // Another piece of the set.
+             [this] { tap(ofClass<TreasureItem>().nth(1)); },
+             [this] {
+                 expect(ofClass<PreyItem>());
+                 EXPECT_FALSE(sees(textKey("item389")));
+             },
+             [this] {
+                 expect(ofClass<PreyItem>().within(ofClass<RobForm>()));
+                 EXPECT_FALSE(sees(textKey("item389"))) << "The last search's cards show again.";
+             }},
             {"the shop's purchase", "shopping",
              [this] {
                  enterHarbour();
@@ -143,6 +177,8 @@ protected:
              [] { EXPECT_TRUE(sees(ofClass<ShopForm>())); }},
         };
     }
+
+    std::string m_oceanBefore;  ///< the ocean of the voyage that the harbour would resume
 };
 
 TEST_F(WaitingScreensJourney, TwoFailuresAtOnceShareOneBoxAndEachScreenPlaysOn) {
