@@ -239,4 +239,7 @@ enum GBEVENT_ID : int {
     /// A request failed and the player is asked whether to send it again; its sender hears of the outcome
     /// later, but may stop waiting in plain sight meanwhile.
     GBE_RETRY_OFFERED = 232,
+    /// std::string: the command of a request that ended in failure, after its sender heard of it. A screen
+    /// that waits on an event of the command's success listens to this too, to stop waiting.
+    GBE_COMMAND_FAILED = 233,
 };

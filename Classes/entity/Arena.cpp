@@ -71,7 +71,7 @@ void Arena::onGetRankList(const Json::Value& reply) {
 
 void Arena::fight(const std::string& rid) {
     UIFactory::instance()->m_lockType = LOCKSCREEN_NONE;
-    sendCommand(this, &Arena::onFightPlayerSucc, "arenaPK", {{"pkRid", rid}});
+    sendCommand(this, &Arena::onFightPlayerSucc, kFightCommand, {{"pkRid", rid}});
 }
 
 void Arena::onFightPlayerSucc(const Json::Value& reply) {

@@ -26,6 +26,8 @@ public:
     void getRankList();
     /// The battle record comes with GBE_ARENA_FIGHT_RESULT.
     void fight(const std::string& rid);
+    /// The command of fight, by which its failure is known.
+    static constexpr char kFightCommand[] = "arenaPK";
     void addFightTimes(int count);
     void requestReward();
 

@@ -33,7 +33,7 @@ RoundInfo parseRound(const Json::Value& json) {
 void BattleInfo::getBattleInfo(const std::string& mID) {
     missionID = mID;
     UIFactory::instance()->m_lockType = LOCKSCREEN_NONE;
-    sendCommand(this, &BattleInfo::onBattleInfoCallBack, "doMission", {{"mID", mID}});
+    sendCommand(this, &BattleInfo::onBattleInfoCallBack, kCommand, {{"mID", mID}});
 }
 
 void BattleInfo::onBattleInfoCallBack(const Json::Value& battleReply) {

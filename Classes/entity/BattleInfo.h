@@ -78,6 +78,9 @@ struct PartnerRewardInfo {
 
 class BattleInfo : public BaseObject {
 public:
+    /// The command of getBattleInfo, by which its failure is known.
+    static constexpr char kCommand[] = "doMission";
+
     /// Fights a mission. The reply comes as GBE_BATTLE_INFO_RECEIVED, whose handler calls initValues.
     void getBattleInfo(const std::string& mID);
     /// Parses a battle reply and gives its rewards to the player, so it is called once.

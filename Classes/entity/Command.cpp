@@ -1,5 +1,6 @@
 #include "Classes/entity/Command.h"
 
+#include "Classes/GBEvent.h"
 #include "Classes/MessageBox.h"
 #include "Classes/network/HttpProxy.h"
 #include "tarsex/serializers/JsonAccess.h"
@@ -8,7 +9,11 @@ void sendCommand(BaseObject* sender, OutcomeHandler handler, const std::string& 
                  const CommandParams& params) {
     net::ParamMap query{{"id", command}};
     for (const auto& [name, value] : params) query.emplace(name, value.text);
-    net::HttpProxy::instance()->sendUserRequest(sender, std::move(handler), std::move(query));
+    const auto onOutcome = [handler = std::move(handler), command](bool ok, const Json::Value& reply) {
+        handler(ok, reply);
+        if (!ok) fireCommandFailed(command);
+    };
+    net::HttpProxy::instance()->sendUserRequest(sender, onOutcome, std::move(query));
 }
 
 void sendCommand(BaseObject* sender, SuccessHandler handler, const std::string& command,
@@ -17,6 +22,10 @@ void sendCommand(BaseObject* sender, SuccessHandler handler, const std::string& 
         if (ok) handler(reply);
     };
     sendCommand(sender, OutcomeHandler(ifOk), command, params);
+}
+
+void fireCommandFailed(const std::string& command) {
+    GBEvent::instance()->fire(GBE_COMMAND_FAILED, command);
 }
 
 bool flagSet(const Json::Value& reply, const char* flag) {

@@ -26,7 +26,8 @@ using OutcomeHandler = std::function<void(bool ok, const Json::Value& reply)>;
 /// Hears of a successful request only, which is all that most commands care about.
 using SuccessHandler = std::function<void(const Json::Value& reply)>;
 
-/// Queues `command`. The handler is skipped if `sender` has died by the time the reply arrives.
+/// Queues `command`. The handler is skipped if `sender` has died by the time the reply arrives. A failure is
+/// also fired as GBE_COMMAND_FAILED, for the screens that wait on the command.
 void sendCommand(BaseObject* sender, OutcomeHandler handler, const std::string& command,
                  const CommandParams& params = {});
 void sendCommand(BaseObject* sender, SuccessHandler handler, const std::string& command,
@@ -44,6 +45,10 @@ void sendCommand(Sender* sender, void (Sender::*handler)(bool, const Json::Value
                  const std::string& command, const CommandParams& params = {}) {
     sendCommand(sender, OutcomeHandler(std::bind_front(handler, sender)), command, params);
 }
+
+/// Fires GBE_COMMAND_FAILED: `command` ended without its effect. sendCommand does so after a failure; a
+/// sender does so for a refusal that a flag of a successful reply tells, for the same screens.
+void fireCommandFailed(const std::string& command);
 
 /// Whether a reply's flag is 1.
 bool flagSet(const Json::Value& reply, const char* flag);

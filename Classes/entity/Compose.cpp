@@ -8,12 +8,12 @@
 #include "tarsex/serializers/JsonAccess.h"
 
 bool Compose::onCompose(const std::string& reelID) {
-    sendCommand(this, &Compose::onComposeCallBack, "synthesise", {{"reelID", reelID}});
+    sendCommand(this, &Compose::onComposeCallBack, kCommand, {{"reelID", reelID}});
     return true;
 }
 
 void Compose::onComposeCallBack(const Json::Value& reply) {
-    if (refused(reply, "kitbagFull", "quest02")) return;
+    if (refused(reply, "kitbagFull", "quest02")) return fireCommandFailed(kCommand);
     Kitbag& bag = *thePlayer().m_kitbag;
     bag.consumeComposeReels(json::asString(reply, "spendReelID"), 1);
     bag.consumeGoodsList(json::at(reply, "spendItemList"));

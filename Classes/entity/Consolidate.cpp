@@ -10,7 +10,7 @@
 #include "tarsex/serializers/JsonAccess.h"
 
 bool Consolidate::onConsolidate(const std::string& reelID, const std::string& pID, int pos) {
-    sendCommand(this, &Consolidate::onConsolidateInfoCallBack, "forging",
+    sendCommand(this, &Consolidate::onConsolidateInfoCallBack, kCommand,
                 {{"reelID", reelID}, {"pID", pID}, {"pos", pos}});
     return true;
 }

@@ -165,7 +165,12 @@ void Player::onTimer(float) {
 }
 
 void Player::synchData() {
-    sendCommand(this, &Player::onSynchDataCallBack, "synchData");
+    // A synchronisation that failed is not under way any more: the timer sends the next one.
+    const auto onOutcome = [this](bool ok, const Json::Value& reply) {
+        if (ok) return onSynchDataCallBack(reply);
+        m_synchPending = false;
+    };
+    sendCommand(this, OutcomeHandler(onOutcome), "synchData");
 }
 
 void Player::onSynchDataCallBack(const Json::Value& reply) {

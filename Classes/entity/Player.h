@@ -135,7 +135,8 @@ public:
     std::string getClientSet(const std::string& key) const;
     /// Changes the local copy only.
     void setClientSet(const std::string& key, const std::string& value);
-    /// Changes the server's copy only.
+    /// Changes the server's copy only. A value that does not reach the server is sent again after the next
+    /// reply that does, unless another value has been sent meanwhile.
     void sendClientSet(const std::string& key, const std::string& value);
 
     /// `m_recoverTime` as "mm:ss".
@@ -210,6 +211,8 @@ public:
     /// Fires GBE_ADVENTURER_RECRUITED with the new `Teammate`, or GBE_TEAMMATE_RECRUITED with the reply when
     /// the hero is already in the crew and yields a soul instead.
     void recruitPartner(int index);
+    /// The command of recruitPartner, by which its failure is known.
+    static constexpr char kRecruitCommand[] = "recruit";
     void updatePubInfo(const Json::Value& list);
     /// The candidate whose "idx" is `index`, or null.
     RecruitableAdventurer* getPartnerByIndex(int index) const;
@@ -325,6 +328,9 @@ public:
     int m_cumulatePayMoney = 0;
     std::string m_medalKey;  ///< the festival gift bag last asked for
 
+    std::map<std::string, std::string> m_clientSetsSent;     ///< the last value sent of each setting
+    std::map<std::string, std::string> m_unsavedClientSets;  ///< those of them that did not reach the server
+
 private:
     void createEntities(const Json::Value& reply);
     void readLoginState(const Json::Value& reply);
@@ -338,7 +344,8 @@ private:
     /// Every reply passes through here before its own handler runs.
     void onRequestSuccess(const Json::Value& reply);
     void openFeaturesOf(int level);
-    void sendClientSetCB(const Json::Value&) {}
+    void onClientSetSaved(bool ok, const std::string& key, const std::string& value);
+    void sendUnsavedClientSets();
     void onTimeLimitMessageBox(MBCLICK_TYPE button, const std::string& resID);
 
     void sendSignInCB(const Json::Value& reply);
@@ -361,6 +368,7 @@ private:
     void setFriendOnLine(const std::string& friendRid, const Json::Value& reply);
     void applyPrayerAtFriend(const Json::Value& reply);
     void setGiftState(const std::string& giftID, FriendGiftState state);
+    void stayInShownHome();
     void onRequipFrendInfo(const Json::Value& reply);
     void onRequipFriendDetails(const Json::Value& reply);
     void sendOpenInteractModelCB(const Json::Value& reply);

@@ -48,6 +48,7 @@ int catCountFrom(int level) {
 // Currencies
 
 void Player::onRequestSuccess(const Json::Value& reply) {
+    sendUnsavedClientSets();
     checkWallet(reply);
     const auto take = [&reply](const char* key, auto* entity, auto setter) {
         if (json::has(reply, key)) (entity->*setter)(json::asInt(reply, key));
@@ -171,8 +172,27 @@ void Player::setClientSet(const std::string& key, const std::string& value) {
 }
 
 void Player::sendClientSet(const std::string& key, const std::string& value) {
-    sendCommand(this, &Player::sendClientSetCB, "clientSet", {{"key", key}, {"value", value}});
+    m_clientSetsSent[key] = value;
+    const auto onOutcome = [this, key, value](bool ok, const Json::Value&) {
+        onClientSetSaved(ok, key, value);
+    };
+    sendCommand(this, OutcomeHandler(onOutcome), "clientSet", {{"key", key}, {"value", value}});
     m_json[key] = value;
+}
+
+// The tutorial's step is lost without a box, and the server would otherwise start the next login at an
+// older step.
+void Player::onClientSetSaved(bool ok, const std::string& key, const std::string& value) {
+    if (ok || m_clientSetsSent[key] != value) return;
+    m_unsavedClientSets[key] = value;
+}
+
+void Player::sendUnsavedClientSets() {
+    for (const auto& [key, value] : std::exchange(m_unsavedClientSets, {})) {
+        if (m_clientSetsSent[key] != value) continue;
+        UIFactory::instance()->m_lockType = LOCKSCREEN_NONE;  // the player did not ask for it
+        sendClientSet(key, value);
+    }
 }
 
 // Clock texts

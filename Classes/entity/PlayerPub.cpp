@@ -65,11 +65,11 @@ void Player::recruitPartner(int index) {
         m_recruitsUnderWay.erase(index);
         if (ok) onRecuritCallBack(reply);
     };
-    sendCommand(this, OutcomeHandler(onOutcome), "recruit", {{"pIdx", index}});
+    sendCommand(this, OutcomeHandler(onOutcome), kRecruitCommand, {{"pIdx", index}});
 }
 
 void Player::onRecuritCallBack(const Json::Value& reply) {
-    if (refused(reply, "kitbagFull", "recruit20")) return;
+    if (refused(reply, "kitbagFull", "recruit20")) return fireCommandFailed(kRecruitCommand);
     if (json::has(reply, "soul")) {
         m_kitbag->addSoulItem(reply["soul"]);
         return GBEvent::instance()->fire(GBE_TEAMMATE_RECRUITED, reply);

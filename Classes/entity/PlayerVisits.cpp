@@ -116,14 +116,22 @@ void Player::sendOpenInteractModelCB(const Json::Value& reply) {
 }
 
 void Player::requipFrendInfo(const std::string& friendRid, int type) {
-    sendCommand(this, &Player::onRequipFrendInfo, "visitFriend", {{"type", type}, {"friendRid", friendRid}});
+    const auto onOutcome = [this](bool ok, const Json::Value& reply) {
+        if (ok) return onRequipFrendInfo(reply);
+        stayInShownHome();
+    };
+    sendCommand(this, OutcomeHandler(onOutcome), "visitFriend", {{"type", type}, {"friendRid", friendRid}});
     m_visitRid = friendRid;
+}
+
+// After a visit that failed or was refused, what the player does goes to the home that is shown.
+void Player::stayInShownHome() {
+    if (m_friendDate) m_visitRid = m_friendDate->rid;
 }
 
 void Player::onRequipFrendInfo(const Json::Value& reply) {
     if (json::asInt(reply, "findFail") == kNotAFriend) {
-        // The player stays in the home that is shown.
-        if (m_friendDate) m_visitRid = m_friendDate->rid;
+        stayInShownHome();
         gui::showTipID("friend9");
         return GBEvent::instance()->fire(GBE_FRIEND_LIST_CHANGED);
     }

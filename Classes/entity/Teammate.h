@@ -86,6 +86,8 @@ public:
     void onEquipTakeoff(const EquipItem* item);
     void buyEquipItem(const std::string& pID, const std::string& goodsID);
     void setSkillAdvanced(bool stunt);
+    /// The command of setSkillAdvanced, by which its failure is known.
+    static constexpr char kAdvanceCommand[] = "stuntUpgrade";
     void stuntUpgrade(const std::string& pID, const std::string& type);
     /// Washes the attributes: type "1" pays with culture stones, "0" with gold.
     void sendTrain(const std::string& type);

@@ -94,7 +94,7 @@ void Teammate::takeEquipReply(const Json::Value& reply) {
 }
 
 void Teammate::setSkillAdvanced(bool stunt) {
-    sendCommand(this, &Teammate::onSetSkillAdvancedCB, "stuntUpgrade",
+    sendCommand(this, &Teammate::onSetSkillAdvancedCB, kAdvanceCommand,
                 {{"pID", queryStr("pID")}, {"type", stunt ? kAdvanceStunt : kAdvanceSubSkill}});
 }
 

@@ -101,7 +101,7 @@ void TreasureList::updateTreasureCB(const Json::Value& pushed) {
 }
 
 void TreasureList::sendFindTreasure(const std::string& pieceID) {
-    sendCommand(this, &TreasureList::sendFindTreasureCB, "findTreasure", {{"treasureID", pieceID}});
+    sendCommand(this, &TreasureList::sendFindTreasureCB, kFindCommand, {{"treasureID", pieceID}});
 }
 
 void TreasureList::sendFindTreasureCB(const Json::Value& reply) {

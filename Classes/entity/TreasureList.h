@@ -33,6 +33,8 @@ public:
     void initTreasureOrder();
 
     void sendFindTreasure(const std::string& pieceID);
+    /// The command of sendFindTreasure, by which its failure is known.
+    static constexpr char kFindCommand[] = "findTreasure";
     /// The sea battle record comes with GBE_TREASURE_ROBBED.
     /// `ended` hears that the request is over, whether or not it went through.
     void sendRobTreasure(const std::string& pieceID, const std::string& holderID,

@@ -112,9 +112,13 @@ void HttpProxy::enqueue(std::unique_ptr<HttpTask> task) {
 }
 
 void HttpProxy::abortRequest(const engine::Trackable* target) {
-    GBEvent::instance()->fire(GBE_REQUEST_RETURNED);
     gui::showMessageBox("Request aobrted..");
-    m_queue->abort(target);
+    keepNewestBox();
+    for (RequestQueue::Aborted& aborted : m_queue->abort(target)) {
+        // The worker drops a task that has not been performed; one already back is dropped by dispatch.
+        if (aborted.wasPending) GBEvent::instance()->fire(GBE_REQUEST_RETURNED);
+        m_aborted.push_back(std::move(aborted));
+    }
 }
 
 void HttpProxy::dispatch(float) {
@@ -124,11 +128,13 @@ void HttpProxy::dispatch(float) {
 }
 
 void HttpProxy::giveUpUnanswered() {
-    std::vector<std::unique_ptr<HttpTask>> givenUp;
-    std::erase_if(m_retriesOffered, [&givenUp](const RetryOffer& offer) {
-        if (*offer.task && !offer.box) givenUp.push_back(std::move(*offer.task));
-        return !*offer.task;
-    });
+    for (RequestQueue::Aborted& aborted : std::exchange(m_aborted, {})) {
+        Json::Value none;
+        aborted.callback(false, none, aborted.userData);
+    }
+    if (!m_retryOffer.tasks || m_retryOffer.box) return;
+    const std::vector<std::unique_ptr<HttpTask>> givenUp = std::exchange(*m_retryOffer.tasks, {});
+    m_retryOffer = {};
     for (const std::unique_ptr<HttpTask>& task : givenUp) task->errorCallback();
 }
 
@@ -143,41 +149,57 @@ void HttpProxy::dispatchFailed() {
     auto task = m_queue->popFailed();
     if (!task) return;
     GBEvent::instance()->fire(GBE_REQUEST_RETURNED);
-    closeDialogs();
-    if (task->url().find(kTutorialStepQuery) != std::string::npos) return;
+    if (task->isAborted()) return;
+    // Its loss asks nothing of the player and closes no box; its sender hears of it, to save it again.
+    if (task->url().find(kTutorialStepQuery) != std::string::npos) return task->errorCallback();
     // The sender hears nothing yet: the retry may still succeed.
     offerRetry(std::move(task));
 }
 
 void HttpProxy::offerRetry(std::unique_ptr<HttpTask> task) {
-    const auto held = std::make_shared<std::unique_ptr<HttpTask>>(std::move(task));
+    // A bad line fails several requests at once. One box asks for all of them, so that none is given up
+    // unheard because another's box took the place of its own, and Yes sends them again in their order.
+    const auto held = std::make_shared<std::vector<std::unique_ptr<HttpTask>>>();
+    if (m_retryOffer.tasks) *held = std::exchange(*m_retryOffer.tasks, {});
+    held->push_back(std::move(task));
+    closeDialogs();
     const auto onAnswer = [this, held](MBCLICK_TYPE button) {
-        if (*held) onNetWorkFailedConfirm(button, *held);
+        if (!held->empty()) onNetWorkFailedConfirm(button, *held);
     };
     gui::showMessageBoxID("internet01", AlertHandler(this, onAnswer), MT_YESNO);
-    m_retriesOffered.push_back({AlertDialogManager::instance()->newest(), held});
+    m_retryOffer = {keepNewestBox(), held};
     GBEvent::instance()->fire(GBE_RETRY_OFFERED);
 }
 
-void HttpProxy::onNetWorkFailedConfirm(MBCLICK_TYPE button, std::unique_ptr<HttpTask>& task) {
-    if (button == MBCLICK_YES) return enqueue(std::move(task));
+void HttpProxy::onNetWorkFailedConfirm(MBCLICK_TYPE button, std::vector<std::unique_ptr<HttpTask>>& tasks) {
+    if (button == MBCLICK_YES) {
+        for (std::unique_ptr<HttpTask>& task : std::exchange(tasks, {})) enqueue(std::move(task));
+        return;
+    }
     if (button != MBCLICK_NO) return;
 
-    // Told while its screen is still there, which the way back to the start screen takes down.
-    task->errorCallback();
+    // Told while their screens are still there, which the way back to the start screen takes down.
+    std::vector<std::unique_ptr<HttpTask>> declined = std::exchange(tasks, {});
+    for (const std::unique_ptr<HttpTask>& task : declined) task->errorCallback();
     if (m_lastKind != REQUEST_LOGIN_SERVER && Keltra::instance()->getCurrentStatus() != GBS_LOGO) {
         gui::Desktop::instance()->removeSceneForms(false);
         gui::Desktop::instance()->popReleaseRoot();
         EntityMgr::instance()->clearPlayer();
         Keltra::instance()->changeStatus(GBS_LOGO);
     }
-    task.reset();
+    declined.clear();
     m_counter = 0;
 }
 
 void HttpProxy::closeDialogs() {
     AlertDialogManager::instance()->clear();
     AlertDialogManager::instance()->free();
+}
+
+DialogBase* HttpProxy::keepNewestBox() {
+    DialogBase* box = AlertDialogManager::instance()->newest();
+    if (box) box->outlastsScreen = true;
+    return box;
 }
 
 }  // namespace net

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/network/HttpTask.h"
+#include "Classes/network/RequestQueue.h"
 #include "protocol/Codes.h"
 #include "protocol/Query.h"
 #include "protocol/Token.h"
@@ -22,8 +23,6 @@
 class DialogBase;
 
 namespace net {
-
-class RequestQueue;
 
 using protocol::ParamMap;
 
@@ -38,7 +37,8 @@ enum RequestType { REQUEST_LOGIN_SERVER = 0, REQUEST_GAME_SERVER = 1, REQUEST_DO
 ///
 /// A request has one outcome. A failed transfer offers the player a retry first: a retry that succeeds is
 /// delivered as any reply, and the handler hears `ok` false only once the player declines, or the box goes
-/// unanswered.
+/// unanswered. One box asks for every request that has failed meanwhile. An aborted request, and the
+/// tutorial's step whose loss asks nothing, are heard as `ok` false too.
 class HttpProxy : public vek::Singleton<HttpProxy, engine::Object>, public BaseObject {
 public:
     /// The prefixes to which a query is appended as it is.
@@ -75,7 +75,8 @@ public:
     int sendQuery(RequestType kind, ReplyCallback callback, const std::string& query,
                   void* userData = nullptr);
 
-    /// Drops the queued requests of `target` and tells the player so.
+    /// Drops the queued requests of `target` and tells the player so. Their senders hear that they failed at
+    /// the next dispatch.
     void abortRequest(const engine::Trackable* target);
 
     /// Whom `sendUserRequest` speaks for; set by the game-server login.
@@ -92,6 +93,9 @@ public:
 
     /// Closes every queued dialog, so that an error box is the only one left.
     static void closeDialogs();
+    /// Lets the box just shown, which tells of a request, stand on the screen below when its own screen is
+    /// popped: a screen that waited on the request may leave because of it. Returns the box.
+    static DialogBase* keepNewestBox();
 
     RequestQueue& queue() { return *m_queue; }
 
@@ -107,24 +111,24 @@ private:
         }
     }
 
-    /// A task that waits for the player's answer. Its box's handler shares it, and so do the copies of that
-    /// handler that may outlive the box.
-    using HeldTask = std::shared_ptr<std::unique_ptr<HttpTask>>;
-    /// A box that goes unanswered (another failure closes it, or its screen goes) gives its request up.
+    /// The tasks that wait for the player's answer to the retry box, in the order in which they failed. Its
+    /// handler shares them, and so do the copies of that handler that may outlive the box.
+    using HeldTasks = std::shared_ptr<std::vector<std::unique_ptr<HttpTask>>>;
+    /// A box that goes unanswered (an error box closes it, or its screen goes) gives its requests up.
     struct RetryOffer {
         engine::Watch<DialogBase> box;
-        HeldTask task;
+        HeldTasks tasks;
     };
 
     void initLoginNetServer();
     void enqueue(std::unique_ptr<HttpTask> task);
     void dispatchDone();
     void dispatchFailed();
-    /// Tells the senders of the requests whose box has gone unanswered that they failed. This runs at the
-    /// next dispatch rather than from inside whatever took the box down.
+    /// Tells the senders of the requests whose box has gone unanswered, and of those aborted, that they
+    /// failed. This runs at the next dispatch rather than from inside whatever took the box down.
     void giveUpUnanswered();
     void offerRetry(std::unique_ptr<HttpTask> task);
-    void onNetWorkFailedConfirm(MBCLICK_TYPE button, std::unique_ptr<HttpTask>& task);
+    void onNetWorkFailedConfirm(MBCLICK_TYPE button, std::vector<std::unique_ptr<HttpTask>>& tasks);
 
     bool m_running = false;
     std::string m_roleId;
@@ -134,7 +138,8 @@ private:
     std::string m_lastCommand;
     int m_counter = 0;
     std::unique_ptr<RequestQueue> m_queue;
-    std::vector<RetryOffer> m_retriesOffered;
+    RetryOffer m_retryOffer;
+    std::vector<RequestQueue::Aborted> m_aborted;
 };
 
 }  // namespace net

@@ -17,10 +17,10 @@ bool HttpTask::perform(Transport& transport, const std::stop_token& stop) {
     return !error;
 }
 
-void HttpTask::abort() {
+ReplyCallback HttpTask::abort() {
     m_aborted = true;
     // The worker may be the one to delete this task, and must not release what the callback holds.
-    m_callback = nullptr;
+    return std::exchange(m_callback, nullptr);
 }
 
 TransferError TRequestData::operate(Transport& transport, const std::stop_token& stop) {

@@ -24,8 +24,10 @@ public:
     /// Worker thread: performs the transfer. After a failure the body is the error text.
     bool perform(Transport& transport, const std::stop_token& stop);
 
-    /// An aborted task is neither performed nor delivered.
-    void abort();
+    /// An aborted task is neither performed nor delivered. Its sender's callback is handed back, so that the
+    /// main thread can tell the sender that the request failed.
+    ReplyCallback abort();
+    void* userData() const { return m_userData; }
     bool isAborted() const { return m_aborted; }
     bool isFor(const engine::Trackable* target) const { return m_callback.belongsTo(target); }
 

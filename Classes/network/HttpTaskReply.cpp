@@ -27,6 +27,7 @@ void showUnreadableReplyBox() {
         gui::showMessageBox(kUnreadableReply, AlertHandler(HttpProxy::instance(), HttpTask::onConfirmClick),
                             MT_YES, false);
     }
+    HttpProxy::keepNewestBox();
 }
 
 }  // namespace
@@ -98,6 +99,7 @@ void showErrorBox(const std::string& messageId, const FontStyleMap& styles) {
         gui::showMessageBoxID(messageId, styles,
                               AlertHandler(HttpProxy::instance(), HttpTask::onConfirmClick), MT_YES, false);
     }
+    HttpProxy::keepNewestBox();
 }
 
 }  // namespace

@@ -21,12 +21,15 @@ bool RequestQueue::start() try {
     return false;
 }
 
-void RequestQueue::abort(const engine::Trackable* target) {
+std::vector<RequestQueue::Aborted> RequestQueue::abort(const engine::Trackable* target) {
+    std::vector<Aborted> aborted;
     for (auto* pool : {&m_pending, &m_done, &m_failed}) {
-        pool->forEachTask([target](HttpTask& task) {
-            if (task.isFor(target)) task.abort();
+        pool->forEachTask([&aborted, target, pending = pool == &m_pending](HttpTask& task) {
+            if (task.isFor(target) && !task.isAborted())
+                aborted.push_back({task.abort(), task.userData(), pending});
         });
     }
+    return aborted;
 }
 
 void RequestQueue::takeOver(std::unique_ptr<Transport> transport) {

@@ -25,8 +25,15 @@ public:
     std::unique_ptr<HttpTask> popDone() { return m_done.popTask(); }
     std::unique_ptr<HttpTask> popFailed() { return m_failed.popTask(); }
 
+    /// What an aborted task still owes its sender.
+    struct Aborted {
+        ReplyCallback callback;
+        void* userData;
+        /// It had not been performed, so the worker never hands it back.
+        bool wasPending;
+    };
     /// Aborts the queued tasks of `target`. One that is being performed is out of reach.
-    void abort(const engine::Trackable* target);
+    std::vector<Aborted> abort(const engine::Trackable* target);
 
     /// For tests and tools: from now on there is no worker, and a request goes through `transport` only when
     /// the caller says `performNext`.

@@ -3,6 +3,7 @@
 #include "Classes/Keltra.h"
 #include "Classes/entity/EntityMgr.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/login/LogoMgr.h"
 #include "Classes/network/HttpProxy.h"
 #include "Classes/network/RequestQueue.h"
@@ -11,6 +12,7 @@
 #include "server/Rules.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/common/Root.h"
+#include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/StubServer.h"
 
@@ -258,11 +260,35 @@ TEST_F(NetworkJourney, DecliningARetryLeavesTheGameUnlessItWasForTheLoginServer)
     login(As::Beginner);
 }
 
-TEST_F(NetworkJourney, ALostTutorialStepIsNotWorthABox) {
+TEST_F(NetworkJourney, ALostTutorialStepIsNotWorthABoxButItsSenderHearsOfIt) {
+    tamper({.command = "testCount", .fault = Fault::Drop});
+    m_sender.send();
+    const gui::GBEventMessageBoxArg retry = expectMessage("internet01");
     const std::size_t before = messages().size();
     tamper({.command = "clientSet", .fault = Fault::Drop});
-    EXPECT_THAT(exchange({{"id", "clientSet"}, {"key", "newbieStep"}}), IsEmpty());
+    EXPECT_THAT(exchange({{"id", "clientSet"}, {"key", "newbieStep"}}), ElementsAre("failed"));
     EXPECT_EQ(messages().size(), before);
+
+    // Nor does it close the box of another failure, which would give that request up.
+    step();
+    EXPECT_THAT(heard(), IsEmpty());
+    retry.handler(MBCLICK_YES);
+    EXPECT_THAT(heard(), ElementsAre("reply", "ok"));
+}
+
+TEST_F(NetworkJourney, ATutorialStepThatDidNotReachTheServerIsSentAgainAfterTheNextReply) {
+    tamper({.command = "clientSet", .fault = Fault::Drop});
+    tutorial::saveStep(7);
+    settle();
+    EXPECT_EQ(requests("clientSet").size(), 1u);
+    EXPECT_THAT(exchange(), ElementsAre("reply", "ok", "reply")) << "The step's own reply comes last.";
+    settle();
+    const std::vector<drive::Request> sent = requests("clientSet");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].params.at("value"), "7");
+
+    EXPECT_THAT(exchange(), ElementsAre("reply", "ok"));
+    EXPECT_EQ(requests("clientSet").size(), 2u) << "Once saved, it is not sent again.";
 }
 
 TEST_F(NetworkJourney, ARefusedConnectionATimeOutAndAnHttpErrorOfferARetry) {
@@ -294,7 +320,8 @@ TEST_F(NetworkJourney, ADeadOrAbortedSenderIsSkippedButTheLockIsLowered) {
     m_sender.send();
     HttpProxy::instance()->abortRequest(&other);
     expectMessageText("Request aobrted..");
-    EXPECT_THAT(heard(), ElementsAre("returned", "returned", "reply", "ok"));
+    // The aborted sender hears that its request failed.
+    EXPECT_THAT(heard(), ElementsAre("returned", "failed", "returned", "reply", "ok"));
     EXPECT_EQ(requests("testCount").size(), 2u);
 }
 
@@ -306,22 +333,35 @@ TEST_F(NetworkJourney, OneReplyAndThenOneFailureAreHandledAFrame) {
     EXPECT_TRUE(sees(messageId("internet01")));
 }
 
-TEST_F(NetworkJourney, ARequestWhoseBoxGoesUnansweredIsGivenUpOnce) {
+TEST_F(NetworkJourney, TwoFailuresShareOneBoxWhoseYesSendsBothAgainInTheirOrder) {
     tamper({.command = "testCount", .fault = Fault::Drop});
     tamper({.command = "testCount", .fault = Fault::Drop});
-    m_sender.send();
-    m_sender.send();
-    step();
-    EXPECT_THAT(m_heard, IsEmpty());
-    // The second failure closes the first one's box: that request is lost for good.
-    step();
-    step();
-    EXPECT_THAT(std::exchange(m_heard, {}), ElementsAre("failed"));
+    m_sender.send({{"echo", "first"}});
+    m_sender.send({{"echo", "second"}});
+    EXPECT_THAT(heard(), IsEmpty()) << "Neither is given up.";
+    EXPECT_EQ(AlertDialogManager::instance()->size(), 1u);
 
-    expectMessage("internet01");
-    expectMessage("internet01").handler(MBCLICK_YES);
-    EXPECT_THAT(heard(), ElementsAre("reply", "ok"));
-    EXPECT_EQ(roleState()["count"], 1);
+    tap(picture("all_queding.png"));
+    EXPECT_THAT(heard(), ElementsAre("reply", "ok", "reply", "ok"));
+    const std::vector<drive::Request> sent = requests("testCount");
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[2].url, sent[0].url);
+    EXPECT_EQ(sent[3].url, sent[1].url);
+    EXPECT_EQ(roleState()["count"], 2);
+}
+
+TEST_F(NetworkJourney, RequestsWhoseBoxGoesUnansweredAreGivenUpOnceEach) {
+    tamper({.command = "testCount", .fault = Fault::Drop});
+    tamper({.command = "testCount", .fault = Fault::Drop});
+    m_sender.send();
+    m_sender.send();
+    settle();
+    // As an error box does, which then leads back to the start.
+    HttpProxy::closeDialogs();
+    step();
+    EXPECT_THAT(heard(), ElementsAre("failed", "failed"));
+    step();
+    EXPECT_THAT(heard(), IsEmpty());
 }
 
 TEST_F(NetworkJourney, PushedEventsComeInOrderBeforeTheReply) {

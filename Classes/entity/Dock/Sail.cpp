@@ -127,9 +127,16 @@ void Sail::setSeaArea(const std::string& oceanID, const Json::Value& areaRec) {
 }
 
 void Sail::startNavigation(const std::string& oceanID, int compass) {
+    // A voyage that does not start leaves the player where they were: in port, or on the voyage before. The
+    // harbour resumes a voyage with `m_oceanID` itself, so the one before is a copy.
+    const std::string before = m_oceanID;
     m_oceanID = oceanID;
-    sendCommand(this, &Sail::startNavigationSuccess, "startNavigation",
-                {{"oceanID", oceanID}, {"compass", compass}});
+    const auto onOutcome = [this, before](bool ok, const Json::Value& reply) {
+        if (ok) return startNavigationSuccess(reply);
+        m_oceanID = before;
+    };
+    sendCommand(this, OutcomeHandler(onOutcome), kStartCommand,
+                {{"oceanID", m_oceanID}, {"compass", compass}});
 }
 
 void Sail::startNavigationSuccess(const Json::Value& reply) {
@@ -146,7 +153,7 @@ void Sail::startNavigationSuccess(const Json::Value& reply) {
 void Sail::nextPoint(const std::string& oceanID) {
     const SeaArea* area = getSeaArea(oceanID);
     if (!area || area->m_path.size() < 2) return;
-    sendCommand(this, &Sail::onNexPointSuccess, "navigation",
+    sendCommand(this, &Sail::onNexPointSuccess, kStepCommand,
                 {{"oceanID", oceanID}, {"point", area->m_path[1]->m_id}});
 }
 
@@ -170,11 +177,12 @@ void Sail::onNexPointSuccess(const Json::Value& reply) {
 }
 
 void Sail::back() {
-    reSetSeaArea();
     sendCommand(this, &Sail::onBackSuccess, "navigationBack");
 }
 
+// Only now: a voyage whose way home failed goes on over the sea as it was.
 void Sail::onBackSuccess(const Json::Value& reply) {
+    reSetSeaArea();
     for (const Json::Value& goods : json::at(reply, "rewardLst")) {
         thePlayer().m_kitbag->addGoodsItem(std::make_unique<GoodsItem>(goods));
     }

@@ -41,8 +41,12 @@ public:
 
     /// `compass` is 1 when a compass is spent on the voyage, else 0.
     void startNavigation(const std::string& oceanID, int compass);
+    /// The command of startNavigation, by which its failure is known.
+    static constexpr char kStartCommand[] = "startNavigation";
     /// Sails to the next cell of that ocean's route; without a route nothing is sent.
     void nextPoint(const std::string& oceanID);
+    /// The command of nextPoint, by which its failure is known.
+    static constexpr char kStepCommand[] = "navigation";
     /// Returns to port.
     void back();
 

@@ -29,7 +29,7 @@ std::string ShipEquip::getNameLevel() const {
 
 void ShipEquip::upgrade(const std::string& sID) {
     UIFactory::instance()->m_lockType = LOCKSCREEN_TRANSPARENT;
-    sendCommand(this, &ShipEquip::onUpgradeEquipCB, "upShipEquip",
+    sendCommand(this, &ShipEquip::onUpgradeEquipCB, kUpgradeCommand,
                 {{"sID", sID}, {"seID", queryStr("itemID")}, {"shipEquipPos", queryStr("equipPos")}});
 }
 

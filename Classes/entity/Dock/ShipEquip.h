@@ -18,6 +18,8 @@ public:
 
     /// Upgrades the piece, which is mounted on the ship `sID`.
     void upgrade(const std::string& sID);
+    /// The command of upgrade, by which its failure is known.
+    static constexpr char kUpgradeCommand[] = "upShipEquip";
 
     std::vector<EquipValue> m_nValues;  ///< The attributes at the next upgrade level.
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/common/Root.h"
+#include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
 
 using engine::Director;
 
@@ -49,6 +50,8 @@ void Desktop::popRoot() {
     m_roots.pop_back();
     Director::instance().popScene();
     uncoverTop(const_cast<char*>(kPopRoot));
+    // After the screen below has heard that it is on top again, which a box must not hear in its place.
+    if (auto* dialogs = AlertDialogManager::existingInstance()) dialogs->standOn(m_current);
 }
 
 void Desktop::popToRoot() {

@@ -59,6 +59,16 @@ void AlertDialogManager::showCurrent() {
     dialog->show();
 }
 
+void AlertDialogManager::standOn(gui::Root* root) {
+    // A dialog still waiting finds the current screen when its turn comes.
+    if (!root || m_queue.empty() || m_queue.front().waiting) return;
+    const engine::Ptr<DialogBase> shown = m_queue.front().dialog;
+    if (!shown->outlastsScreen || shown->getRoot() == root) return;
+    shown->removeFromParent(false);
+    shown->setRoot(root);
+    root->addForm(shown.get());
+}
+
 void AlertDialogManager::free() {
     if (!std::exchange(m_holding, false)) return;
     queueEmptyHandler()();

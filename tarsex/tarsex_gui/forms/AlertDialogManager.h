@@ -7,6 +7,9 @@
 #include "tarsex/tarsex_utils/Singleton.h"
 
 class DialogBase;
+namespace gui {
+class Root;
+}
 
 class AlertDialogManager : public vek::Singleton<AlertDialogManager> {
 public:
@@ -23,6 +26,9 @@ public:
     // From keep() until free(), a dialog that finds the queue empty waits too.
     void keep() { m_holding = true; }
     void free();
+    // Puts the shown dialog on `root` when it outlasts its screen; the desktop calls this as it pops a
+    // screen.
+    void standOn(gui::Root* root);
     // Closes the shown dialog and drops the waiting ones, unanswered. A screen that this leaves without any
     // form is popped.
     void clear();

@@ -15,4 +15,8 @@ public:
     using Form::show;
     void show() override { setVisible(true); }
     void hide() override { setVisible(false); }
+
+    // The game's box rather than its screen's, such as a failed request's: when its screen is popped it
+    // stands on the screen below, unanswered, since that screen may have been left for the failure itself.
+    bool outlastsScreen = false;
 };

@@ -36,6 +36,27 @@ protected:
         form<PubForm>();
         wait(1);
     }
+
+    /// Recruits from the lesson's card, whose reply is lost; then the synchronisation fails too, with
+    /// `otherReply`, or lost when that is empty.
+    void recruitFromTheCardAndFailAnother(const std::string& otherReply) {
+        takeUp("quest_yd_02");
+        enterPub();
+        tap(pointedAt(ofClass<ImageEx>()));
+        form<PubAdventurerInfoForm>();
+        wait(1);
+        loseNextReply("recruit");
+        tap(pointedAt(picture("recruit_zhaomu1.png")));
+        expectMessage("internet01");
+        if (otherReply.empty()) {
+            loseNextReply("synchData");
+        } else {
+            answerNext("synchData", otherReply);
+        }
+        thePlayer().synchData();
+        settle();
+        wait(0.5);  // a request given up is heard at the next frame
+    }
 };
 
 TEST_F(PubTutorialJourney, TheFirstRecruitIsLedFromPortraitToCardToExit) {
@@ -62,6 +83,23 @@ TEST_F(PubTutorialJourney, TheFirstRecruitIsLedFromPortraitToCardToExit) {
     tap(pointedAt(picture("all_tubiaotuichu.png")));
     expectGone(ofClass<PubForm>());
     EXPECT_EQ(tutorial::step(), 31);
+}
+
+// The lesson's hand goes at the tap. A recruit that another failure's error box gave up brings it back to
+// the button; one that a single retry box sent again, with the other failed request, leads on to the exit.
+TEST_F(PubTutorialJourney, TheCardsLessonPointsAtRecruitAgainWhenAnErrorBoxGaveItsRecruitUp) {
+    recruitFromTheCardAndFailAnother(R"({"ackMsgFlag": 7})");
+    expectMessage("internet03");
+    expect(pointedAt(picture("recruit_zhaomu1.png")));
+    shot("card-given-up");
+}
+
+TEST_F(PubTutorialJourney, TheCardsLessonLeadsOnWhenOneBoxSentItsRecruitAgainWithAnotherRequest) {
+    recruitFromTheCardAndFailAnother({});
+    tap(picture("all_queding.png"));
+    expectGone(ofClass<PubAdventurerInfoForm>());
+    expect(pointedAt(picture("all_tubiaotuichu.png")));
+    EXPECT_EQ(requests("recruit").size(), 2u);
 }
 
 TEST_F(PubTutorialJourney, TheSeniorRefreshAndASecondRecruitAreLedToTheExit) {

@@ -88,6 +88,10 @@ void PubAdventurerInfoForm::layout(Layer& layer) {
 
 void PubAdventurerInfoForm::entry() {
     ChainWoodForm::entry();
+    pointAtRecruit();
+}
+
+void PubAdventurerInfoForm::pointAtRecruit() {
     // Only a candidate's card has a recruit button to point at, and an empty one has none.
     if (variant() != Variant::Candidate || !m_parts.recruitBtn || !tutorial::isAt(kRecruitTutorialStep))
         return;
@@ -106,6 +110,10 @@ void PubAdventurerInfoForm::SetFromPubInfo() {
     fill(*adventurer);
     listen(GBE_ADVENTURER_RECRUITED, &PubAdventurerInfoForm::onRecuritedSucc);
     listen(GBE_TEAMMATE_RECRUITED, &PubAdventurerInfoForm::onRecuritedSucc);
+    // The lesson's hand, put away at the tap, points at the button again for another try.
+    listen(GBE_COMMAND_FAILED, [this](const GBEventArg& failed) {
+        if (failed.as<std::string>() == Player::kRecruitCommand) pointAtRecruit();
+    });
 }
 
 void PubAdventurerInfoForm::SetFromTeammate() {

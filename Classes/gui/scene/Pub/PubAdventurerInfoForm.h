@@ -81,6 +81,7 @@ private:
     bool belongsToShownTeam() const;
 
     void onRecruitBtnClicked();
+    void pointAtRecruit();
     void onRecuritedSucc();
 
     Parts m_parts{};

@@ -77,6 +77,7 @@ bool SailForm::init() {
     startOpening();
 
     listen(GBE_NAVIGATION_NEXT_POINT, &SailForm::onNextPointSuccess);
+    listen(GBE_COMMAND_FAILED, &SailForm::onStepFailed);
     listen(GBE_BATTLE_RESULT_CLOSED, &SailForm::onBattleResultClosed);
     listen(GBE_SUPPLY_DONE, &SailForm::onSupplySucc);
     listen(GBE_NAVIGATION_BACK, &SailForm::onSailBack);

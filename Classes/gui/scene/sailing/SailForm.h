@@ -79,6 +79,7 @@ private:
     void setSailing(bool sailing);
     void onForwardAction();
     void onNextPointSuccess(const Json::Value& reply);
+    void onStepFailed(const std::string& command);
     void onStepEnd();
     void eventFlow();
     void delayToDo(float factor, Step next);

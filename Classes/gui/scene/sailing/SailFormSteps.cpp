@@ -120,6 +120,14 @@ void SailForm::onNextPointSuccess(const Json::Value& reply) {
     if (!m_ship->isMoving()) eventFlow();
 }
 
+void SailForm::onStepFailed(const std::string& command) {
+    // A step that the server did not take has not been sailed: the helm stops, to be turned again.
+    if (command != Sail::kStepCommand || !m_stepUnderWay) return;
+    m_stepUnderWay = false;
+    m_forwardBtn->clickTarget = true;
+    setSailing(false);
+}
+
 void SailForm::onStepEnd() {
     SailPoint* point = m_ship->grid()->point();
     point->markPassed();

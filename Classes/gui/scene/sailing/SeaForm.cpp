@@ -56,6 +56,7 @@ bool SeaForm::init() {
     addButton(this, "quest_huicheng.png", kExitButton, this, &SeaForm::onExitBtnClicked);
     listen(GBE_COMPASS_USED, &SeaForm::useCompassSucc);
     listen(GBE_NAVIGATION_STARTED, &SeaForm::showSailForm);
+    listen(GBE_COMMAND_FAILED, &SeaForm::onStartFailed);
     onSeaView();
     showAnimate();
     resetSea(m_areaId);
@@ -152,6 +153,13 @@ void SeaForm::onUseCompassConfirm(MBCLICK_TYPE button) {
 
 void SeaForm::startVoyage(bool withCompass) {
     thePlayer().m_sail->startNavigation(m_areaId, withCompass ? 1 : 0);
+}
+
+void SeaForm::onStartFailed(const std::string& command) {
+    // The chart is as it was before the tap, with the lesson's area lifted again, for another try.
+    if (command != Sail::kStartCommand) return;
+    m_bTouchEnabled = true;
+    if (tutorial::isAt(kStepsKeepCompass)) liftArea(m_areaId);
 }
 
 void SeaForm::showSailForm() {

@@ -27,6 +27,7 @@ private:
     void onSailConfirm();
     void onUseCompassConfirm(MBCLICK_TYPE button);
     void startVoyage(bool withCompass);
+    void onStartFailed(const std::string& command);
     void showSailForm();
     void useCompassSucc();
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);

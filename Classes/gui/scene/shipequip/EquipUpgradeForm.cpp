@@ -109,6 +109,11 @@ bool EquipUpgradeForm::init() {
     m_uiElements.get<gui::Button>("equipbtn")->bindEvtClick(this, &EquipUpgradeForm::onEquipBtnClick);
     m_uiElements.get<gui::Button>("sailorbtn")->bindEvtClick(this, &EquipUpgradeForm::onSailBtnClick);
     listen(GBE_SHIP_EQUIP_UPGRADED, &EquipUpgradeForm::onEquipUpgradeSuccess);
+    listen(GBE_COMMAND_FAILED, [this](const GBEventArg& failed) {
+        // The player may upgrade again.
+        if (failed.as<std::string>() == ShipEquip::kUpgradeCommand)
+            m_uiElements.get<gui::Button>("upgradebtn")->setEnable(true);
+    });
     listen(GBE_SHIPYARD_REFRESH, &EquipUpgradeForm::onShipsRefreshed);
 
     const Size board = m_board->getContentSize();

@@ -65,6 +65,7 @@ bool AdvancedSkillsForm::init() {
     buildPanel();
     buildAdvance();
     listen(GBE_SKILL_ADVANCED, &AdvancedSkillsForm::onAdvancedCB);
+    listen(GBE_COMMAND_FAILED, &AdvancedSkillsForm::onAdvanceFailed);
     listen(GBE_ITEM_PURCHASED, &AdvancedSkillsForm::BuyItemCB);
     return true;
 }
@@ -149,7 +150,11 @@ void AdvancedSkillsForm::entry() {
     const Player& player = thePlayer();
     if (player.getIsLimit())
         m_parts.equipBtn->setEnable(player.queryInt("level") >= featureLevel("intensify"));
-    if (tutorial::isAt(kStepRaiseSkill) && !player.m_taskList->getIsTaskCompelte(kSkillLesson))
+    pointAtAdvance();
+}
+
+void AdvancedSkillsForm::pointAtAdvance() {
+    if (tutorial::isAt(kStepRaiseSkill) && !thePlayer().m_taskList->getIsTaskCompelte(kSkillLesson))
         m_guide.point(m_parts.advanceBtn, POINT_LEFT);
 }
 
@@ -199,6 +204,14 @@ void AdvancedSkillsForm::onAdvancedClicked(BaseObject*, const vek::EventArg&) {
 
 void AdvancedSkillsForm::onSkilUpActionEnd() {
     m_skillUpSprite->setVisible(false);
+}
+
+// The screen is as it was before the tap, its lesson's hand too, for another try.
+void AdvancedSkillsForm::onAdvanceFailed(const std::string& command) {
+    if (command != Teammate::kAdvanceCommand || m_bTouchEnabled) return;
+    m_parts.advanceBtn->setEnable(true);
+    m_bTouchEnabled = true;
+    pointAtAdvance();
 }
 
 void AdvancedSkillsForm::onAdvancedCB() {

@@ -113,6 +113,8 @@ private:
     void onSkillItemClicked(BaseObject* sender, const vek::EventArg& arg);
     void onAdvancedClicked(BaseObject* sender, const vek::EventArg& arg);
     void onSkilUpActionEnd();
+    void onAdvanceFailed(const std::string& command);
+    void pointAtAdvance();
     void onAdvancedCB();
     void BuyItemCB(const GBEventArg& arg);
 

@@ -77,6 +77,9 @@ bool ComposeForm::init() {
     buildMask();
     animations().loadAnimations(kAnimations);
     listen(GBE_COMPOSE_SUCCESS, &ComposeForm::onCompseSucc);
+    listen(GBE_COMMAND_FAILED, [this](const GBEventArg& failed) {
+        if (failed.as<std::string>() == Compose::kCommand) refreshComposeBtn();  // the player may try again
+    });
     listen(GBE_BAG_ARRANGED, [this] { m_selectedReel.findAgain(); });
     updateItem();
     return true;

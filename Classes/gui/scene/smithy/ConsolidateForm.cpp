@@ -70,6 +70,11 @@ bool ConsolidateForm::init() {
     buildLayout();
     buildMask();
     listen(GBE_FORGE_SUCCESS, &ConsolidateForm::onConsolidataSucc);
+    listen(GBE_COMMAND_FAILED, [this](const GBEventArg& failed) {
+        // The player may try again, with the same piece.
+        if (failed.as<std::string>() == Consolidate::kCommand)
+            m_buildBtn->setEnable(m_selectedReel && isCanBuild(m_selectedReel));
+    });
     listen(GBE_BAG_ARRANGED, [this] { m_selectedReel.findAgain(); });
     runAction(act::call({this, &ConsolidateForm::showReelsUnlessGiven}));
     return true;
@@ -226,12 +231,12 @@ void ConsolidateForm::onBuildBtnClicked() {
         if (!base) return;
         thePlayer().m_consolidate->onConsolidate(reelID, "", base->queryInt("pos"));
     }
-    m_teammateId.clear();
-    m_teammateReelId.clear();
-    m_equipSlot = -1;
 }
 
 void ConsolidateForm::onConsolidataSucc(const GBEventArg& arg) {
+    m_teammateId.clear();
+    m_teammateReelId.clear();
+    m_equipSlot = -1;
     m_mask->cover(byWindowHeight(kForgePictureHeight));
     m_forgedEquip = arg.as<EquipItem*>();
 }

@@ -58,6 +58,10 @@ bool RobForm::init() {
     buildWidgets();
     buildPieceRow();
     listen(GBE_TREASURE_FOUND, &RobForm::refresh);
+    listen(GBE_COMMAND_FAILED, [this](const GBEventArg& failed) {
+        // A search that failed shows the cards of the last one again, and its lesson's hand on them.
+        if (failed.as<std::string>() == TreasureList::kFindCommand && m_requestPending) refresh();
+    });
     listen(GBE_TREASURE_ROBBED, &RobForm::onRobTreasureSucc);
     listen(GBE_ROB_TIMES_BOUGHT, &RobForm::buyRobTimeSucc);
     listen(GBE_ACTOR_INFO, &RobForm::onActorInfo);

@@ -88,6 +88,7 @@ bool SeaBattleForm::init() {
         listen(id, &SeaBattleForm::onFightKeltraSucc);
     }
     listen(GBE_SHIP_ATTACK_END, &SeaBattleForm::onShipAttackEnd);
+    listen(GBE_COMMAND_FAILED, &SeaBattleForm::onFightFailed);
 
     m_uiElements = gui::loadLayout(this, "seabattlebuff");
     SEABATTLESPEED = thePlayer().m_sail->m_onSea
@@ -131,6 +132,14 @@ void SeaBattleForm::onFightKeltraSucc(const GBEventArg& arg) {
     } else if (m_readyForm) {
         m_readyForm->setCanRunCallBack();
     }
+}
+
+void SeaBattleForm::onFightFailed(const std::string& command) {
+    // The fight that this screen waits for has no record: the player is back at the list of rivals, under
+    // the box that tells why.
+    if (m_battleType != BATTLE_TYPE_ARENA || command != Arena::kFightCommand || !m_battleReply.isNull())
+        return;
+    desktop().popRoot();
 }
 
 // The step that met the enemy may have used a buff up, so those from before it count.

@@ -22,6 +22,7 @@ private:
     // The opening
     void readyAnima();
     void onFightKeltraSucc(const GBEventArg& arg);
+    void onFightFailed(const std::string& command);
     void showBuffs();
     void initShip();
     void addEnemyShip();

@@ -84,6 +84,7 @@ bool BattleForm::init() {
     listen(GBE_DECK_ACTION_DONE, &BattleForm::continueDeckBattle);
     listen(GBE_BATTLE_INFO_RECEIVED, &BattleForm::onGetBattleInfo);
     listen(GBE_ARENA_FIGHT_RESULT, &BattleForm::onGetBattleInfo);
+    listen(GBE_COMMAND_FAILED, &BattleForm::onBattleInfoFailed);
     listen(GBE_BATTLE_REPLAY, &BattleForm::replay);
     return true;
 }
@@ -160,6 +161,13 @@ void BattleForm::onGetBattleInfo(const Json::Value& battleReply) {
     if (m_record->isParsed) return;  // parsing hands out the rewards
     m_record->initValues(battleReply);
     if (m_readyForm) m_readyForm->setCanRunCallBack();
+}
+
+void BattleForm::onBattleInfoFailed(const std::string& command) {
+    // Without its record there is no battle to show: the player is back where it was asked for, under the box
+    // that tells why.
+    if (command != BattleInfo::kCommand || m_record->isParsed || m_record->missionID.empty()) return;
+    desktop().popRoot();
 }
 
 void BattleForm::onStart() {

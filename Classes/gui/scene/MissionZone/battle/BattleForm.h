@@ -36,6 +36,7 @@ private:
     std::string backgroundPath() const;
     void showDropPreview();
     void onGetBattleInfo(const Json::Value& battleReply);
+    void onBattleInfoFailed(const std::string& command);
     void onStart();
     void showRobDialog();
     void deleteDialog();
