@@ -41,8 +41,9 @@ bool fightRole(Command& command, Role& rival, int trapPercent, ShipBoost boost) 
     return fightOnDeck(command, crewLineUp(theirs), wonAtSea);
 }
 
-bool fightRaiders(Command& command, const std::string& shipResId, int level, ShipBoost boost) {
-    const Warship ship = seaMonster(command.tables(), shipResId, level);
+bool fightRaiders(Command& command, const std::string& shipResId, int level, ShipBoost boost,
+                  bool showsOwnLevel) {
+    const Warship ship = seaMonster(command.tables(), shipResId, level, showsOwnLevel);
     nameOpponent(command, ship.name, ship.level);
     if (fightAtSea(command, flagship(command, boost), ship)) return true;
 

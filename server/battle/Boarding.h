@@ -13,7 +13,8 @@ namespace server {
 bool fightRole(Command& command, Role& rival, int trapPercent = 0, ShipBoost boost = {});
 
 /// Raiders in a ship of sail_monster, who only board once they have won at sea. With a `level` they are of
-/// that level instead of their ship's.
-bool fightRaiders(Command& command, const std::string& shipResId, int level = 0, ShipBoost boost = {});
+/// that level instead of their ship's; `showsOwnLevel` as for seaMonster.
+bool fightRaiders(Command& command, const std::string& shipResId, int level = 0, ShipBoost boost = {},
+                  bool showsOwnLevel = false);
 
 }  // namespace server

@@ -182,14 +182,14 @@ Warship flagship(Command& command, ShipBoost boost) {
             .innate = {ship->config()["skill"].asString(), kInnateSkillPercent, kSkillChance}};
 }
 
-Warship seaMonster(const Tables& tables, const std::string& resId, int level) {
+Warship seaMonster(const Tables& tables, const std::string& resId, int level, bool showsOwnLevel) {
     const Json::Value& monster = tables.record("sail_monster", resId);
     Attributes attributes = attributesAtLevel(monster, level, kMonsterGrowthPerLevel);
     attributes += kMonsterChances;
     return {.name = monster["name"].asString(),
             .resId = resId,
             .type = monster["sType"].asInt(),
-            .level = monster["level"].asInt(),
+            .level = level > 0 && !showsOwnLevel ? level : monster["level"].asInt(),
             .attributes = attributes};
 }
 

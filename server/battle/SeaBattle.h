@@ -37,9 +37,10 @@ struct ShipBoost {
 /// The ship in use of the command's role. Refuses the command when there is none.
 Warship flagship(Command& command, ShipBoost boost = {});
 
-/// A record of sail_monster. With a `level` it grows from its own level to that one in strength, and still
-/// shows its own level: it is the same ship that the player meets again later.
-Warship seaMonster(const Tables& tables, const std::string& resId, int level = 0);
+/// A record of sail_monster. With a `level` it grows from its own level to that one in strength and shows
+/// it, unless `showsOwnLevel`: a foe grown for a defeat that the tutorial plans is the same ship that the
+/// player meets again later, at its own level.
+Warship seaMonster(const Tables& tables, const std::string& resId, int level = 0, bool showsOwnLevel = false);
 
 /// Writes "lShip", "rShip", "roundLst", "trap" and "shipWin", and returns whether `own` won. "fightCoin",
 /// "fightRewardLst" and "earnExp" are up to the rule.

@@ -221,11 +221,11 @@ bool Step::fight(int type) {
                                 : m_voyage.ocean()[isMonster ? "monster" : "raider"].asString();
     // A defeat that the tutorial plans meets the same foe, grown beyond the crew; otherwise it has its own
     // level.
-    const int level =
-        Tasks(m_command).awaitsDefeat(foe) ? Captain(m_command).level() + kOutclassingLevels : 0;
+    const bool planned = Tasks(m_command).awaitsDefeat(foe);
+    const int level = planned ? Captain(m_command).level() + kOutclassingLevels : 0;
     const bool won = isMonster ? fightAtSea(m_command, flagship(m_command, boost),
-                                            seaMonster(m_command.tables(), foe, level))
-                               : fightRaiders(m_command, foe, level, boost);
+                                            seaMonster(m_command.tables(), foe, level, planned))
+                               : fightRaiders(m_command, foe, level, boost, planned);
     const Json::Value& kin = m_command.tables().record("sail_monster", foe)["kin"];
     if (won) reportDeed(m_command, Deed::SinkSeaMonster, kin.isString() ? kin.asString() : foe);
     if (!won) Tasks(m_command).noteDefeat(foe);

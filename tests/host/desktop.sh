@@ -34,7 +34,7 @@ answering_box() {
                 box_geometry="$width $height"
                 [[ -z ${KELTRA_BOX_SHOT:-} ]] || import -window root "$KELTRA_BOX_SHOT"
             fi
-            xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+            timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
             sleep 0.5
         fi
         sleep 0.1

@@ -6,7 +6,7 @@
 
 namespace {
 
-/// The figures stand a gap right of the longest of the captions that the panel's picture carries, "Friends".
+/// The figures stand a gap right of the longest of the captions that the panel's picture carries, "Friend".
 constexpr float kFiguresX = 220;
 
 }  // namespace
