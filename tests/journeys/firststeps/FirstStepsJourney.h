@@ -556,10 +556,20 @@ private:
 
     /// Where nothing points, the player does what the lesson's task asks: wins the mission that it names,
     /// raises a skill, opens the formation whose mark pulses, and leaves each screen once it is done there.
+    /// Yet a step that asks for a tap shows a hand or a line: a player who must guess it is lost, and that
+    /// fails the journey, which then goes on as that player would.
     bool goOnAlone() {
         const std::vector<gui::Form*> forms = drive::visibleForms();
         if (forms.empty() || sees(ofClass<DialogForm>()) || sees(ofClass<NewbieForm>())) return false;
-        gui::Form* top = forms.front();
+        // Told before the tap, which may close the form.
+        const std::string where =
+            "step " + std::to_string(tutorial::step()) + " on " + drive::className(*forms.front());
+        const bool acted = guessTheNextTap(forms.front());
+        if (acted) ADD_FAILURE() << "nothing points at what to tap at " << where << "\n" << dump();
+        return acted;
+    }
+
+    bool guessTheNextTap(gui::Form* top) {
         const std::string mission = missionToWin();
         if (dynamic_cast<HomeForm*>(top)) {
             if (!mission.empty()) {

@@ -428,17 +428,16 @@ TEST_F(FirstStepsJourney, TheArmedShipWinsThePaybackAndTheMapShowsTheWayInland) 
 
 TEST_F(FirstStepsJourney, TheWayInlandEndsAtTheTaskListAndBringsTheLookout) {
     takeUpAt({.savedStep = 273, .held = {"quest_yd_13"}});
-    // Past the story, the player finds the mission alone.
-    tap(picture("main_guanqia.png"));
-    form<WorldForm>();
+    // Past the story no overlay holds the player, but hands show the gate, the area and the mission.
+    expectLoneHandOn(picture("main_guanqia.png"));
+    followUntil([] { return sees(ofClass<WorldForm>()); }, "the world map");
     EXPECT_FALSE(sees(ofClass<DialogForm>()));
-    tap(ofClass<CheckPoint>().showing(text("Gull Cay")));
-    form<MissionForm>();
-    tap(ofClass<MissionItem>().showing(text("Smugglers' Path")));
+    expectLoneHandOn(ofClass<CheckPoint>().showing(text("Gull Cay")));
+    followUntil([] { return sees(ofClass<MissionForm>()); }, "the mission list");
+    settle();
+    expectLoneHandOn(ofClass<MissionItem>().showing(text("Smugglers' Path")));
     followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_13"); }, "the smugglers' path");
-    followUntil([] { return sees(ofClass<MissionForm>()); }, "the mission list again");
-    tap(picture("all_guanbianniu.png"));
-    tap(picture("quest_huicheng.png"));
+    // The victory sends the player home, where the task list gives the reward.
     followToStep(292);
     expect(ofClass<TaskListForm>());
     shot("292-task-reward");
@@ -527,12 +526,14 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     expect(picture("quest_hand.png").within(ofClass<NewbieForm>()));
     const int gold = thePlayer().queryInt("money");
     tap(picture("skill_jinjie.png"));
-    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
     settle();
     EXPECT_EQ(storedTask("quest_yd_08"), 1);
     EXPECT_EQ(thePlayer().m_kitbag->getGoodsItemCount("jn_js_1"), 0);
     EXPECT_EQ(thePlayer().queryInt("money"), gold);
-    tap(picture("all_guanbianniu.png"));
+    // The advance done, the bubble shows the way out to the reward.
+    expect(textKey("newbie1").within(ofClass<NewbieForm>()));
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass("AdvancedSkillsForm"));
     followToStep(391);
     expect(ofClass<TaskListForm>());
     wait(2);
@@ -563,6 +564,11 @@ TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
     EXPECT_NEAR(lit, widget("main_jineng.png").worldBox().centre().x, 2);
     EXPECT_NEAR(expect<gui::Finger>().getPositionX(), widget("main_cangku.png").worldBox().centre().x, 50);
     shot("372-skill-light-and-bag-finger");
+    // The bag that the finger opens holds nothing for the lesson: the bubble there shows the way back to it.
+    followUntil([] { return sees(ofClass("TeammateInfoForm")); }, "the bag");
+    expect(textKey("newbie1").within(ofClass<NewbieForm>()));
+    shot("372-bag-way-out");
+    followToStep(374);
 }
 
 TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsToTheFriends) {

@@ -52,28 +52,22 @@ protected:
         tap(ofClass<MissionItem>().showing(text("The Stolen Chart")));
     }
 
-    /// A mission that the story asks for without a hand: from the harbour to its victory and back.
-    void winAlone(const char* mission, const char* task) {
-        if (!sees(ofClass<WorldForm>())) tap(picture("main_guanqia.png"));
-        form<WorldForm>();
-        tap(ofClass<CheckPoint>().showing(text("Gull Cay")));
-        form<MissionForm>();
-        tap(ofClass<MissionItem>().showing(text(mission)));
-        followUntil([this, task] { return tasks().getIsTaskCompelte(task); }, mission);
-        followUntil([] { return sees(ofClass<MissionForm>()); }, "the mission list again");
-        tap(picture("all_guanbianniu.png"));
-        tap(picture("quest_huicheng.png"));
+    /// A mission that the story asks for without an overlay: hands show the gate, the area and the mission's
+    /// row, and the victory sends the player home, where the task list opens at `reward`.
+    void winWhereTheHandsPoint(const char* task, int reward) {
+        followUntil([this, task] { return tasks().getIsTaskCompelte(task); }, task);
+        followToStep(reward);
+        expect(ofClass<TaskListForm>());
     }
 
-    /// The hand bounces above the skill button; a skill rises with the scroll that the lesson gave.
+    /// The hand bounces above the skill button and then at Advance; a skill rises with the scroll that the
+    /// lesson gave, and the bubble shows the way out.
     void raiseASkill() {
         followToStep(374);
         shot("374-skill-button");
-        tap(picture("main_jineng.png"));
-        expect(ofClass("AdvancedSkillsForm"));
-        tap(picture("skill_jinjie.png"));
-        settle();
-        tap(picture("all_guanbianniu.png"));
+        followUntil([] { return sees(ofClass("AdvancedSkillsForm")); }, "the skills");
+        followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_08"); }, "the raised skill");
+        followUntil([] { return !sees(ofClass("AdvancedSkillsForm")); }, "the way out of the skills");
     }
 
     /// The arrow points from the bench at the seat that the lesson fills, which is open, though the seats in
@@ -181,12 +175,10 @@ protected:
         followToStep(273);
         shot("273-inland");
         followUntil([] { return !sees(ofClass<DialogForm>()); }, "the end of the inland story");
-        winAlone("Smugglers' Path", "quest_yd_13");
-        followToStep(292);
+        winWhereTheHandsPoint("quest_yd_13", 292);
         shot("292-task-list");
         followUntil([this] { return holds("quest_yd_14") && isHomeOnTop(); }, "the lookout");
-        winAlone("Old Lookout", "quest_yd_14");
-        followToStep(316);
+        winWhereTheHandsPoint("quest_yd_14", 316);
 
         followUntil([] { return sees(ofClass<SailForm>()); }, "the second sea");
         shot("326-second-sea");

@@ -223,6 +223,7 @@ private:
     void onNewbieTask17();
     void pulseFormationMark();
     void pointAtFormation();
+    void pointAtTheGate();
     void onNewbieTask18();
     void onLastGuideTask();
     void tell(const std::string& dialogId, int section = 0);

@@ -211,12 +211,18 @@ void HomeForm::onNewbieTask13() {
     switch (stepOf("quest_yd_13", 292)) {
         case 271: return pointAt(m_explore.btn, POINT_LEFT, 272);
     }
+    if (stepIsWithin(273, 291)) pointAtTheGate();
 }
 
 void HomeForm::onLastGuideTask() {
-    if (!tasks().getIsTaskCompelte("quest_yd_14")) return;
+    if (!tasks().getIsTaskCompelte("quest_yd_14")) return pointAtTheGate();
     setStep(316);
     ui().showTaskListForm();
+}
+
+// The last mission lessons leave the player free, but a hand at the gate still shows where the missions are.
+void HomeForm::pointAtTheGate() {
+    bounceHand(m_backImg, m_explore.btn, POINT_LEFT);
 }
 
 // The second sea.

@@ -130,6 +130,7 @@ void MissionForm::markTarget() {
 void MissionForm::entry() {
     WoodForm::entry();
     if (tutorial::isAt(kStepsOfEntry)) onNewbieTask();
+    guideToLessonMission();
 }
 
 void MissionForm::onActive(void*) {
@@ -137,6 +138,7 @@ void MissionForm::onActive(void*) {
     m_teamBtn->setEnable(!isFeatureClosed("team"));
     m_formationBtn->setEnable(!isFeatureClosed("formation"));
     if (tutorial::isAt(kStepsOfReturn)) onNewbieTask();
+    guideToLessonMission();
 }
 
 void MissionForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) {

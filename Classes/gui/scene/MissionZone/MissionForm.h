@@ -76,6 +76,9 @@ private:
     MissionItem* turnToCurrentMission();
     void pointAtCurrentMission();
     void placeFinger();
+    /// Where a mission lesson leaves the list to the player: a hand on its mission, and home once it is won.
+    void guideToLessonMission(bool afterBattle = false);
+    void placeFingerOn(const std::string& mission);
 
     Widget* m_formationBtn = nullptr;
     Widget* m_teamBtn = nullptr;

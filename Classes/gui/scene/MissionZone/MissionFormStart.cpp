@@ -49,6 +49,7 @@ void MissionForm::onBattleWin() {
     if (!getParent()) return;
     if (stage == zone.m_currentStage && !zone.m_allComplete) onTaskUpdate();
     if (tutorial::isAt(kStepsOfVictory)) onNewbieTask();
+    if (getParent()) guideToLessonMission(true);
 }
 
 void MissionForm::onMissionItemSweepClick(MissionItem* row) {

@@ -28,8 +28,12 @@ bool isAnyComplete(std::span<const char* const> tasks) {
                                [](const char* id) { return thePlayer().m_taskList->getIsTaskCompelte(id); });
 }
 
+bool isInTopRow(int index, int columns) {
+    return index / columns % 2 == 0;
+}
+
 bool isCurrentMissionInTopRow(int columns) {
-    return missionZone().m_currentIndex / columns % 2 == 0;
+    return isInTopRow(missionZone().m_currentIndex, columns);
 }
 
 }  // namespace
@@ -51,6 +55,33 @@ void MissionForm::onNewbieTask() {
         tutorial::advance();
     }
     if (tutorial::isAt(kStepsGoHome)) desktop().popToRoot();
+}
+
+// A hand shows the lesson's mission until it is won, and the win sends the player home, where the task list
+// gives the reward.
+void MissionForm::guideToLessonMission(bool afterBattle) {
+    const char* task = lessonMissionTask();
+    // The merchant's lesson shows its own hand, and goes home by its steps.
+    if (!task || std::ranges::any_of(kFingerTasks, [task](std::string_view own) { return own == task; }))
+        return;
+    if (!thePlayer().m_taskList->getIsTaskCompelte(task)) {
+        placeFingerOn(json::asString(tables().task(), task, "targetId"));
+    } else if (afterBattle) {
+        desktop().popToRoot();
+    }
+}
+
+void MissionForm::placeFingerOn(const std::string& mission) {
+    removeChildByTag(kFingerTag);
+    for (int index = 0; MissionItem* row = rowAt(index); ++index) {
+        if (row->missionID() != mission) continue;
+        showPageOf(index);
+        auto* finger = add<gui::Finger>(this, unplaced().z(kFingerZ),
+                                        isInTopRow(index, kColumns) ? gui::FINGER_BOTTOM : gui::FINGER_TOP);
+        finger->setTag(kFingerTag);
+        finger->setFingerPosition(this, row->backBtn());
+        return;
+    }
 }
 
 MissionItem* MissionForm::turnToCurrentMission() {

@@ -1,12 +1,14 @@
 #include "Classes/gui/scene/MissionZone/Stages.h"
 
 #include "Classes/GlobalData.h"
+#include "Classes/entity/TaskList.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/Screen.h"
 
 namespace {
 
 constexpr int kCellsForLoot = 2;
+constexpr const char* kLessonMissionTasks[] = {"quest_yd_09", "quest_yd_13", "quest_yd_14"};
 
 }  // namespace
 
@@ -28,4 +30,11 @@ bool hasPowerForMission() {
 
 bool isBagNearlyFull() {
     return thePlayer().m_warehouse->getFreeCellCount() < kCellsForLoot;
+}
+
+const char* lessonMissionTask() {
+    for (const char* task : kLessonMissionTasks) {
+        if (thePlayer().m_taskList->getTask(task)) return task;
+    }
+    return nullptr;
 }

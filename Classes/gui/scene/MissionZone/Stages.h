@@ -18,3 +18,7 @@ bool hasPowerForMission();
 
 /// Whether the bag has so little room that the player is asked before going out for loot.
 bool isBagNearlyFull();
+
+/// The last mission lessons leave the world map and the mission list to the player, who is shown the way by
+/// a hand alone. The lesson's task of those that the player holds, or null; the merchant's lesson is first.
+const char* lessonMissionTask();

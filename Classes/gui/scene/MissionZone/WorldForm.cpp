@@ -7,6 +7,7 @@
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/MissionZone/Stages.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "Classes/gui/widget/Finger.h"
 #include "Classes/gui/widget/SaySequence.h"
 #include "Classes/gui/widget/TaskCount.h"
 
@@ -29,6 +30,8 @@ constexpr int kStepWithoutOverlay = 148;
 constexpr int kStepsOfCheckPoint[] = {52, 108, 149};
 constexpr char kInlandTask[] = "quest_yd_13";
 constexpr int kStepInlandStory = 272;
+constexpr int kFingerTag = 272;
+constexpr int kFingerZ = 999;
 
 struct WorldFormLayer : WorldForm::Layer {
     void layout() override {
@@ -126,6 +129,7 @@ void WorldForm::onActive(void*) {
     if (tutorial::isAt(kStepsOfArrival)) onNewbieTask();
     // The harbour points the way inland at this step, and the map tells the story as it opens.
     if (tutorial::isAt(kStepInlandStory)) tellInlandStory();
+    pointAtLessonStage();
 }
 
 void WorldForm::onCheckPointClick(int stage) {
@@ -164,6 +168,20 @@ void WorldForm::onNewbieTask() {
     if (!tasks.getTask(kInlandTask)) return;
     tutorial::setStep(std::max({tutorial::step(), kStepInlandStory, tasks.getClientSetNewbieStep()}));
     tellInlandStory();
+}
+
+// A mission lesson without an overlay still shows the way: a hand bounces at the area of its mission until
+// the mission is won, and the mission list then sends the player home.
+void WorldForm::pointAtLessonStage() {
+    removeChildByTag(kFingerTag);
+    const char* task = lessonMissionTask();
+    if (!task || thePlayer().m_taskList->getIsTaskCompelte(task)) return;
+    const int stage = missionZone().getMissionStage(json::asString(tables().task(), task, "targetId"));
+    if (stage < 0 || stage >= std::ssize(m_checkPoints)) return;
+    // From the left, since the area's marker bobs above it and its name stands below.
+    auto* finger = add<gui::Finger>(this, unplaced().z(kFingerZ), gui::FINGER_LEFT);
+    finger->setTag(kFingerTag);
+    finger->setFingerPosition(this, m_checkPoints.at(stage));
 }
 
 void WorldForm::tellInlandStory() {

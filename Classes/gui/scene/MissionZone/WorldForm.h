@@ -37,6 +37,7 @@ private:
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onNewbieTask();
     void tellInlandStory();
+    void pointAtLessonStage();
 
     Parts m_parts{};
     Widget* m_eliteBtn = nullptr;

@@ -150,12 +150,23 @@ void AdvancedSkillsForm::entry() {
     const Player& player = thePlayer();
     if (player.getIsLimit())
         m_parts.equipBtn->setEnable(player.queryInt("level") >= featureLevel("intensify"));
-    pointAtAdvance();
+    guideTheSkillLesson();
 }
 
-void AdvancedSkillsForm::pointAtAdvance() {
-    if (tutorial::isAt(kStepRaiseSkill) && !thePlayer().m_taskList->getIsTaskCompelte(kSkillLesson))
+// The lesson asks for one advance: the hand shows Advance until it is done, and the bubble then shows the way
+// out, to the task list's reward, so that the player is never left to guess.
+void AdvancedSkillsForm::guideTheSkillLesson() {
+    if (!tutorial::isAt(kStepRaiseSkill)) return;
+    if (!thePlayer().m_taskList->getIsTaskCompelte(kSkillLesson)) {
         m_guide.point(m_parts.advanceBtn, POINT_LEFT);
+    } else {
+        m_guide.explain(m_exitBtn, "newbie1");
+    }
+}
+
+void AdvancedSkillsForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
+    m_guide.close();
+    WoodForm::onExitBtnClicked(sender, arg);
 }
 
 void AdvancedSkillsForm::preferOccupation(int occupation, bool fighting) {
@@ -211,7 +222,7 @@ void AdvancedSkillsForm::onAdvanceFailed(const std::string& command) {
     if (command != Teammate::kAdvanceCommand || m_bTouchEnabled) return;
     m_parts.advanceBtn->setEnable(true);
     m_bTouchEnabled = true;
-    pointAtAdvance();
+    guideTheSkillLesson();
 }
 
 void AdvancedSkillsForm::onAdvancedCB() {
@@ -219,6 +230,8 @@ void AdvancedSkillsForm::onAdvancedCB() {
     m_bTouchEnabled = true;
     setSkillItem(m_selectedPID);
     setAdSkillItem(m_isFightSkill);
+    // The advance is the lesson's task, whose count may come after this reply.
+    if (tutorial::isAt(kStepRaiseSkill)) m_guide.explain(m_exitBtn, "newbie1");
 }
 
 // The skills screen buys nothing itself: it shows what a purchase elsewhere brought, and the screen that made

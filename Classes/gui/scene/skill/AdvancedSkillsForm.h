@@ -74,6 +74,7 @@ public:
 
     bool init() override;
     void entry() override;
+    void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
     void layout(Layer& layer) const;
 
     /// Rebuilds the strip, shows its first teammate and marks the cell of the chosen kind.
@@ -114,8 +115,8 @@ private:
     void onAdvancedClicked(BaseObject* sender, const vek::EventArg& arg);
     void onSkilUpActionEnd();
     void onAdvanceFailed(const std::string& command);
-    void pointAtAdvance();
     void onAdvancedCB();
+    void guideTheSkillLesson();
     void BuyItemCB(const GBEventArg& arg);
 
     Parts m_parts{};

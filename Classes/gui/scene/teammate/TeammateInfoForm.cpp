@@ -91,7 +91,10 @@ bool TeammateInfoForm::init() {
     listen(GBE_SOUL_UPGRADED, &TeammateInfoForm::SoulUpCallBack);
     listen(GBE_TEAMMATE_LEFT_TEAM, &TeammateInfoForm::onTeamOut);
     // The harbour's finger at the bag has done its work once the bag is open.
-    if (std::string& guide = thePlayer().m_equipGuideStep; guide == kEquipGuideShown) guide = kEquipGuideDone;
+    if (std::string& guide = thePlayer().m_equipGuideStep; guide == kEquipGuideShown) {
+        guide = kEquipGuideDone;
+        m_openedByFinger = true;
+    }
     return true;
 }
 
@@ -159,7 +162,12 @@ void TeammateInfoForm::lockButtonsByLevel() {
 
 void TeammateInfoForm::entry() {
     WoodForm::entry();
-    if (tutorial::isAt(100)) onNewbieTask();
+    if (tutorial::isAt(100)) {
+        onNewbieTask();
+    } else if (m_openedByFinger && thePlayer().getIsNewbie()) {
+        // The bag holds nothing for a lesson under way: a tutorial player is shown the way back to it.
+        m_guide.explain(m_exitBtn, "newbie1");
+    }
 }
 
 void TeammateInfoForm::Exit() {
@@ -168,10 +176,8 @@ void TeammateInfoForm::Exit() {
 
 void TeammateInfoForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
     WoodForm::onExitBtnClicked(sender, arg);
-    if (tutorial::isAt(104)) {
-        m_guide.close();
-        tutorial::saveStep(105);
-    }
+    m_guide.close();
+    if (tutorial::isAt(104)) tutorial::saveStep(105);
 }
 
 void TeammateInfoForm::update() {

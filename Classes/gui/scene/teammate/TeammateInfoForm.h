@@ -167,6 +167,7 @@ private:
     gui::GoldAndSilverBar* m_goldSilverBar = nullptr;
     int m_usedCellCount = 0;
     bool m_isPackage = true;
+    bool m_openedByFinger = false;  ///< by the harbour's finger at the bag
     TeamPanel::Slots m_equipBars{};
     engine::Watch<EquipBar> m_clickedCell;
     gui::SpliceImageWith9* m_bagArea = nullptr;
