@@ -16,17 +16,18 @@ bool Strength::onStrength(const std::string& pID, const std::string& eID, int ty
 }
 
 void Strength::onStrengthInfoCallBack(bool ok, const Json::Value& reply) {
-    if (!ok) return GBEvent::instance()->fire(GBE_STRENGTHEN_FAILED);
-    if (refused(reply, "fail", "equip12", kFastVipLevel)) return;
+    // The screen waits with its buttons off until it hears one or the other.
+    const auto failed = [] { GBEvent::instance()->fire(GBE_STRENGTHEN_FAILED); };
+    if (!ok || refused(reply, "fail", "equip12", kFastVipLevel)) return failed();
 
     takeFightValue(reply);
     Teammate* wearer = thePlayer().currentTeam().getTeamateByID(json::asString(reply, "pID"));
-    if (!wearer) return;
+    if (!wearer) return failed();
     wearer->updata(reply);
 
     const Json::Value& record = json::at(reply, "equip");
     EquipItem* piece = wearer->getEquipItem(itemTypeOf(record));
-    if (!piece) return;
+    if (!piece) return failed();
     piece->updateValue(record);
     GBEvent::instance()->fire(GBE_STRENGTHEN_SUCCESS, reply);
 }

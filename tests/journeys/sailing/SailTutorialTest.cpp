@@ -170,6 +170,24 @@ protected:
     }
 };
 
+// A step that the helm lesson's turn sent and that the server refuses has not been sailed: the lesson asks
+// for the turn again, under the box that says why.
+TEST_F(SailTutorialJourney, AStepRefusedAtTheHelmLessonAsksForTheTurnAgain) {
+    takeUp("quest_yd_01", 0, 6);
+    setSailFrom("Gull Bay", "haiyu01");
+    read("quest_yd_01", 3);
+    expectRouteLesson({"401", "402", "303", "203"}, "first-route");
+    drawRoute({"401", "402", "303", "203"});
+    const int helmLesson = tutorial::step();
+    answerNext(Sail::kStepCommand, R"({"ackMsgFlag": 7})");
+    turnHelm();
+    expect(messageId("internet03"));
+    EXPECT_EQ(tutorial::step(), helmLesson);
+    expect(picture("quest_hangxinganniu.png").within(ofClass<NewbieForm>()));
+    expect(picture("quest_hand.png").within(ofClass<NewbieForm>()));
+    shot("helm-again-after-a-refusal");
+}
+
 TEST_F(SailTutorialJourney, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
     takeUp("quest_yd_01", 0, 6);
     setSailFrom("Gull Bay", "haiyu01");

@@ -136,22 +136,21 @@ TEST_F(StrengthJourney, FastStrengtheningWantsAVipLevelAndTheOtherButtonsLeadAwa
     expectGone(ofClass<StrengthForm>());
 }
 
-TEST_F(StrengthJourney, AFailedStrengtheningLeavesTheFormBusyUntilItIsOpenedAgain) {
+// A refusal is an ending too: the form takes touches again, as it was before the tap, under the message.
+TEST_F(StrengthJourney, ARefusedStrengtheningLeavesTheFormAsItWas) {
     open();
     answerNext("upEquip", R"({"fail": 1})");
     tap(picture("all_qianghua.png"));
     EXPECT_EQ(expectMessage("equip12").text, "Fast strengthening needs VIP 3.");
     settle();
-    EXPECT_TRUE(widget(picture("all_qianghua.png"))->disabled);
-    EXPECT_TRUE(widget(picture("team_yijian.png"))->disabled);
+    EXPECT_FALSE(widget(picture("all_qianghua.png"))->disabled);
+    EXPECT_FALSE(widget(picture("team_yijian.png"))->disabled);
 
-    // Neither the slots nor the heads answer while it waits for a strengthening that succeeds.
     const Teammate* wearer =
         thePlayer().currentTeam().getTeamateByID(lastRequest("upEquip").params.at("pID"));
     ASSERT_NE(wearer, nullptr);
     tap(slotOf(wearer->m_armorFoot.get()));
-    EXPECT_TRUE(sees(text(wearer->m_weapon->getNameWithUpLevel()).within(picture("all_mingchengkuang.png"))));
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         sees(text(wearer->m_armorFoot->getNameWithUpLevel()).within(picture("all_mingchengkuang.png"))));
 }
 

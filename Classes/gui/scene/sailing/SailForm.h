@@ -148,6 +148,7 @@ private:
     Json::Value m_stepReply;
     float m_stepDelay = sail_speed::kNormal;
     bool m_stepUnderWay = false;  ///< From a step's request to the end of its event.
+    int m_helmLessonStep = 0;     ///< The helm lesson's step whose turn sent the step under way, or 0.
     /// A fight of this voyage is under way, and the closing of its result goes on with the voyage. Other
     /// screens close with the same event, such as a completed treasure set, after which the voyage has gone
     /// on by itself.

@@ -37,6 +37,7 @@ void SailForm::onForwardBtnClick() {
     }
     if (tutorial::isAt(sail_lessons::kHelmTurned)) {
         m_forwardBtn->clickTarget = false;
+        m_helmLessonStep = tutorial::step();
         onNewbieTask();
     }
 }
@@ -109,6 +110,7 @@ void SailForm::onForwardAction() {
 }
 
 void SailForm::onNextPointSuccess(const Json::Value& reply) {
+    m_helmLessonStep = 0;
     m_stepReply = reply;
     m_eventDone = false;
     m_replyPending = m_stepUnderWay = true;
@@ -126,6 +128,11 @@ void SailForm::onStepFailed(const std::string& command) {
     m_stepUnderWay = false;
     m_forwardBtn->clickTarget = true;
     setSailing(false);
+    // The helm lesson's turn went with the step, so the lesson asks for the turn again.
+    if (const int lessonStep = std::exchange(m_helmLessonStep, 0)) {
+        tutorial::setStep(lessonStep);
+        teachHelm();
+    }
 }
 
 void SailForm::onStepEnd() {
