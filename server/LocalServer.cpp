@@ -71,8 +71,8 @@ Json::Value strangerReply() {
 }
 
 /// What tells the clients apart before any request is checked: the role and session that a game request
-/// names, or the account of a login. A made-up name is refused when its turn comes, and comes no sooner than
-/// the turn of a client that has waited as long; one that names the player's role with another session waits
+/// names, or the account of a login. A made-up name is refused when its turn comes, which comes after the
+/// turn of a client that the line has served; one that names the player's role with another session waits
 /// apart from the player.
 std::string senderOf(const protocol::ParamMap& values) {
     std::string sender;
