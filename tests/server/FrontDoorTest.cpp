@@ -225,16 +225,19 @@ TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
     EXPECT_LT(waits[waits.size() / 2], hashTime / 2);
 }
 
-TEST_F(FrontDoorTest, AccountsAreMadeTwentyAtOnceAndThenOneEveryThreeSeconds) {
+TEST_F(FrontDoorTest, AccountsAreRegisteredTwentyAtOnceAndThenOneEveryThreeSecondsBesideAnyGuests) {
     Caller anne(m_server.loginUrl());
     const ParamMap newGuest{{"id", "login"}, {"type", "1"}, {"uName", ""}};
-    const auto regist = [&](const char* name) {
+    const auto regist = [&](const std::string& name) {
         return anne.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}});
     };
-    for (int k = 0; k < 19; ++k) ASSERT_TRUE(anne.askLogin(newGuest).isMember("uid")) << k;
+    // Guests made in a loop leave new players theirs, and the registrations too.
+    for (int k = 0; k < 40; ++k) ASSERT_TRUE(anne.askLogin(newGuest).isMember("uid")) << k;
+    for (int k = 0; k < 19; ++k)
+        ASSERT_EQ(regist("crew" + std::to_string(k) + "@sea.org")["accState"], ACCOUNT_OK) << k;
     EXPECT_EQ(regist("anne@sea.org")["accState"], ACCOUNT_OK);
-    EXPECT_EQ(anne.askLogin(newGuest)["ackMsgFlag"], ACK_RETRY);
     EXPECT_EQ(regist("jack@sea.org")["ackMsgFlag"], ACK_RETRY);
+    EXPECT_TRUE(anne.askLogin(newGuest).isMember("uid"));
     // What needs no new account goes on.
     EXPECT_EQ(regist("anne@sea.org")["accState"], ACCOUNT_NAME_TAKEN);
     EXPECT_EQ(
@@ -243,9 +246,7 @@ TEST_F(FrontDoorTest, AccountsAreMadeTwentyAtOnceAndThenOneEveryThreeSeconds) {
         ACCOUNT_OK);
     m_nowMs += 3'000;
     EXPECT_EQ(regist("jack@sea.org")["accState"], ACCOUNT_OK);
-    EXPECT_EQ(anne.askLogin(newGuest)["ackMsgFlag"], ACK_RETRY);
-    m_nowMs += 3'000;
-    EXPECT_TRUE(anne.askLogin(newGuest).isMember("uid"));
+    EXPECT_EQ(regist("mira@sea.org")["ackMsgFlag"], ACK_RETRY);
 }
 
 TEST_F(FrontDoorTest, ARepeatedRequestIsAnsweredButNotAppliedAgain) {
