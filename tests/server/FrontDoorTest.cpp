@@ -482,6 +482,51 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPasswor
     EXPECT_LE(checked, 5 + guessing.count() / 10) << "in " << guessing.count() << " s";
 }
 
+TEST(CrowdedLoginTest, TheOwnerLogsInWhileACrowdPlaysAndAnotherNamesItsAccount) {
+    using namespace std::chrono;
+    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
+    server.listen();
+    const std::string owner = "owner@sea.org";
+    Caller ownersGame(server.loginUrl());
+    ASSERT_EQ(ownersGame.askLogin(
+                  {{"id", "regist"}, {"type", "0"}, {"uName", owner}, {"passWord", "secret1"}})["accState"],
+              ACCOUNT_OK);
+    // Players who keep the workers busy, each a client of its own.
+    constexpr int kPlayers = 100;
+    std::vector<Caller> players;
+    for (int k = 0; k < kPlayers; ++k) {
+        players.emplace_back(server.loginUrl());
+        const std::string name = "Crew" + std::to_string(k);
+        ASSERT_EQ(players.back().enter(name, 0, name)["roleState"], ROLE_LOGGED_IN);
+    }
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> playing;
+    for (int k = 0; k < kPlayers; ++k) {
+        playing.emplace_back([&, k] {
+            while (!done) players[k].askGame({{"id", "synchData"}});
+        });
+    }
+    // And one who names the owner's account in login after login from many connections, refused for their
+    // token before any password is checked.
+    const Crowd guesser(server.loginUrl(), 40, [&](Caller& caller, int, int round) {
+        const std::string signedUrl = caller.loginRequest({{"id", "login"},
+                                                           {"type", "2"},
+                                                           {"uName", owner},
+                                                           {"passWord", "guess" + std::to_string(round)}});
+        Caller::get(signedUrl.substr(0, signedUrl.rfind("&token=")) + "&token=1");
+    });
+    std::this_thread::sleep_for(milliseconds(500));
+    int served = 0;
+    for (int login = 0; login < 5; ++login) {
+        served +=
+            ownersGame.askLogin(
+                {{"id", "login"}, {"type", "2"}, {"uName", owner}, {"passWord", "secret1"}})["accState"] ==
+            ACCOUNT_OK;
+    }
+    EXPECT_GE(served, 4);
+    done = true;
+}
+
 TEST_F(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
     Caller stranger = anne;
     for (const std::string key : {"", "k3Y", "k3y0"}) {
