@@ -527,6 +527,31 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileACrowdPlaysAndAnotherNamesItsAccount) 
     done = true;
 }
 
+TEST(CrowdedLoginTest, AnAccountThatNobodyGuessesLogsInWhileOthersAre) {
+    using namespace std::chrono;
+    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
+    server.listen();
+    const auto login = [](Caller& caller, const std::string& name, const std::string& password) {
+        return caller.askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", password}});
+    };
+    Caller anne(server.loginUrl());
+    for (const char* name : {"owner1@sea.org", "owner2@sea.org", "anne@sea.org"}) {
+        ASSERT_EQ(
+            anne.askLogin(
+                {{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}})["accState"],
+            ACCOUNT_OK);
+    }
+    {
+        // Two connections for each of two accounts, whose checks wait for their pauses.
+        const Crowd guessers(server.loginUrl(), 4, [&](Caller& caller, int client, int round) {
+            login(caller, client % 2 ? "owner1@sea.org" : "owner2@sea.org", "guess" + std::to_string(round));
+        });
+        std::this_thread::sleep_for(seconds(4));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(login(anne, "anne@sea.org", "secret1")["accState"], ACCOUNT_OK) << k;
+    }
+}
+
 TEST_F(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
     Caller stranger = anne;
     for (const std::string key : {"", "k3Y", "k3y0"}) {
