@@ -25,7 +25,20 @@ std::optional<Account> findWhere(Database& database, const char* condition, cons
                    .roleDeletedAt = rows.integer(6)};
 }
 
+/// The guests that never made a role nor were given a name, newest first, beyond the first `?`.
+constexpr const char* kUnusedGuestsBeyond =
+    "(SELECT id FROM accounts WHERE name IS NULL AND platform_name IS NULL AND password_hash IS NULL "
+    "AND role_deleted_at = 0 AND id NOT IN (SELECT account FROM roles) ORDER BY id DESC LIMIT -1 OFFSET ?)";
+
 }  // namespace
+
+void Accounts::forgetUnusedGuests(std::int64_t kept) {
+    for (const std::string table : {"replies", "sessions", "accounts"}) {
+        const std::string column = table == "accounts" ? "id" : "account";
+        const std::string sql = "DELETE FROM " + table + " WHERE " + column + " IN " + kUnusedGuestsBeyond;
+        m_database.execute(sql.c_str(), kept);
+    }
+}
 
 Account Accounts::create() {
     const std::string uid = secrets::randomId();

@@ -25,6 +25,8 @@ public:
     explicit Accounts(Database& database) : m_database(database) {}
 
     Account create();
+    /// Keeps only the `kept` newest of the guests that never made a role: the others go, with their sessions.
+    void forgetUnusedGuests(std::int64_t kept);
 
     std::optional<Account> findByUid(const std::string& uid);
     std::optional<Account> findByName(const std::string& name);

@@ -18,17 +18,20 @@ class FairLine {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// How long a client's wait since it was last served counts towards its turn at most. A client that the
-    /// line has not met, or not for this long, counts as having waited this long: a new name for every
-    /// request buys no place ahead of a player who has waited longer.
+    /// How long a client's wait since it was last served counts towards its turn at most, so that a client
+    /// long idle does not take every turn until it has caught up.
     static constexpr auto kMostCounted = std::chrono::seconds(2);
+    /// How long the line remembers a client with nothing waiting. A client that it has not met, or has
+    /// forgotten, counts as served just now: the names of a request are the client's own choice, and a new
+    /// name for every request must buy no place ahead of a player whom the line knows.
+    static constexpr auto kRemembered = std::chrono::seconds(10);
 
     /// Puts `entry` at the back of the client's own line.
     void push(const std::string& client, Entry entry, Clock::time_point now) {
         auto found = m_clients.find(client);
         if (found == m_clients.end()) {
             forgetIdle(now);
-            found = m_clients.emplace(client, Client{.servedAt = now - kMostCounted}).first;
+            found = m_clients.emplace(client, Client{.servedAt = now}).first;
         }
         Client& sender = found->second;
         if (sender.waiting.empty()) {
@@ -52,8 +55,9 @@ public:
         return entry;
     }
 
-    /// The last entry of the client that has the most waiting, of those the one served most lately: the
-    /// entry to turn away when there is no room for another.
+    /// The last entry of the client that has the most waiting, of those the one whose turn comes last: the
+    /// entry to turn away when there is no room for another. A player whose one request waits keeps it while
+    /// clients served since, or names that the line has not met, wait too.
     std::optional<Entry> takeBack() {
         const auto heaviest = std::ranges::max_element(m_turns, [](const Turn& a, const Turn& b) {
             return std::pair(a.second->second.waiting.size(), a.first) <
@@ -84,13 +88,13 @@ private:
         m_turns.emplace(TurnKey(client->second.servedAt, ++m_turnsTaken), client);
     }
 
-    /// Clients with nothing waiting that were served longer ago than counts, so that a stream of new names
-    /// does not grow the list for good. Each pass forgets about as many as remain, so that it costs little
-    /// for each client.
+    /// Clients with nothing waiting that were served longer ago than the line remembers, so that a stream of
+    /// new names does not grow the list for good. Each pass forgets about as many as remain, so that it costs
+    /// little for each client.
     void forgetIdle(Clock::time_point now) {
         if (m_clients.size() < m_forgetAt) return;
         std::erase_if(m_clients, [&](const auto& client) {
-            return client.second.waiting.empty() && client.second.servedAt <= now - kMostCounted;
+            return client.second.waiting.empty() && client.second.servedAt <= now - kRemembered;
         });
         m_forgetAt = std::max(kFewestForgotten, 2 * m_clients.size());
     }

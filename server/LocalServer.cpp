@@ -71,14 +71,22 @@ Json::Value strangerReply() {
 }
 
 /// What tells the clients apart before any request is checked: the role and session that a game request
-/// names, or the account of a login. A made-up name is refused when its turn comes, and comes no sooner than
-/// the turn of a client that has waited as long; one that names the player's role with another session waits
+/// names, or the account of a login. A made-up name is refused when its turn comes, which comes after the
+/// turn of a client that the line has served; one that names the player's role with another session waits
 /// apart from the player.
+///
+/// A login names the account that anyone may name, so the password given tells its owner from a guesser who
+/// names it too. The line keeps only a salted digest of it.
 std::string senderOf(const protocol::ParamMap& values) {
+    static const std::string passwordSalt = secrets::randomId();
     std::string sender;
     for (const std::string name : {"rid", "sessionID", "uid", "account", "uName"}) {
         if (const auto given = values.find(name); given != values.end())
             sender += name + '=' + given->second + '&';
+    }
+    for (const std::string name : {"passWord", "oldPwd"}) {
+        if (const auto given = values.find(name); given != values.end())
+            sender += name + '=' + secrets::digest(passwordSalt + given->second) + '&';
     }
     return sender;
 }

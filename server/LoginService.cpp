@@ -23,10 +23,16 @@ constexpr std::array kRealms{
     RealmEntry{REALM_READY, "Veterans", SERVER_OPEN},
 };
 
-/// Guests and registered accounts made at once, and how soon another may be: a new player is never kept
-/// waiting, while a client that makes accounts without end fills the database by 20 a minute at most.
+/// Registered accounts made at once, and how soon another may be: a new player is never kept waiting, while a
+/// client that registers without end fills the database by 20 a minute at most.
 constexpr double kMostNewAccounts = 20;
 constexpr std::int64_t kNewAccountRegrowsMs = 3'000;
+/// Guests draw on no allowance, which a client that makes guests without end would use up for every new
+/// player. Instead only so many of the guests that never made a role are kept, about 7 MiB of them, and the
+/// oldest go: at the fastest that a client can make guests, a new player has most of a minute to choose a
+/// role. They are looked for once in so many guests made, as that reads every account.
+constexpr std::int64_t kMostUnusedGuests = 20'000;
+constexpr std::int64_t kGuestsBetweenCleanings = 1'000;
 
 constexpr std::size_t kMinLength = 6;
 constexpr std::size_t kMaxNameLength = 30;
@@ -142,7 +148,7 @@ std::optional<Account> LoginService::identify(const Params& params, Passwords pa
     if (params.integer("type", LOGIN_AS_GUEST, LOGIN_WITH_PASSWORD) == LOGIN_WITH_PASSWORD) {
         return authenticate(name, params.text("passWord"), passwords);
     }
-    if (name.empty()) return newAccount();
+    if (name.empty()) return newGuest();
     // An id alone opens only a guest's account: not once it has a password, nor one of the platform's.
     const auto guest = m_accounts.findByUid(name);
     return guest && guest->passwordHash.empty() && guest->platformTokenHash.empty() ? guest : std::nullopt;
@@ -170,6 +176,11 @@ Account LoginService::guestToBind(const Params& params) {
     if (!account || account->uid != params.text("toID"))
         refuse(ACK_BAD_SESSION, "the session is not this guest's");
     return std::move(*account);
+}
+
+Account LoginService::newGuest() {
+    if (++m_guestsMade % kGuestsBetweenCleanings == 0) m_accounts.forgetUnusedGuests(kMostUnusedGuests);
+    return m_accounts.create();
 }
 
 Account LoginService::newAccount() {

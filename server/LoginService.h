@@ -58,6 +58,8 @@ private:
     Account guestToBind(const Params& params);
     /// Refuses with `ACK_RETRY` while accounts have been made too fast of late.
     Account newAccount();
+    /// Refused by no allowance: the oldest guests that never played make room.
+    Account newGuest();
     Json::Value serverList(const Account& account);
 
     Accounts m_accounts;
@@ -66,6 +68,7 @@ private:
     std::map<RealmId, int> m_ports;
     std::function<std::int64_t()> m_clock;
     Allowance m_newAccounts;
+    std::int64_t m_guestsMade = 0;
 };
 
 }  // namespace server

@@ -33,6 +33,10 @@ constexpr std::int64_t kLongestWaitMs = 12'000;
 /// one registration waits, and only as many checks of one account as go in a turn. Any beyond are refused at
 /// once.
 constexpr int kMostAtDesk = 4;
+/// Of those, the checks that may wait for their account's turn. Nothing in a request tells a guesser from the
+/// owner, so waits can only be few, and a guesser with as many connections takes them all; but the other
+/// places stay for the accounts that nobody guesses, whose checks do not wait.
+constexpr int kMostWaitingForTurn = 2;
 constexpr std::size_t kMostWaitingRegistrations = 1;
 /// How often a waiting request looks whether its turn has come.
 constexpr std::int64_t kLookAgainMs = 20;
@@ -163,6 +167,9 @@ void PasswordDesk::awaitTurn(std::unique_lock<std::mutex>& lock, std::int64_t ac
     if (pause.line.size() >= static_cast<std::size_t>(kChecksATurn))
         refuse(protocol::ACK_RETRY, "too many passwords of the account wait to be checked");
 
+    if (m_waitingForTurn >= kMostWaitingForTurn)
+        refuse(protocol::ACK_RETRY, "too many passwords of guessed accounts wait to be checked");
+
     const Ticket ticket = ++m_lastTicket;
     pause.line.push_back(ticket);
     const auto admit = [&] {
@@ -174,7 +181,9 @@ void PasswordDesk::awaitTurn(std::unique_lock<std::mutex>& lock, std::int64_t ac
         }
         return pause.admittedThrough >= ticket;
     };
+    ++m_waitingForTurn;
     const bool admitted = waitFor(lock, waitedMs, admit, [&] { return pause.untilMs - m_clock(); });
+    --m_waitingForTurn;
     if (!admitted) {
         std::erase(pause.line, ticket);
         refuse(protocol::ACK_RETRY, "a wrong password was given for the account a moment ago");

@@ -107,6 +107,8 @@ private:
     Ticket m_lastTicket = 0;
     /// Requests that wait or hash.
     int m_atDesk = 0;
+    /// Checks that wait for their account's turn.
+    int m_waitingForTurn = 0;
     int m_hashing = 0;
     int m_registering = 0;
     std::map<Purpose, std::deque<Ticket>> m_slotLines;

@@ -35,24 +35,27 @@ TEST(FairLineTest, ClientsTakeTurnsWhateverTheyHaveSent) {
 
 TEST(FairLineTest, AClientWhoHasWaitedLongerComesFirst) {
     Line line;
-    // Long idle, the flood, Anne and a name that the line has not met count as having waited alike, and take
-    // their turns as they come; the flood's second entry waits behind them.
     line.push("anne", "a1", kStart);
     line.push("flood", "f1", kStart);
-    EXPECT_EQ(drain(line, kStart), (std::vector<std::string>{"a1", "f1"}));
+    line.push("jack", "j0", kStart);
+    EXPECT_EQ(drain(line, kStart), (std::vector<std::string>{"a1", "f1", "j0"}));
 
-    const auto later = kStart + 10s;
+    // Long idle, the flood and Anne count as having waited alike and take their turns as they come; a name
+    // that the line has not met counts as served just now, and the flood's second entry waits behind them.
+    const auto later = kStart + 5s;
     line.push("flood", "f2", later);
     line.push("new", "n1", later + 1ms);
     line.push("anne", "a2", later + 2ms);
     line.push("flood", "f3", later + 3ms);
-    EXPECT_EQ(drain(line, later + 4ms), (std::vector<std::string>{"f2", "n1", "a2", "f3"}));
+    EXPECT_EQ(drain(line, later + 4ms), (std::vector<std::string>{"f2", "a2", "n1", "f3"}));
 
-    // Served a moment ago, Anne waits behind clients that have waited longer.
+    // Served a moment ago, Anne waits behind clients that have waited longer, but ahead of new names.
     const auto next = later + 1s;
+    line.push("new2", "m1", next - 1ms);
     line.push("jack", "j1", next);
     line.push("anne", "a3", next);
-    EXPECT_EQ(drain(line, next), (std::vector<std::string>{"j1", "a3"}));
+    line.push("new3", "m2", next + 1ms);
+    EXPECT_EQ(drain(line, next + 1ms), (std::vector<std::string>{"j1", "a3", "m1", "m2"}));
 }
 
 TEST(FairLineTest, TheClientWithTheMostWaitingGivesUpItsLast) {
@@ -62,26 +65,38 @@ TEST(FairLineTest, TheClientWithTheMostWaitingGivesUpItsLast) {
     line.push("flood", "f2", kStart);
     line.push("jack", "j1", kStart);
     EXPECT_EQ(line.takeBack(), "f2");
-    // Alike in what waits, the client served most lately gives up its entry.
-    EXPECT_EQ(line.pop(kStart + 1s), "a1");
-    line.push("anne", "a2", kStart + 1s);
-    EXPECT_EQ(line.takeBack(), "a2");
-    EXPECT_EQ(line.size(), 2u);
-    EXPECT_EQ(drain(line, kStart + 2s), (std::vector<std::string>{"f1", "j1"}));
+    // Alike in what waits, the one whose turn comes last gives up its entry.
+    EXPECT_EQ(line.takeBack(), "j1");
+    EXPECT_EQ(drain(line, kStart + 1s), (std::vector<std::string>{"a1", "f1"}));
     EXPECT_EQ(line.takeBack(), std::nullopt);
+
+    // A name that the line has not met gives up its entry first, then a client served after Anne; Anne keeps
+    // hers.
+    line.push("new", "n1", kStart + 2s);
+    line.push("anne", "a2", kStart + 2s);
+    line.push("flood", "f3", kStart + 2s);
+    EXPECT_EQ(line.takeBack(), "n1");
+    EXPECT_EQ(line.takeBack(), "f3");
+    EXPECT_EQ(line.size(), 1u);
+    EXPECT_EQ(line.pop(kStart + 3s), "a2");
 }
 
-TEST(FairLineTest, ClientsLongIdleAreForgottenButKeepTheirTurns) {
+TEST(FairLineTest, ClientsLongIdleAreForgotten) {
     Line line;
     auto now = kStart;
+    line.push("anne", "a1", now);
+    EXPECT_EQ(line.pop(now), "a1");
     for (int k = 0; k < 2000; ++k) {
         line.push("guess" + std::to_string(k), "g", now += 10ms);
         EXPECT_EQ(line.pop(now), "g");
     }
-    line.push("anne", "a1", now);
-    line.push("guess1999", "g", now);
-    line.push("guess0", "g0", now);
-    EXPECT_EQ(drain(line, now), (std::vector<std::string>{"a1", "g0", "g"}));
+    // Anne, idle for longer than the line remembers, and a guess forgotten alike count as new names; the
+    // guess served last is still known.
+    const auto later = now + 1s;
+    line.push("anne", "a2", later);
+    line.push("guess0", "g0", later);
+    line.push("guess1999", "g", later);
+    EXPECT_EQ(drain(line, later), (std::vector<std::string>{"g", "a2", "g0"}));
 }
 
 }  // namespace

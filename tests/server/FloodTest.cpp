@@ -133,5 +133,23 @@ TEST(FloodTest, ClientsThatAskAtOnceLeaveThePlayerATurn) {
     EXPECT_EQ(refused, 0);
 }
 
+TEST(FloodTest, AMadeUpNameForEveryRequestBuysNoTurnAheadOfThePlayer) {
+    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
+    server.listen();
+    Caller anne(server.loginUrl());
+    ASSERT_EQ(anne.enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
+    // Each of the crowd names a role of its own making in every request, which the server has never seen.
+    std::vector<Caller> crowd(kCrowd, anne);
+    std::vector<int> madeUp(kCrowd, 0);
+
+    const Flood flood(kCrowd, [&](int k) {
+        const std::string rid = std::to_string(1'000'000 * (k + 1) + ++madeUp[k]);
+        Caller::get(crowd[k].gameRequest({{"id", "synchData"}, {"rid", rid}}));
+    });
+    const PlayerTurns turns = playerTurns(anne);
+    EXPECT_GT(turns.served, kPlayerRequests / 2);
+    EXPECT_LT(turns.slowest, milliseconds(3000));
+}
+
 }  // namespace
 }  // namespace server

@@ -225,16 +225,19 @@ TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
     EXPECT_LT(waits[waits.size() / 2], hashTime / 2);
 }
 
-TEST_F(FrontDoorTest, AccountsAreMadeTwentyAtOnceAndThenOneEveryThreeSeconds) {
+TEST_F(FrontDoorTest, AccountsAreRegisteredTwentyAtOnceAndThenOneEveryThreeSecondsBesideAnyGuests) {
     Caller anne(m_server.loginUrl());
     const ParamMap newGuest{{"id", "login"}, {"type", "1"}, {"uName", ""}};
-    const auto regist = [&](const char* name) {
+    const auto regist = [&](const std::string& name) {
         return anne.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}});
     };
-    for (int k = 0; k < 19; ++k) ASSERT_TRUE(anne.askLogin(newGuest).isMember("uid")) << k;
+    // Guests made in a loop leave new players theirs, and the registrations too.
+    for (int k = 0; k < 40; ++k) ASSERT_TRUE(anne.askLogin(newGuest).isMember("uid")) << k;
+    for (int k = 0; k < 19; ++k)
+        ASSERT_EQ(regist("crew" + std::to_string(k) + "@sea.org")["accState"], ACCOUNT_OK) << k;
     EXPECT_EQ(regist("anne@sea.org")["accState"], ACCOUNT_OK);
-    EXPECT_EQ(anne.askLogin(newGuest)["ackMsgFlag"], ACK_RETRY);
     EXPECT_EQ(regist("jack@sea.org")["ackMsgFlag"], ACK_RETRY);
+    EXPECT_TRUE(anne.askLogin(newGuest).isMember("uid"));
     // What needs no new account goes on.
     EXPECT_EQ(regist("anne@sea.org")["accState"], ACCOUNT_NAME_TAKEN);
     EXPECT_EQ(
@@ -243,9 +246,7 @@ TEST_F(FrontDoorTest, AccountsAreMadeTwentyAtOnceAndThenOneEveryThreeSeconds) {
         ACCOUNT_OK);
     m_nowMs += 3'000;
     EXPECT_EQ(regist("jack@sea.org")["accState"], ACCOUNT_OK);
-    EXPECT_EQ(anne.askLogin(newGuest)["ackMsgFlag"], ACK_RETRY);
-    m_nowMs += 3'000;
-    EXPECT_TRUE(anne.askLogin(newGuest).isMember("uid"));
+    EXPECT_EQ(regist("mira@sea.org")["ackMsgFlag"], ACK_RETRY);
 }
 
 TEST_F(FrontDoorTest, ARepeatedRequestIsAnsweredButNotAppliedAgain) {
@@ -479,6 +480,76 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPasswor
     // After a few short pauses, one guess in ten seconds.
     const auto guessing = duration_cast<seconds>(steady_clock::now() - start);
     EXPECT_LE(checked, 5 + guessing.count() / 10) << "in " << guessing.count() << " s";
+}
+
+TEST(CrowdedLoginTest, TheOwnerLogsInWhileACrowdPlaysAndAnotherNamesItsAccount) {
+    using namespace std::chrono;
+    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
+    server.listen();
+    const std::string owner = "owner@sea.org";
+    Caller ownersGame(server.loginUrl());
+    ASSERT_EQ(ownersGame.askLogin(
+                  {{"id", "regist"}, {"type", "0"}, {"uName", owner}, {"passWord", "secret1"}})["accState"],
+              ACCOUNT_OK);
+    // Players who keep the workers busy, each a client of its own.
+    constexpr int kPlayers = 100;
+    std::vector<Caller> players;
+    for (int k = 0; k < kPlayers; ++k) {
+        players.emplace_back(server.loginUrl());
+        const std::string name = "Crew" + std::to_string(k);
+        ASSERT_EQ(players.back().enter(name, 0, name)["roleState"], ROLE_LOGGED_IN);
+    }
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> playing;
+    for (int k = 0; k < kPlayers; ++k) {
+        playing.emplace_back([&, k] {
+            while (!done) players[k].askGame({{"id", "synchData"}});
+        });
+    }
+    // And one who names the owner's account in login after login from many connections, refused for their
+    // token before any password is checked.
+    const Crowd guesser(server.loginUrl(), 40, [&](Caller& caller, int, int round) {
+        const std::string signedUrl = caller.loginRequest({{"id", "login"},
+                                                           {"type", "2"},
+                                                           {"uName", owner},
+                                                           {"passWord", "guess" + std::to_string(round)}});
+        Caller::get(signedUrl.substr(0, signedUrl.rfind("&token=")) + "&token=1");
+    });
+    std::this_thread::sleep_for(milliseconds(500));
+    int served = 0;
+    for (int login = 0; login < 5; ++login) {
+        served +=
+            ownersGame.askLogin(
+                {{"id", "login"}, {"type", "2"}, {"uName", owner}, {"passWord", "secret1"}})["accState"] ==
+            ACCOUNT_OK;
+    }
+    EXPECT_GE(served, 4);
+    done = true;
+}
+
+TEST(CrowdedLoginTest, AnAccountThatNobodyGuessesLogsInWhileOthersAre) {
+    using namespace std::chrono;
+    LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
+    server.listen();
+    const auto login = [](Caller& caller, const std::string& name, const std::string& password) {
+        return caller.askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", password}});
+    };
+    Caller anne(server.loginUrl());
+    for (const char* name : {"owner1@sea.org", "owner2@sea.org", "anne@sea.org"}) {
+        ASSERT_EQ(
+            anne.askLogin(
+                {{"id", "regist"}, {"type", "0"}, {"uName", name}, {"passWord", "secret1"}})["accState"],
+            ACCOUNT_OK);
+    }
+    {
+        // Two connections for each of two accounts, whose checks wait for their pauses.
+        const Crowd guessers(server.loginUrl(), 4, [&](Caller& caller, int client, int round) {
+            login(caller, client % 2 ? "owner1@sea.org" : "owner2@sea.org", "guess" + std::to_string(round));
+        });
+        std::this_thread::sleep_for(seconds(4));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(login(anne, "anne@sea.org", "secret1")["accState"], ACCOUNT_OK) << k;
+    }
 }
 
 TEST_F(OwnServerTest, GuessesWithoutTheKeyCostThePlayerNothing) {
