@@ -263,9 +263,11 @@ void StrengthForm::onUpdataAtribute(const GBEventArg&) {
     if (thePlayer().getIsNewbie() && tutorial::step() == kStepStrengthened) onNewbieTask();
 }
 
+// A strengthening that failed or was refused leaves the form as it was before the tap, slots and heads too.
 void StrengthForm::onUpdataAtributeFail() {
     m_stgBtn->setEnable(true);
     m_faskStgBtn->setEnable(true);
+    m_busy = false;
 }
 
 // Elsewhere
