@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/io/Files.h"
+#include "protocol/SailCodes.h"
 #include "tests/server/RulesTest.h"
 
 namespace server {
@@ -163,6 +164,22 @@ TEST_F(ContentTest, AVoyageAfterAPlannedDefeatMeetsTheShipThatWonIt) {
         }
     }
     EXPECT_GT(rematches, 0);
+}
+
+TEST_F(ContentTest, AWreckOnALessonsChartIsGuardedByRaidersOfItsOceansLevel) {
+    int wrecks = 0;
+    for (const Json::Value& lesson : tables().table("sail_lesson")) {
+        const Json::Value& ocean = tables().record("ocean_picture", lesson["ocean"].asString());
+        const int raidersLevel = tables().record("sail_monster", ocean["raider"].asString())["level"].asInt();
+        for (const std::string& point : lesson["events"].getMemberNames()) {
+            if (lesson["events"][point] != SAIL_EVENT_TREASURE_FIGHT) continue;
+            ++wrecks;
+            const std::string guard = lesson["foes"][point].asString();
+            EXPECT_EQ(tables().record("sail_monster", guard)["level"], raidersLevel)
+                << guard << " at " << point;
+        }
+    }
+    EXPECT_GT(wrecks, 0);
 }
 
 TEST_F(ContentTest, TheFacesThatFlickPastUnderThePubsMensNamesAreMen) {

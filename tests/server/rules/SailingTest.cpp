@@ -440,7 +440,7 @@ const Lesson kLessons[] = {
     {"quest_yd_01", false, "haiyu01", {{"203", 8}, {"105", 8}}, "105", 1, true, 1},
     {"quest_yd_11", false, "haiyu01", {{"303", 8}, {"105", 8}}, "105", 2, true, 9},
     {"quest_yd_11", true, "haiyu01", {{"105", 8}}, "105", 1, false, 9},
-    {"quest_lv_01", false, "haiyu02", {{"203", 20}}, "203", 1, true, 1},
+    {"quest_lv_01", false, "haiyu02", {{"203", 20}}, "203", 1, true, 9},
 };
 
 INSTANTIATE_TEST_SUITE_P(, SailingLessonTest, testing::ValuesIn(kLessons), testing::PrintToStringParamName());
