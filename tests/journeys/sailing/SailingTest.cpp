@@ -4,10 +4,12 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/form/GUIMessageBox.h"
+#include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/sailing/DepotForm.h"
 #include "Classes/gui/scene/sailing/FightEscapeForm.h"
 #include "Classes/gui/scene/sailing/GetTreasureForm.h"
 #include "Classes/gui/scene/sailing/PassSeaForm.h"
+#include "Classes/gui/scene/sailing/SeaForm.h"
 #include "Classes/gui/widget/FoodAndEnduWidget.h"
 #include "engine/io/KeyValueStore.h"
 #include "server/model/Fleet.h"
@@ -133,7 +135,7 @@ TEST_F(SailingJourney, AStormMovesTheShipAndStopsIt) {
     EXPECT_EQ(roleState()["voyage"]["nowPoint"], area().m_path.front()->m_id);
 }
 
-TEST_F(SailingJourney, TheGridShowsTheShipThatSailsLevelAndBowUp) {
+TEST_F(SailingJourney, TheChartsAndTheGridShowTheShipThatSailsLevelAndBowUp) {
     const struct {
         int type;
         const char* level;
@@ -150,8 +152,20 @@ TEST_F(SailingJourney, TheGridShowsTheShipThatSailsLevelAndBowUp) {
             }
             fleet.use(fleet.build(sailing.type, "Tern"));
         });
-        setSail({});
-        EXPECT_TRUE(sees(picture(sailing.level)));
+        // The chart of the stages, then the sea chart.
+        login(As::Veteran);
+        tap(picture("main_guanqia.png"));
+        expect(picture(sailing.level).within(ofClass<WorldForm>()));
+        settle();
+        shot(std::string("world-") + std::to_string(sailing.type));
+        AlertDialogManager::instance()->clear();
+        reopenMap();
+        expect(picture(sailing.level).within(ofClass<SeaForm>()));
+        settle();
+        shot(std::string("sea-") + std::to_string(sailing.type));
+        tapArea("Gull Bay");
+        settle();
+        EXPECT_TRUE(sees(picture(sailing.level).within(ofClass<SailForm>())));
         // The voyage starts in the top row.
         sailTo("301");
         awaitStop();

@@ -4,6 +4,7 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShipAtSea.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/MissionZone/Stages.h"
 #include "Classes/gui/widget/CheckPoint.h"
@@ -19,6 +20,9 @@ constexpr int kEliteStage = std::ssize(kCheckPointPlaces);
 constexpr int kTaskBtnTag = 110;
 constexpr int kCheckPointZ = 5;
 constexpr int kCloudsZ = kCheckPointZ - 1;
+// The ship that sails lies off Gull Cay, under the clouds.
+constexpr Placement kShip = at(69, 222).z(kCloudsZ - 1);
+constexpr float kShipScale = 1.15f;
 
 // The client setting that makes the elite button shine from the day it opens until it is first used.
 constexpr char kEliteNews[] = "level_15";
@@ -60,6 +64,7 @@ void shine(gui::Widget* halo, bool on) {
 bool WorldForm::init() {
     if (!Form::init()) return false;
     m_parts.map = addImage(this, "datas/picture/ui/back_image/map/map_guanqia.jpg", unplaced().z(1));
+    addImage(m_parts.map, ship_at_sea::levelPicture(ship_at_sea::sailing()), kShip)->setScale(kShipScale);
     buildTitle();
     buildButtons();
     listen(GBE_MISSION_STAGE_COMPLETE, &WorldForm::markCurrentStage);

@@ -5,6 +5,7 @@
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShipAtSea.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/scene/sailing/SailAnimaForm.h"
 #include "Classes/gui/scene/sailing/SailShip.h"
@@ -148,7 +149,7 @@ void SailForm::SetSailIslands(const Json::Value& islands) {
 
 void SailForm::buildShip() {
     m_ship = add<SailShip>(m_panel);
-    m_ship->sailAs(thePlayer().currentDock().m_usingShip);
+    m_ship->sailAs(ship_at_sea::sailing());
     m_ship->setToGrid(m_grids[m_seaArea->getShipIndex()]);
     m_ship->bindEvtMoveEnd(this, &SailForm::onStepEnd);
     m_ship->setState(*m_seaArea);

@@ -1,8 +1,8 @@
 #include "Classes/gui/scene/sailing/SailShip.h"
 
 #include "Classes/entity/Dock/SeaArea.h"
-#include "Classes/entity/Dock/Ship.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShipAtSea.h"
 #include "Classes/gui/scene/sailing/SailSpeed.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
 #include "Classes/gui/widget/ShipStockBar.h"
@@ -10,12 +10,6 @@
 
 namespace {
 
-// The plain brig's, which a sea area also remembers until a ship has sailed it.
-constexpr char kLevelPicture[] = "quest_ship.png";
-constexpr char kUpwardPicture[] = "quest_ship1.png";
-// What a ship type names for its own pictures on the grid.
-constexpr char kLevelKey[] = "sailIcon";
-constexpr char kUpwardKey[] = "sailUpIcon";
 constexpr Vec2 kAboveCell{0, 20};
 constexpr int kZAboveEvents = 2;
 /// A move must go this far to the left, or up, to turn the ship.
@@ -34,18 +28,16 @@ constexpr float kSecondsBetweenCosts = 0.5f;
 }  // namespace
 
 bool SailShip::init() {
-    m_levelPicture = kLevelPicture;
-    m_upwardPicture = kUpwardPicture;
+    m_levelPicture = ship_at_sea::kPlainLevel;
+    m_upwardPicture = ship_at_sea::kPlainBowUp;
     m_sprite = addImage(this, m_levelPicture);
     setLight(true);
     return true;
 }
 
 void SailShip::sailAs(const Ship* ship) {
-    const Json::Value* type = ship ? &ship->m_shipType : nullptr;
-    const bool ownPictures = type && type->isMember(kLevelKey) && type->isMember(kUpwardKey);
-    m_levelPicture = ownPictures ? json::asString(*type, kLevelKey) : kLevelPicture;
-    m_upwardPicture = ownPictures ? json::asString(*type, kUpwardKey) : kUpwardPicture;
+    m_levelPicture = ship_at_sea::levelPicture(ship);
+    m_upwardPicture = ship_at_sea::bowUpPicture(ship);
     m_sprite->setPicture(m_levelPicture);
 }
 
@@ -82,7 +74,7 @@ void SailShip::setState(const SeaArea& area) {
     m_sprite->setFlipX(area.m_flipX);
     m_sprite->setFlipY(area.m_flipY);
     // An area that no ship has sailed yet holds the plain brig's picture; the ship that sails shows its own.
-    m_sprite->setPicture(area.m_shipImage == kLevelPicture ? m_levelPicture : area.m_shipImage);
+    m_sprite->setPicture(area.m_shipImage == ship_at_sea::kPlainLevel ? m_levelPicture : area.m_shipImage);
 }
 
 void SailShip::setLight(bool on) {

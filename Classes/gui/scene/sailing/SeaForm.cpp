@@ -6,6 +6,7 @@
 #include "Classes/entity/Records.h"
 #include "Classes/entity/Warehouse.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShipAtSea.h"
 #include "Classes/gui/widget/CheckPoint.h"
 
 namespace {
@@ -20,6 +21,9 @@ constexpr int kFreeCellsWanted = 2;
 constexpr Placement kTitle = onScreen(100, -60, ALIGN_TOP_LEFT).z(1);
 constexpr Placement kExitButton = onScreen(-60, -50, ALIGN_TOP_RIGHT);
 constexpr int kCheckPointZ = 5;
+// The ship that sails lies at anchor off Gull Bay, under the checkpoints.
+constexpr Placement kShip = at(292, 59).z(kCheckPointZ - 1);
+constexpr float kShipScale = 0.875f;
 
 constexpr int kStepsShowFirstArea[] = {7, 228, 238, 253};
 constexpr int kStepsSailAtOnce[] = {8, 229, 239, 254, 326};
@@ -52,6 +56,7 @@ bool SeaForm::init() {
     animations().loadAnimations(kAnimations);
     // The chart fits the window with all its seas, as a board does.
     m_seaMap = addImage(this, kMapPicture, onScreenY(0, 0, ALIGN_CENTER));
+    addImage(m_seaMap, ship_at_sea::levelPicture(ship_at_sea::sailing()), kShip)->setScale(kShipScale);
     buildTitle();
     addButton(this, "quest_huicheng.png", kExitButton, this, &SeaForm::onExitBtnClicked);
     listen(GBE_COMPASS_USED, &SeaForm::useCompassSucc);
