@@ -70,6 +70,17 @@ std::string starPoints(const Call& call) {
     return points;
 }
 
+/// bareHead(emoji of a person): 1 when the emoji font draws the person as a head alone, filling its box, and
+/// 0 when it draws a bust that ends in a shirt at the shoulders, as it does for every hair style (red, curly,
+/// white, bald) and for the blond person.
+double bareHead(const Call& call) {
+    const std::string& glyph = call.text(0);
+    for (const char* bust : {"\U0001F9B0", "\U0001F9B1", "\U0001F9B2", "\U0001F9B3", "\U0001F471"}) {
+        if (glyph.find(bust) != std::string::npos) return 0;
+    }
+    return 1;
+}
+
 const std::map<std::string, double (*)(const Call&)> kNumberFunctions = {
     {"sin", [](const Call& c) { return std::sin(radians(c[0])); }},
     {"cos", [](const Call& c) { return std::cos(radians(c[0])); }},
@@ -83,6 +94,7 @@ const std::map<std::string, double (*)(const Call&)> kNumberFunctions = {
     {"clamp", [](const Call& c) { return std::min(std::max(c[0], c[1]), c[2]); }},
     {"lerp", [](const Call& c) { return std::lerp(c[0], c[1], c[2]); }},
     {"rand", noise},
+    {"bareHead", bareHead},
 };
 
 const std::map<std::string, std::string (*)(const Call&)> kTextFunctions = {
