@@ -230,8 +230,9 @@ public:
     void sendPrayer();
     /// Fires GBE_PRAYER_HARVESTED.
     void sendPrayerHarvest();
-    /// Fires GBE_FLY_BOX_OPENED.
+    /// Fires GBE_FLY_BOX_OPENED, or GBE_COMMAND_FAILED with kFlyBoxCommand.
     void sendFlyBox();
+    static constexpr char kFlyBoxCommand[] = "visitBox";
     /// Fires GBE_EXPEL_KELTRA_DONE with the battle record.
     void expelKeltra();
     /// Fires GBE_FRIEND_GIFT_SENT.

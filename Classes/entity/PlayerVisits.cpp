@@ -211,7 +211,7 @@ void Player::sendPrayerHarvestCB(const Json::Value& reply) {
 // The flying box and the sea raiders
 
 void Player::sendFlyBox() {
-    sendCommand(this, &Player::sendFlyBoxCB, "visitBox", {{"friendRid", homeOwnerRid()}});
+    sendCommand(this, &Player::sendFlyBoxCB, kFlyBoxCommand, {{"friendRid", homeOwnerRid()}});
 }
 
 void Player::sendFlyBoxCB(const Json::Value& reply) {

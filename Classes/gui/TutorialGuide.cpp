@@ -51,7 +51,7 @@ NewbieForm* TutorialGuide::point(gui::Widget* target, POINT_DIRECTION side) {
 NewbieForm* TutorialGuide::explain(gui::Widget* target, const std::string& textKey) {
     const NewbieForm::Approach way = NewbieForm::bubbleApproach(*target, target->scaleYToScene());
     lift(target);
-    m_overlay->keepBeside(m_overlay->addFinger(way.edge, tr(textKey), way.side), target);
+    m_overlay->keepBeside(m_overlay->addFinger(way.edge, tr(textKey), way.side, 0, way.size), target);
     return m_overlay;
 }
 

@@ -13,6 +13,8 @@ constexpr int kPointerZ = 10;
 constexpr float kSwingSeconds = 0.5f;
 // In window widths. It is short, for a bubble that swings far out would reach the controls beside its target.
 constexpr float kBubbleSwing = 0.01f;
+// The sizes that a bubble may take, of its usual size, the largest first: the smallest still reads well.
+constexpr float kBubbleSizes[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
 
 // How the picture, a hand that points to the right, stands at one side of its target.
 struct HandPose {
@@ -76,11 +78,17 @@ bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
 }
 
 // What a pointer must leave clear on the form that holds its target: the other controls, which the player
-// might take for the target, and the texts, which the pointer may well be explaining.
+// might take for the target, and what is there to be read or seen, the texts, which the pointer may well be
+// explaining, and the portraits of the crew and the candidates.
 struct Obstacles {
     std::vector<Rect> controls;
     std::vector<Rect> texts;
 };
+
+// The heads and busts of adventurers and players (content/world/adventurers.art).
+bool isPortrait(const gui::Widget& widget) {
+    return widget.pictureName().starts_with("npc");
+}
 
 // What of each visible control and text under `widget` shows, inside `clip`: a view that scrolls clips its
 // contents.
@@ -92,9 +100,8 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     const bool isBackdrop = box.size.width * box.size.height > window.width * window.height / 8;
     const bool shows = box.size.width > 0 && box.size.height > 0 && !isWithin(&target, &widget);
     if (widget.clickTarget && widget.isEnabled() && !isBackdrop && shows) found.controls.push_back(box);
-    if (const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
-        text && !text->getText().empty() && shows)
-        found.texts.push_back(box);
+    const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
+    if (shows && ((text && !text->getText().empty()) || isPortrait(widget))) found.texts.push_back(box);
     if (widget.moveReceiver) clip = box;
     for (const engine::Ptr<gui::Widget>& child : widget.childWidgets())
         collectObstacles(*child, clip, found, target);
@@ -308,12 +315,24 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
         const float middle = control.centre().y;
         if (middle >= box.minY() && middle <= box.maxY()) beside.push_back(control);
     }
-    // In the window whole, since its words must be read, and clear of the other controls, and of the texts
-    // too where it can be; else clear of the controls beside its target at least.
-    enum Clear { kOfAll, kOfControls, kOfThoseBeside, kOfNothing };
-    for (const Clear clear : {kOfAll, kOfControls, kOfThoseBeside, kOfNothing}) {
+    // In the window whole, since its words must be read, and clear of the texts and portraits, which the
+    // player reads or looks at, and of the other controls; of the controls beside its target at least. A
+    // bubble a little smaller, as one beside a close button in a crowded corner, is better than one that
+    // hides what it stands on. Where none is clear, it stands clear of the controls as it can, at its size.
+    enum Clear { kOfAll, kOfWhatIsSeen, kOfControls, kOfThoseBeside, kOfNothing };
+    const auto isClear = [&](const Rect& sweep, Clear clear) {
+        switch (clear) {
+            case kOfAll: return isClearOf(sweep, obstacles.controls) && isClearOf(sweep, obstacles.texts);
+            case kOfWhatIsSeen: return isClearOf(sweep, beside) && isClearOf(sweep, obstacles.texts);
+            case kOfControls: return isClearOf(sweep, obstacles.controls);
+            case kOfThoseBeside: return isClearOf(sweep, beside);
+            case kOfNothing: return true;
+        }
+        return true;
+    };
+    const auto find = [&](Clear clear, float size) -> std::optional<Approach> {
         for (const POINT_DIRECTION side : {POINT_LEFT, POINT_BOTTOM, POINT_RIGHT, POINT_TOP}) {
-            const Size bubble = bubbleSize(side, fingerScale * formScale);
+            const Size bubble = bubbleSize(side, fingerScale * formScale * size);
             const bool across = kBubblePoses[side].away.x != 0;
             for (const float along : kAlong) {
                 // The side's middle of this edge is the point at `along` of the target's side.
@@ -321,19 +340,24 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
                                       ? Rect{box.origin + Vec2{0, box.size.height * (along - 0.5f)}, box.size}
                                       : Rect{box.origin + Vec2{box.size.width * (along - 0.5f), 0}, box.size};
                 const Rect sweep = bubbleSweep(edge, side, bubble);
-                const bool clearEnough =
-                    clear == kOfNothing ||
-                    isClearOf(sweep, clear == kOfThoseBeside ? beside : obstacles.controls);
-                if (isInWindow(sweep) && clearEnough &&
-                    (clear != kOfAll || isClearOf(sweep, obstacles.texts)))
-                    return {edge, side};
+                if (isInWindow(sweep) && isClear(sweep, clear)) return Approach{edge, side, size};
             }
         }
+        return std::nullopt;
+    };
+    for (const Clear clear : {kOfAll, kOfWhatIsSeen}) {
+        for (const float size : kBubbleSizes) {
+            if (const std::optional<Approach> way = find(clear, size)) return *way;
+        }
+    }
+    for (const Clear clear : {kOfControls, kOfThoseBeside, kOfNothing}) {
+        if (const std::optional<Approach> way = find(clear, 1)) return *way;
     }
     return plain;
 }
 
-gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_DIRECTION side, int tag) {
+gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_DIRECTION side, int tag,
+                                   float size) {
     if (static_cast<std::size_t>(side) >= std::size(kBubblePoses)) {
         Log::assertError("the bubble's side is not the POINT_DIRECTION");
         return nullptr;
@@ -342,6 +366,7 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_D
     Widget* bubble = addPointer(pose.picture, bubbleSwing(side), tag);
     bubble->setFlipX(pose.mirrored);
     bubble->setFlipY(pose.turnedOver);
+    bubble->scale(bubble->scale() * size);
     addText(bubble, text, "white_1", at(bubble, pose.body.x, pose.body.y));
     return place(bubble, atSide(target, pose.side).anchor(pose.tip));
 }

@@ -27,8 +27,9 @@ public:
     // touches the middle of the named side with its fingertip and taps into the target from there, so that
     // its tip never leaves the target's edge.
     gui::Widget* addFinger(engine::Rect target, POINT_DIRECTION direction, int tag = 0);
+    // A bubble of `size` times its usual size.
     gui::Widget* addFinger(engine::Rect target, const std::string& text, POINT_DIRECTION side = POINT_LEFT,
-                           int tag = 0);
+                           int tag = 0, float size = 1);
 
     // Keeps a hand or bubble where it stands against the widget that it points at, while that widget still
     // slides into its place.
@@ -41,13 +42,15 @@ public:
     struct Approach {
         engine::Rect edge;
         POINT_DIRECTION side;
+        float size = 1;  // of a bubble, to hand to addFinger()
     };
     static Approach approach(const gui::Widget& target, POINT_DIRECTION preferred, float fingerScale);
     // The same for a hand of this size in the window, as one that a screen shows by itself.
     static Approach approach(const gui::Widget& target, POINT_DIRECTION preferred, engine::Size hand);
     static engine::Size handSize(float scaleInWindow);
     // The same for a bubble, which stands whole in the window: at the target's left where that is clear, as
-    // a bubble reads into what it names, its arrow on the middle of the side where it can be.
+    // a bubble reads into what it names, its arrow on the middle of the side where it can be, a little
+    // smaller where only that leaves clear the texts and portraits round it.
     static Approach bubbleApproach(const gui::Widget& target, float fingerScale);
     // Stands a hand, in its parent, with its fingertip at the middle of that side of `target` (in the
     // scene's coordinates), and returns its move into the target, in its parent's coordinates.

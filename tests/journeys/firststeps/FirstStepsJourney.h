@@ -323,14 +323,17 @@ private:
         return controls;
     }
 
-    /// The texts shown on the top `forms` forms but those of the targets, of what holds them and of the
-    /// overlay's own bubbles, each with what is left of it in view.
+    /// What is to be read or seen on the top `forms` forms, the texts and the portraits of the crew and the
+    /// candidates, but those of the targets, of what holds them and of the overlay's own bubbles, each with
+    /// what is left of it in view.
     static std::vector<drive::Sight> otherTexts(const std::vector<engine::Ptr<gui::Widget>>& targets,
                                                 int forms) {
         std::vector<drive::Sight> texts;
         for (const drive::Sight& sight : drive::look()) {
-            if (sight.formsAbove >= forms || sight.text.empty() || isWithinOverlay(sight.node)) continue;
-            if (!dynamic_cast<const gui::MagicText*>(sight.node)) continue;
+            if (sight.formsAbove >= forms || isWithinOverlay(sight.node) || sight.box.size.width <= 0)
+                continue;
+            const bool isText = !sight.text.empty() && dynamic_cast<const gui::MagicText*>(sight.node);
+            if (!isText && !isPortrait(sight.picture)) continue;
             const bool related = std::ranges::any_of(targets, [&sight](const auto& target) {
                 return isWithin(sight.node, target.get()) || isWithin(target.get(), sight.node);
             });
@@ -338,6 +341,9 @@ private:
         }
         return texts;
     }
+
+    /// The heads and busts of adventurers and players (content/world/adventurers.art).
+    static bool isPortrait(const std::string& picture) { return picture.starts_with("npc"); }
 
     /// What of `others` a pointer's `body` lies on, by more than an edge; empty when none.
     static std::string coveredBy(const Rect& body, const std::vector<drive::Sight>& others) {
@@ -385,8 +391,8 @@ private:
     /// Watches the overlay for a second, a whole swing of its hands: each fingertip stays on or just outside
     /// the edge of what the overlay lifts and points into it, and what a hand or a bubble points at answers a
     /// tap, also while a box that the step opened covers it. No hand lies on another control of the form that
-    /// it guides through, nor on a text there, which it may be explaining; the bubble that shows the way out
-    /// lies on no control beside its target, and every bubble stands whole in the window.
+    /// it guides through, and no hand or bubble on a text or a portrait there, which it may be explaining; a
+    /// bubble lies on no control beside its target, and stands whole in the window.
     void expectPointersOnTheirTargets() {
         // A fingertip may stand this far outside its target's edge.
         constexpr float kNear = 6;
@@ -431,8 +437,10 @@ private:
         const std::vector<drive::Sight> others =
             onTop ? otherControls(targets, 2) : std::vector<drive::Sight>{};
         const std::vector<drive::Sight> texts = onTop ? otherTexts(targets, 2) : std::vector<drive::Sight>{};
-        // The bubble that shows the way out may have to lie on a control further off, as the rows of a board
-        // below a close button in its corner, but not on one beside its target, which it would seem to name.
+        // A bubble may have to lie on a control further off, as the rows of a board below a close button in
+        // its corner or the cells below a bag's panel, since its arrow names its target, but not on one
+        // beside its target, which it would seem to name, nor on a text or a portrait, which are there to be
+        // read.
         std::vector<drive::Sight> beside;
         for (const drive::Sight& other : others) {
             const bool inRow = std::ranges::any_of(targets, [&other](const auto& target) {
@@ -442,21 +450,14 @@ private:
             });
             if (inRow) beside.push_back(other);
         }
-        const auto showsTheWayOut = [](const gui::Widget& bubble) {
-            return std::ranges::any_of(bubble.childWidgets(), [](const auto& child) {
-                const auto* text = dynamic_cast<const gui::MagicText*>(child.get());
-                return text && (text->getText() == tr("newbie1") || text->getText() == tr("newbieLater"));
-            });
-        };
         std::vector<std::string> covered(pointers.size());
         std::vector<std::string> hidden(pointers.size());
         std::vector<bool> cut(pointers.size(), false);
         for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
             for (std::size_t i = 0; i < pointers.size(); ++i) {
                 const Rect body = isHand(*pointers[i]) ? bodyOf(*pointers[i]) : bubbleBodyOf(*pointers[i]);
-                if (covered[i].empty() && isHand(*pointers[i])) covered[i] = coveredBy(body, others);
-                if (covered[i].empty() && showsTheWayOut(*pointers[i])) covered[i] = coveredBy(body, beside);
-                if (isHand(*pointers[i]) && hidden[i].empty()) hidden[i] = coveredBy(body, texts);
+                if (covered[i].empty()) covered[i] = coveredBy(body, isHand(*pointers[i]) ? others : beside);
+                if (hidden[i].empty()) hidden[i] = coveredBy(body, texts);
                 if (!isHand(*pointers[i]) && !isWithinWindow(body)) cut[i] = true;
                 const Vec2 tip = tipOf(*pointers[i]);
                 const float off = distanceToNearest(tip);
@@ -482,7 +483,7 @@ private:
                 EXPECT_FALSE(away[i]) << what << " points away from its target\n" << dump();
             }
             EXPECT_EQ(covered[i], "") << what << " lies on another control\n" << dump();
-            EXPECT_EQ(hidden[i], "") << what << " lies on a text\n" << dump();
+            EXPECT_EQ(hidden[i], "") << what << " lies on a text or a portrait\n" << dump();
             EXPECT_FALSE(cut[i]) << what << " runs out of the window\n" << dump();
             if (!covered[i].empty() || !hidden[i].empty() || cut[i])
                 shot("covered-at-" + std::to_string(tutorial::step()));

@@ -552,6 +552,32 @@ TEST_F(FirstStepsJourney, TheSkillLessonEndsAtTheSkillButtonAndItsRewardLeadsToT
     EXPECT_EQ(storedSetting("newbieStep"), "397");
 }
 
+// The strip lists the crew by level: with a gunner above the captain, the lesson still shows the fencer whose
+// scroll it gave, and his skill rises with it.
+TEST_F(FirstStepsJourney, TheSkillLessonShowsTheFencerWhoseScrollItGave) {
+    constexpr int kFencer = 1;
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}}, [](server::Command& command) {
+        const std::vector<server::Teammate> crew = server::Crew(command).all();
+        const int highest = std::ranges::max(
+            crew | std::views::transform([](const server::Teammate& each) { return each.level.get(); }));
+        for (server::Teammate each : crew) {
+            if (each.occupation() != kFencer) each.level = highest + 1;
+        }
+    });
+    followToStep(374);
+    tap(picture("main_jineng.png"));
+    expect(ofClass("AdvancedSkillsForm"));
+    settle();
+    shot("374-skills-of-the-fencer");
+    expect(text("Fencer Scroll I"));
+    expect(text("(1/1)"));
+    const int gold = thePlayer().queryInt("money");
+    tap(picture("skill_jinjie.png").within(ofClass<NewbieForm>()));
+    settle();
+    EXPECT_EQ(storedTask("quest_yd_08"), 1);
+    EXPECT_EQ(thePlayer().queryInt("money"), gold);
+}
+
 TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
     // At the level that opens the elite missions, whose announcement brings the bag's finger.
     takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}, .level = 15});

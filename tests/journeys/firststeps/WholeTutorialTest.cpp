@@ -6,7 +6,6 @@
 
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
-#include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
@@ -17,7 +16,6 @@
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
-#include "Classes/gui/widget/CheckPoint.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -36,20 +34,21 @@ protected:
         form<HomeForm>();
     }
 
-    /// Only a hand bounces by the gate; the world map and the mission list leave the player to find the
-    /// merchant's mission, whose row a finger shows.
+    /// Only hands show the way, with no overlay: one bounces by the gate, one at the merchant's area on the
+    /// world map and one at the row of his mission, and the player follows them there.
     void rescueTheMerchant() {
         followToStep(148);
         expect(picture("quest_hand.png"));
         shot("147-gate");
-        tap(picture("main_guanqia.png"));
-        form<WorldForm>();
+        followUntil([] { return sees(ofClass<WorldForm>()); }, "the world map");
         EXPECT_EQ(tutorial::step(), 149);
-        tap(ofClass<CheckPoint>().showing(text("Gull Cay")));
-        form<MissionForm>();
+        followUntil([] { return sees(ofClass<MissionForm>()); }, "the merchant's missions");
         wait(1);
         shot("150-finger");
-        tap(ofClass<MissionItem>().showing(text("The Stolen Chart")));
+        const std::size_t fought = requests("doMission").size();
+        followUntil([this, fought] { return requests("doMission").size() > fought; },
+                    "the merchant's mission");
+        EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage02_1");
     }
 
     /// A mission that the story asks for without an overlay: hands show the gate, the area and the mission's

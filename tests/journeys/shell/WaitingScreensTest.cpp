@@ -6,6 +6,7 @@
 #include "Classes/entity/Item.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Team.h"
+#include "Classes/gui/scene/Home/FriendBoxForm.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
@@ -165,6 +166,24 @@ protected:
              [this] {
                  expect(ofClass<PreyItem>().within(ofClass<RobForm>()));
                  EXPECT_FALSE(sees(textKey("item389"))) << "The last search's cards show again.";
+             }},
+            {"the winged chest", "visitBox",
+             [this] {
+                 enterHarbour();
+                 tap(picture("main_hudong.png"));
+                 form<FriendBoxForm>();
+                 wait(1.5);
+             },
+             [this] { tap(form<FriendBoxForm>().box()->worldBox().centre()); },
+             [this] {
+                 expectMessage("jiaohu16");
+                 expectGone(ofClass<FriendBoxForm>());
+             },
+             [this] {
+                 const gui::Image& box = *form<FriendBoxForm>().box();
+                 const Vec2 before = box.worldBox().centre();
+                 wait(1);
+                 EXPECT_GT(box.worldBox().centre().distanceTo(before), 0) << "The chest flies again.";
              }},
             {"the shop's purchase", "shopping",
              [this] {

@@ -30,6 +30,12 @@ constexpr Vec2 kHoleCentre{kDesignWidth / 2, kDesignHeight / 2};
 bool FriendBoxForm::init() {
     if (!Form::init()) return false;
     listen(GBE_FLY_BOX_OPENED, &FriendBoxForm::onFlyBoxCB);
+    // A catch whose request failed lets the box go again, to be caught once more.
+    listen(GBE_COMMAND_FAILED, [this](const GBEventArg& failed) {
+        if (failed.as<std::string>() != Player::kFlyBoxCommand || !m_catching) return;
+        m_catching = false;
+        startFlying();
+    });
 
     // The shade covers the window; the hole in it, and the box, are as large as the boards.
     engine::Node* hole = shape(kHoleRadius);
@@ -47,9 +53,14 @@ bool FriendBoxForm::init() {
     m_boxImg = addImage(stage, "other_fly1.png", at(kHoleCentre));
     m_boxImg->onClick(this, &FriendBoxForm::onBoxClicked);
     animations().loadAnimations("datas/picture/cartoon/other/Ship_Equip_Businessman.xml");
+    startFlying();
+    return true;
+}
+
+void FriendBoxForm::startFlying() {
+    m_boxImg->stopAllActions();
     m_boxImg->runAction(act::repeatForever(animations().getSequence("FLY_BOX")));
     boxFly();
-    return true;
 }
 
 engine::Node* FriendBoxForm::shape(int radius) {
@@ -70,6 +81,9 @@ void FriendBoxForm::boxFly() {
 }
 
 void FriendBoxForm::onBoxClicked() {
+    // One catch sends one request.
+    if (m_catching) return;
+    m_catching = true;
     m_boxImg->stopAllActions();
     m_boxImg->runAction(act::sequence(animations().getSequence("FLY_BOX_CLICK"),
                                       act::call(this, &FriendBoxForm::afterClicked)));

@@ -17,10 +17,13 @@ public:
 
 private:
     static engine::Node* shape(int radius);
+    void startFlying();
     void boxFly();
     void onBoxClicked();
     void afterClicked();
     void onFlyBoxCB();
 
     gui::Image* m_boxImg = nullptr;
+    /// From the tap that catches the box to its request's end.
+    bool m_catching = false;
 };

@@ -18,10 +18,11 @@ namespace {
 struct PubFormLayer : PubForm::Layer {
     static constexpr int kTopBarFontSize = 24;
     // The top row holds the silver, the gold and the prestige that recruits are paid in, and the coupons of
-    // the refreshes: a little smaller than elsewhere, so that all five fit left of the exit.
-    static constexpr float kTopRowScale = 0.9f;
+    // the refreshes: smaller than elsewhere, so that all five fit left of the exit with room beside it for
+    // the lesson's bubble that points at the exit, which would otherwise hide the coupons or a candidate.
+    static constexpr float kTopRowScale = 0.75f;
     static constexpr float kTopRowLeft = 12;
-    static constexpr float kTopRowGap = 18;
+    static constexpr float kTopRowGap = 10;
 
     /// The left edge of a widget and of all it holds, in the world.
     static float leftmost(const engine::Node& node) {

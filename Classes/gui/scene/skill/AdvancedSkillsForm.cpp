@@ -4,6 +4,7 @@
 #include "Classes/entity/Team.h"
 #include "Classes/gui/FeatureLevel.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/skill/AdventurerItem.h"
 #include "Classes/gui/scene/skill/ScrollsItem.h"
 #include "Classes/gui/scene/skill/SkillItem.h"
 #include "Classes/gui/widget/GoldBar.h"
@@ -150,7 +151,27 @@ void AdvancedSkillsForm::entry() {
     const Player& player = thePlayer();
     if (player.getIsLimit())
         m_parts.equipBtn->setEnable(player.queryInt("level") >= featureLevel("intensify"));
+    if (tutorial::isAt(kStepRaiseSkill) && !player.m_taskList->getIsTaskCompelte(kSkillLesson))
+        selectTheLessonsTeammate();
     guideTheSkillLesson();
+}
+
+// The lesson's gift is the scroll of one crewman's next advance, and the strip lists the crew by level: the
+// lesson shows that crewman's skill, wherever he stands in the strip, so that the scroll pays for it.
+void AdvancedSkillsForm::selectTheLessonsTeammate() {
+    const std::string gift = json::asString(tables().task(), kSkillLesson, "arrivalGift");
+    gui::ScrollView& strip = *m_parts.adventurerList;
+    for (int i = 0; i < strip.itemNum(); ++i) {
+        auto* cell = strip.itemAt<AdventurerItem>(i);
+        const Teammate* teammate = thePlayer().currentTeam().getTeamateByID(cell->m_itemId);
+        if (!teammate || teammate->getSkillReel(true) != gift) continue;
+        if (cell->m_itemId == m_selectedPID && m_isFightSkill) return;
+        m_isFightSkill = true;
+        selectCell(*cell);
+        // The strip shows its first cells whole; a later one is brought into view.
+        if (i >= kPortraitsInView) strip.moveToItem(i);
+        return;
+    }
 }
 
 // The lesson asks for one advance: the hand shows Advance until it is done, and the bubble then shows the way

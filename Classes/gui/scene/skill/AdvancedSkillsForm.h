@@ -117,6 +117,9 @@ private:
     void onAdvanceFailed(const std::string& command);
     void onAdvancedCB();
     void guideTheSkillLesson();
+    void selectTheLessonsTeammate();
+    /// Frames the cell and shows its teammate's skills in the panel.
+    void selectCell(AdventurerItem& cell);
     void BuyItemCB(const GBEventArg& arg);
 
     Parts m_parts{};

@@ -86,11 +86,14 @@ AdventurerItem* AdvancedSkillsForm::makeCell(const std::string& pID) {
 }
 
 void AdvancedSkillsForm::onAdvItemClicked(BaseObject* sender, const vek::EventArg&) {
+    selectCell(*static_cast<AdventurerItem*>(sender));
+}
+
+void AdvancedSkillsForm::selectCell(AdventurerItem& cell) {
     gui::ScrollView& strip = *m_parts.adventurerList;
     for (int i = 0; i < strip.itemNum(); ++i) strip.itemAt<AdventurerItem>(i)->setClickFrame(false);
-    auto* cell = static_cast<AdventurerItem*>(sender);
-    cell->setClickFrame(true);
-    setSkillItem(cell->m_itemId);
+    cell.setClickFrame(true);
+    setSkillItem(cell.m_itemId);
     setAdSkillItem(m_isFightSkill);
 }
 
