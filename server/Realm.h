@@ -53,8 +53,9 @@ public:
     /// The seeded characters, oldest first.
     std::vector<Role*> seededRoles();
 
-    /// The roles that hold a piece of treasure, oldest first.
-    std::vector<Role*> holdersOf(const std::string& pieceId);
+    /// The ids of the roles that hold a piece of treasure, oldest first. None is loaded: a piece can have as
+    /// many holders as there are players.
+    std::vector<std::string> holdersOf(const std::string& pieceId);
 
     /// Whether a role is wanted, told by its id and name before it is loaded.
     using RoleFilter = std::function<bool(const std::string& id, const std::string& name)>;

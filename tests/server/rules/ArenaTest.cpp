@@ -1,53 +1,12 @@
-#include <atomic>
-#include <cstddef>
 #include <cstdint>
 
 #include "server/Rules.h"
 #include "server/model/Ledger.h"
+#include "tests/server/HeapPeak.h"
 #include "tests/server/RulesTest.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KELTRA_HEAP_HOOKS 1
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define KELTRA_HEAP_HOOKS 1
-#endif
-
-#ifdef KELTRA_HEAP_HOOKS
-// The sanitizer's allocator tells each block that it hands out and takes back.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, std::size_t),
-                                                         void (*freed)(const volatile void*));
-extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
-#endif
 
 namespace server {
 namespace {
-
-#ifdef KELTRA_HEAP_HOOKS
-std::atomic<std::int64_t> g_liveBytes = 0;
-std::atomic<std::int64_t> g_mostLiveBytes = 0;
-
-void onAllocated(const volatile void*, std::size_t size) {
-    const std::int64_t live = g_liveBytes += static_cast<std::int64_t>(size);
-    for (std::int64_t most = g_mostLiveBytes;
-         live > most && !g_mostLiveBytes.compare_exchange_weak(most, live);) {
-    }
-}
-
-void onFreed(const volatile void* block) {
-    g_liveBytes -= static_cast<std::int64_t>(__sanitizer_get_allocated_size(block));
-}
-
-/// The most that the heap held during `work` beyond what it held before.
-std::int64_t heapPeakDuring(const std::function<void()>& work) {
-    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(onAllocated, onFreed) > 0;
-    EXPECT_TRUE(hooked);
-    const std::int64_t before = g_mostLiveBytes = g_liveBytes.load();
-    work();
-    return g_mostLiveBytes - before;
-}
-#endif
 
 class ArenaTest : public RulesTest {
 protected:
@@ -124,9 +83,7 @@ TEST_F(ArenaTest, TheRolesBelowOneThatLeavesTheLadderMoveUp) {
 /// looked at and those below it move down; neither may stay loaded, or the server's memory would grow with
 /// every role that it ranks.
 TEST_F(ArenaTest, PlacingAReadyRoleTakesNoMoreMemoryWhenManyAreRanked) {
-#ifndef KELTRA_HEAP_HOOKS
-    GTEST_SKIP() << "only the sanitizer's allocator tells the test what the heap holds";
-#else
+    if (!canMeasureHeapPeaks()) GTEST_SKIP() << kNoHeapPeaks;
     constexpr int kRanked = 30;
     // Each ready role holds about a quarter of a MiB while it is loaded; the ladder grows by a few bytes a
     // role.
@@ -140,7 +97,6 @@ TEST_F(ArenaTest, PlacingAReadyRoleTakesNoMoreMemoryWhenManyAreRanked) {
     for (int k = 2; k < kRanked; ++k) placeNewcomer(k);
     const std::int64_t late = placeNewcomer(kRanked);
     EXPECT_LT(late, early + kAllowedGrowth) << "the first " << early << " bytes, the last " << late;
-#endif
 }
 
 }  // namespace
