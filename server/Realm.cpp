@@ -152,8 +152,9 @@ void Realm::save() {
         for (const std::string& section : sections.getMemberNames()) {
             for (const std::string& key : sections[section].getMemberNames()) {
                 const std::string path = "$.\"" + section + "\".\"" + key + "\"";
-                m_database.execute("UPDATE roles SET state = json_set(state, ?, json(?)) WHERE id = ?", path,
-                                   toJsonText(sections[section][key]), id);
+                m_database.execute(
+                    "UPDATE roles SET state = json_set(state, ?, json(?)) WHERE id = ? AND realm = ?", path,
+                    toJsonText(sections[section][key]), id, m_id);
             }
         }
     }
@@ -194,7 +195,8 @@ Role& Realm::load(std::int64_t id) {
         row.next();
         role = fromRow(id, row);
         stored = role.state;
-        // The members set while the role was not loaded are not in the database yet, so that it is saved.
+        // The members set while it was not loaded are not in the database yet: what it holds then tells
+        // `save` to write the role with them.
         if (m_members.erase(id) > 0) stored = parseJsonText(row.text(1), "the state of role " + role.id);
     }
     return role;
