@@ -23,6 +23,10 @@ std::optional<std::int64_t> idOf(const std::string& text) {
     return id;
 }
 
+[[noreturn]] void refuseMissingRole(const std::string& id) {
+    refuse(protocol::ACK_BAD_PARAMETER, "there is no role '" + id + "'");
+}
+
 }  // namespace
 
 Role* Realm::findRole(const std::string& id) {
@@ -42,8 +46,28 @@ Role* Realm::findRoleOfAccount(std::int64_t account) {
 
 Role& Realm::role(const std::string& id) {
     Role* found = findRole(id);
-    if (!found) refuse(protocol::ACK_BAD_PARAMETER, "there is no role '" + id + "'");
+    if (!found) refuseMissingRole(id);
     return *found;
+}
+
+Role Realm::copyOfRole(const std::string& id) {
+    const auto number = idOf(id);
+    if (!number) refuseMissingRole(id);
+    Rows row = m_database.query("SELECT account, state FROM roles WHERE id = ? AND realm = ?", *number, m_id);
+    if (!row.next()) refuseMissingRole(id);
+    const auto loaded = m_roles.find(*number);
+    return loaded != m_roles.end() ? loaded->second.current : fromRow(*number, row);
+}
+
+void Realm::setMember(const std::string& id, const std::string& section, const std::string& key,
+                      const Json::Value& value) {
+    const auto number = idOf(id);
+    if (!number) refuseMissingRole(id);
+    if (const auto loaded = m_roles.find(*number); loaded != m_roles.end()) {
+        loaded->second.current.state[section][key] = value;
+    } else {
+        m_members[*number][section][key] = value;
+    }
 }
 
 std::vector<Role*> Realm::roles() {
@@ -55,9 +79,12 @@ std::vector<Role*> Realm::seededRoles() {
         m_database.query("SELECT id FROM roles WHERE realm = ? AND account = 0 ORDER BY id", m_id));
 }
 
-std::vector<Role*> Realm::holdersOf(const std::string& pieceId) {
-    return allRoles(m_database.query("SELECT role FROM holdings WHERE realm = ? AND piece = ? ORDER BY role",
-                                     m_id, pieceId));
+std::vector<std::string> Realm::holdersOf(const std::string& pieceId) {
+    Rows rows = m_database.query("SELECT role FROM holdings WHERE realm = ? AND piece = ? ORDER BY role",
+                                 m_id, pieceId);
+    std::vector<std::string> ids;
+    while (rows.next()) ids.push_back(std::to_string(rows.integer(0)));
+    return ids;
 }
 
 std::vector<Role*> Realm::nearestInLevel(int level, std::size_t most, const RoleFilter& wanted) {
@@ -120,6 +147,17 @@ void Realm::save() {
         m_database.execute("INSERT OR REPLACE INTO shared (realm, name, state) VALUES (?, ?, ?)", m_id, name,
                            toJsonText(document.current));
     }
+    // Only the members are written, so that the roles need not be read.
+    for (const auto& [id, sections] : m_members) {
+        for (const std::string& section : sections.getMemberNames()) {
+            for (const std::string& key : sections[section].getMemberNames()) {
+                const std::string path = "$.\"" + section + "\".\"" + key + "\"";
+                m_database.execute(
+                    "UPDATE roles SET state = json_set(state, ?, json(?)) WHERE id = ? AND realm = ?", path,
+                    toJsonText(sections[section][key]), id, m_id);
+            }
+        }
+    }
 }
 
 void Realm::saveRole(std::int64_t id, const Loaded<Role>& role) {
@@ -153,11 +191,27 @@ Role& Realm::load(std::int64_t id) {
     const auto [entry, isNew] = m_roles.try_emplace(id);
     auto& [role, stored] = entry->second;
     if (isNew) {
-        Rows rows = m_database.query("SELECT account, state FROM roles WHERE id = ?", id);
-        rows.next();
-        role.id = std::to_string(id);
-        role.account = rows.integer(0);
-        role.state = stored = parseJsonText(rows.text(1), "the state of role " + role.id);
+        Rows row = m_database.query("SELECT account, state FROM roles WHERE id = ?", id);
+        row.next();
+        role = fromRow(id, row);
+        stored = role.state;
+        // The members set while it was not loaded are not in the database yet: what it holds then tells
+        // `save` to write the role with them.
+        if (m_members.erase(id) > 0) stored = parseJsonText(row.text(1), "the state of role " + role.id);
+    }
+    return role;
+}
+
+Role Realm::fromRow(std::int64_t id, const Rows& row) const {
+    Role role;
+    role.id = std::to_string(id);
+    role.account = row.integer(0);
+    role.state = parseJsonText(row.text(1), "the state of role " + role.id);
+    if (const auto set = m_members.find(id); set != m_members.end()) {
+        for (const std::string& section : set->second.getMemberNames()) {
+            for (const std::string& key : set->second[section].getMemberNames())
+                role.state[section][key] = set->second[section][key];
+        }
     }
     return role;
 }

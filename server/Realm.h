@@ -38,13 +38,24 @@ public:
     /// Like `findRole`, but refuses the command when there is none, so the id may come from a request.
     Role& role(const std::string& id);
 
+    /// A copy of the role as this command sees it, which the realm does not keep: for looking at many roles
+    /// in turn without holding them all at once. Refuses the command, like `role`, when there is none.
+    Role copyOfRole(const std::string& id);
+
+    /// Sets `state[section][key]` of a role without loading it, unless this command holds it already: for a
+    /// change that many roles take at once, such as their places on a ranking. Not for what the roles' table
+    /// keeps in columns of its own as well: the name, the level, the treasure held.
+    void setMember(const std::string& id, const std::string& section, const std::string& key,
+                   const Json::Value& value);
+
     /// Every role, seeded or played, oldest first. This loads them all, so no request should need it.
     std::vector<Role*> roles();
     /// The seeded characters, oldest first.
     std::vector<Role*> seededRoles();
 
-    /// The roles that hold a piece of treasure, oldest first.
-    std::vector<Role*> holdersOf(const std::string& pieceId);
+    /// The ids of the roles that hold a piece of treasure, oldest first. None is loaded: a piece can have as
+    /// many holders as there are players.
+    std::vector<std::string> holdersOf(const std::string& pieceId);
 
     /// Whether a role is wanted, told by its id and name before it is loaded.
     using RoleFilter = std::function<bool(const std::string& id, const std::string& name)>;
@@ -77,12 +88,16 @@ private:
     /// The lowest or highest level of a role.
     int levelBound(const char* sql);
     Role& load(std::int64_t id);
+    /// The role of a row of its account and state, with the members set on it while it was not loaded.
+    Role fromRow(std::int64_t id, const Rows& row) const;
     void saveRole(std::int64_t id, const Loaded<Role>& role);
 
     Database& m_database;
     RealmId m_id;
     std::map<std::int64_t, Loaded<Role>> m_roles;
     std::map<std::string, Loaded<Json::Value>> m_shared;
+    /// What `setMember` set on roles that were not loaded, by role: {section: {key: value}}.
+    std::map<std::int64_t, Json::Value> m_members;
 };
 
 }  // namespace server

@@ -30,29 +30,40 @@ Ladder loadLadder(Command& command) {
     return ladder;
 }
 
-/// Also tells each role its rank.
-void saveLadder(Command& command, const Ladder& ladder) {
+/// Tells the role at a place of the ladder (from 0) its rank. The rank is all that changes, so the role need
+/// not be loaded: a ladder of many roles moves them all down when a newcomer is placed high.
+void tellRank(Command& command, const Ladder& ladder, std::size_t place) {
+    command.realm().setMember(ladder.at(place), "lasting", "rank", static_cast<int>(place) + 1);
+}
+
+void storeLadder(Command& command, const Ladder& ladder) {
     Json::Value& stored = command.realm().shared("arena") = Json::arrayValue;
-    for (const std::string& id : ladder) {
-        stored.append(id);
-        Command theirs = command.as(command.realm().role(id));
-        Ledger::lasting(theirs).number("rank") = static_cast<int>(stored.size());
-    }
+    for (const std::string& id : ladder) stored.append(id);
+}
+
+/// Also tells their ranks to the roles from `firstMoved` (a place from 0) on; those above it keep theirs.
+void saveLadder(Command& command, const Ladder& ladder, std::size_t firstMoved) {
+    storeLadder(command, ladder);
+    for (std::size_t place = firstMoved; place < ladder.size(); ++place) tellRank(command, ladder, place);
 }
 
 int rankOf(Command& command) {
     return Ledger::lasting(command).number("rank");
 }
 
+/// Of a copy, so that a look along the ladder holds one role at a time.
 int fightValueOf(Command& command, const std::string& id) {
-    Command theirs = command.as(command.realm().role(id));
-    return Captain(theirs).fightValue();
+    Role theirs = command.realm().copyOfRole(id);
+    Command seen = command.as(theirs);
+    return Captain(seen).fightValue();
 }
 
+/// Places the role above the first that is weaker, and saves the ladder.
 void placeByStrength(Command& command, Ladder& ladder, const std::string& id) {
     const int strength = fightValueOf(command, id);
     const auto isWeaker = [&](const std::string& other) { return fightValueOf(command, other) < strength; };
-    ladder.insert(std::ranges::find_if(ladder, isWeaker), id);
+    const auto place = ladder.insert(std::ranges::find_if(ladder, isWeaker), id);
+    saveLadder(command, ladder, place - ladder.begin());
 }
 
 /// A role starts at the foot of the ladder when it first comes to the arena.
@@ -60,7 +71,7 @@ void enrol(Command& command) {
     if (rankOf(command) != kUnranked) return;
     Ladder ladder = loadLadder(command);
     ladder.push_back(command.role().id);
-    saveLadder(command, ladder);
+    saveLadder(command, ladder, ladder.size() - 1);
     command.state()["arenaRewardDay"] = dayNumber(command);
 }
 
@@ -68,7 +79,9 @@ void sendRoles(Command& command, int firstRank, int count) {
     const Ladder ladder = loadLadder(command);
     Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
     for (int rank = firstRank; rank < firstRank + count && rank <= std::ssize(ladder); ++rank) {
-        Command theirs = command.as(command.realm().role(ladder[rank - 1]));
+        // A copy, so that the list holds one role at a time.
+        Role role = command.realm().copyOfRole(ladder[rank - 1]);
+        Command theirs = command.as(role);
         merge(list.append(Captain(theirs).card()), object({{"rName", theirs.role().name()}, {"rank", rank}}));
     }
 }
@@ -94,8 +107,12 @@ void arenaPK(Command& command) {
     const bool won = fightRole(command, rival);
     if (won && rankOf(theirs) < rankOf(command)) {
         Ladder ladder = loadLadder(command);
-        std::swap(ladder.at(rankOf(theirs) - 1), ladder.at(rankOf(command) - 1));
-        saveLadder(command, ladder);
+        const std::size_t higher = rankOf(theirs) - 1;
+        const std::size_t lower = rankOf(command) - 1;
+        std::swap(ladder.at(higher), ladder.at(lower));
+        storeLadder(command, ladder);
+        tellRank(command, ladder, higher);
+        tellRank(command, ladder, lower);
     }
     Ledger lasting = Ledger::lasting(command);
     lasting.number(won ? "winTimes" : "loseTimes") += 1;
@@ -135,18 +152,18 @@ void offerDailyReward(Command& command) {
 void rankSeededRoles(Command& command) {
     Ladder ladder;
     for (const Role* role : command.realm().seededRoles()) placeByStrength(command, ladder, role->id);
-    saveLadder(command, ladder);
 }
 
 void rankReadyRole(Command& command) {
     Ladder ladder = loadLadder(command);
     placeByStrength(command, ladder, command.role().id);
-    saveLadder(command, ladder);
 }
 
 void leaveLadder(Command& command) {
     Ladder ladder = loadLadder(command);
-    if (std::erase(ladder, command.role().id) > 0) saveLadder(command, ladder);
+    const auto place = std::ranges::find(ladder, command.role().id);
+    if (place == ladder.end()) return;
+    saveLadder(command, ladder, ladder.erase(place) - ladder.begin());
 }
 
 const Commands kCommands{

@@ -47,18 +47,25 @@ bool isRobLesson(Command& command) {
 
 void findTreasure(Command& command) {
     const Piece piece = pieceOf(command);
-    Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
-    std::vector<Role*> roles = command.realm().holdersOf(piece.id);
-    if (isRobLesson(command)) std::ranges::stable_sort(roles, {}, &Role::level);
-    for (Role* role : roles) {
-        if (role->id == command.role().id) continue;
-        Command theirs = command.as(*role);
+    struct Holder {
+        int level;
+        Json::Value card;
+    };
+    std::vector<Holder> holders;
+    for (const std::string& id : command.realm().holdersOf(piece.id)) {
+        if (id == command.role().id) continue;
+        // A copy, so that the list holds one role at a time.
+        Role holder = command.realm().copyOfRole(id);
+        Command theirs = command.as(holder);
         if (Treasures(theirs).count(piece.setId, piece.id) <= 0) continue;
         Json::Value card = Captain(theirs).card();
         card["rName"] = card["name"];
         card["sCount"] = static_cast<int>(Fleet(theirs).all().size());
-        list.append(card);
+        holders.push_back({holder.level(), std::move(card)});
     }
+    if (isRobLesson(command)) std::ranges::stable_sort(holders, {}, &Holder::level);
+    Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
+    for (Holder& holder : holders) list.append(std::move(holder.card));
 }
 
 void setTrap(Command& command) {

@@ -29,6 +29,11 @@ namespace {
 // What the server may hold at most, in MiB, however long the flood goes on: its tables, the database's
 // cache and a little for each thread.
 constexpr double kBoundMib = 100;
+/// How much the peak may grow from one run to the next, after the second: each run adds its players' roles,
+/// a few KiB each on disk, but no request should hold more because the server holds more of them. The first
+/// run also opens the ready server, and the second warms the database's cache.
+constexpr double kGrowthBoundMib = 2;
+constexpr int kSteadyFromRun = 2;
 constexpr auto kLineEvery = std::chrono::seconds(1);
 
 // keltra-server on a database of its own in a scratch folder, until it is told to stop.
@@ -184,17 +189,24 @@ int floodServer(int requests, int clients, int runs, const std::string& command,
     }
     int refused = 0;
     int playerLost = 0;
+    double steadyPeakMib = 0;
     for (int run = 1; run <= runs; ++run) {
         const Tally tally = flood(server, run, requests, clients, mix);
         refused += tally.refused;
         playerLost += tally.playerAsked - tally.playerServed;
-        std::printf("after run %d the server holds %.1f MiB\n", run,
-                    memoryKib("VmRSS", server.id()) / 1024.0);
+        std::printf("after run %d the server holds %.1f MiB, at most %.1f MiB so far\n", run,
+                    memoryKib("VmRSS", server.id()) / 1024.0, memoryKib("VmHWM", server.id()) / 1024.0);
+        if (run == kSteadyFromRun) steadyPeakMib = memoryKib("VmHWM", server.id()) / 1024.0;
     }
     const double peakMib = memoryKib("VmHWM", server.id()) / 1024.0;
-    std::printf("peak %.1f MiB, bound %.0f%s; %d refused; the player was not served %d times\n", peakMib,
-                kBoundMib, peakMib > kBoundMib ? ", over it" : "", refused, playerLost);
-    return peakMib <= kBoundMib && refused == 0 && playerLost == 0 ? 0 : 1;
+    const double growthMib = runs > kSteadyFromRun ? (peakMib - steadyPeakMib) / (runs - kSteadyFromRun) : 0;
+    std::printf(
+        "peak %.1f MiB, bound %.0f%s; growing %.2f MiB a run after run %d, bound %.0f%s; %d refused; the "
+        "player was not served %d times\n",
+        peakMib, kBoundMib, peakMib > kBoundMib ? ", over it" : "", growthMib, kSteadyFromRun,
+        kGrowthBoundMib, growthMib > kGrowthBoundMib ? ", over it" : "", refused, playerLost);
+    const bool bounded = peakMib <= kBoundMib && growthMib <= kGrowthBoundMib;
+    return bounded && refused == 0 && playerLost == 0 ? 0 : 1;
 }
 
 }  // namespace bench

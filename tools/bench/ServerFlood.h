@@ -12,8 +12,9 @@ namespace bench {
 // commands that a player's game sends most, or only `command` of them when given. One more player taps now
 // and then. Every second prints the requests so far, the replies a second since the last line and the
 // server's resident memory, now and at most, in MiB; after each run what the player waited and the memory
-// left; then the peak and the requests refused. Returns the exit code: not 0 when a request was refused, the
-// player was not served or the server's memory ever passed its bound.
+// left; then the peak, how much it grew a run after the second, and the requests refused. Returns the exit
+// code: not 0 when a request was refused, the player was not served, or the server's memory ever passed its
+// bound or grew faster than its bound from run to run.
 int floodServer(int requests, int clients, int runs, const std::string& command = {}, int storedRoles = 0);
 
 }  // namespace bench

@@ -1,4 +1,8 @@
+#include <cstdint>
+
+#include "server/Rules.h"
 #include "server/model/Ledger.h"
+#include "tests/server/HeapPeak.h"
 #include "tests/server/RulesTest.h"
 
 namespace server {
@@ -52,6 +56,47 @@ TEST_F(ArenaTest, TheRewardComesOnceADayFromTheDayAfterJoining) {
     EXPECT_GT(reward["stone"]["count"].asInt(), 0);
     EXPECT_EQ(reward["stones"][0]["resID"], reward["stone"]["resID"]);
     EXPECT_TRUE(refused(send("arenaReward")));
+}
+
+TEST_F(ArenaTest, TheRolesBelowOneThatLeavesTheLadderMoveUp) {
+    playReadyRole();
+    std::vector<std::string> others;
+    for (const char* account : {"Ann", "Bo", "Cy"})
+        others.push_back(m_server.ensureRole(REALM_READY, account, "token"));
+    const int rank = login()["rank"].asInt();
+    ASSERT_EQ(holderOf(rank + 1), others.front());
+
+    apply([](Command& command) {
+        runHooks(Moment::RoleDeleted, command);
+        command.realm().deleteRole(command.role());
+    });
+    m_roleId = others.back();
+    // The roles below were not loaded to be told their ranks.
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        const int now = rank + static_cast<int>(k);
+        EXPECT_EQ(holderOf(now), others[k]);
+        EXPECT_EQ(m_server.roleState(others[k])["lasting"]["rank"], now) << others[k];
+    }
+}
+
+/// A ready role is placed by its strength above the first weaker role, so the roles above its place are
+/// looked at and those below it move down; neither may stay loaded, or the server's memory would grow with
+/// every role that it ranks.
+TEST_F(ArenaTest, PlacingAReadyRoleTakesNoMoreMemoryWhenManyAreRanked) {
+    if (!canMeasureHeapPeaks()) GTEST_SKIP() << kNoHeapPeaks;
+    constexpr int kRanked = 30;
+    // Each ready role holds about a quarter of a MiB while it is loaded; the ladder grows by a few bytes a
+    // role.
+    constexpr std::int64_t kAllowedGrowth = 1 << 20;
+    const auto placeNewcomer = [&](int k) {
+        return heapPeakDuring(
+            [&] { m_server.ensureRole(REALM_READY, "newcomer " + std::to_string(k), "token"); });
+    };
+    placeNewcomer(0);  // also seeds the server and ranks its characters
+    const std::int64_t early = placeNewcomer(1);
+    for (int k = 2; k < kRanked; ++k) placeNewcomer(k);
+    const std::int64_t late = placeNewcomer(kRanked);
+    EXPECT_LT(late, early + kAllowedGrowth) << "the first " << early << " bytes, the last " << late;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "server/model/Ledger.h"
 #include "server/model/Treasures.h"
 #include "server/model/Wallet.h"
+#include "tests/server/HeapPeak.h"
 #include "tests/server/RulesTest.h"
 
 namespace server {
@@ -56,6 +57,29 @@ TEST_F(TreasureTest, EveryPieceHasHoldersAmongTheOtherCaptains) {
         }
     }
     EXPECT_TRUE(refused(send("findTreasure", {{"treasureID", "bw_9_9"}})));
+}
+
+/// Every ready role holds the same pieces, so a piece's holders grow with the players; the list of them must
+/// not hold them all at once.
+TEST_F(TreasureTest, ListingTheHoldersOfAPieceTakesNoMoreMemoryWhenManyHoldIt) {
+    if (!canMeasureHeapPeaks()) GTEST_SKIP() << kNoHeapPeaks;
+    constexpr char kPiece[] = "bw_1_1";
+    constexpr int kHolders = 30;
+    // Each ready role holds about a quarter of a MiB while it is loaded; its card takes a few hundred bytes.
+    constexpr std::int64_t kAllowedGrowth = 1 << 20;
+    playReadyRole();
+    Json::Value list;
+    const auto listHolders = [&] {
+        return heapPeakDuring([&] { list = send("findTreasure", {{"treasureID", kPiece}})["roleList"]; });
+    };
+    const std::int64_t few = listHolders();
+    const Json::ArrayIndex listed = list.size();
+    for (int k = 0; k < kHolders; ++k)
+        m_server.ensureRole(REALM_READY, "holder " + std::to_string(k), "token");
+    const std::int64_t many = listHolders();
+    ASSERT_EQ(list.size(), listed + kHolders);
+    EXPECT_LT(many, few + kAllowedGrowth)
+        << "with " << listed << " holders " << few << " bytes, with " << list.size() << " " << many;
 }
 
 TEST_F(TreasureTest, AWonRobMovesThePieceAndSpendsARobTime) {
