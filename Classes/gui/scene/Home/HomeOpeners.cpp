@@ -14,6 +14,9 @@ constexpr float kBarWoodHeight = 104;
 // Where the news stands, in design points from the window's foot: above the friends' board, below the
 // buildings of the panorama's left edge on either page.
 constexpr float kNewsFoot = 192;
+// The chat line lies this far on the top of the way to sea's round button, so that it stays clear of the
+// merchant's name on the panorama's first page.
+constexpr float kChatOnSailRim = 5;
 
 }  // namespace
 
@@ -62,11 +65,11 @@ void HomeFormLayer::layout() {
     m_rechargeBtn->scale(0.65f * m_rechargeBtn->scale());
 
     place(m_riskBarImg, onScreen(0, m_riskBarImg->getHeight() / 2, ALIGN_BOTTOM_CENTER));
-    // The chat line lies on the water, between the bar's buttons and the way to sea: at the window's left
-    // edge it would lie on the ship equipment merchant and his name on the panorama's second page.
-    const float sailLeft = m_outSeaBtn->boundingBox().minX() - m_riskBarImg->getWidth() / 2;
-    place(m_friendChatItem, onScreen(sailLeft - m_friendChatItem->getWidth(),
-                                     m_riskScrollView->boundingBox().maxY(), ALIGN_BOTTOM_CENTER)
+    // The chat line lies on the water at the window's right edge, on the way to sea: at the left edge it
+    // would lie on the ship equipment merchant and his name on the panorama's second page, and further left
+    // on the water it would cover the raiders' ship that a player expels.
+    place(m_friendChatItem, onScreen(-m_friendChatItem->getWidth(),
+                                     m_outSeaBtn->boundingBox().maxY() - kChatOnSailRim, ALIGN_BOTTOM_RIGHT)
                                 .anchor(kBottomLeft));
     place(m_interactBarImg, onScreen(0, 88, ALIGN_BOTTOM_CENTER));
     for (gui::Widget* bar : {m_riskBarImg, m_interactBarImg}) widenToWindow(*bar, kBarWoodColumn);
