@@ -286,6 +286,20 @@ TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnotherNorTheChatLine
     }
 }
 
+/// What stands over the harbour and does not scroll with its panorama: its buttons and switches and, with
+/// `alsoLineAndBoard`, the chat line and the column's board.
+drive::Target controlsOver(const HomeBackImg& panorama, bool alsoLineAndBoard) {
+    return drive::where(
+        "a control over the harbour", [&panorama, alsoLineAndBoard](const drive::Sight& sight) {
+            for (const engine::Node* node = sight.node; node; node = node->getParent()) {
+                if (node == &panorama) return false;
+            }
+            return dynamic_cast<gui::Button*>(sight.node) || dynamic_cast<gui::CheckBox*>(sight.node) ||
+                   (alsoLineAndBoard &&
+                    (dynamic_cast<FriendChatItem*>(sight.node) || sight.picture.starts_with("main_lanban_")));
+        });
+}
+
 // What a picture draws: its box keeps a few points of clear pixels round its edges.
 engine::Rect drawnBox(const engine::Node& node) {
     constexpr float kClearRim = 4;
@@ -302,16 +316,7 @@ using HomeNamesJourney = HomeLayoutJourney;
 TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingOrItsName) {
     arrive(As::Veteran);
     auto& panorama = expect<HomeBackImg>();
-    const auto onPanorama = [&](const engine::Node* node) {
-        for (; node; node = node->getParent()) {
-            if (node == &panorama) return true;
-        }
-        return false;
-    };
-    const drive::Target buttons = drive::where("a button of the harbour", [&](const drive::Sight& sight) {
-        return (dynamic_cast<gui::Button*>(sight.node) || dynamic_cast<gui::CheckBox*>(sight.node)) &&
-               !onPanorama(sight.node);
-    });
+    const drive::Target buttons = controlsOver(panorama, false);
     const drive::Target names =
         ofClass<FontText>().within(picture("all_jianzhudi.png").within(ofClass<HomeBackImg>()));
     const drive::Target buildings = ofClass<gui::Button>().within(ofClass<HomeBackImg>());
@@ -389,17 +394,7 @@ using HomeAtRestJourney = HomeLayoutJourney;
 TEST_P(HomeAtRestJourney, NoBuildingNorNameShowsCutOrUnderAControl) {
     arrive(As::Veteran);
     auto& panorama = expect<HomeBackImg>();
-    const auto onPanorama = [&](const engine::Node* node) {
-        for (; node; node = node->getParent()) {
-            if (node == &panorama) return true;
-        }
-        return false;
-    };
-    const drive::Target controls = drive::where("a control over the harbour", [&](const drive::Sight& sight) {
-        return (dynamic_cast<gui::Button*>(sight.node) || dynamic_cast<gui::CheckBox*>(sight.node) ||
-                dynamic_cast<FriendChatItem*>(sight.node) || sight.picture.starts_with("main_lanban_")) &&
-               !onPanorama(sight.node);
-    });
+    const drive::Target controls = controlsOver(panorama, true);
     const drive::Target buildings = ofClass<gui::Button>().within(ofClass<HomeBackImg>());
     const drive::Target plates = picture("all_jianzhudi.png").within(ofClass<HomeBackImg>());
     const engine::Rect window{{0, 0}, winSize()};
