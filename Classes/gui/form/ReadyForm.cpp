@@ -1,16 +1,19 @@
 #include "Classes/gui/form/ReadyForm.h"
 
+#include <cmath>
+
 #include "Classes/gui/DesignStage.h"
 #include "Classes/gui/Screen.h"
 #include "tarsex/tarsex_gui/common/HeldWidget.h"
 
 namespace {
 
-// The open band, in fractions of the height. Beyond each of its edges lie a fading strip and a solid one.
+// The open band, in fractions of the height. Beyond each of its edges lie a fading strip and a solid one, as
+// wide as the window and, in design points, this tall.
 constexpr float kBandBottom = 0.35f;
 constexpr float kBandTop = 0.65f;
-constexpr Size kFadeSize{2000, 120};
-constexpr Size kSolidSize{2000, 500};
+constexpr float kFadeHeight = 120;
+constexpr float kSolidHeight = 500;
 
 constexpr int kAnimationZ = 100;
 constexpr float kLeadInSeconds = 0.3f;
@@ -26,13 +29,18 @@ bool ReadyForm::init() {
     return true;
 }
 
+// Each strip is laid out in design points across the window and scaled as a board is, so that the fade keeps
+// its one gradient from the band's edge.
 void ReadyForm::buildStrips() {
-    const Placement top = at(this, 0.5f, kBandTop);
-    const Placement bottom = at(this, 0.5f, kBandBottom).anchor(kTop);
-    addTiled(this, "all_begin_zhong.png", kFadeSize, top.anchor(kTop).rotated(180));
-    addTiled(this, "all_begin_xia.png", kSolidSize, top.offset(0, kFadeSize.height).anchor(kBottom));
-    addTiled(this, "all_begin_zhong.png", kFadeSize, bottom);
-    addTiled(this, "all_begin_xia.png", kSolidSize, bottom.offset(0, -kFadeSize.height));
+    const float fit = windowFitScale();
+    const float across = std::ceil(winSize().width / fit);
+    const Placement top = at(this, 0.5f, kBandTop).scaled(fit);
+    const Placement bottom = at(this, 0.5f, kBandBottom).anchor(kTop).scaled(fit);
+    const float fade = kFadeHeight * fit;
+    addTiled(this, "all_begin_zhong.png", {across, kFadeHeight}, top.anchor(kTop).rotated(180));
+    addTiled(this, "all_begin_xia.png", {across, kSolidHeight}, top.offset(0, fade).anchor(kBottom));
+    addTiled(this, "all_begin_zhong.png", {across, kFadeHeight}, bottom);
+    addTiled(this, "all_begin_xia.png", {across, kSolidHeight}, bottom.offset(0, -fade));
 }
 
 void ReadyForm::runFirstAnima() {

@@ -6,6 +6,7 @@
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/scene/Home/CoinHome.h"
+#include "Classes/gui/scene/Home/FriendChatItem.h"
 #include "Classes/gui/scene/Home/HomeBackImg.h"
 #include "Classes/gui/scene/Home/HomeScene.h"
 #include "Classes/gui/widget/ChainItem.h"
@@ -275,7 +276,7 @@ TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnotherNorTheChatLine
         }
     }
 
-    // The world channel's two lines lie on the water and the grass left of the shipyard.
+    // The world channel's two lines lie on the water before the quay.
     const engine::Rect chat = widget("friend_liaotiandi.png").worldBox();
     for (const drive::Sight& building : buildings) {
         EXPECT_FALSE(chat.intersects(building.node->worldBox())) << building.picture;
@@ -283,6 +284,20 @@ TEST_P(HomeLayoutJourney, TheCountersFitAndNoBuildingCoversAnotherNorTheChatLine
     for (const drive::Sight& plate : picture("all_jianzhudi.png").within(ofClass<HomeBackImg>()).find()) {
         EXPECT_FALSE(chat.intersects(plate.node->worldBox())) << plate.text;
     }
+}
+
+/// What stands over the harbour and does not scroll with its panorama: its buttons and switches and, with
+/// `alsoLineAndBoard`, the chat line and the column's board.
+drive::Target controlsOver(const HomeBackImg& panorama, bool alsoLineAndBoard) {
+    return drive::where(
+        "a control over the harbour", [&panorama, alsoLineAndBoard](const drive::Sight& sight) {
+            for (const engine::Node* node = sight.node; node; node = node->getParent()) {
+                if (node == &panorama) return false;
+            }
+            return dynamic_cast<gui::Button*>(sight.node) || dynamic_cast<gui::CheckBox*>(sight.node) ||
+                   (alsoLineAndBoard &&
+                    (dynamic_cast<FriendChatItem*>(sight.node) || sight.picture.starts_with("main_lanban_")));
+        });
 }
 
 // What a picture draws: its box keeps a few points of clear pixels round its edges.
@@ -301,16 +316,7 @@ using HomeNamesJourney = HomeLayoutJourney;
 TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingOrItsName) {
     arrive(As::Veteran);
     auto& panorama = expect<HomeBackImg>();
-    const auto onPanorama = [&](const engine::Node* node) {
-        for (; node; node = node->getParent()) {
-            if (node == &panorama) return true;
-        }
-        return false;
-    };
-    const drive::Target buttons = drive::where("a button of the harbour", [&](const drive::Sight& sight) {
-        return (dynamic_cast<gui::Button*>(sight.node) || dynamic_cast<gui::CheckBox*>(sight.node)) &&
-               !onPanorama(sight.node);
-    });
+    const drive::Target buttons = controlsOver(panorama, false);
     const drive::Target names =
         ofClass<FontText>().within(picture("all_jianzhudi.png").within(ofClass<HomeBackImg>()));
     const drive::Target buildings = ofClass<gui::Button>().within(ofClass<HomeBackImg>());
@@ -378,11 +384,79 @@ TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingOrItsName) {
     }
 }
 
+// A player sees the harbour at rest on either page, with the column open or folded: every name that shows,
+// and every building that bears one, stands whole in the window, and no building nor name lies under a
+// button, the column's board or the chat line. What lies wholly off the window, or wholly behind the board
+// that frames the harbour, does not show. The heroes' statue bears no name: it stands in the square's
+// fountain, which the second page cuts at the window's edge as it cuts the palms.
+using HomeAtRestJourney = HomeLayoutJourney;
+
+TEST_P(HomeAtRestJourney, NoBuildingNorNameShowsCutOrUnderAControl) {
+    arrive(As::Veteran);
+    auto& panorama = expect<HomeBackImg>();
+    const drive::Target controls = controlsOver(panorama, true);
+    const drive::Target buildings = ofClass<gui::Button>().within(ofClass<HomeBackImg>());
+    const drive::Target plates = picture("all_jianzhudi.png").within(ofClass<HomeBackImg>());
+    const engine::Rect window{{0, 0}, winSize()};
+    // Outlines and soft edges may touch.
+    const float slack = 4 * windowFitScale();
+    const auto judge = [&](const engine::Rect& box, const std::string& what, const std::string& view,
+                           bool whole) {
+        const engine::Rect seen = box.intersection(window);
+        if (seen.size.width <= slack || seen.size.height <= slack) return;
+        for (const drive::Sight& board : picture("main_lanban_").within(ofClass<gui::ChainItem>()).find()) {
+            if (board.box.contains(seen.origin) &&
+                board.box.contains(seen.origin + Vec2{seen.size.width, seen.size.height}))
+                return;
+        }
+        EXPECT_TRUE(!whole || (seen.size.width >= box.size.width - slack &&
+                               seen.size.height >= box.size.height - slack))
+            << what << " shows cut by the window's edge " << view << ": " << box.minX() << ".." << box.maxX();
+        for (const drive::Sight& control : controls.find()) {
+            const engine::Rect common = control.box.intersection(seen);
+            EXPECT_FALSE(common.size.width > slack && common.size.height > slack)
+                << control.picture << " lies on " << what << " " << view << ": " << box.minX() << ".."
+                << box.maxX() << " x " << box.minY() << ".." << box.maxY() << " under " << control.box.minX()
+                << ".." << control.box.maxX() << " x " << control.box.minY() << ".." << control.box.maxY();
+        }
+    };
+    const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    for (const bool second : {false, true}) {
+        panorama.setPositionX(second ? winSize().width - panorama.boundingBox().size.width : 0);
+        for (const bool folded : {false, true}) {
+            if (folded) tap(picture("main_shousuo.png"));
+            wait(0.6);
+            const std::string view = std::string("on the ") + (second ? "second" : "first") + " page" +
+                                     (folded ? " with the column folded" : "");
+            const auto shownPlates = plates.find();
+            for (const drive::Sight& building : buildings.find()) {
+                const bool named = std::ranges::any_of(shownPlates, [&](const drive::Sight& plate) {
+                    return plate.node->getParent() == building.node;
+                });
+                judge(drawnBox(*building.node), building.picture, view, named);
+            }
+            for (const drive::Sight& plate : shownPlates) {
+                const auto* building = dynamic_cast<const gui::Widget*>(plate.node->getParent());
+                judge(plate.node->worldBox(), "the name of " + building->pictureName(), view, true);
+            }
+            if (folded) {
+                shot(size + "-at-rest-" + (second ? "second" : "first") + "-folded");
+                tap(picture("main_shousuo.png"));
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney,
                          testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));
 
 INSTANTIATE_TEST_SUITE_P(, HomeNamesJourney,
                          testing::Values(std::pair{960, 640}, std::pair{1024, 768}, std::pair{1136, 640},
                                          std::pair{1920, 1080}, std::pair{800, 600}));
+
+// In windows wider than 3:2 the panorama shows more than 960 of its points, and its first page rests with the
+// training ground half under the column's board.
+INSTANTIATE_TEST_SUITE_P(, HomeAtRestJourney,
+                         testing::Values(std::pair{960, 640}, std::pair{1024, 768}, std::pair{800, 600}));
 
 }  // namespace

@@ -17,6 +17,8 @@
 
 class SailingJourney : public BlankScreenJourney {
 protected:
+    using BlankScreenJourney::BlankScreenJourney;
+
     void SetUp() override {}
 
     /// Charts a voyage with only these events, to be resumed from the sea map.

@@ -272,4 +272,26 @@ TEST_F(SailingJourney, TheDepotAndTheEventBoardsOpenAndClose) {
     EXPECT_EQ(supplyListeners(), listeners);
 }
 
+// In a window wider than the design's the voyage's bottom bar draws its planks out to both sides.
+class WideSailingJourney : public SailingJourney {
+protected:
+    WideSailingJourney() : SailingJourney(inWindow({1136, 640})) {}
+};
+
+TEST_F(WideSailingJourney, TheBottomBarReachesBothSidesOfTheWindow) {
+    setSail({});
+    shot("wide-voyage");
+    const engine::Node& bar = *expect(picture("quest_di.png").within(ofClass<SailForm>())).node;
+    float left = bar.worldBox().minX();
+    float right = bar.worldBox().maxX();
+    for (const engine::Node* part : bar.getChildren()) {
+        for (const engine::Node* piece : part->getChildren()) {
+            left = std::min(left, piece->worldBox().minX());
+            right = std::max(right, piece->worldBox().maxX());
+        }
+    }
+    EXPECT_LE(left, 0);
+    EXPECT_GE(right, winSize().width);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // From the launch to the game: loading, the start screen, the server list, role creation and the story.
 #include "Classes/Keltra.h"
 #include "Classes/entity/Player.h"
+#include "Classes/gui/Screen.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/scene/Home/NewbieAnimateForm1.h"
 #include "Classes/gui/scene/Loading/ReloadMgr.h"
@@ -297,5 +298,35 @@ TEST_F(StartJourney, ATutorialGiftFliesToItsPlaceAndCloses) {
     expectGone(ofClass<NewbieAnimateForm1>());
     EXPECT_EQ(light->getPosition(), engine::Vec2(900, 60));
 }
+
+// In a window of any shape the shade under the story's lines of the raid and of the dawn runs from their top
+// down to the window's foot and across the whole window, so that no strip of the picture shows beside it.
+class StoryShadeJourney : public Journey, public testing::WithParamInterface<engine::Size> {
+protected:
+    StoryShadeJourney() : Journey(inWindow(GetParam())) {}
+};
+
+TEST_P(StoryShadeJourney, TheShadeUnderTheLinesReachesTheWindowsFootAndSides) {
+    login(As::Veteran);
+    const std::string size = std::to_string(static_cast<int>(GetParam().width)) + "x" +
+                             std::to_string(static_cast<int>(GetParam().height));
+    for (const bool dawn : {false, true}) {
+        desktop().pushRoot(dawn ? static_cast<gui::Root*>(engine::create<Tale2Scene>())
+                                : engine::create<Tale5Scene>());
+        settle();
+        shot(size + (dawn ? "-dawn" : "-raid"));
+        const engine::Rect band = expect(picture("all_jindukuang.png")).node->worldBox();
+        const float slack = windowFitScale();
+        EXPECT_LE(band.minY(), slack) << (dawn ? "dawn" : "raid");
+        EXPECT_LE(band.minX(), slack) << (dawn ? "dawn" : "raid");
+        EXPECT_GE(band.maxX(), winSize().width - slack) << (dawn ? "dawn" : "raid");
+        desktop().popRoot();
+        settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoryShadeJourney,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{800, 600},
+                                         engine::Size{1136, 640}, engine::Size{1920, 1080}));
 
 }  // namespace

@@ -85,6 +85,25 @@ TEST_F(TrainingShipJourney, AShipTrainsAndASlotBoughtFromTheStartStartsItByItsel
     EXPECT_TRUE(std::ranges::all_of(dock().m_ships, &Ship::m_isTraining));
 }
 
+// A ship in training stands under the countdown's row, which would cover its masts and flags, and its lines
+// still lie on the sea at its foot.
+TEST_F(TrainingShipJourney, TheCountdownsRowStandsAboveTheShip) {
+    arrive(As::Veteran);
+    open();
+    int training = 0;
+    for (ShipOwnItem* card : cards()) {
+        if (!shipOf(card).m_isTraining) continue;
+        ++training;
+        const engine::Rect ship = card->portrait()->worldBox();
+        for (const char* part : {"training_daojishidi.png", "training_jiasu.png"}) {
+            EXPECT_GE(expect(picture(part).within(card)).box.minY(), ship.maxY() - 1)
+                << part << " covers the masts of " << shipOf(card).queryStr("name");
+        }
+        EXPECT_TRUE(ship.contains(expect(text(shipOf(card).queryStr("name")).within(card)).box.centre()));
+    }
+    EXPECT_GT(training, 0);
+}
+
 TEST_F(TrainingShipJourney, ShortCoinsKeepTheStartShutAndReddenTheCost) {
     arrive(As::Veteran);
     open();

@@ -249,6 +249,8 @@ gui::ChainItem* HomeForm::addChain() {
 
 // The column hangs at the window's edge over the harbour's buildings: a board behind it hides what it covers,
 // and its rim is as wide as the gap from the buttons to the window's edge, so that no sliver shows beside it.
+// The board stays when the buttons fold away: it frames the harbour, whose first page rests with the training
+// ground behind it, and folding the column would otherwise show that building cut by the window's edge.
 void HomeForm::openChain(gui::ChainItem* chain) {
     Widget* centre = chain->getCenterButton();
     place(centre, onScreen(-centre->getWidth() / 2 - 20, -100, ALIGN_TOP_RIGHT));
@@ -256,7 +258,7 @@ void HomeForm::openChain(gui::ChainItem* chain) {
     chain->m_marginY[gui::CHAIN_DOWN] = chain->m_gapY[gui::CHAIN_DOWN] = 10;
     chain->m_marginX[gui::CHAIN_LEFT] = chain->m_marginY[gui::CHAIN_LEFT] = chain->m_gapX[gui::CHAIN_LEFT] =
         10;
-    chain->setBoard(gui::CHAIN_DOWN, kColumnBoardPieces);
+    chain->setBoard(gui::CHAIN_DOWN, kColumnBoardPieces, gui::ChainItem::BoardFold::Stays);
     chain->updateView();
     // Open as the harbour first shows: a slide out at login would show its buttons cut by the arms' edges.
     chain->showAtRest();

@@ -11,6 +11,12 @@ constexpr float kCounterGap = 6;
 constexpr float kBarWoodColumn = 470;
 // How far the bottom bar's planks reach up from the window's foot, in the bar's units.
 constexpr float kBarWoodHeight = 104;
+// Where the news stands, in design points from the window's foot: above the friends' board, below the
+// buildings of the panorama's left edge on either page.
+constexpr float kNewsFoot = 192;
+// The chat line lies this far on the top of the way to sea's round button, so that it stays clear of the
+// merchant's name on the panorama's first page.
+constexpr float kChatOnSailRim = 5;
 
 }  // namespace
 
@@ -49,7 +55,8 @@ void HomeFormLayer::layout() {
     }
     const float belowBar = -m_playerBtn->getHeight();
     place(m_backSoundCheckBox, onScreen(14, belowBar - 5, ALIGN_TOP_LEFT).anchor(kTopLeft));
-    place(m_announcementBtn, onScreen(7, belowBar - 60, ALIGN_TOP_LEFT).anchor(kTopLeft));
+    // Under the music switch the news would lie on the pub when the panorama rests on its second page.
+    place(m_announcementBtn, onScreen(7, kNewsFoot, ALIGN_BOTTOM_LEFT).anchor(kBottomLeft));
     place(m_buffBoardImg, onScreen(125, -m_buffBoardImg->getHeight() / 2 - 40, ALIGN_TOP_CENTER));
 
     const float countersEnd = placeCounters(m_playerBtn);
@@ -58,9 +65,14 @@ void HomeFormLayer::layout() {
     m_rechargeBtn->scale(0.65f * m_rechargeBtn->scale());
 
     place(m_riskBarImg, onScreen(0, m_riskBarImg->getHeight() / 2, ALIGN_BOTTOM_CENTER));
+    // The chat line lies on the water at the window's right edge, on the way to sea: at the left edge it
+    // would lie on the ship equipment merchant and his name on the panorama's second page, and further left
+    // on the water it would cover the raiders' ship that a player expels.
+    place(m_friendChatItem, onScreen(-m_friendChatItem->getWidth(),
+                                     m_outSeaBtn->boundingBox().maxY() - kChatOnSailRim, ALIGN_BOTTOM_RIGHT)
+                                .anchor(kBottomLeft));
     place(m_interactBarImg, onScreen(0, 88, ALIGN_BOTTOM_CENTER));
     for (gui::Widget* bar : {m_riskBarImg, m_interactBarImg}) widenToWindow(*bar, kBarWoodColumn);
-    place(m_friendChatItem, onScreen(0, 185, ALIGN_BOTTOM_LEFT).anchor(kBottomLeft));
     place(m_exitBtn, onScreen(-60, -50, ALIGN_TOP_RIGHT));
     place(m_presentGiftBtn, onScreen(-60, -150, ALIGN_TOP_RIGHT));
 }

@@ -45,6 +45,13 @@ void TaleForm::addDarkBand(gui::Widget* parent, Size size, std::uint8_t opacity,
     band->setOpacity(opacity);
 }
 
+void TaleForm::addFootBand(gui::Widget* panel, float top, std::uint8_t opacity) {
+    const engine::Rect shown = panel->worldBox();
+    const float scale = shown.size.width / panel->getWidth();
+    const Vec2 foot{-shown.minX() / scale, -shown.minY() / scale};
+    addDarkBand(panel, {winSize().width / scale, top - foot.y}, opacity, at(foot).anchor(kBottomLeft));
+}
+
 void TaleForm::addTouchHint(gui::Widget* parent, Vec2 point, int zOrder) {
     addImage(parent, "quest_dianji.png", at(point).z(zOrder))
         ->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kHintBobSeconds, kHintBob))));

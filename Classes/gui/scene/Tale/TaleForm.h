@@ -28,6 +28,9 @@ protected:
     FontText* makeLine(int number, const char* fontKey = "white_2") const;
     static void addDarkBand(gui::Widget* parent, engine::Size size, std::uint8_t opacity,
                             const gui::Placement& placement);
+    /// A dark band under the lines of `panel`, from `top` in the panel's points down to the window's foot and
+    /// across the whole window, which the panel need not reach.
+    static void addFootBand(gui::Widget* panel, float top, std::uint8_t opacity);
     static void addTouchHint(gui::Widget* parent, engine::Vec2 point, int zOrder);
 };
 

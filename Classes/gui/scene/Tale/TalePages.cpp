@@ -14,6 +14,10 @@ constexpr Size kRaidPanel{960, 740};
 constexpr Size kMorningPanel{1000, 556};
 constexpr float kSlideSeconds = 5;
 constexpr int kBandOpacity = 100;
+// Where the shade under the lines ends, in the raid's share of its panel's height and in the dawn's panel
+// points: the dawn's band rose 0.39 of its panel from 40 points below the panel's foot.
+constexpr float kRaidBandTop = 0.36f;
+constexpr float kMorningBandTop = 0.39f * kMorningPanel.height - 40;
 constexpr float kTitleSeconds = 3;
 
 std::string scenePicture(const std::string& name) {
@@ -50,8 +54,7 @@ bool Tale5Form::init() {
     picture->runAction(act::moveTo(kSlideSeconds, {getWidth() / 2, -100 * cover}));
 
     auto* panel = addTextPanel(kRaidPanel);
-    addDarkBand(panel, {kRaidPanel.width, 0.36f * kRaidPanel.height}, kBandOpacity,
-                at(panel, 0.5f, 0).anchor(kBottom));
+    addFootBand(panel, kRaidBandTop * kRaidPanel.height, kBandOpacity);
     addTouchHint(panel, {850, 185}, kTaleTextZ);
     showSegments(panel, {480, 220}, {{6, 7}, {8, 9}, {10, 11, 12}}, 4);
     return true;
@@ -70,8 +73,7 @@ bool Tale2Form::init() {
     picture->runAction(act::moveTo(kSlideSeconds, {-40 * cover, getHeight() / 2}));
 
     auto* panel = addTextPanel(kMorningPanel);
-    addDarkBand(panel, {kMorningPanel.width, 0.39f * kMorningPanel.height}, kBandOpacity,
-                at(500, -40).anchor(kBottom));
+    addFootBand(panel, kMorningBandTop, kBandOpacity);
     addTouchHint(panel, {865, 95}, kTaleTextZ);
     showSegments(panel, {500, 130}, {{13, 14}, {15, 16}}, 5);
     return true;

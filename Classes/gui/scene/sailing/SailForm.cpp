@@ -29,6 +29,9 @@ constexpr int kHintZ = 100;
 constexpr Placement kHelm = onScreen(-70, 50, ALIGN_BOTTOM_RIGHT);
 constexpr Placement kTitle = onScreen(0, -35, ALIGN_TOP_CENTER).z(kFrameZ);
 constexpr Size kBarSize{100, 30};
+// A column of the bottom bar's picture with planks only, left of the well of the ship's name: it draws the
+// planks out to the window's sides in a window wider than the bar.
+constexpr float kBarPlanksColumn = 120;
 constexpr float kUpperCloudsDrop = 50;
 constexpr float kLowerCloudsPeriod = 100;
 constexpr float kUpperCloudsPeriod = 110;
@@ -103,6 +106,7 @@ void SailForm::buildLayout() {
 void SailForm::buildBottomBar() {
     auto* bar = addImage(this, "quest_di.png");
     place(bar, onScreen(0, bar->getHeight() / 2, ALIGN_BOTTOM_CENTER).z(kFrameZ));
+    widenToWindow(*bar, kBarPlanksColumn);
     m_forwardBtn = addButton(this, "quest_hangxinganniu.png", kHelm.z(9), this, &SailForm::onForwardBtnClick);
     m_forwardImg = addImage(this, "quest_hangxing.png", kHelm.z(10));
 

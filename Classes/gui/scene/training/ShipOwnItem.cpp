@@ -19,9 +19,14 @@ Dock& dock() {
 bool ShipOwnItem::init() {
     if (!TraineeCard::init()) return false;
     m_pPortraitBtn = add<gui::PersonBtn>(this, unplaced().z(0), "npc_gun_1.png");
-    buildCard(m_pPortraitBtn, kInfoZ);
+    buildCard(this, kInfoZ);
     m_pIconImg->scale(kTypeIconScale);
     return true;
+}
+
+// A ship's lines lie on the sea at the picture's foot.
+float ShipOwnItem::portraitFoot() const {
+    return 0;
 }
 
 Ship* ShipOwnItem::ship() const {

@@ -21,6 +21,7 @@ public:
 private:
     Ship* ship() const;
     Trainee* trainee() const override;
+    float portraitFoot() const override;
     bool isTraining() const override;
     void catchUp() override;
     void endTraining() override;

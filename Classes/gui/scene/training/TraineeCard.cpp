@@ -58,11 +58,14 @@ void TraineeCard::buildCard(gui::Widget* infoParent, int infoZ) {
     m_attrTexts[kFightValue] = addText(this, "", "yellow_1", unplaced().anchor(kLeft).z(10));
 }
 
+float TraineeCard::portraitFoot() const {
+    return kPortraitFoot;
+}
+
 void TraineeCard::initPos() {
     const bool linesOnCard = m_pLevelText->getParent() == this;
-    const float foot = linesOnCard ? kPortraitFoot : 0;
-    // A portrait also stands under the countdown's row, which would cover a face, a crown or a hat; a ship
-    // carries its lines itself and keeps its size.
+    const float foot = linesOnCard ? portraitFoot() : 0;
+    // A portrait also stands under the countdown's row, which would cover a face, a crown, a hat or a mast.
     const float rowHeight =
         std::max(m_pTimeBack->getContentSize().height, m_pAccelBtn->getContentSize().height);
     const float top = linesOnCard ? kCountdown.y - rowHeight / 2 - kGap : kSize.height;

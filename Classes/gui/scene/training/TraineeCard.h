@@ -57,6 +57,9 @@ protected:
     void buildCard(gui::Widget* infoParent, int infoZ);
     /// Lays out the picture, the info line and the countdown.
     void initPos();
+    /// Where the picture stands on the card when the info lines lie on the card: a person on them, a ship on
+    /// the sea that the lines lie on.
+    virtual float portraitFoot() const;
     void showInfo(const std::string& picture, int level, const std::string& name, const std::string& icon,
                   int exp, int maxExp);
     void showAttributes(const std::array<std::string, 4>& values, const std::string& fontKey);
