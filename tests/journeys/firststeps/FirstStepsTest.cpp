@@ -578,6 +578,23 @@ TEST_F(FirstStepsJourney, TheSkillLessonShowsTheFencerWhoseScrollItGave) {
     EXPECT_EQ(thePlayer().queryInt("money"), gold);
 }
 
+// A fencer too young for his advance cannot take the scroll: the lesson leaves no hand on an Advance that
+// does nothing, and the player finds the way on.
+TEST_F(FirstStepsJourney, TheSkillLessonHoldsNobodyAtAnAdvanceThatCannotBeTaken) {
+    constexpr int kFencer = 1;
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}}, [](server::Command& command) {
+        for (server::Teammate each : server::Crew(command).all()) {
+            if (each.occupation() == kFencer) each.level = 1;
+        }
+    });
+    followToStep(374);
+    tap(picture("main_jineng.png"));
+    expect(ofClass("AdvancedSkillsForm"));
+    settle();
+    shot("374-skills-of-a-young-fencer");
+    followUntil([] { return !sees(ofClass("AdvancedSkillsForm")); }, "the way out of the skills");
+}
+
 TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
     // At the level that opens the elite missions, whose announcement brings the bag's finger.
     takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}, .level = 15});

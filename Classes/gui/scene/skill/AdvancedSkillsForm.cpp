@@ -156,6 +156,10 @@ void AdvancedSkillsForm::entry() {
     guideTheSkillLesson();
 }
 
+static bool canAdvance(const Teammate& teammate) {
+    return teammate.isLevelSatisfied(true) && !teammate.isSkillLevelMax(true);
+}
+
 // The lesson's gift is the scroll of one crewman's next advance, and the strip lists the crew by level: the
 // lesson shows that crewman's skill, wherever he stands in the strip, so that the scroll pays for it.
 void AdvancedSkillsForm::selectTheLessonsTeammate() {
@@ -164,7 +168,7 @@ void AdvancedSkillsForm::selectTheLessonsTeammate() {
     for (int i = 0; i < strip.itemNum(); ++i) {
         auto* cell = strip.itemAt<AdventurerItem>(i);
         const Teammate* teammate = thePlayer().currentTeam().getTeamateByID(cell->m_itemId);
-        if (!teammate || teammate->getSkillReel(true) != gift) continue;
+        if (!teammate || teammate->getSkillReel(true) != gift || !canAdvance(*teammate)) continue;
         if (cell->m_itemId == m_selectedPID && m_isFightSkill) return;
         m_isFightSkill = true;
         selectCell(*cell);
@@ -178,10 +182,14 @@ void AdvancedSkillsForm::selectTheLessonsTeammate() {
 // out, to the task list's reward, so that the player is never left to guess.
 void AdvancedSkillsForm::guideTheSkillLesson() {
     if (!tutorial::isAt(kStepRaiseSkill)) return;
-    if (!thePlayer().m_taskList->getIsTaskCompelte(kSkillLesson)) {
-        m_guide.point(m_parts.advanceBtn, POINT_LEFT);
-    } else {
+    if (thePlayer().m_taskList->getIsTaskCompelte(kSkillLesson)) {
         m_guide.explain(m_exitBtn, "newbie1");
+    } else if (!m_parts.advanceBtn->isEnabled()) {
+        // A hand on an Advance that the shown teammate cannot take would hold the player on this screen for
+        // good: the lesson then waits for a later visit, as the friends' lesson does.
+        m_guide.explain(m_exitBtn, "newbieLater");
+    } else {
+        m_guide.point(m_parts.advanceBtn, POINT_LEFT);
     }
 }
 
