@@ -193,10 +193,6 @@ TEST_F(FrontDoorTest, AWrongPasswordPausesItsAccountLongerEachTime) {
 
 TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
     Caller anne = player("Anne");
-    auto start = std::chrono::steady_clock::now();
-    secrets::hashPassword("secret1");
-    const auto hashTime = std::chrono::steady_clock::now() - start;
-
     // Each login checks its password, and more of them come than are checked at once.
     const auto nameOf = [](int k) { return "crew" + std::to_string(k) + "@sea.org"; };
     for (int k = 0; k < 4; ++k) {
@@ -213,16 +209,26 @@ TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
                 mate.askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", "secret1"}});
         });
     }
+    const auto median = [](std::vector<std::chrono::steady_clock::duration> times) {
+        std::ranges::nth_element(times, times.begin() + times.size() / 2);
+        return times[times.size() / 2];
+    };
+    // A hash is timed beside the logins too, so that a busy machine slows both sides of the comparison alike.
+    std::vector<std::chrono::steady_clock::duration> hashes;
+    for (int k = 0; k < 3; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        secrets::hashPassword("secret1");
+        hashes.push_back(std::chrono::steady_clock::now() - start);
+    }
     std::vector<std::chrono::steady_clock::duration> waits;
     for (int k = 0; k < 11; ++k) {
-        start = std::chrono::steady_clock::now();
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
         waits.push_back(std::chrono::steady_clock::now() - start);
     }
     done = true;
     for (std::thread& mate : crew) mate.join();
-    std::ranges::nth_element(waits, waits.begin() + waits.size() / 2);
-    EXPECT_LT(waits[waits.size() / 2], hashTime / 2);
+    EXPECT_LT(median(waits), median(hashes) / 2);
 }
 
 TEST_F(FrontDoorTest, AccountsAreRegisteredTwentyAtOnceAndThenOneEveryThreeSecondsBesideAnyGuests) {
