@@ -95,10 +95,20 @@ Form* heldForm() {
     return nullptr;
 }
 
-/// Has a layout adapter place the form's widgets: `layOut<NoteFormLayer>(openForm<NoteForm>())`.
+/// Has a layout adapter place the form's widgets: `layOut<NoteFormLayer>(this)` in a form's init().
 template <class Adapter, class Form>
 Form* layOut(Form* form) {
     Adapter adapter;
     if (form) form->layout(adapter);
     return form;
+}
+
+/// openForm() for a form that a layout adapter places: `openLaidOut<NoteFormLayer, NoteForm>()`. The widgets
+/// stand in their places before the form is put on top, since what it does as it becomes active, such as
+/// a lesson's hand or bubble choosing the side where it covers nothing, looks at where they stand.
+template <class Adapter, class Form, class... Args>
+Form* openLaidOut(Args&&... args) {
+    gui::Root* root = gui::Desktop::currentRoot();
+    Form* form = root ? gui::createInst<Form>(root, std::forward<Args>(args)...) : nullptr;
+    return form ? root->addForm(layOut<Adapter>(form)) : nullptr;
 }

@@ -631,10 +631,8 @@ TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsTo
     settle();
     shot("403-seat-a-mate");
 
-    // The hand sweeps towards the deck; the first seat of the front column is free.
-    const Vec2 card{127, 438};
-    const Vec2 seat{819, 472};
-    drag({card, seat});
+    // The hand sweeps from the bench towards the deck, in a window of any size; the player drags along it.
+    followUntil([] { return tutorial::step() == 404; }, "the seated mate");
     expect(ofClass<NewbieForm>());
     EXPECT_EQ(tutorial::step(), 404);
     shot("404-leave");

@@ -36,7 +36,7 @@ WorldForm* UIFactory::showWorldForm() {
 }
 
 MissionForm* UIFactory::showMissionForm(int stage, int index) {
-    MissionForm* form = layOut<MissionFormLayer>(openForm<MissionForm>());
+    MissionForm* form = openLaidOut<MissionFormLayer, MissionForm>();
     if (form) form->setItems(stage, index);
     return form;
 }

@@ -162,7 +162,7 @@ struct PubAdventurerInfoFormLayer : PubAdventurerInfoForm::Layer {
 }  // namespace
 
 PubForm* UIFactory::showPubForm() {
-    PubForm* form = layOut<PubFormLayer>(openForm<PubForm>());
+    PubForm* form = openLaidOut<PubFormLayer, PubForm>();
     if (form) form->downAction();
     return form;
 }
@@ -172,9 +172,9 @@ HeroesForm* UIFactory::showHeroesForm() {
 }
 
 PubAdventurerInfoForm* UIFactory::showPubAdventurerInfoForm(int candidateIndex) {
-    return layOut<PubAdventurerInfoFormLayer>(openForm<PubAdventurerInfoForm>(candidateIndex));
+    return openLaidOut<PubAdventurerInfoFormLayer, PubAdventurerInfoForm>(candidateIndex);
 }
 
 PubAdventurerInfoForm* UIFactory::showAdventurerInfoForm(Teammate* teammate) {
-    return layOut<PubAdventurerInfoFormLayer>(openForm<PubAdventurerInfoForm>(teammate));
+    return openLaidOut<PubAdventurerInfoFormLayer, PubAdventurerInfoForm>(teammate);
 }

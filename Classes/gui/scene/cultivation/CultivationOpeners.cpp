@@ -55,7 +55,7 @@ struct TrainFormLayer : TrainForm::Layer {
 }  // namespace
 
 TrainForm* UIFactory::showTrainForm(const std::string& teammateID) {
-    TrainForm* form = layOut<TrainFormLayer>(openForm<TrainForm>(teammateID));
+    TrainForm* form = openLaidOut<TrainFormLayer, TrainForm>(teammateID);
     if (form) form->update();
     return form;
 }

@@ -73,7 +73,7 @@ DayActivityForm* UIFactory::showDayActivityForm() {
 }
 
 MoneyCatForm* UIFactory::showMoneyCatForm() {
-    return layOut<MoneyCatFormLayer>(openForm<MoneyCatForm>());
+    return openLaidOut<MoneyCatFormLayer, MoneyCatForm>();
 }
 
 SystemSetMent* UIFactory::showSystemannouncement() {
@@ -85,7 +85,7 @@ DevInfoForm* UIFactory::showDevInfoFrom() {
 }
 
 NoteForm* UIFactory::showNoteForm() {
-    return layOut<NoteFormLayer>(openForm<NoteForm>());
+    return openLaidOut<NoteFormLayer, NoteForm>();
 }
 
 MidAutForm* UIFactory::showMidAutForm() {

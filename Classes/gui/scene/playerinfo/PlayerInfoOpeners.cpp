@@ -30,7 +30,7 @@ struct PlayerInfoFormLayer : PlayerInfoForm::Layer {
 };
 
 PlayerInfoForm* openPlayerInfo() {
-    PlayerInfoForm* form = layOut<PlayerInfoFormLayer>(openForm<PlayerInfoForm>());
+    PlayerInfoForm* form = openLaidOut<PlayerInfoFormLayer, PlayerInfoForm>();
     if (form) form->downAction();
     return form;
 }

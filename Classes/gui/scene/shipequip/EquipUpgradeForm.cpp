@@ -302,16 +302,18 @@ void EquipUpgradeForm::onActionCallBack() {
 }
 
 void EquipUpgradeForm::onEquipUpgradeSuccess(const GBEventArg& arg) {
-    if (thePlayer().getIsNewbie() && tutorial::isAt(kStepUpgrade)) {
-        m_guide.explain(m_exitBtn, "newbie1");
-        tutorial::saveStep(kStepClose);
-    }
     m_uiElements.get<gui::Button>("upgradebtn")->setEnable(true);
     if (m_selectedEquipItem) {
         m_selectedEquipItem->setEquip(m_selectedEquipItem->equip());
         onEquipItemClick(m_selectedEquipItem, {});
     }
     if (m_ship && json::has(arg.json(), "ship")) m_ship->updateValue(json::at(arg.json(), "ship"));
+    // Once the panel shows the upgraded piece, whose name has grown by its level, so that the bubble keeps
+    // clear of the name that it will have.
+    if (thePlayer().getIsNewbie() && tutorial::isAt(kStepUpgrade)) {
+        m_guide.explain(m_exitBtn, "newbie1");
+        tutorial::saveStep(kStepClose);
+    }
 }
 
 void EquipUpgradeForm::onShipsRefreshed() {

@@ -73,19 +73,19 @@ void UIFactory::showShipdeployScene(Ship* ship) {
 }
 
 ShipyardForm* UIFactory::showShipyardForm() {
-    return layOut<ShipyardFormLayer>(openForm<ShipyardForm>());
+    return openLaidOut<ShipyardFormLayer, ShipyardForm>();
 }
 
 BuildShipForm* UIFactory::showBuildShipForm() {
-    return layOut<BuildShipFormLayer>(openForm<BuildShipForm>());
+    return openLaidOut<BuildShipFormLayer, BuildShipForm>();
 }
 
 ShipNameForm* UIFactory::showShipNameForm(int type) {
-    return layOut<ShipNameFormLayer>(openForm<ShipNameForm>(type));
+    return openLaidOut<ShipNameFormLayer, ShipNameForm>(type);
 }
 
 ShipdeployForm* UIFactory::showShipdeployForm(Ship* ship) {
-    return layOut<ShipdeployFormLayer>(openForm<ShipdeployForm>(ship));
+    return openLaidOut<ShipdeployFormLayer, ShipdeployForm>(ship);
 }
 
 ShipBagForm* UIFactory::showShipBagForm(BAGTYPE bag, Ship* ship) {

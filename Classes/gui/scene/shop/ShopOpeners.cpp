@@ -62,7 +62,7 @@ struct ShipEquipShopFormLayer : ShipEquipShopForm::Layer {
 }  // namespace
 
 ShopForm* UIFactory::showShopForm(SHOP_TYPE tab) {
-    ShopForm* form = layOut<ShopFormLayer>(openForm<ShopForm>());
+    ShopForm* form = openLaidOut<ShopFormLayer, ShopForm>();
     if (!form) return nullptr;
     form->downAction();
     form->refreshShopView(tab);
@@ -71,7 +71,7 @@ ShopForm* UIFactory::showShopForm(SHOP_TYPE tab) {
 
 ShipEquipShopForm* UIFactory::showShipEquipShopForm() {
     if (ShipEquipShopForm* held = heldForm<ShipEquipShopForm>()) return held;
-    ShipEquipShopForm* form = layOut<ShipEquipShopFormLayer>(openForm<ShipEquipShopForm>());
+    ShipEquipShopForm* form = openLaidOut<ShipEquipShopFormLayer, ShipEquipShopForm>();
     if (!form) return nullptr;
     form->downAction();
     Warehouse& warehouse = *thePlayer().m_warehouse;

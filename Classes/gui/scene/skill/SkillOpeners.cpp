@@ -65,7 +65,7 @@ struct AdvancedSkillsFormLayer : AdvancedSkillsForm::Layer {
 }  // namespace
 
 AdvancedSkillsForm* UIFactory::showAdvancedSkillsForm(int occupation, bool reelKind) {
-    AdvancedSkillsForm* form = layOut<AdvancedSkillsFormLayer>(openForm<AdvancedSkillsForm>());
+    AdvancedSkillsForm* form = openLaidOut<AdvancedSkillsFormLayer, AdvancedSkillsForm>();
     if (!form) return nullptr;
     if (occupation != kAnyOccupation) form->preferOccupation(occupation, reelKind);
     form->update();

@@ -26,7 +26,7 @@ struct TaskListFormLayer : TaskListForm::Layer {
 
 TaskListForm* UIFactory::showTaskListForm() {
     if (TaskListForm* held = heldForm<TaskListForm>()) return held;
-    return layOut<TaskListFormLayer>(openForm<TaskListForm>());
+    return openLaidOut<TaskListFormLayer, TaskListForm>();
 }
 
 RewardTaskForm* UIFactory::createRewardTaskForm() {

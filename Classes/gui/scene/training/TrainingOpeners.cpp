@@ -36,11 +36,11 @@ struct TrainingGroundLayer : TrainingGround::Layer {
 }  // namespace
 
 TrainingForm* UIFactory::showTrainingForm() {
-    return layOut<TrainingGroundLayer>(openForm<TrainingForm>());
+    return openLaidOut<TrainingGroundLayer, TrainingForm>();
 }
 
 ShipTrainingForm* UIFactory::showShipTrainingForm() {
-    return layOut<TrainingGroundLayer>(openForm<ShipTrainingForm>());
+    return openLaidOut<TrainingGroundLayer, ShipTrainingForm>();
 }
 
 AccelForm* UIFactory::showAccelForm(const std::string& teammateID) {

@@ -56,20 +56,20 @@ struct TreasureInformationFormLayer : TreasureInformationForm::Layer {
 }  // namespace
 
 ShowRoomForm* UIFactory::showShowRoomForm(const std::string& seriesID) {
-    ShowRoomForm* form = layOut<ShowRoomFormLayer>(openForm<ShowRoomForm>(seriesID));
+    ShowRoomForm* form = openLaidOut<ShowRoomFormLayer, ShowRoomForm>(seriesID);
     if (form) form->refresh();
     return form;
 }
 
 TreasureInformationForm* UIFactory::showTreasureInformationForm(const std::string& treasureID) {
-    return layOut<TreasureInformationFormLayer>(openForm<TreasureInformationForm>(treasureID));
+    return openLaidOut<TreasureInformationFormLayer, TreasureInformationForm>(treasureID);
 }
 
 RobForm* UIFactory::showRobForm(const std::string& treasureID) {
     // One rob screen at a time: the show room's card can be reached over an open one, and two would each
     // answer the rob's one reply, with a search and a battle of their own.
     if (RobForm* held = heldForm<RobForm>()) held->dispose();
-    RobForm* form = layOut<RobFormLayer>(openForm<RobForm>(treasureID));
+    RobForm* form = openLaidOut<RobFormLayer, RobForm>(treasureID);
     if (form) form->sendFind();
     return form;
 }
