@@ -20,6 +20,9 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 void startVideo(bool headless) {
     if (headless) {
+        // A window that shows nothing needs no desktop bus. Left to itself, the bus library would look for
+        // one through the display that the environment names, start one or fail, and keep what it allocated.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
