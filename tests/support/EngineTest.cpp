@@ -23,6 +23,8 @@ void EngineTest::SetUp() {
     ASSERT_TRUE(mkdtemp(m_profile.data()));
     files::setProfileFolder(m_profile);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The sound device is opened without a window too: no desktop bus, as for a headless window.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     Clock::useSteppedTime(kWallTimeAtStart);
     Random::seed(1);
     director().setWinSize(kDefaultWindow);
