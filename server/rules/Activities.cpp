@@ -17,7 +17,6 @@ namespace {
 constexpr char kDemonLord[] = "A_TZDMW";
 constexpr char kBandits[] = "A_DZJNL";
 constexpr char kLordMonster[] = "a_monster_01";
-constexpr char kBandit[] = "monster_bandit";
 constexpr char kPrize[] = "PYS";
 
 struct Allowance {
@@ -42,6 +41,9 @@ constexpr int kFewestBandits = 3;
 constexpr int kMostBandits = 6;
 constexpr int kLevelsPerBandit = 20;
 constexpr int kSilverPerBandit = 300;
+/// The gang, each with a face of their own; an arrest finds the first few of them.
+constexpr const char* kGang[kMostBandits] = {"monster_bandit",  "monster_bandit2", "monster_bandit3",
+                                             "monster_bandit4", "monster_bandit5", "monster_bandit6"};
 
 /// The window of the day that is open now: 1 or 2, 0 for none.
 int openWindow(Command& command, const char* activity) {
@@ -239,8 +241,7 @@ void arrestRogue(Command& command) {
     LineUp crew = crewLineUp(command);
     raiseAttack(crew, counters["attack"].asInt());
     const LandOutcome outcome = fightOnLand(
-        command, crew, monsterLineUp(command.tables(), std::vector<std::string>(count, kBandit), level),
-        {.foesFlee = true});
+        command, crew, monsterLineUp(command.tables(), {kGang, kGang + count}, level), {.foesFlee = true});
     const int caught = static_cast<int>(outcome.slain.size());
     Reward reward{.silver = kSilverPerBandit * caught};
     if (caught > 0) reward.addItem(kPrize, caught);

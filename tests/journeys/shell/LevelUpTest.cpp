@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Dock/Ship.h"
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/UpLevelForm.h"
@@ -58,6 +64,26 @@ TEST_F(LevelUpJourney, AWaitingAnnouncementComesUpOnTheScreenThatIsCurrentThen) 
     shot("new-ocean");
     confirm();
     EXPECT_EQ(AlertDialogManager::instance()->size(), 0u);
+}
+
+// The news of new waters shows the ship that sails them: the veteran's brig, then the cutter that she also
+// owns.
+TEST_F(LevelUpJourney, NewWatersShowTheShipThatThePlayerSails) {
+    Dock& dock = thePlayer().currentDock();
+    Ship* const sailing = dock.m_usingShip;
+    for (const auto& [type, picture_] :
+         {std::pair{2, "quest_kaiqi.png"}, std::pair{1, "quest_kaiqi_jifeng.png"}}) {
+        const auto ship = std::ranges::find_if(
+            dock.m_ships, [&](const auto& each) { return json::asInt(each->m_shipType, "type") == type; });
+        ASSERT_NE(ship, dock.m_ships.end());
+        dock.m_usingShip = ship->get();
+        ui().showNewOceanForm("The Coral Sea");
+        expect(picture(picture_).within(ofClass<NewFunctionForm>()));
+        shot(std::string("new-ocean-") + picture_);
+        confirm();
+        expectGone(ofClass<NewFunctionForm>());
+    }
+    dock.m_usingShip = sailing;
 }
 
 TEST_F(LevelUpJourney, ANewVipLevelListsItsOffersUntilTheNextTap) {

@@ -230,7 +230,7 @@ TEST_F(VipJourney, BundlesAreBoughtFromTheirLevelAndPreviewedFromTheirIcon) {
     const size_t bags = rows<GiftsVIPItem>().size();
     ASSERT_GE(bags, 2u);
 
-    tap(picture("libao_4.png").nth(1));
+    tap(picture("libao_vip3.png"));
     form<GiftsPreviewVIPForm>();
     expect(textKey("item89"));
     shot("preview");

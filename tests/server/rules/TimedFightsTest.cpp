@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "server/model/Ledger.h"
 #include "tests/server/RulesTest.h"
 
@@ -98,6 +101,19 @@ TEST_F(TimedFightsTest, BanditsAreArrestedForPrizesAsOftenAsTheDayAllows) {
 
     for (int i = 0; i < 5; ++i) send("arrestRogue");
     EXPECT_TRUE(refused(send("arrestRogue")));
+}
+
+TEST_F(TimedFightsTest, EveryBanditOfAnArrestShowsAFaceOfTheirOwn) {
+    playReadyRole();
+    const Json::Value gang = send("arrestRogue")["enemy"]["round_0"];
+    ASSERT_GE(gang.size(), 3u);
+    std::set<std::string> faces;
+    for (const Json::Value& bandit : gang) {
+        const Json::Value& kind = tables().record("monster", bandit["fResID"].asString());
+        EXPECT_EQ(kind["name"], "Bandit");
+        faces.insert(kind["iconPath"].asString());
+    }
+    EXPECT_EQ(faces.size(), gang.size());
 }
 
 }  // namespace

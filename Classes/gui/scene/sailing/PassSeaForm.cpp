@@ -1,10 +1,11 @@
 #include "Classes/gui/scene/sailing/PassSeaForm.h"
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShipAtSea.h"
 
 bool PassSeaForm::init() {
     if (!BasePassForm::init()) return false;
-    setIconImg("quest_kaiqi.png");
+    setIconImg(ship_at_sea::newWatersPicture(ship_at_sea::sailing()));
     return true;
 }
 
