@@ -296,7 +296,7 @@ struct ReportSeed {
     const char* param1;
 };
 
-/// The seven kinds, each of a different captain.
+/// The seven kinds, each of a different captain, none of them a friend: a friend fights on the role's side.
 constexpr ReportSeed kReadyReports[] = {{1, 40 * 60, ""},     {2, 3 * 60 * 60, ""},  {3, 26 * 60 * 60, ""},
                                         {4, 5 * 60, "3"},     {5, 50 * 60 * 60, ""}, {6, 20, ""},
                                         {7, 7 * 60 * 60, "2"}};
@@ -355,9 +355,11 @@ void readyCompany(Command& command) {
             giftOf(command, *mates[i % mates.size()], command.nowSeconds() - kGiftAges[i], kGiftStates[i]));
     }
 
-    int i = 0;
-    for (const ReportSeed& report : kReadyReports) {
-        Role& other = *seeded[i++ % seeded.size()];
+    std::vector<Role*> rivals = seeded;
+    std::erase_if(rivals, [&](const Role* role) { return friends.has(role->id); });
+    for (std::size_t i = 0; i < std::size(kReadyReports) && !rivals.empty(); ++i) {
+        const ReportSeed& report = kReadyReports[i];
+        Role& other = *rivals[i % rivals.size()];
         const std::string param1 = report.kind <= 3 ? heldPiece(command, other) : report.param1;
         addReport(command, other, report.kind, command.nowSeconds() - report.ageSeconds, param1);
     }

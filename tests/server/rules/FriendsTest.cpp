@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "tests/server/RulesTest.h"
@@ -218,11 +221,16 @@ TEST_F(FriendsTest, TheReadyRoleHasBeenAskedGivenAndRobbed) {
     EXPECT_EQ(atLogin["recReqFBeanList"].size(), 2u);
     EXPECT_EQ(atLogin["inviFBeanList"].size(), 1u);
 
+    std::set<std::string> friends;
+    for (const Json::Value& mate : send("getRequestList")["fBeanList"]) friends.insert(mate["rid"].asString());
+    ASSERT_FALSE(friends.empty());
+
     const Json::Value reports = send("getFightReport")["repList"];
     std::vector<int> kinds;
     for (const Json::Value& report : reports) {
         kinds.push_back(report["fpType"].asInt());
         EXPECT_FALSE(report["fName"].asString().empty());
+        EXPECT_FALSE(friends.contains(report["fRID"].asString())) << report["fName"] << " is a friend";
     }
     EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(reports[5]["timeDis"].asInt(), 20);

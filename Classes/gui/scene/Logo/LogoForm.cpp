@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr char kVersion[] = "V2013092517";
+/// The release, as the project names it.
+constexpr char kVersion[] = "Version 1.0";
 constexpr float kFirstDialogDelay = 0.01f;
 // Long enough for several quick taps to open one dialog.
 constexpr float kDialogDelay = 0.2f;
