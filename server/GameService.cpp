@@ -16,7 +16,6 @@ using namespace protocol;
 namespace {
 
 constexpr std::size_t kMaxRoleNameBytes = 15;
-constexpr int kRolePictures = 4;
 constexpr int kDefaultPicture = 1;
 constexpr std::int64_t kDeletionPauseMs = 10LL * 24 * 60 * 60 * 1000;
 /// Unknown sessions asked for at once, and how soon another may be. At twenty a minute, finding one of the

@@ -8,6 +8,9 @@
 
 namespace server {
 
+/// A role's "imgID" is one of the pictures that a player chooses from, numbered from 1.
+inline constexpr int kRolePictures = 4;
+
 struct Role {
     std::string id;            ///< The "rid" of the protocol, in decimal digits.
     std::int64_t account = 0;  ///< 0 for a seeded character.

@@ -26,8 +26,9 @@ public:
     /// "roleFightValue": the teammates in the formation and the ship in use.
     int fightValue() const;
 
-    /// The role as lists of other players show it: "rid", "name", "imgID", "level", "vipLevel", "fValue".
-    Json::Value card() const;
+    /// The role as lists of other players show it to `viewer`: "rid", "name", "imgID", "level", "vipLevel",
+    /// "fValue". A seeded character stands in for another player, so it never shows the viewer's own picture.
+    Json::Value card(const Role& viewer) const;
 
     /// Puts the name, picture, level, experience and fight value into the reply.
     void send();

@@ -75,7 +75,7 @@ void Friends::partFromAll() {
 
 Json::Value Friends::card(Role& other) const {
     Command theirs = m_command.as(other);
-    Json::Value card = Captain(theirs).card();
+    Json::Value card = Captain(theirs).card(m_command.role());
     merge(card, object({{"intimacy", intimacy(other.id)},
                         {"onLine", other.isSeeded() ? 1 : 0},
                         {"rank", Ledger::lasting(theirs)["rank"]},

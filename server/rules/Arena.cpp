@@ -82,7 +82,8 @@ void sendRoles(Command& command, int firstRank, int count) {
         // A copy, so that the list holds one role at a time.
         Role role = command.realm().copyOfRole(ladder[rank - 1]);
         Command theirs = command.as(role);
-        merge(list.append(Captain(theirs).card()), object({{"rName", theirs.role().name()}, {"rank", rank}}));
+        merge(list.append(Captain(theirs).card(command.role())),
+              object({{"rName", theirs.role().name()}, {"rank", rank}}));
     }
 }
 

@@ -58,7 +58,7 @@ void findTreasure(Command& command) {
         Role holder = command.realm().copyOfRole(id);
         Command theirs = command.as(holder);
         if (Treasures(theirs).count(piece.setId, piece.id) <= 0) continue;
-        Json::Value card = Captain(theirs).card();
+        Json::Value card = Captain(theirs).card(command.role());
         card["rName"] = card["name"];
         card["sCount"] = static_cast<int>(Fleet(theirs).all().size());
         holders.push_back({holder.level(), std::move(card)});

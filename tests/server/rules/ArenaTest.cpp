@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <set>
 
 #include "server/Rules.h"
 #include "server/model/Ledger.h"
@@ -43,6 +44,25 @@ TEST_F(ArenaTest, AChallengeNeedsARivalAndAFightLeft) {
     EXPECT_EQ(login()["restArTimes"], 10);
     apply([](Command& command) { Ledger::today(command)["restArTimes"] = 0; });
     EXPECT_TRUE(refused(send("arenaPK", {{"pkRid", holderOf(21)}})));
+}
+
+// The seeded captains stand in for other players: none wears the role's own picture, whichever the role
+// chose, and between them they wear all the others.
+TEST_F(ArenaTest, NoRivalOnTheLadderWearsTheRolesOwnPicture) {
+    playReadyRole();
+    for (int own = 1; own <= kRolePictures; ++own) {
+        apply([&](Command& command) { command.state()["imgID"] = own; });
+        std::set<int> worn;
+        for (const Json::Value& card : send("arenaRank")["roleList"]) {
+            if (card["rid"] == m_roleId) {
+                EXPECT_EQ(card["imgID"], own);
+            } else {
+                worn.insert(card["imgID"].asInt());
+            }
+        }
+        EXPECT_FALSE(worn.contains(own)) << "picture " << own;
+        EXPECT_EQ(worn.size(), static_cast<std::size_t>(kRolePictures - 1)) << "picture " << own;
+    }
 }
 
 TEST_F(ArenaTest, TheRewardComesOnceADayFromTheDayAfterJoining) {
