@@ -53,7 +53,8 @@ TEST_F(ArenaTest, NoRivalOnTheLadderWearsTheRolesOwnPicture) {
     for (int own = 1; own <= kRolePictures; ++own) {
         apply([&](Command& command) { command.state()["imgID"] = own; });
         std::set<int> worn;
-        for (const Json::Value& card : send("arenaRank")["roleList"]) {
+        const Json::Value ladder = send("arenaRank");
+        for (const Json::Value& card : ladder["roleList"]) {
             if (card["rid"] == m_roleId) {
                 EXPECT_EQ(card["imgID"], own);
             } else {

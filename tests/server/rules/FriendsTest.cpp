@@ -222,8 +222,7 @@ TEST_F(FriendsTest, TheReadyRoleHasBeenAskedGivenAndRobbed) {
     EXPECT_EQ(atLogin["inviFBeanList"].size(), 1u);
 
     std::set<std::string> friends;
-    for (const Json::Value& mate : send("getRequestList")["fBeanList"])
-        friends.insert(mate["rid"].asString());
+    for (const Json::Value& mate : atLogin["fBeanList"]) friends.insert(mate["rid"].asString());
     ASSERT_FALSE(friends.empty());
 
     const Json::Value reports = send("getFightReport")["repList"];

@@ -49,7 +49,7 @@ TEST_F(SessionTest, SeededCharactersGrowStrongerWithTheirLevel) {
     apply([&](Command& command) {
         for (Role* role : command.realm().roles()) {
             Command other = command.as(*role);
-            if (role->isSeeded()) fightValueByLevel[role->level()] = Captain(other).card()["fValue"].asInt();
+            if (role->isSeeded()) fightValueByLevel[role->level()] = Captain(other).fightValue();
         }
     });
     ASSERT_GE(fightValueByLevel.size(), 20u);
