@@ -98,7 +98,8 @@ void openInteractModel(Command& command) {
 
 void befriendReadyRole(Command& command) {
     constexpr int kIntimacyStep = 35;
-    const std::vector<Role*> seeded = command.realm().seededRoles();
+    std::vector<Role*> seeded = command.realm().seededRoles();
+    std::erase_if(seeded, [&](const Role* role) { return isDamaged(command, role->id); });
     for (int i = 0; i < std::min<int>(kReadyRoleFriends, std::ssize(seeded)); ++i) {
         Friends(command).addIntimacy(*seeded[i], i * kIntimacyStep);
     }
