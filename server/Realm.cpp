@@ -36,6 +36,10 @@ std::string recordOf(std::int64_t id) {
     return recordOf(std::to_string(id));
 }
 
+std::string sharedRecordOf(const std::string& name) {
+    return "the shared document " + name;
+}
+
 /// What every role's document holds, and the server list shows.
 bool isRoleState(const Json::Value& state) {
     return state.isObject() && state["name"].isString() && state["imgID"].isInt() && state["level"].isInt();
@@ -160,9 +164,19 @@ Json::Value& Realm::shared(const std::string& name) {
     if (const auto loaded = m_shared.find(name); loaded != m_shared.end()) return loaded->second.current;
     Loaded<Json::Value> document;
     Rows rows = m_database.query("SELECT state FROM shared WHERE realm = ? AND name = ?", m_id, name);
-    if (rows.next())
-        document.current = document.stored = parseRecord(rows.text(0), "the shared document " + name);
+    if (rows.next()) document.current = document.stored = parseRecord(rows.text(0), sharedRecordOf(name));
     return m_shared.emplace(name, std::move(document)).first->second.current;
+}
+
+bool Realm::readsShared(const std::string& name, const std::function<void()>& read) {
+    try {
+        readRecord(sharedRecordOf(name), read);
+        return true;
+    } catch (const DamagedRecord& damage) {
+        if (damage.record() != sharedRecordOf(name)) throw;
+        if (m_damage) m_damage->tell(damage);
+        return false;
+    }
 }
 
 void Realm::save() {

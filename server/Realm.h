@@ -83,7 +83,11 @@ public:
     void deleteRole(const Role& role);
 
     /// A document that belongs to no role (the world chat, the arena's ranking); null until first written.
+    /// Throws `DamagedRecord` when it cannot be read.
     Json::Value& shared(const std::string& name);
+    /// Calls `read`, which reads the shared document `name`, and tells whether it could be read; the log is
+    /// told once of one that cannot, as of a role in `readsRole`.
+    bool readsShared(const std::string& name, const std::function<void()>& read);
 
     void save();
 

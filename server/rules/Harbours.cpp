@@ -71,12 +71,15 @@ void openWorldChannel(Command& command) {
     command.realm().shared("worldChat") = command.tables().table("world_chat");
 }
 
-/// The last lines, but none before `first`; they then count as read.
+/// The last lines, but none before `first`; they then count as read. A channel whose lines cannot be read
+/// shows none.
 void sendWorldLines(Command& command, Json::ArrayIndex first) {
-    const Json::Value& lines = command.realm().shared("worldChat");
-    if (lines.size() > kRecentLines) first = std::max(first, lines.size() - kRecentLines);
-    for (Json::ArrayIndex i = first; i < lines.size(); ++i) command.reply()["worldLst"].append(lines[i]);
-    command.state()["worldLinesRead"] = lines.size();
+    command.realm().readsShared("worldChat", [&] {
+        const Json::Value& lines = command.realm().shared("worldChat");
+        if (lines.size() > kRecentLines) first = std::max(first, lines.size() - kRecentLines);
+        for (Json::ArrayIndex i = first; i < lines.size(); ++i) command.reply()["worldLst"].append(lines[i]);
+        command.state()["worldLinesRead"] = lines.size();
+    });
 }
 
 void communicate(Command& command) {

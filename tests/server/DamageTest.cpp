@@ -170,6 +170,29 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
     EXPECT_EQ(deleted["delSucc"], 1) << "parting from them too: " << deleted["reason"];
 }
 
+TEST_F(DamageTest, AWorldChannelThatCannotBeReadShowsNoLinesAndKeepsNobodyOut) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    ASSERT_FALSE(morgan.askGame({{"id", "openInteractModel"}})["worldLst"].empty());
+    const auto chat = [this] {
+        Rows row =
+            m_file.query("SELECT state FROM shared WHERE realm = ? AND name = 'worldChat'", REALM_READY);
+        return row.next() ? row.text(0) : "";
+    };
+    m_file.execute("UPDATE shared SET state = substr(state, 1, length(state) / 2) WHERE name = 'worldChat'");
+    const std::string damaged = chat();
+
+    EXPECT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const Json::Value company = morgan.askGame({{"id", "openInteractModel"}});
+    EXPECT_EQ(company["ackMsgFlag"], ACK_OK) << company["reason"];
+    EXPECT_TRUE(company["worldLst"].empty());
+    EXPECT_EQ(morgan.askGame({{"id", "world"}, {"sentence", "Ahoy"}})["ackMsgFlag"], ACK_STORAGE_FAULT)
+        << "a line needs the channel";
+    EXPECT_TRUE(chat() == damaged) << "the damaged channel is left as it is";
+    ASSERT_EQ(damageLog.size(), 1u);
+    EXPECT_NE(damageLog[0].find("worldChat"), std::string::npos) << damageLog[0];
+}
+
 TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnTheOtherServer) {
     for (const Damage& each : kDamages) {
         SCOPED_TRACE(each.what);
