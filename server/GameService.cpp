@@ -221,8 +221,11 @@ Role& GameService::createRole(Realm& realm, const Account& account, const std::s
     Role& role = realm.createRole(name, imgId, account.id);
     Command command = makeCommand(realm, role);
     if (skipFirstSteps) command.guideFirstSteps(false);
-    if (Json::Value& opened = realm.shared("opened"); opened.isNull()) {
-        opened = true;
+    // A mark that cannot be read was left by an opening all the same.
+    bool opened = true;
+    realm.readsShared("opened", [&] { opened = !realm.shared("opened").isNull(); });
+    if (!opened) {
+        realm.shared("opened") = true;
         runHooks(Moment::RealmOpened, command);
     }
     // Only now are the seeded characters sure to exist, and their names are taken as well, and so is

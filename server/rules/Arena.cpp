@@ -163,9 +163,12 @@ void rankSeededRoles(Command& command) {
     for (const Role* role : command.realm().seededRoles()) placeByStrength(command, ladder, role->id);
 }
 
+/// A ladder that cannot be read leaves the role unranked, until the arena itself needs the ladder.
 void rankReadyRole(Command& command) {
-    Ladder ladder = loadLadder(command);
-    placeByStrength(command, ladder, command.role().id);
+    command.realm().readsShared("arena", [&] {
+        Ladder ladder = loadLadder(command);
+        placeByStrength(command, ladder, command.role().id);
+    });
 }
 
 void leaveLadder(Command& command) {

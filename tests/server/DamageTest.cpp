@@ -170,27 +170,38 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
     EXPECT_EQ(deleted["delSucc"], 1) << "parting from them too: " << deleted["reason"];
 }
 
-TEST_F(DamageTest, AWorldChannelThatCannotBeReadShowsNoLinesAndKeepsNobodyOut) {
+TEST_F(DamageTest, ASharedDocumentThatCannotBeReadKeepsOutOnlyWhatNeedsIt) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
     ASSERT_FALSE(morgan.askGame({{"id", "openInteractModel"}})["worldLst"].empty());
-    const auto chat = [this] {
-        Rows row =
-            m_file.query("SELECT state FROM shared WHERE realm = ? AND name = 'worldChat'", REALM_READY);
+    const auto document = [this](const std::string& name) {
+        Rows row = m_file.query("SELECT state FROM shared WHERE realm = ? AND name = ?", REALM_READY, name);
         return row.next() ? row.text(0) : "";
     };
-    m_file.execute("UPDATE shared SET state = substr(state, 1, length(state) / 2) WHERE name = 'worldChat'");
-    const std::string damaged = chat();
+    // The world channel, the arena's ladder and the mark that the server's captains have been seeded.
+    for (const char* name : {"worldChat", "arena", "opened"}) {
+        m_file.execute("UPDATE shared SET state = substr(state, 1, length(state) / 2) || '#' WHERE name = ?",
+                       name);
+    }
+    const std::string damaged = document("worldChat") + document("arena") + document("opened");
 
     EXPECT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
     const Json::Value company = morgan.askGame({{"id", "openInteractModel"}});
     EXPECT_EQ(company["ackMsgFlag"], ACK_OK) << company["reason"];
     EXPECT_TRUE(company["worldLst"].empty());
-    EXPECT_EQ(morgan.askGame({{"id", "world"}, {"sentence", "Ahoy"}})["ackMsgFlag"], ACK_STORAGE_FAULT)
-        << "a line needs the channel";
-    EXPECT_TRUE(chat() == damaged) << "the damaged channel is left as it is";
-    ASSERT_EQ(damageLog.size(), 1u);
-    EXPECT_NE(damageLog[0].find("worldChat"), std::string::npos) << damageLog[0];
+    Caller newcomer = caller();
+    EXPECT_EQ(newcomer.enter("newcomer", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    EXPECT_EQ(newcomer.askGame({{"id", "getRequestList"}})["fBeanList"].size(), 6u)
+        << "seeded captains as ever";
+    for (const ParamMap& needy :
+         {ParamMap{{"id", "world"}, {"sentence", "Ahoy"}}, ParamMap{{"id", "arenaRank"}}}) {
+        const Json::Value reply = morgan.askGame(needy);
+        EXPECT_EQ(reply["ackMsgFlag"], ACK_STORAGE_FAULT) << needy.at("id") << " needs it";
+        EXPECT_EQ(reply["file"], m_path);
+    }
+    EXPECT_TRUE(document("worldChat") + document("arena") + document("opened") == damaged)
+        << "the damaged documents are left as they are";
+    EXPECT_EQ(damageLog.size(), 3u);
 }
 
 TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnTheOtherServer) {
