@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -64,6 +65,14 @@ void detachFromParent() {
     ::closedir(folder);
 }
 
+/// Whether a child process has ended, which `wait` waits for. One that cannot be waited for counts as ended.
+bool hasEnded(pid_t child, bool wait) {
+    for (;;) {
+        const pid_t ended = ::waitpid(child, nullptr, wait ? 0 : WNOHANG);
+        if (ended != -1 || errno != EINTR) return ended != 0;
+    }
+}
+
 /// The box waits in a process of its own, while this one still hears a close of its window or a signal to
 /// end, which then closes the box: a native box would otherwise hold the game for as long as it shows.
 void showNativeBox(const std::string& title, const std::string& text, SDL_Window* window) {
@@ -82,10 +91,10 @@ void showNativeBox(const std::string& title, const std::string& text, SDL_Window
         ::_exit(EXIT_SUCCESS);
     }
     ::setpgid(box, box);
-    while (::waitpid(box, nullptr, WNOHANG) == 0) {
+    while (!hasEnded(box, false)) {
         if (askedToEnd()) {
             ::kill(-box, SIGKILL);
-            ::waitpid(box, nullptr, 0);
+            hasEnded(box, true);
             return;
         }
         Clock::sleep(kAskedToEndPollSeconds);
