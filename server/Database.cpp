@@ -133,6 +133,8 @@ int defineFunctions(sqlite3* connection) {
                                       bareName, nullptr, nullptr, nullptr);
 }
 
+const int DatabaseError::kDamaged = SQLITE_CORRUPT;
+
 bool DatabaseError::isStorageFault() const {
     switch (m_code & 0xff) {
         case SQLITE_CORRUPT:

@@ -27,6 +27,9 @@ public:
     /// `code` is SQLite's result code, 0 when there is none.
     explicit DatabaseError(const std::string& what, int code = 0) : std::runtime_error(what), m_code(code) {}
 
+    /// The code of a file whose contents are damaged.
+    static const int kDamaged;
+
     /// The file cannot be read or written: its pages are damaged, the disk is full, or it may not be
     /// changed. Asking again does not help, unlike a database that another program holds for a while.
     bool isStorageFault() const;

@@ -69,7 +69,7 @@ Json::Value GameService::answer(RealmId realmId, const std::string& url, const P
     checkToken(params);
     const Account account = checkSession(params);
     const std::string& name = params.text("id");
-    Realm realm(m_database, realmId);
+    Realm realm = realmOf(realmId);
     if (name == "login") return login(realm, account, params);
 
     if (auto repeated = m_replies.find(account.id, url)) return *repeated;
@@ -90,28 +90,28 @@ Json::Value GameService::answer(RealmId realmId, const std::string& url, const P
 }
 
 Json::Value GameService::execute(const std::string& roleId, const Params& params) {
-    Realm realm(m_database, realmOfRole(roleId));
+    Realm realm = realmOf(realmOfRole(roleId));
     Json::Value reply = runCommand(realm, realm.role(roleId), params);
     realm.save();
     return reply;
 }
 
 void GameService::edit(const std::string& roleId, const std::function<void(Command&)>& change) {
-    Realm realm(m_database, realmOfRole(roleId));
+    Realm realm = realmOf(realmOfRole(roleId));
     Command command = makeCommand(realm, realm.role(roleId));
     change(command);
     realm.save();
 }
 
 void GameService::tryOut(const std::string& roleId, const std::function<void(Command&)>& change) {
-    Realm realm(m_database, realmOfRole(roleId));
+    Realm realm = realmOf(realmOfRole(roleId));
     Command command = makeCommand(realm, realm.role(roleId));
     change(command);
 }
 
 std::string GameService::ensureRole(RealmId realmId, const Account& account, const std::string& name,
                                     bool skipFirstSteps) {
-    Realm realm(m_database, realmId);
+    Realm realm = realmOf(realmId);
     Role* role = realm.findRoleOfAccount(account.id);
     if (!role) {
         role = realmId == REALM_READY ? &createReadyRole(realm, account)
@@ -122,9 +122,23 @@ std::string GameService::ensureRole(RealmId realmId, const Account& account, con
 }
 
 Json::Value GameService::describeRole(RealmId realmId, const Account& account) {
-    Realm realm(m_database, realmId);
+    Realm realm = realmOf(realmId);
     Json::Value summary;
-    if (const Role* role = realm.findRoleOfAccount(account.id)) {
+    const Role* role = nullptr;
+    try {
+        role = realm.findRoleOfAccount(account.id);
+    } catch (const DamagedRecord&) {
+        // The list is shown from what the table of roles holds beside the record, so that the player can
+        // still play on the other server; entering this one is refused with the file.
+        Rows row = m_database.query("SELECT name, level FROM roles WHERE realm = ? AND account = ?", realmId,
+                                    account.id);
+        row.next();
+        summary["name"] = row.text(0);
+        summary["imgID"] = kDefaultPicture;
+        summary["level"] = static_cast<Json::Int64>(row.integer(1));
+        return summary;
+    }
+    if (role) {
         for (const char* key : {"name", "imgID", "level"}) summary[key] = role->state[key];
     } else if (realmId == REALM_READY) {
         // The ready role is only made when the account first enters, but the list promises it already.
@@ -167,10 +181,13 @@ Json::Value GameService::login(Realm& realm, const Account& account, const Param
 
     Role& role = roleForLogin(realm, account, params);
     Command command = makeCommand(realm, role, params);
-    runHooks(Moment::BeforeCommand, command);
-    // The login reply tells the whole state, so the news that led up to it would be applied twice.
-    command.as(role).finish();
-    runHooks(Moment::Login, command);
+    // A login names nothing that a table looks up, so a lookup that fails is of what the role's record holds.
+    readRecord("role " + role.id, [&] {
+        runHooks(Moment::BeforeCommand, command);
+        // The login reply tells the whole state, so the news that led up to it would be applied twice.
+        command.as(role).finish();
+        runHooks(Moment::Login, command);
+    });
     command.reply()["roleState"] = ROLE_LOGGED_IN;
     command.reply()["rid"] = role.id;
 
@@ -203,8 +220,11 @@ Role& GameService::createRole(Realm& realm, const Account& account, const std::s
     Role& role = realm.createRole(name, imgId, account.id);
     Command command = makeCommand(realm, role);
     if (skipFirstSteps) command.guideFirstSteps(false);
-    if (Json::Value& opened = realm.shared("opened"); opened.isNull()) {
-        opened = true;
+    // A mark that cannot be read was left by an opening all the same.
+    bool opened = true;
+    realm.readsShared("opened", [&] { opened = !realm.shared("opened").isNull(); });
+    if (!opened) {
+        realm.shared("opened") = true;
         runHooks(Moment::RealmOpened, command);
     }
     // Only now are the seeded characters sure to exist, and their names are taken as well, and so is

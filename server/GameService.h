@@ -13,6 +13,7 @@
 #include "server/Accounts.h"
 #include "server/Allowance.h"
 #include "server/Command.h"
+#include "server/Records.h"
 #include "server/ReplyArchive.h"
 
 namespace server {
@@ -48,6 +49,8 @@ public:
     /// Lets the client's test top-up set wallets. Off unless a test switches it on.
     void allowWalletTopUps(bool allowed) { m_walletTopUps = allowed; }
     void guideFirstSteps(bool guided) { m_guidedFirstSteps = guided; }
+    /// Hears once of each role that is left out because its record cannot be read.
+    void tellDamageTo(std::function<void(const std::string&)> write) { m_damage.setWriter(std::move(write)); }
 
 private:
     void checkToken(const Params& params);
@@ -63,6 +66,7 @@ private:
     Json::Value deleteRole(Realm& realm, Role& role, const Account& account);
 
     RealmId realmOfRole(const std::string& roleId);
+    Realm realmOf(RealmId id) { return Realm(m_database, id, &m_damage); }
     Command makeCommand(Realm& realm, Role& role, const Params& params = {});
 
     Database& m_database;
@@ -73,6 +77,7 @@ private:
     Accounts m_accounts;
     ReplyArchive m_replies;
     Allowance m_guesses;  ///< of unknown sessions
+    DamageLog m_damage;
     bool m_walletTopUps = false;
     bool m_guidedFirstSteps = false;
 };

@@ -34,6 +34,8 @@ ServerOptions withDefaults(ServerOptions options) {
     if (!options.seed) options.seed = std::random_device()();
     if (!options.onFault)
         options.onFault = [](const std::string& fault) { std::cerr << "server: " << fault << '\n'; };
+    if (!options.onDamage)
+        options.onDamage = [](const std::string& damage) { std::cerr << "server: " << damage << '\n'; };
     return options;
 }
 
@@ -116,6 +118,7 @@ struct LocalServer::Parts {
           passwords(options.clock, options.sleep) {
         game.allowWalletTopUps(options.walletTopUps);
         game.guideFirstSteps(options.guidedFirstSteps);
+        game.tellDamageTo(options.onDamage);
     }
 
     /// Runs a request as one transaction, and turns whatever ends it early into a reply.

@@ -32,6 +32,9 @@ struct ServerOptions {
     std::optional<std::uint64_t> seed{};
     /// Told when a rule or the database fails; prints to standard error when empty.
     std::function<void(const std::string&)> onFault{};
+    /// Told once of each other role that is left out of what a player is shown because its record cannot be
+    /// read; prints to standard error when empty.
+    std::function<void(const std::string&)> onDamage{};
     /// Lets the client's test top-up set wallets, for tests.
     bool walletTopUps = false;
     /// A role created on the first server starts at the tutorial's first step; without, it has it done.

@@ -5,6 +5,7 @@
 
 #include "server/Database.h"
 #include "server/JsonText.h"
+#include "server/Records.h"
 #include "server/Refusal.h"
 
 namespace server {
@@ -25,6 +26,23 @@ std::optional<std::int64_t> idOf(const std::string& text) {
 
 [[noreturn]] void refuseMissingRole(const std::string& id) {
     refuse(protocol::ACK_BAD_PARAMETER, "there is no role '" + id + "'");
+}
+
+std::string recordOf(const std::string& id) {
+    return "role " + id;
+}
+
+std::string recordOf(std::int64_t id) {
+    return recordOf(std::to_string(id));
+}
+
+std::string sharedRecordOf(const std::string& name) {
+    return "the shared document " + name;
+}
+
+/// What every role's document holds, and the server list shows.
+bool isRoleState(const Json::Value& state) {
+    return state.isObject() && state["name"].isString() && state["imgID"].isInt() && state["level"].isInt();
 }
 
 }  // namespace
@@ -55,6 +73,7 @@ Role Realm::copyOfRole(const std::string& id) {
     if (!number) refuseMissingRole(id);
     Rows row = m_database.query("SELECT account, state FROM roles WHERE id = ? AND realm = ?", *number, m_id);
     if (!row.next()) refuseMissingRole(id);
+    refuseDamaged(*number);
     const auto loaded = m_roles.find(*number);
     return loaded != m_roles.end() ? loaded->second.current : fromRow(*number, row);
 }
@@ -67,6 +86,18 @@ void Realm::setMember(const std::string& id, const std::string& section, const s
         loaded->second.current.state[section][key] = value;
     } else {
         m_members[*number][section][key] = value;
+    }
+}
+
+bool Realm::readsRole(const std::string& id, const std::function<void()>& read) {
+    try {
+        readRecord(recordOf(id), read);
+        return true;
+    } catch (const DamagedRecord& damage) {
+        if (damage.record() != recordOf(id)) throw;
+        if (const auto number = idOf(id)) m_damaged.insert(*number);
+        if (m_damage) m_damage->tell(damage);
+        return false;
     }
 }
 
@@ -105,8 +136,9 @@ std::vector<Role*> Realm::nearestInLevel(int level, std::size_t most, const Role
         while (found.size() < most && (hasBelow || hasAbove)) {
             const bool takeBelow = hasBelow && (!hasAbove || below.integer(0) < above.integer(0));
             Rows& next = takeBelow ? below : above;
-            if (wanted(std::to_string(next.integer(0)), next.text(1)))
-                found.push_back(&load(next.integer(0)));
+            const std::int64_t id = next.integer(0);
+            if (wanted(std::to_string(id), next.text(1)))
+                readsRole(std::to_string(id), [&] { found.push_back(&load(id)); });
             (takeBelow ? hasBelow : hasAbove) = next.next();
         }
     }
@@ -129,32 +161,44 @@ void Realm::deleteRole(const Role& role) {
 }
 
 Json::Value& Realm::shared(const std::string& name) {
-    const auto [entry, isNew] = m_shared.try_emplace(name);
-    auto& [current, stored] = entry->second;
-    if (isNew) {
-        Rows rows = m_database.query("SELECT state FROM shared WHERE realm = ? AND name = ?", m_id, name);
-        if (rows.next()) current = stored = parseJsonText(rows.text(0), "the shared document " + name);
+    if (const auto loaded = m_shared.find(name); loaded != m_shared.end()) return loaded->second.current;
+    Loaded<Json::Value> document;
+    Rows rows = m_database.query("SELECT state FROM shared WHERE realm = ? AND name = ?", m_id, name);
+    if (rows.next()) document.current = document.stored = parseRecord(rows.text(0), sharedRecordOf(name));
+    return m_shared.emplace(name, std::move(document)).first->second.current;
+}
+
+bool Realm::readsShared(const std::string& name, const std::function<void()>& read) {
+    try {
+        readRecord(sharedRecordOf(name), read);
+        return true;
+    } catch (const DamagedRecord& damage) {
+        if (damage.record() != sharedRecordOf(name)) throw;
+        if (m_damage) m_damage->tell(damage);
+        return false;
     }
-    return current;
 }
 
 void Realm::save() {
     for (const auto& [id, role] : m_roles) {
-        if (role.current.state != role.stored) saveRole(id, role);
+        if (role.current.state != role.stored && !m_damaged.contains(id)) saveRole(id, role);
     }
     for (const auto& [name, document] : m_shared) {
         if (document.current == document.stored) continue;
         m_database.execute("INSERT OR REPLACE INTO shared (realm, name, state) VALUES (?, ?, ?)", m_id, name,
                            toJsonText(document.current));
     }
-    // Only the members are written, so that the roles need not be read.
+    // Only the members are written, so that the roles need not be read. A record that is not JSON is left
+    // as it is.
     for (const auto& [id, sections] : m_members) {
+        if (m_damaged.contains(id)) continue;
         for (const std::string& section : sections.getMemberNames()) {
             for (const std::string& key : sections[section].getMemberNames()) {
                 const std::string path = "$.\"" + section + "\".\"" + key + "\"";
                 m_database.execute(
-                    "UPDATE roles SET state = json_set(state, ?, json(?)) WHERE id = ? AND realm = ?", path,
-                    toJsonText(sections[section][key]), id, m_id);
+                    "UPDATE roles SET state = json_set(state, ?, json(?)) "
+                    "WHERE id = ? AND realm = ? AND json_valid(state)",
+                    path, toJsonText(sections[section][key]), id, m_id);
             }
         }
     }
@@ -178,7 +222,10 @@ Role* Realm::firstRole(Rows ids) {
 
 std::vector<Role*> Realm::allRoles(Rows ids) {
     std::vector<Role*> all;
-    while (ids.next()) all.push_back(&load(ids.integer(0)));
+    while (ids.next()) {
+        const std::int64_t id = ids.integer(0);
+        readsRole(std::to_string(id), [&] { all.push_back(&load(id)); });
+    }
     return all;
 }
 
@@ -188,25 +235,28 @@ int Realm::levelBound(const char* sql) {
 }
 
 Role& Realm::load(std::int64_t id) {
-    const auto [entry, isNew] = m_roles.try_emplace(id);
-    auto& [role, stored] = entry->second;
-    if (isNew) {
-        Rows row = m_database.query("SELECT account, state FROM roles WHERE id = ?", id);
-        row.next();
-        role = fromRow(id, row);
-        stored = role.state;
-        // The members set while it was not loaded are not in the database yet: what it holds then tells
-        // `save` to write the role with them.
-        if (m_members.erase(id) > 0) stored = parseJsonText(row.text(1), "the state of role " + role.id);
-    }
-    return role;
+    refuseDamaged(id);
+    if (const auto loaded = m_roles.find(id); loaded != m_roles.end()) return loaded->second.current;
+    Rows row = m_database.query("SELECT account, state FROM roles WHERE id = ?", id);
+    row.next();
+    Loaded<Role> role{.current = fromRow(id, row)};
+    role.stored = role.current.state;
+    // The members set while it was not loaded are not in the database yet: what it holds then tells `save`
+    // to write the role with them.
+    if (m_members.erase(id) > 0) role.stored = parseRecord(row.text(1), recordOf(id));
+    return m_roles.emplace(id, std::move(role)).first->second.current;
+}
+
+void Realm::refuseDamaged(std::int64_t id) const {
+    if (m_damaged.contains(id)) throw DamagedRecord(recordOf(id), "it was found damaged before");
 }
 
 Role Realm::fromRow(std::int64_t id, const Rows& row) const {
     Role role;
     role.id = std::to_string(id);
     role.account = row.integer(0);
-    role.state = parseJsonText(row.text(1), "the state of role " + role.id);
+    role.state = parseRecord(row.text(1), recordOf(id));
+    if (!isRoleState(role.state)) throw DamagedRecord(recordOf(id), "it holds no name, picture and level");
     if (const auto set = m_members.find(id); set != m_members.end()) {
         for (const std::string& section : set->second.getMemberNames()) {
             for (const std::string& key : set->second[section].getMemberNames())

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace server {
 
 class Database;
+class DamageLog;
 class Rows;
 
 /// The ids of the server list's two entries.
@@ -26,11 +28,14 @@ inline constexpr int kReadyRoleLevel = 40;
 
 class Realm {
 public:
-    Realm(Database& database, RealmId id) : m_database(database), m_id(id) {}
+    /// `damage` hears of the roles that are left out because their records cannot be read.
+    Realm(Database& database, RealmId id, DamageLog* damage = nullptr)
+        : m_database(database), m_id(id), m_damage(damage) {}
 
     RealmId id() const { return m_id; }
 
-    /// Null when there is no such role. Roles stay where they are until the command ends.
+    /// Null when there is no such role. Roles stay where they are until the command ends. A role whose
+    /// record cannot be read throws `DamagedRecord` (Records.h), here and wherever a role is asked for by id.
     Role* findRole(const std::string& id);
     Role* findRoleByName(const std::string& name);
     Role* findRoleOfAccount(std::int64_t account);
@@ -48,7 +53,14 @@ public:
     void setMember(const std::string& id, const std::string& section, const std::string& key,
                    const Json::Value& value);
 
+    /// Calls `read`, which reads the role `id` among others, and tells whether the role's record could be
+    /// read. One that cannot is left out of what is being listed: `read` stops where it failed, the role is
+    /// neither read again nor saved in this command, and the log is told once. Whatever `read` changes
+    /// before it is through stays changed.
+    bool readsRole(const std::string& id, const std::function<void()>& read);
+
     /// Every role, seeded or played, oldest first. This loads them all, so no request should need it.
+    /// These lists and `nearestInLevel` leave out the roles whose records cannot be read.
     std::vector<Role*> roles();
     /// The seeded characters, oldest first.
     std::vector<Role*> seededRoles();
@@ -71,7 +83,11 @@ public:
     void deleteRole(const Role& role);
 
     /// A document that belongs to no role (the world chat, the arena's ranking); null until first written.
+    /// Throws `DamagedRecord` when it cannot be read.
     Json::Value& shared(const std::string& name);
+    /// Calls `read`, which reads the shared document `name`, and tells whether it could be read; the log is
+    /// told once of one that cannot, as of a role in `readsRole`.
+    bool readsShared(const std::string& name, const std::function<void()>& read);
 
     void save();
 
@@ -89,12 +105,17 @@ private:
     int levelBound(const char* sql);
     Role& load(std::int64_t id);
     /// The role of a row of its account and state, with the members set on it while it was not loaded.
+    /// Throws `DamagedRecord` when the state is not a role's.
     Role fromRow(std::int64_t id, const Rows& row) const;
+    void refuseDamaged(std::int64_t id) const;
     void saveRole(std::int64_t id, const Loaded<Role>& role);
 
     Database& m_database;
     RealmId m_id;
+    DamageLog* m_damage;
     std::map<std::int64_t, Loaded<Role>> m_roles;
+    /// The roles found damaged in this command, which are not read again.
+    std::set<std::int64_t> m_damaged;
     std::map<std::string, Loaded<Json::Value>> m_shared;
     /// What `setMember` set on roles that were not loaded, by role: {section: {key: value}}.
     std::map<std::int64_t, Json::Value> m_members;

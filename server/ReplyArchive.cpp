@@ -1,7 +1,7 @@
 #include "server/ReplyArchive.h"
 
 #include "server/Database.h"
-#include "server/JsonText.h"
+#include "server/Records.h"
 #include "server/Secrets.h"
 
 namespace server {
@@ -16,7 +16,7 @@ std::optional<Json::Value> ReplyArchive::find(std::int64_t account, std::string_
     Rows rows = m_database.query("SELECT reply FROM replies WHERE account = ? AND request_hash = ?", account,
                                  secrets::digest(url));
     if (!rows.next()) return std::nullopt;
-    return parseJsonText(rows.text(0), "a stored reply");
+    return parseRecord(rows.text(0), "a stored reply");
 }
 
 void ReplyArchive::store(std::int64_t account, std::string_view url, const std::string& replyText) {

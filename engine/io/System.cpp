@@ -1,11 +1,19 @@
 #include "engine/io/System.h"
 
 #include <SDL.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Console.h"
 
 namespace engine {
@@ -32,14 +40,79 @@ SDL_Window* visibleWindow() {
     return window && !(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) ? window : nullptr;
 }
 
+/// How often a wait for the player looks whether the game has been asked to end.
+constexpr double kAskedToEndPollSeconds = 0.02;
+
+/// Whether the window was closed or the process was told to end, which SDL turns into the same event. The
+/// event is left for the game's own loop, which ends the game.
+bool askedToEnd() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
+/// Makes each descriptor that the game holds, its display's connection among them, lead nowhere in a child
+/// process, so that nothing which the child does with the copies of the game's objects reaches them.
+void detachFromParent() {
+    const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (nowhere < 0 || !folder) return;
+    const int listing = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        const int descriptor = std::atoi(entry->d_name);
+        if (descriptor > STDERR_FILENO && descriptor != nowhere && descriptor != listing)
+            ::dup2(nowhere, descriptor);
+    }
+    ::closedir(folder);
+}
+
+/// Whether a child process has ended, which `wait` waits for. One that cannot be waited for counts as ended.
+bool hasEnded(pid_t child, bool wait) {
+    for (;;) {
+        const pid_t ended = ::waitpid(child, nullptr, wait ? 0 : WNOHANG);
+        if (ended != -1 || errno != EINTR) return ended != 0;
+    }
+}
+
+/// The box waits in a process of its own, while this one still hears a close of its window or a signal to
+/// end, which then closes the box: a native box would otherwise hold the game for as long as it shows.
+void showNativeBox(const std::string& title, const std::string& text, SDL_Window* window) {
+    const std::string wrapped = wrapForBox(text);
+    const pid_t box = ::fork();
+    if (box < 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), window);
+        return;
+    }
+    if (box == 0) {
+        // A group of its own, which takes in whatever helper the box starts, so that one signal ends all.
+        ::setpgid(0, 0);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+        detachFromParent();
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), window);
+        ::_exit(EXIT_SUCCESS);
+    }
+    ::setpgid(box, box);
+    while (!hasEnded(box, false)) {
+        if (askedToEnd()) {
+            ::kill(-box, SIGKILL);
+            hasEnded(box, true);
+            return;
+        }
+        Clock::sleep(kAskedToEndPollSeconds);
+    }
+}
+
 }  // namespace
 
 void showMessageBox(const std::string& title, const std::string& text) {
     if (const auto handler = current(g_messageBoxHandler)) return handler(title, text);
     console::info(title + ": " + text);
-    if (SDL_Window* window = visibleWindow()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text).c_str(), window);
-    }
+    if (SDL_Window* window = visibleWindow()) showNativeBox(title, text, window);
+}
+
+void pauseUnlessAskedToEnd(double seconds) {
+    if (!visibleWindow()) return Clock::sleep(seconds);
+    for (const double end = Clock::now() + seconds; Clock::now() < end && !askedToEnd();)
+        Clock::sleep(kAskedToEndPollSeconds);
 }
 
 std::string wrapForBox(std::string_view text, std::size_t width) {

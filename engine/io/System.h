@@ -8,10 +8,15 @@
 
 namespace engine {
 
-// Shows a native box and waits until it is closed. The title and text go to the console first, so that a
-// terminal has them whether or not a box can show; without a visible window, or off the main thread, nothing
-// waits. The box breaks the text into lines with wrapForBox.
+// Shows a native box and waits until it is closed, or until the window is closed or the process is told to
+// end: then the box goes, and the game's loop ends the game. The title and text go to the console first, so
+// that a terminal has them whether or not a box can show; without a visible window, or off the main thread,
+// nothing waits. The box breaks the text into lines with wrapForBox.
 void showMessageBox(const std::string& title, const std::string& text);
+
+// Waits so many seconds, or on the main thread of a visible window until the game is asked to end, as a box
+// does.
+void pauseUnlessAskedToEnd(double seconds);
 
 // A native box is as wide as its longest line, so a text meant for one is broken at spaces into lines of at
 // most `width` characters. Its own line breaks stay; a word longer than half the width, such as a path,

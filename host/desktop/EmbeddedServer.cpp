@@ -26,6 +26,7 @@ server::ServerOptions embeddedServerOptions() {
             .clock = engine::Clock::wallMilliseconds,
             .sleep = [](std::int64_t ms) { engine::Clock::sleep(static_cast<double>(ms) / 1000); },
             .onFault = [](const std::string& fault) { engine::console::error("server: " + fault); },
+            .onDamage = [](const std::string& damage) { engine::console::warning("server: " + damage); },
             .guidedFirstSteps = !isSwitchedOff(kGuidedFirstStepsVariable),
             // Known to this process alone, which lives no longer than the server: other programs on the
             // machine cannot sign a request that the server takes.

@@ -33,7 +33,7 @@ int Friends::relation(const std::string& rid) const {
 std::string Friends::closest() const {
     std::string found;
     for (const std::string& rid : m_command.state()[kIntimacies].getMemberNames()) {
-        if (found.empty() || intimacy(rid) > intimacy(found)) found = rid;
+        if ((found.empty() || intimacy(rid) > intimacy(found)) && !isDamaged(m_command, rid)) found = rid;
     }
     return found;
 }
@@ -68,7 +68,9 @@ void Friends::part(Role& other) {
 void Friends::partFromAll() {
     for (const char* list : {kIntimacies, kSent, kReceived}) {
         for (const std::string& rid : m_command.state()[list].getMemberNames()) {
-            if (Role* other = m_command.realm().findRole(rid)) part(*other);
+            m_command.realm().readsRole(rid, [&] {
+                if (Role* other = m_command.realm().findRole(rid)) part(*other);
+            });
         }
     }
 }
@@ -89,8 +91,11 @@ void Friends::send() {
                                     {kSent, "inviFBeanList"},
                                     {kReceived, "recReqFBeanList"}}) {
         reply[key] = Json::arrayValue;
-        for (const std::string& rid : m_command.state()[list].getMemberNames())
-            reply[key].append(card(m_command.realm().role(rid)));
+        for (const std::string& rid : m_command.state()[list].getMemberNames()) {
+            Json::Value shown;
+            if (m_command.realm().readsRole(rid, [&] { shown = card(m_command.realm().role(rid)); }))
+                reply[key].append(std::move(shown));
+        }
     }
     reply["friendCount"] = reply["fBeanList"].size();
     reply["maxCount"] = Ledger::lasting(m_command)["friendMaxCount"];
@@ -102,6 +107,21 @@ int relationAt(const Tables& tables, int intimacy) {
             return grade["relation"].asInt();
     }
     return 0;
+}
+
+bool isDamaged(Command& command, const std::string& rid) {
+    bool missing = false;
+    const bool read = command.realm().readsRole(rid, [&] {
+        Role copy;
+        try {
+            copy = command.realm().copyOfRole(rid);
+        } catch (const Refusal&) {
+            missing = true;
+            return;
+        }
+        Friends(command).card(copy);
+    });
+    return !read && !missing;
 }
 
 bool hasRaiders(Command& command) {

@@ -41,6 +41,10 @@ private:
 /// The grade of friendship ("relation" of the table "friend_level") that an intimacy has reached.
 int relationAt(const Tables& tables, int intimacy);
 
+/// Whether a role that exists has a record that cannot be read as far as lists show it, by its card. Such a
+/// role is left out of them, and the log is told (see `Realm::readsRole`).
+bool isDamaged(Command& command, const std::string& rid);
+
 /// Whether sea raiders lie in the role's harbour. They come every morning; seeded characters get every other
 /// day off.
 bool hasRaiders(Command& command);

@@ -61,7 +61,12 @@ int fightValueOf(Command& command, const std::string& id) {
 /// Places the role above the first that is weaker, and saves the ladder.
 void placeByStrength(Command& command, Ladder& ladder, const std::string& id) {
     const int strength = fightValueOf(command, id);
-    const auto isWeaker = [&](const std::string& other) { return fightValueOf(command, other) < strength; };
+    // A role whose record cannot be read keeps its place, and is never passed.
+    const auto isWeaker = [&](const std::string& other) {
+        bool weaker = false;
+        command.realm().readsRole(other, [&] { weaker = fightValueOf(command, other) < strength; });
+        return weaker;
+    };
     const auto place = ladder.insert(std::ranges::find_if(ladder, isWeaker), id);
     saveLadder(command, ladder, place - ladder.begin());
 }
@@ -80,10 +85,12 @@ void sendRoles(Command& command, int firstRank, int count) {
     Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
     for (int rank = firstRank; rank < firstRank + count && rank <= std::ssize(ladder); ++rank) {
         // A copy, so that the list holds one role at a time.
-        Role role = command.realm().copyOfRole(ladder[rank - 1]);
-        Command theirs = command.as(role);
-        merge(list.append(Captain(theirs).card(command.role())),
-              object({{"rName", theirs.role().name()}, {"rank", rank}}));
+        command.realm().readsRole(ladder[rank - 1], [&] {
+            Role role = command.realm().copyOfRole(ladder[rank - 1]);
+            Command theirs = command.as(role);
+            merge(list.append(Captain(theirs).card(command.role())),
+                  object({{"rName", theirs.role().name()}, {"rank", rank}}));
+        });
     }
 }
 
@@ -155,9 +162,12 @@ void rankSeededRoles(Command& command) {
     for (const Role* role : command.realm().seededRoles()) placeByStrength(command, ladder, role->id);
 }
 
+/// A ladder that cannot be read leaves the role unranked, until the arena itself needs the ladder.
 void rankReadyRole(Command& command) {
-    Ladder ladder = loadLadder(command);
-    placeByStrength(command, ladder, command.role().id);
+    command.realm().readsShared("arena", [&] {
+        Ladder ladder = loadLadder(command);
+        placeByStrength(command, ladder, command.role().id);
+    });
 }
 
 void leaveLadder(Command& command) {

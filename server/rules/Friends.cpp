@@ -90,7 +90,11 @@ void sendFound(Command& command, const Realm::RoleFilter& wanted) {
     const std::vector<Role*> found =
         command.realm().nearestInLevel(command.role().level(), kMostFound, wanted);
     Json::Value& list = command.reply()["ffBeanList"] = Json::arrayValue;
-    for (Role* role : found) list.append(Friends(command).card(*role));
+    for (Role* role : found) {
+        Json::Value card;
+        if (command.realm().readsRole(role->id, [&] { card = Friends(command).card(*role); }))
+            list.append(std::move(card));
+    }
 }
 
 /// Captains near the role's level that it has nothing to do with yet.
@@ -190,10 +194,15 @@ void deliverLines(Command& command) {
     Json::Value& waiting = command.state()[kPrivateLines];
     if (waiting.empty()) return command.state().removeMember(kPrivateLines);
     for (const std::string& rid : waiting.getMemberNames()) {
+        bool onLine = false;
+        const bool known = command.realm().readsRole(rid, [&] {
+            const Role* sender = command.realm().findRole(rid);
+            onLine = sender && sender->isSeeded();
+        });
+        if (!known) continue;
         command.reply()["chatMap"][rid] = waiting[rid];
         command.reply()["fID"] = rid;
-        const Role* sender = command.realm().findRole(rid);
-        command.reply()["onLine"] = sender && sender->isSeeded() ? 1 : 0;
+        command.reply()["onLine"] = onLine ? 1 : 0;
     }
     command.state().removeMember(kPrivateLines);
 }
@@ -321,6 +330,7 @@ void addReport(Command& command, const Role& other, int kind, std::int64_t at, c
 void getFightReport(Command& command) {
     Json::Value& list = command.reply()["repList"] = Json::arrayValue;
     for (const Json::Value& report : command.state()[kReports]) {
+        if (isDamaged(command, report["fRID"].asString())) continue;
         const std::int64_t age = std::max<std::int64_t>(0, command.nowSeconds() - report["at"].asInt64());
         list.append(object({{"fpType", report["fpType"]},
                             {"fRID", report["fRID"]},
@@ -334,15 +344,20 @@ void getFightReport(Command& command) {
 
 /// Captains have asked to be friends, friends have sent gifts, and others have come for the treasure.
 void readyCompany(Command& command) {
-    const std::vector<Role*> seeded = command.realm().seededRoles();
+    std::vector<Role*> seeded = command.realm().seededRoles();
+    std::erase_if(seeded, [&](const Role* role) { return isDamaged(command, role->id); });
+    if (seeded.empty()) return;
     std::vector<Role*> strangers = seeded;
     std::erase_if(strangers, [&](const Role* role) { return isKnown(command, role->id); });
     Friends friends(command);
     for (int i = 0; i < std::min<int>(2, std::ssize(strangers)); ++i) {
-        Command theirs = command.as(*strangers[i]);
-        Friends(theirs).invite(command.role());
+        command.realm().readsRole(strangers[i]->id, [&] {
+            Command theirs = command.as(*strangers[i]);
+            Friends(theirs).invite(command.role());
+        });
     }
-    if (std::ssize(strangers) > 2) friends.invite(*strangers[2]);
+    if (std::ssize(strangers) > 2)
+        command.realm().readsRole(strangers[2]->id, [&] { friends.invite(*strangers[2]); });
 
     std::vector<Role*> mates = seeded;
     std::erase_if(mates, [&](const Role* role) { return !friends.has(role->id); });
@@ -360,7 +375,10 @@ void readyCompany(Command& command) {
     for (std::size_t i = 0; i < std::size(kReadyReports) && !rivals.empty(); ++i) {
         const ReportSeed& report = kReadyReports[i];
         Role& other = *rivals[i % rivals.size()];
-        const std::string param1 = report.kind <= 3 ? heldPiece(command, other) : report.param1;
+        std::string param1 = report.param1;
+        if (report.kind <= 3 &&
+            !command.realm().readsRole(other.id, [&] { param1 = heldPiece(command, other); }))
+            continue;
         addReport(command, other, report.kind, command.nowSeconds() - report.ageSeconds, param1);
     }
 

@@ -71,12 +71,15 @@ void openWorldChannel(Command& command) {
     command.realm().shared("worldChat") = command.tables().table("world_chat");
 }
 
-/// The last lines, but none before `first`; they then count as read.
+/// The last lines, but none before `first`; they then count as read. A channel whose lines cannot be read
+/// shows none.
 void sendWorldLines(Command& command, Json::ArrayIndex first) {
-    const Json::Value& lines = command.realm().shared("worldChat");
-    if (lines.size() > kRecentLines) first = std::max(first, lines.size() - kRecentLines);
-    for (Json::ArrayIndex i = first; i < lines.size(); ++i) command.reply()["worldLst"].append(lines[i]);
-    command.state()["worldLinesRead"] = lines.size();
+    command.realm().readsShared("worldChat", [&] {
+        const Json::Value& lines = command.realm().shared("worldChat");
+        if (lines.size() > kRecentLines) first = std::max(first, lines.size() - kRecentLines);
+        for (Json::ArrayIndex i = first; i < lines.size(); ++i) command.reply()["worldLst"].append(lines[i]);
+        command.state()["worldLinesRead"] = lines.size();
+    });
 }
 
 void communicate(Command& command) {
@@ -98,7 +101,8 @@ void openInteractModel(Command& command) {
 
 void befriendReadyRole(Command& command) {
     constexpr int kIntimacyStep = 35;
-    const std::vector<Role*> seeded = command.realm().seededRoles();
+    std::vector<Role*> seeded = command.realm().seededRoles();
+    std::erase_if(seeded, [&](const Role* role) { return isDamaged(command, role->id); });
     for (int i = 0; i < std::min<int>(kReadyRoleFriends, std::ssize(seeded)); ++i) {
         Friends(command).addIntimacy(*seeded[i], i * kIntimacyStep);
     }

@@ -9,6 +9,7 @@
 #include "server/model/Captain.h"
 #include "server/model/Deeds.h"
 #include "server/model/Fleet.h"
+#include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 #include "server/model/Supplies.h"
@@ -202,12 +203,16 @@ void Step::findTreasure() {
     m_voyage.notePiece(setId, pieceId);
 }
 
-/// The seeded character whose level suits the ocean best.
+/// The seeded character whose level suits the ocean best, of those whose records can be read.
 Role& Step::nearestRival() {
-    const std::vector<Role*> rivals = m_command.realm().seededRoles();
+    std::vector<Role*> rivals = m_command.realm().seededRoles();
     const int level = m_voyage.ocean()["level"].asInt();
-    return *std::ranges::min(rivals, {},
+    std::ranges::stable_sort(rivals, {},
                              [level](const Role* role) { return std::abs(role->level() - level); });
+    const auto readable =
+        std::ranges::find_if(rivals, [this](const Role* role) { return !isDamaged(m_command, role->id); });
+    require(readable != rivals.end(), "no captain sails these seas");
+    return **readable;
 }
 
 bool Step::fight(int type) {

@@ -54,14 +54,16 @@ void findTreasure(Command& command) {
     std::vector<Holder> holders;
     for (const std::string& id : command.realm().holdersOf(piece.id)) {
         if (id == command.role().id) continue;
-        // A copy, so that the list holds one role at a time.
-        Role holder = command.realm().copyOfRole(id);
-        Command theirs = command.as(holder);
-        if (Treasures(theirs).count(piece.setId, piece.id) <= 0) continue;
-        Json::Value card = Captain(theirs).card(command.role());
-        card["rName"] = card["name"];
-        card["sCount"] = static_cast<int>(Fleet(theirs).all().size());
-        holders.push_back({holder.level(), std::move(card)});
+        command.realm().readsRole(id, [&] {
+            // A copy, so that the list holds one role at a time.
+            Role holder = command.realm().copyOfRole(id);
+            Command theirs = command.as(holder);
+            if (Treasures(theirs).count(piece.setId, piece.id) <= 0) return;
+            Json::Value card = Captain(theirs).card(command.role());
+            card["rName"] = card["name"];
+            card["sCount"] = static_cast<int>(Fleet(theirs).all().size());
+            holders.push_back({holder.level(), std::move(card)});
+        });
     }
     if (isRobLesson(command)) std::ranges::stable_sort(holders, {}, &Holder::level);
     Json::Value& list = command.reply()["roleList"] = Json::arrayValue;

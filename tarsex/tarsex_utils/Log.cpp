@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/base/Clock.h"
 #include "engine/io/System.h"
 
 namespace {
@@ -56,7 +55,7 @@ void Log::write(Level level, Format format, ...) {
 
     if (level == Level::Assert && !kAssertionsStop) return;
     if (style.boxTitle) engine::showMessageBox(style.boxTitle, entry);
-    if (level == Level::Assert) engine::Clock::sleep(kAssertPauseSeconds);
+    if (level == Level::Assert) engine::pauseUnlessAskedToEnd(kAssertPauseSeconds);
 }
 
 long Log::beginTimeTest(Format format, ...) {

@@ -1,5 +1,6 @@
 // keltra-drive: plays the game without a display, by commands read from standard input.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "host/desktop/Options.h"
@@ -15,6 +16,9 @@ constexpr std::size_t kRepliesKept = 100;
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Under a file-size limit a write that would pass it then fails as on a full disk, which the game tells
+    // the player and the driver reports, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     drive::DriverOptions options;
     CLI::App app("Plays Keltra without a display, against a local server, in stepped time.", "keltra-drive");
     app.footer("Commands, one a line on standard input; points count from the bottom left:\n" +

@@ -1,0 +1,48 @@
+// Records of the saved game that cannot be read: a text that is not JSON, or JSON whose contents do not fit
+// the tables. Such a record is damage, like a damaged page of the file, and keeps out only what needs it.
+#pragma once
+
+#include <json/value.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "server/Database.h"
+
+namespace server {
+
+/// A storage fault: the reply names the saved game's file, since asking again would fail again.
+class DamagedRecord : public DatabaseError {
+public:
+    /// `record` names it for the log, such as "role 12" or "the shared document arena".
+    DamagedRecord(const std::string& record, const std::string& why);
+
+    const std::string& record() const { return m_record; }
+
+private:
+    std::string m_record;
+};
+
+/// A record's text as JSON. Throws `DamagedRecord` for a text that is not JSON.
+Json::Value parseRecord(const std::string& text, const std::string& record);
+
+/// Calls `read`, which reads `record` and nothing that a request names, and turns what tells that the record
+/// does not fit the tables into `DamagedRecord`: a member of the wrong type, a number written as none, a key
+/// that no table has.
+void readRecord(const std::string& record, const std::function<void()>& read);
+
+/// Writes a line for each damaged record that is left out, the first time that it is.
+class DamageLog {
+public:
+    explicit DamageLog(std::function<void(const std::string&)> write = {}) : m_write(std::move(write)) {}
+
+    void setWriter(std::function<void(const std::string&)> write) { m_write = std::move(write); }
+    void tell(const DamagedRecord& damage);
+
+private:
+    std::function<void(const std::string&)> m_write;
+    std::set<std::string> m_told;
+};
+
+}  // namespace server

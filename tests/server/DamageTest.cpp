@@ -1,0 +1,240 @@
+// What the server does with a role whose record in the saved game cannot be read, though the file itself is
+// sound: another player's or a seeded captain's is left out of whatever a player is shown, and keeps nobody
+// out; the role's own player is told the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/io/Files.h"
+#include "protocol/Codes.h"
+#include "server/Database.h"
+#include "server/LocalServer.h"
+#include "server/Secrets.h"
+#include "tests/server/Caller.h"
+
+namespace server {
+namespace {
+
+using namespace protocol;
+
+constexpr int kFreshServer = 0;
+constexpr int kReadyServer = 1;
+
+/// Replaces the first `from` after `after` with `to`; the record is left alone when either is missing.
+std::string replaced(std::string text, const std::string& after, const std::string& from,
+                     const std::string& to) {
+    const std::size_t start = text.find(after);
+    const std::size_t at = start == std::string::npos ? start : text.find(from, start);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+/// Gives the first member `key` after `after` another value.
+std::string revalued(std::string text, const std::string& after, const std::string& key,
+                     const std::string& to) {
+    const std::size_t start = text.find(after);
+    const std::size_t at = start == std::string::npos ? start : text.find("\"" + key + "\":", start);
+    if (at == std::string::npos) return text;
+    const std::size_t value = at + key.size() + 3;
+    return text.replace(value, text.find_first_of(",}", value) - value, to);
+}
+
+/// Ways in which a few changed bytes damage a record while the file stays sound.
+const struct Damage {
+    const char* what;
+    std::function<std::string(const std::string&)> apply;
+} kDamages[] = {
+    {"a brace that is not one", [](const std::string& text) { return replaced(text, "\"crew\"", "{", "#"); }},
+    {"a record cut short", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+    {"a misspelt key, which leaves a teammate without a kind",
+     [](const std::string& text) { return replaced(text, "\"crew\"", "\"resID\"", "\"resIE\""); }},
+    {"an item that no table has",
+     [](const std::string& text) { return revalued(text, "\"weapon\"", "resID", "\"Zjswq_02\""); }},
+    {"a number that is a text",
+     [](const std::string& text) { return revalued(text, "\"weapon\"", "upLevel", "\"eight\""); }},
+    {"a document that is no role's", [](const std::string&) { return std::string("[1,2]"); }},
+};
+
+class DamageTest : public testing::Test {
+protected:
+    DamageTest()
+        : m_server({.dataFolder = engine::files::fullPath("datas"),
+                    .databaseFile = m_path,
+                    .seed = 1,
+                    .onFault = [this](const std::string& fault) { faults.push_back(fault); },
+                    .onDamage = [this](const std::string& line) { damageLog.push_back(line); }}) {
+        m_server.listen();
+    }
+    ~DamageTest() override { std::filesystem::remove_all(m_folder); }
+
+    Caller caller() const { return Caller(m_server.loginUrl()); }
+
+    /// Another connection to the file, as a program that changes it behind the server's back.
+    std::string recordOf(const std::string& roleId) {
+        Rows row = m_file.query("SELECT state FROM roles WHERE id = ?", roleId);
+        return row.next() ? row.text(0) : "";
+    }
+    void damage(const std::string& roleId, const Damage& damage) {
+        const std::string before = recordOf(roleId);
+        const std::string after = damage.apply(before);
+        ASSERT_NE(after, before) << damage.what << ": the record has changed its shape";
+        m_file.execute("UPDATE roles SET state = ? WHERE id = ?", after, roleId);
+    }
+    std::string idOf(const std::string& name) {
+        Rows row = m_file.query("SELECT id FROM roles WHERE realm = ? AND name = ?", REALM_READY, name);
+        return row.next() ? row.text(0) : "";
+    }
+    std::string pieceHeldBy(const std::string& roleId) {
+        Rows row = m_file.query("SELECT piece FROM holdings WHERE role = ?", roleId);
+        return row.next() ? row.text(0) : "";
+    }
+
+    const std::string m_folder = testing::TempDir() + "keltra-damage-" + secrets::randomId();
+    const std::string m_path = (std::filesystem::create_directories(m_folder), m_folder + "/server.db");
+    std::vector<std::string> faults;
+    std::vector<std::string> damageLog;
+    LocalServer m_server;
+    Database m_file{m_path};
+};
+
+/// Whether a reply shows the role anywhere: as a card, a line's sender or a report's captain. Lines of the
+/// world channel and gifts keep only a name, which stays the player's.
+bool shows(const Json::Value& value, const std::string& roleId) {
+    if (value.isObject()) {
+        for (const char* key : {"rid", "fRID", "fID"}) {
+            if (value.isMember(key) && value[key] == roleId) return true;
+        }
+        if (value.isMember("chatMap") && value["chatMap"].isMember(roleId)) return true;
+    }
+    if (value.isObject() || value.isArray()) {
+        for (const Json::Value& member : value) {
+            if (shows(member, roleId)) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndKeepsNobodyOut) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    // The first six seeded captains are the ready role's friends and in its reports; all are on the ladder
+    // and hold treasure. Each is damaged in a way of its own, and stays so.
+    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin", "Dunstan", "Ferran"};
+    static_assert(std::size(captains) == std::size(kDamages));
+    EXPECT_TRUE(m_server.roleState(morgan.roleId)["privateLines"].isMember(idOf("Anouk")))
+        << "the first has left a line";
+
+    for (std::size_t i = 0; i < std::size(kDamages); ++i) {
+        const Damage& each = kDamages[i];
+        const std::string name = captains[i];
+        const std::string captain = idOf(name);
+        SCOPED_TRACE(name + ", " + each.what);
+        const std::vector<ParamMap> readers = {{{"id", "getRequestList"}},
+                                               {{"id", "openInteractModel"}},
+                                               {{"id", "findFriends"}, {"findName", name}},
+                                               {{"id", "arenaRank"}},
+                                               {{"id", "findTreasure"}, {"treasureID", pieceHeldBy(captain)}},
+                                               {{"id", "getFightReport"}}};
+        for (const ParamMap& reader : readers)
+            ASSERT_TRUE(shows(morgan.askGame(reader), captain)) << reader.at("id") << " lists the captain";
+
+        damage(captain, each);
+        const std::string damaged = recordOf(captain);
+        const Json::Value entered = morgan.enter("morgan", kReadyServer);
+        EXPECT_EQ(entered["ackMsgFlag"], ACK_OK) << entered["reason"];
+        EXPECT_FALSE(shows(entered, captain));
+        for (const ParamMap& reader : readers) {
+            const Json::Value reply = morgan.askGame(reader);
+            EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << reader.at("id") << ": " << reply["reason"];
+            EXPECT_FALSE(shows(reply, captain)) << reader.at("id");
+        }
+        for (const char* talk : {"communicate", "world"}) {
+            const Json::Value reply = morgan.askGame({{"id", talk}, {"sentence", "Ahoy"}});
+            EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << talk << ": " << reply["reason"];
+            EXPECT_FALSE(shows(reply, captain)) << talk;
+        }
+        // Newcomers to both servers, whom the server gives friends, rivals and reports of its captains.
+        Caller newcomer = caller();
+        const std::string account = "newcomer" + std::to_string(i);
+        EXPECT_EQ(newcomer.enter(account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
+        EXPECT_FALSE(shows(newcomer.askGame({{"id", "getRequestList"}}), captain));
+        EXPECT_EQ(newcomer.enter(account, kFreshServer, "Fresh" + std::to_string(i))["roleState"],
+                  ROLE_LOGGED_IN);
+
+        EXPECT_TRUE(recordOf(captain) == damaged) << "the damaged record is left as it is";
+        ASSERT_EQ(damageLog.size(), i + 1) << "one line for each, however often it is left out";
+        EXPECT_NE(damageLog.back().find("role " + captain), std::string::npos) << damageLog.back();
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    const Json::Value deleted = morgan.askGame({{"id", "deleteRole"}});
+    EXPECT_EQ(deleted["delSucc"], 1) << "parting from them too: " << deleted["reason"];
+}
+
+TEST_F(DamageTest, ASharedDocumentThatCannotBeReadKeepsOutOnlyWhatNeedsIt) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    ASSERT_FALSE(morgan.askGame({{"id", "openInteractModel"}})["worldLst"].empty());
+    const auto document = [this](const std::string& name) {
+        Rows row = m_file.query("SELECT state FROM shared WHERE realm = ? AND name = ?", REALM_READY, name);
+        return row.next() ? row.text(0) : "";
+    };
+    // The world channel, the arena's ladder and the mark that the server's captains have been seeded.
+    for (const char* name : {"worldChat", "arena", "opened"}) {
+        m_file.execute("UPDATE shared SET state = substr(state, 1, length(state) / 2) || '#' WHERE name = ?",
+                       name);
+    }
+    const std::string damaged = document("worldChat") + document("arena") + document("opened");
+
+    EXPECT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const Json::Value company = morgan.askGame({{"id", "openInteractModel"}});
+    EXPECT_EQ(company["ackMsgFlag"], ACK_OK) << company["reason"];
+    EXPECT_TRUE(company["worldLst"].empty());
+    Caller newcomer = caller();
+    EXPECT_EQ(newcomer.enter("newcomer", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    EXPECT_EQ(newcomer.askGame({{"id", "getRequestList"}})["fBeanList"].size(), 6u)
+        << "seeded captains as ever";
+    for (const ParamMap& needy :
+         {ParamMap{{"id", "world"}, {"sentence", "Ahoy"}}, ParamMap{{"id", "arenaRank"}}}) {
+        const Json::Value reply = morgan.askGame(needy);
+        EXPECT_EQ(reply["ackMsgFlag"], ACK_STORAGE_FAULT) << needy.at("id") << " needs it";
+        EXPECT_EQ(reply["file"], m_path);
+    }
+    EXPECT_TRUE(document("worldChat") + document("arena") + document("opened") == damaged)
+        << "the damaged documents are left as they are";
+    EXPECT_EQ(damageLog.size(), 3u);
+}
+
+TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnTheOtherServer) {
+    for (const Damage& each : kDamages) {
+        SCOPED_TRACE(each.what);
+        const std::string account = "player" + std::to_string(&each - kDamages);
+        Caller player = caller();
+        ASSERT_EQ(player.enter(account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
+        const std::string own = player.roleId;
+        damage(own, each);
+        const std::string damaged = recordOf(own);
+
+        // The list still shows the role, from what the table of roles keeps beside the record.
+        const Json::Value list =
+            player.askLogin({{"id", "login"}, {"account", account}, {"pfToken", "token of " + account}});
+        ASSERT_EQ(list["ackMsgFlag"], ACK_OK) << list["reason"];
+        EXPECT_EQ(list["sLst"][kReadyServer]["role"]["level"], 40);
+        const Json::Value refused = player.enter(account, kReadyServer);
+        EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << refused["reason"];
+        EXPECT_EQ(refused["file"], m_path);
+        EXPECT_NE(refused["reason"].asString().find("role " + own), std::string::npos) << refused["reason"];
+        EXPECT_EQ(
+            player.enter(account, kFreshServer, "Fresh" + std::to_string(&each - kDamages))["roleState"],
+            ROLE_LOGGED_IN);
+        EXPECT_TRUE(recordOf(own) == damaged) << "the damaged record is left as it is";
+        // Others play on beside it, though it stands on the ladder and near their level, where its rank moves
+        // with theirs.
+        Caller other = caller();
+        EXPECT_EQ(other.enter("other" + account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
+        for (const char* reader : {"arenaRank", "openAddFriendUI"})
+            EXPECT_EQ(other.askGame({{"id", reader}})["ackMsgFlag"], ACK_OK) << reader;
+    }
+}
+
+}  // namespace
+}  // namespace server
