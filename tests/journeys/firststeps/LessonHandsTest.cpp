@@ -1,6 +1,8 @@
 // Where the lessons' hands stand against what they point at, and what the lines beside them ask for.
 #include <cctype>
 
+#include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
+#include "Classes/gui/widget/FormationItem.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -80,6 +82,57 @@ TEST_F(FirstStepsJourney, TheLineBeforeTheSailHandNamesSetSail) {
             << "the hand is on Set sail after the line \"" << lastLine << "\"";
         shot("sail-hand-at-" + std::to_string(lesson.handStep));
         quit();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The formation's hand starts its sweep with its fingertip on the bench's mate, pointing at him, and its body
+// on none of the words round him.
+TEST_F(FirstStepsJourney, TheFormationSweepStartsOnTheMateOffTheBenchsWords) {
+    constexpr float kJump = 40;  // the hand put back on the bench moves this far in one frame
+    constexpr float kOverlap = 4;
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
+    tap(picture("main_zhenxing.png"));
+    form<FormationForm>();
+    settle();
+    const auto& hand =
+        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<FormationForm>())).node);
+    const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+    // From one return to the bench to the next: the whole sweep.
+    std::vector<Aim> sweep;
+    Rect startBox;
+    for (int frame = 0, returns = 0; frame < 600 && returns < 2; ++frame) {
+        const Aim now = aimOf(hand);
+        const bool jumped = !sweep.empty() && now.tip.distanceTo(sweep.back().tip) > kJump;
+        if (jumped && ++returns == 2) break;
+        if (jumped) sweep.clear();
+        if (sweep.empty()) startBox = hand.worldBox();
+        sweep.push_back(now);
+        step();
+    }
+    ASSERT_GT(sweep.size(), 2u);
+    const Aim start = sweep.front();
+    shot("403-sweep-start");
+    const bool onAMate =
+        std::ranges::any_of(ofClass<FormationItem>().find(),
+                            [&start](const drive::Sight& card) { return card.box.contains(start.tip); });
+    EXPECT_TRUE(onAMate) << "the sweep starts beside the mate at " << start.tip.x << ", " << start.tip.y;
+    const bool pointsIn = std::ranges::any_of(
+        ofClass<FormationItem>().find(),
+        [&start](const drive::Sight& card) { return card.box.contains(start.tip + start.towards * 6); });
+    EXPECT_TRUE(pointsIn) << "the hand points away from the mate";
+    const Rect body{startBox.origin + Vec2{startBox.size.width * 0.15f, startBox.size.height * 0.15f},
+                    {startBox.size.width * 0.7f, startBox.size.height * 0.7f}};
+    for (const drive::Sight& words :
+         drive::where("a text", [](const drive::Sight& each) { return !each.text.empty(); })
+             .within(ofClass<FormationForm>())
+             .find()) {
+        const Rect both = body.intersection(words.box);
+        EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
+            << "the hand starts its sweep on \"" << words.text << "\"";
     }
 }
 

@@ -18,9 +18,14 @@ constexpr int kSeatedInLesson = 3;
 
 /// The seat that the hand sweeps to, unless it is taken or still locked.
 constexpr int kLessonSeat = 3;
-constexpr float kHandRotation = -270;
 constexpr float kSweepSeconds = 2;
 constexpr float kFadeSeconds = 1;
+
+/// The side of the card at which the hand stands, across the way that it carries the card: below it for a
+/// way along the rows, since the bench's words stand above its cards.
+POINT_DIRECTION sideAcross(Vec2 way) {
+    return std::abs(way.x) >= std::abs(way.y) ? POINT_BOTTOM : POINT_LEFT;
+}
 
 }  // namespace
 
@@ -58,7 +63,9 @@ void FormationForm::onShowFinger() {
     const float degreesClockwise = -std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
     m_arrowImg = addImage(m_board, "quest_jiantou.png", at(leaving).anchor(kLeft).rotated(degreesClockwise));
     m_arrowImg->setScaleX(std::hypot(way.x, way.y) / m_arrowImg->getContentSize().width);
-    m_handImg = addImage(m_board, "quest_hand.png", at(card).anchor(kRight).rotated(kHandRotation));
+    // The fingertip rests on the middle of the card, and the hand's body lies off the bench's words.
+    m_handImg = addImage(m_board, "quest_hand.png", unplaced());
+    NewbieForm::poseHand(*m_handImg, {m_board->convertToWorldSpace(card), {}}, sideAcross(way));
 
     auto* sweep = act::moveTo(kSweepSeconds, seat);
     m_handImg->runAction(
