@@ -1,6 +1,7 @@
 // Where the lessons' hands stand against what they point at, and what the lines beside them ask for.
 #include <cctype>
 
+#include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/widget/FormationItem.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
@@ -134,6 +135,38 @@ TEST_F(FirstStepsJourney, TheFormationSweepStartsOnTheMateOffTheBenchsWords) {
         EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
             << "the hand starts its sweep on \"" << words.text << "\"";
     }
+}
+
+// The helm's hand lies on nothing but the helm, all along its bounce: not on the sea's markers above it, as
+// the whirlpool at the end of Gull Bay, nor on the bar's buttons beside it.
+TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
+    constexpr float kOverlap = 4;
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}});
+    followUntil([] { return sees(picture("quest_hangxinganniu.png").within(ofClass<NewbieForm>())); },
+                "the helm's lesson");
+    const auto& hand =
+        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<NewbieForm>())).node);
+    const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+    std::vector<drive::Sight> others = ofClass<gui::Button>().within(ofClass<SailForm>()).find();
+    for (const drive::Sight& marker :
+         drive::where("a marker at sea",
+                      [](const drive::Sight& each) { return each.picture.starts_with("event_"); })
+             .within(ofClass<SailForm>())
+             .find())
+        others.push_back(marker);
+    shot("helm-hand");
+    std::string covered;
+    for (int frame = 0; frame < 60 && covered.empty(); ++frame) {
+        const Rect box = hand.worldBox();
+        const Rect body{box.origin + Vec2{box.size.width * 0.15f, box.size.height * 0.15f},
+                        {box.size.width * 0.7f, box.size.height * 0.7f}};
+        for (const drive::Sight& other : others) {
+            const Rect both = body.intersection(other.box);
+            if (std::min(both.size.width, both.size.height) > kOverlap) covered = other.picture;
+        }
+        step();
+    }
+    EXPECT_EQ(covered, "") << "the helm's hand lies on " << covered;
 }
 
 }  // namespace
