@@ -169,4 +169,45 @@ TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
     EXPECT_EQ(covered, "") << "the helm's hand lies on " << covered;
 }
 
+// "All done!" stands beside the exit on no other button, be it grey or kept from the finger for the lesson,
+// and on none of the words and portraits of the board: on the forge, and on the formation with its new mate.
+TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
+    constexpr float kOverlap = 2;
+    struct Lesson {
+        server::StoryPoint point;
+        const char* opener;  ///< tapped first in the harbour, if any
+        const char* form;
+    };
+    const Lesson lessons[] = {
+        {{.savedStep = 77, .held = {"quest_yd_05"}}, nullptr, "StrengthForm"},
+        {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png", "FormationForm"},
+    };
+    for (const Lesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.form);
+        takeUpAt(lesson.point);
+        if (lesson.opener) tap(picture(lesson.opener));
+        const drive::Target bubble = textKey("newbie1").within(ofClass<NewbieForm>());
+        followUntil([&lesson, &bubble] { return sees(bubble) && sees(ofClass(lesson.form)); },
+                    std::string("the way out of ") + lesson.form);
+        settle();
+        shot(std::string("all-done-") + lesson.form);
+        const auto& text = dynamic_cast<gui::Widget&>(*expect(bubble).node);
+        const auto* pointer = dynamic_cast<const gui::Widget*>(text.getParent());
+        ASSERT_NE(pointer, nullptr);
+        const Rect body = pointer->worldBox();
+        const auto seen = [](const drive::Sight& each) {
+            const bool button = dynamic_cast<const gui::Button*>(each.node) != nullptr;
+            return (button && each.picture != "all_guanbianniu.png") || !each.text.empty() ||
+                   each.picture.starts_with("npc");
+        };
+        for (const drive::Sight& other :
+             drive::where("a button, a text or a portrait", seen).within(ofClass(lesson.form)).find()) {
+            const Rect both = body.intersection(other.box);
+            EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
+                << "the bubble lies on " << other.picture << " \"" << other.text << "\"";
+        }
+        quit();
+    }
+}
+
 }  // namespace

@@ -369,7 +369,8 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
 void HomeForm::keepHandsWithTargets(float) {
     auto* bagFinger = getChildByTag(kFingerTag);
     if (bagFinger) bagFinger->setVisible(isBagInSight() && answersAtItsMiddle(*m_wareBtn));
-    if (!m_loneHand || !m_loneHandTarget) {
+    // A hand taken off lives on until the frame's end.
+    if (!m_loneHand || !m_loneHand->getParent() || !m_loneHandTarget) {
         if (!bagFinger) unschedule(&HomeForm::keepHandsWithTargets);
         return;
     }

@@ -41,7 +41,8 @@ void FormationForm::checkLesson() {
         return;
     if (m_arrowImg) m_arrowImg->removeFromParent();
     if (m_handImg) m_handImg->removeFromParent();
-    m_exitBtn->clickTarget = true;
+    // The overlay keeps them from the player's finger, and the bubble from their place beside the exit.
+    for (gui::Button* button : {m_exitBtn, m_parts.teamBtn, m_parts.recruitBtn}) button->clickTarget = true;
     m_guide.explain(m_exitBtn, "newbie1");
     tutorial::advance();
 }
@@ -84,8 +85,13 @@ FormationSeatItem* FormationForm::lessonSeat() const {
     };
     FormationSeatItem* own = m_parts.seats[kLessonSeat];
     if (fits(own)) return own;
-    const auto found = std::ranges::find_if(m_parts.seats, fits);
-    return found == m_parts.seats.end() ? own : *found;
+    // Of the others the lowest, the front rank's first: the bubble that then shows the way out stands below
+    // the exit in the board's top right corner, and would hide a mate seated there.
+    FormationSeatItem* found = nullptr;
+    for (FormationSeatItem* seat : m_parts.seats) {
+        if (fits(seat) && (!found || seat->worldBox().minY() < found->worldBox().minY())) found = seat;
+    }
+    return found ? found : own;
 }
 
 // "Put the sturdy ones in front", the lesson says, and the front rank is where the hand takes the card: that
