@@ -173,38 +173,53 @@ TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
 // and on none of the words and portraits of the board: on the forge, and on the formation with its new mate.
 TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
     constexpr float kOverlap = 2;
+    // Below its outline the picture leaves room for the shadow, and above it a little for the stroke.
+    constexpr float kRoomBelow = 6;
+    constexpr float kRoomAbove = 1.5f;
     struct Lesson {
         server::StoryPoint point;
         const char* opener;  ///< tapped first in the harbour, if any
-        const char* form;
+        std::initializer_list<const char*> forms;
     };
     const Lesson lessons[] = {
-        {{.savedStep = 77, .held = {"quest_yd_05"}}, nullptr, "StrengthForm"},
-        {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png", "FormationForm"},
+        {{.savedStep = 77, .held = {"quest_yd_05"}}, nullptr, {"StrengthForm"}},
+        {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png", {"FormationForm"}},
+        {{.savedStep = 0, .held = {"quest_yd_02"}}, nullptr, {"PubForm", "TaskListForm"}},
+        {{.savedStep = 0, .held = {"quest_yd_10"}}, nullptr, {"ShipdeployForm", "ShipEquipShopForm"}},
+        {{.savedStep = 182, .held = {"quest_yd_10"}}, nullptr, {"ShipBagForm"}},
+        {{.savedStep = 0, .held = {"quest_yd_12"}}, nullptr, {"EquipUpgradeForm"}},
+        {{.savedStep = 0, .held = {"quest_yd_08"}}, nullptr, {"AdvancedSkillsForm"}},
+        {{.savedStep = 0, .held = {"quest_lv_16"}}, nullptr, {"FriendForm"}},
     };
     for (const Lesson& lesson : lessons) {
-        SCOPED_TRACE(lesson.form);
         takeUpAt(lesson.point);
         if (lesson.opener) tap(picture(lesson.opener));
-        const drive::Target bubble = textKey("newbie1").within(ofClass<NewbieForm>());
-        followUntil([&lesson, &bubble] { return sees(bubble) && sees(ofClass(lesson.form)); },
-                    std::string("the way out of ") + lesson.form);
-        settle();
-        shot(std::string("all-done-") + lesson.form);
-        const auto& text = dynamic_cast<gui::Widget&>(*expect(bubble).node);
-        const auto* pointer = dynamic_cast<const gui::Widget*>(text.getParent());
-        ASSERT_NE(pointer, nullptr);
-        const Rect body = pointer->worldBox();
-        const auto seen = [](const drive::Sight& each) {
-            const bool button = dynamic_cast<const gui::Button*>(each.node) != nullptr;
-            return (button && each.picture != "all_guanbianniu.png") || !each.text.empty() ||
-                   each.picture.starts_with("npc");
-        };
-        for (const drive::Sight& other :
-             drive::where("a button, a text or a portrait", seen).within(ofClass(lesson.form)).find()) {
-            const Rect both = body.intersection(other.box);
-            EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
-                << "the bubble lies on " << other.picture << " \"" << other.text << "\"";
+        for (const char* form : lesson.forms) {
+            SCOPED_TRACE(form);
+            const drive::Target bubble = textKey("newbie1").within(ofClass<NewbieForm>());
+            followUntil([form, &bubble] { return sees(bubble) && sees(ofClass(form)); },
+                        std::string("the way out of ") + form);
+            settle();
+            shot(std::string("all-done-") + form);
+            const auto& text = dynamic_cast<gui::Widget&>(*expect(bubble).node);
+            const auto* pointer = dynamic_cast<const gui::Widget*>(text.getParent());
+            ASSERT_NE(pointer, nullptr);
+            const Rect box = pointer->worldBox();
+            const float scale = box.size.height / pointer->getContentSize().height;
+            const float below = (pointer->isFlipY() ? kRoomAbove : kRoomBelow) * scale;
+            const float above = (pointer->isFlipY() ? kRoomBelow : kRoomAbove) * scale;
+            const Rect body{box.origin + Vec2{0, below}, {box.size.width, box.size.height - below - above}};
+            const auto seen = [](const drive::Sight& each) {
+                const bool button = dynamic_cast<const gui::Button*>(each.node) != nullptr;
+                return (button && each.picture != "all_guanbianniu.png") || !each.text.empty() ||
+                       each.picture.starts_with("npc");
+            };
+            for (const drive::Sight& other :
+                 drive::where("a button, a text or a portrait", seen).within(ofClass(form)).find()) {
+                const Rect both = body.intersection(other.box);
+                EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
+                    << "the bubble lies on " << other.picture << " \"" << other.text << "\"";
+            }
         }
         quit();
     }
