@@ -19,6 +19,7 @@ constexpr int kButtonsInView = 5;
 constexpr int kFirstLevelWithOffers = 6;
 constexpr int kFirstLevelWithForgeHint = 6;
 constexpr int kLastLevelWithForgeHint = 15;
+constexpr int kFingerTag = 79;
 
 // Keys of new_func_mess.
 constexpr std::string_view kFriendsFunction = "14";
@@ -162,7 +163,6 @@ void HomeForm::refreshWarehouseGuide() {
     // the tutorial may just have brought another button into sight.
     if (!isBagInSight()) m_riskScrollView->moveToItem(m_riskScrollView->itemNum() - kButtonsInView);
     finger->setFingerPosition(this, m_wareBtn);
-    schedule(&HomeForm::keepHandsWithTargets);
 }
 
 bool HomeForm::isBagInSight() const {

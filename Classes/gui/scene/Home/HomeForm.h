@@ -58,7 +58,6 @@ private:
 
     static constexpr float kLightRadius = 40;
     static constexpr int kCirclingLightTag = 520;
-    static constexpr int kFingerTag = 79;  ///< of the bag's finger
 
     // HomeFormBuild.cpp
     void buildPlayerBar();
@@ -232,7 +231,7 @@ private:
     void fly(const char* picture, const gui::Widget* target, NewbieAnimateForm1::eAnimateType type);
     /// A hand that bounces beside a target while the step stays the one under way.
     void bounceHand(gui::Widget* parent, const gui::Widget* target, POINT_DIRECTION side);
-    void keepHandsWithTargets(float seconds);
+    void keepLoneHandOnTarget(float seconds);
     /// Whether a tap at the middle of `target` reaches it, on this form.
     bool answersAtItsMiddle(const gui::Widget& target);
     void dropLoneHandOnceDone();

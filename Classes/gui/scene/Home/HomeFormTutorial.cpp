@@ -359,21 +359,16 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
     const Vec2 tap = NewbieForm::poseHand(*m_loneHand, way.edge, way.side);
     m_loneHand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
     m_loneHand->setVisible(answersAtItsMiddle(*target));
-    schedule(&HomeForm::keepHandsWithTargets);
+    schedule(&HomeForm::keepLoneHandOnTarget);
 }
 
-// A hand stays with its button as the bar scrolls, and shows only while a tap at the button's middle would
+// The hand stays with its button as the bar scrolls, and shows only while a tap at the button's middle would
 // reach it: it goes while the bar has given way to the friend bar or something lies over the button, and
-// comes back with the button. Its bounce runs on, since it moves by steps from wherever the hand is. The
-// bag's finger is made again where the bar comes to rest.
-void HomeForm::keepHandsWithTargets(float) {
-    auto* bagFinger = getChildByTag(kFingerTag);
-    if (bagFinger) bagFinger->setVisible(isBagInSight() && answersAtItsMiddle(*m_wareBtn));
+// comes back with the button. Its bounce runs on, since it moves by steps from wherever the hand is.
+void HomeForm::keepLoneHandOnTarget(float) {
     // A hand taken off lives on until the frame's end.
-    if (!m_loneHand || !m_loneHand->getParent() || !m_loneHandTarget) {
-        if (!bagFinger) unschedule(&HomeForm::keepHandsWithTargets);
-        return;
-    }
+    if (!m_loneHand || !m_loneHand->getParent() || !m_loneHandTarget)
+        return unschedule(&HomeForm::keepLoneHandOnTarget);
     const Vec2 now = m_loneHand->getParent()->convertToNodeSpace(m_loneHandTarget->worldBox().origin);
     m_loneHand->setPosition(m_loneHand->getPosition() + (now - m_loneHandTargetAt));
     m_loneHandTargetAt = now;
