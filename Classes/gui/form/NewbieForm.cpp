@@ -99,7 +99,8 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     const Size window = winSize();
     const bool isBackdrop = box.size.width * box.size.height > window.width * window.height / 8;
     const bool shows = box.size.width > 0 && box.size.height > 0 && !isWithin(&target, &widget);
-    if (widget.clickTarget && widget.isEnabled() && !isBackdrop && shows) found.controls.push_back(box);
+    // A button drawn grey still shows, and still answers with the reason why it does nothing.
+    if (widget.clickTarget && widget.touchable && !isBackdrop && shows) found.controls.push_back(box);
     const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
     if (shows && ((text && !text->getText().empty()) || isPortrait(widget))) found.texts.push_back(box);
     if (widget.moveReceiver) clip = box;

@@ -231,6 +231,9 @@ private:
     void fly(const char* picture, const gui::Widget* target, NewbieAnimateForm1::eAnimateType type);
     /// A hand that bounces beside a target while the step stays the one under way.
     void bounceHand(gui::Widget* parent, const gui::Widget* target, POINT_DIRECTION side);
+    void keepLoneHandOnTarget(float seconds);
+    /// Whether a tap at the middle of `target` reaches it, on this form.
+    bool answersAtItsMiddle(const gui::Widget& target);
     void dropLoneHandOnceDone();
     void lightBuilding(const Building& building);
     void lightBarButton(const gui::Widget* button);
@@ -248,5 +251,7 @@ private:
     TutorialGuide m_guideForm;
     engine::Watch<gui::Widget> m_lightingImg;
     engine::Watch<gui::Widget> m_loneHand;
+    engine::Watch<const gui::Widget> m_loneHandTarget;
+    engine::Vec2 m_loneHandTargetAt;  ///< the target's corner, in the hand's parent
     int m_loneHandStep = 0;
 };

@@ -352,10 +352,43 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
     if (m_loneHand) m_loneHand->removeFromParent();
     m_loneHand = addImage(parent, "quest_hand.png", unplaced().z(999));
     m_loneHandStep = tutorial::step();
+    m_loneHandTarget = target;
+    m_loneHandTargetAt = parent->convertToNodeSpace(target->worldBox().origin);
     const NewbieForm::Approach way =
         NewbieForm::approach(*target, side, NewbieForm::handSize(m_loneHand->scaleYToScene()));
     const Vec2 tap = NewbieForm::poseHand(*m_loneHand, way.edge, way.side);
     m_loneHand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
+    m_loneHand->setVisible(answersAtItsMiddle(*target));
+    schedule(&HomeForm::keepLoneHandOnTarget);
+}
+
+// The hand stays with its button as the bar scrolls, and shows only while a tap at the button's middle would
+// reach it: it goes while the bar has given way to the friend bar or something lies over the button, and
+// comes back with the button. Its bounce runs on, since it moves by steps from wherever the hand is.
+void HomeForm::keepLoneHandOnTarget(float) {
+    // A hand taken off lives on until the frame's end.
+    if (!m_loneHand || !m_loneHand->getParent() || !m_loneHandTarget)
+        return unschedule(&HomeForm::keepLoneHandOnTarget);
+    const Vec2 now = m_loneHand->getParent()->convertToNodeSpace(m_loneHandTarget->worldBox().origin);
+    m_loneHand->setPosition(m_loneHand->getPosition() + (now - m_loneHandTargetAt));
+    m_loneHandTargetAt = now;
+    m_loneHand->setVisible(answersAtItsMiddle(*m_loneHandTarget));
+}
+
+// As a touch finds its widget: the deepest, front-most one that takes taps, inside all that holds it.
+bool HomeForm::answersAtItsMiddle(const Widget& target) {
+    const Vec2 middle = target.worldBox().centre();
+    const Widget* taker = nullptr;
+    gui::postOrderTravelWidget(
+        this,
+        [middle](const Widget* widget) {
+            return widget->isVisible() && widget->touchable && widget->isHit(middle);
+        },
+        [&taker](const Widget* widget) {
+            if (widget->clickTarget) taker = widget;
+            return taker != nullptr;
+        });
+    return taker && isWithin(taker, &target);
 }
 
 void HomeForm::dropLoneHandOnceDone() {

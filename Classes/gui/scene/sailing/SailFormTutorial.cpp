@@ -182,11 +182,14 @@ void SailForm::traceRoute(NewbieForm& overlay) {
     hand->runAction(act::repeatForever(act::sequence(moves)));
 }
 
-// The wheel's handles stick out of its box's edges, so the hand points at the disc in its middle: from there
-// it stands on the wheel's rim all along its bounce.
+// The wheel's handles stick out of its box's edges, so the hand points at the disc in its middle. It comes
+// from the left, over the wheel's own handles, with its fingertip on the disc's middle: above the wheel it
+// would reach onto the sea's markers, and it has the window's corner below and at its right.
 void SailForm::teachHelm() {
     NewbieForm* overlay = m_guide.lift(m_forwardBtn);
     overlay->addDragNode(m_forwardImg, kTopZ);
-    overlay->keepBeside(overlay->addFinger(m_forwardImg->boundingBoxToScene(), POINT_TOP), m_forwardImg);
+    const Rect disc = m_forwardImg->boundingBoxToScene();
+    const Rect rightHalf{{disc.centre().x, disc.minY()}, {disc.size.width / 2, disc.size.height}};
+    overlay->keepBeside(overlay->addFinger(rightHalf, POINT_LEFT), m_forwardImg);
     m_forwardBtn->clickTarget = true;
 }

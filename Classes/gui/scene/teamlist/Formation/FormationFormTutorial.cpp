@@ -18,9 +18,14 @@ constexpr int kSeatedInLesson = 3;
 
 /// The seat that the hand sweeps to, unless it is taken or still locked.
 constexpr int kLessonSeat = 3;
-constexpr float kHandRotation = -270;
 constexpr float kSweepSeconds = 2;
 constexpr float kFadeSeconds = 1;
+
+/// The side of the card at which the hand stands, across the way that it carries the card: below it for a
+/// way along the rows, since the bench's words stand above its cards.
+POINT_DIRECTION sideAcross(Vec2 way) {
+    return std::abs(way.x) >= std::abs(way.y) ? POINT_BOTTOM : POINT_LEFT;
+}
 
 }  // namespace
 
@@ -36,7 +41,8 @@ void FormationForm::checkLesson() {
         return;
     if (m_arrowImg) m_arrowImg->removeFromParent();
     if (m_handImg) m_handImg->removeFromParent();
-    m_exitBtn->clickTarget = true;
+    // The overlay keeps them from the player's finger, and the bubble from their place beside the exit.
+    for (gui::Button* button : {m_exitBtn, m_parts.teamBtn, m_parts.recruitBtn}) button->clickTarget = true;
     m_guide.explain(m_exitBtn, "newbie1");
     tutorial::advance();
 }
@@ -58,7 +64,9 @@ void FormationForm::onShowFinger() {
     const float degreesClockwise = -std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
     m_arrowImg = addImage(m_board, "quest_jiantou.png", at(leaving).anchor(kLeft).rotated(degreesClockwise));
     m_arrowImg->setScaleX(std::hypot(way.x, way.y) / m_arrowImg->getContentSize().width);
-    m_handImg = addImage(m_board, "quest_hand.png", at(card).anchor(kRight).rotated(kHandRotation));
+    // The fingertip rests on the middle of the card, and the hand's body lies off the bench's words.
+    m_handImg = addImage(m_board, "quest_hand.png", unplaced());
+    NewbieForm::poseHand(*m_handImg, {m_board->convertToWorldSpace(card), {}}, sideAcross(way));
 
     auto* sweep = act::moveTo(kSweepSeconds, seat);
     m_handImg->runAction(
@@ -77,8 +85,13 @@ FormationSeatItem* FormationForm::lessonSeat() const {
     };
     FormationSeatItem* own = m_parts.seats[kLessonSeat];
     if (fits(own)) return own;
-    const auto found = std::ranges::find_if(m_parts.seats, fits);
-    return found == m_parts.seats.end() ? own : *found;
+    // Of the others the lowest, the front rank's first: the bubble that then shows the way out stands below
+    // the exit in the board's top right corner, and would hide a mate seated there.
+    FormationSeatItem* found = nullptr;
+    for (FormationSeatItem* seat : m_parts.seats) {
+        if (fits(seat) && (!found || seat->worldBox().minY() < found->worldBox().minY())) found = seat;
+    }
+    return found ? found : own;
 }
 
 // "Put the sturdy ones in front", the lesson says, and the front rank is where the hand takes the card: that

@@ -1,0 +1,228 @@
+// Where the lessons' hands stand against what they point at, and what the lines beside them ask for.
+#include <cctype>
+
+#include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
+#include "Classes/gui/widget/FormationItem.h"
+#include "tests/journeys/firststeps/FirstStepsJourney.h"
+
+namespace {
+
+// The harbour's own hand stays with its button: it goes when the bar gives way to the friend bar and comes
+// back with it, and it follows the button along the bar.
+TEST_F(FirstStepsJourney, TheSkillHandGoesWithTheBarThatFriendsFoldsAndComesBackWithIt) {
+    constexpr int kFriendsLevel = 14;
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}, .level = kFriendsLevel});
+    followToStep(374);
+    settle();
+    expectLoneHandOn(picture("main_jineng.png"));
+
+    tap(picture("main_hudong.png"));
+    expect(picture("main_maoxian.png"));
+    wait(1);
+    shot("374-friend-bar");
+    EXPECT_FALSE(sees(picture("quest_hand.png"))) << "the hand stays where the skill button was";
+
+    tap(picture("main_maoxian.png"));
+    expect(picture("main_jineng.png"));
+    wait(1);
+    expectLoneHandOn(picture("main_jineng.png"));
+
+    // Scrolled away by the player, the button takes the hand along; scrolled back, it brings it back.
+    const engine::Rect bar = expect(picture("main_maoxiandilan.png")).box;
+    drag({bar.centre(), bar.centre() + engine::Vec2{-200, 0}});
+    wait(1);
+    shot("374-bar-scrolled");
+    EXPECT_FALSE(sees(picture("quest_hand.png")))
+        << "the hand stays where the bar has scrolled its button away";
+    drag({bar.centre(), bar.centre() + engine::Vec2{200, 0}});
+    wait(1);
+    expectLoneHandOn(picture("main_jineng.png"));
+}
+
+// What the dialogue shows, its words run together in small letters, so that a phrase is found across the
+// pieces of a line and its highlights.
+std::string shownLine() {
+    std::string line;
+    for (const drive::Sight& sight :
+         drive::where("a text", [](const drive::Sight& each) { return !each.text.empty(); })
+             .within(drive::ofClass<DialogForm>())
+             .find()) {
+        for (const char letter : sight.text) {
+            if (std::isalpha(static_cast<unsigned char>(letter)))
+                line += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+    }
+    return line;
+}
+
+// The last line before a hand names what the hand is on: here the Set sail button, at the first ship and at
+// the second sea.
+TEST_F(FirstStepsJourney, TheLineBeforeTheSailHandNamesSetSail) {
+    struct Lesson {
+        server::StoryPoint point;
+        int handStep;
+        const char* button;
+    };
+    const Lesson lessons[] = {
+        {{.savedStep = 0, .held = {"quest_yd_01"}}, 7, "all_chuhai.png"},
+        {{.savedStep = 0, .held = {server::kSecondSeaLesson}}, 324, "all_chuhai.png"},
+    };
+    for (const Lesson& lesson : lessons) {
+        takeUpAt(lesson.point);
+        std::string lastLine;
+        followUntil(
+            [&lastLine, &lesson] {
+                if (const std::string line = shownLine(); !line.empty()) lastLine = line;
+                return tutorial::step() == lesson.handStep && sees(ofClass<NewbieForm>());
+            },
+            "the hand on Set sail");
+        ASSERT_NE(lifted(), nullptr);
+        EXPECT_EQ(lifted()->pictureName(), lesson.button);
+        EXPECT_NE(lastLine.find("setsail"), std::string::npos)
+            << "the hand is on Set sail after the line \"" << lastLine << "\"";
+        shot("sail-hand-at-" + std::to_string(lesson.handStep));
+        quit();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The formation's hand starts its sweep with its fingertip on the bench's mate, pointing at him, and its body
+// on none of the words round him.
+TEST_F(FirstStepsJourney, TheFormationSweepStartsOnTheMateOffTheBenchsWords) {
+    constexpr float kJump = 40;  // the hand put back on the bench moves this far in one frame
+    constexpr float kOverlap = 4;
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
+    tap(picture("main_zhenxing.png"));
+    form<FormationForm>();
+    settle();
+    const auto& hand =
+        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<FormationForm>())).node);
+    const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+    // From one return to the bench to the next: the whole sweep.
+    std::vector<Aim> sweep;
+    Rect startBox;
+    for (int frame = 0, returns = 0; frame < 600 && returns < 2; ++frame) {
+        const Aim now = aimOf(hand);
+        const bool jumped = !sweep.empty() && now.tip.distanceTo(sweep.back().tip) > kJump;
+        if (jumped && ++returns == 2) break;
+        if (jumped) sweep.clear();
+        if (sweep.empty()) startBox = hand.worldBox();
+        sweep.push_back(now);
+        step();
+    }
+    ASSERT_GT(sweep.size(), 2u);
+    const Aim start = sweep.front();
+    shot("403-sweep-start");
+    const bool onAMate =
+        std::ranges::any_of(ofClass<FormationItem>().find(),
+                            [&start](const drive::Sight& card) { return card.box.contains(start.tip); });
+    EXPECT_TRUE(onAMate) << "the sweep starts beside the mate at " << start.tip.x << ", " << start.tip.y;
+    const bool pointsIn = std::ranges::any_of(
+        ofClass<FormationItem>().find(),
+        [&start](const drive::Sight& card) { return card.box.contains(start.tip + start.towards * 6); });
+    EXPECT_TRUE(pointsIn) << "the hand points away from the mate";
+    const Rect body{startBox.origin + Vec2{startBox.size.width * 0.15f, startBox.size.height * 0.15f},
+                    {startBox.size.width * 0.7f, startBox.size.height * 0.7f}};
+    for (const drive::Sight& words :
+         drive::where("a text", [](const drive::Sight& each) { return !each.text.empty(); })
+             .within(ofClass<FormationForm>())
+             .find()) {
+        const Rect both = body.intersection(words.box);
+        EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
+            << "the hand starts its sweep on \"" << words.text << "\"";
+    }
+}
+
+// The helm's hand lies on nothing but the helm, all along its bounce: not on the sea's markers above it, as
+// the whirlpool at the end of Gull Bay, nor on the bar's buttons beside it.
+TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
+    constexpr float kOverlap = 4;
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}});
+    followUntil([] { return sees(picture("quest_hangxinganniu.png").within(ofClass<NewbieForm>())); },
+                "the helm's lesson");
+    const auto& hand =
+        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<NewbieForm>())).node);
+    const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+    std::vector<drive::Sight> others = ofClass<gui::Button>().within(ofClass<SailForm>()).find();
+    for (const drive::Sight& marker :
+         drive::where("a marker at sea",
+                      [](const drive::Sight& each) { return each.picture.starts_with("event_"); })
+             .within(ofClass<SailForm>())
+             .find())
+        others.push_back(marker);
+    shot("helm-hand");
+    std::string covered;
+    for (int frame = 0; frame < 60 && covered.empty(); ++frame) {
+        const Rect box = hand.worldBox();
+        const Rect body{box.origin + Vec2{box.size.width * 0.15f, box.size.height * 0.15f},
+                        {box.size.width * 0.7f, box.size.height * 0.7f}};
+        for (const drive::Sight& other : others) {
+            const Rect both = body.intersection(other.box);
+            if (std::min(both.size.width, both.size.height) > kOverlap) covered = other.picture;
+        }
+        step();
+    }
+    EXPECT_EQ(covered, "") << "the helm's hand lies on " << covered;
+}
+
+// "All done!" stands beside the exit on no other button, be it grey or kept from the finger for the lesson,
+// and on none of the words and portraits of the board: on the forge, and on the formation with its new mate.
+TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
+    constexpr float kOverlap = 2;
+    // Below its outline the picture leaves room for the shadow, and above it a little for the stroke.
+    constexpr float kRoomBelow = 6;
+    constexpr float kRoomAbove = 1.5f;
+    struct Lesson {
+        server::StoryPoint point;
+        const char* opener;  ///< tapped first in the harbour, if any
+        std::initializer_list<const char*> forms;
+    };
+    const Lesson lessons[] = {
+        {{.savedStep = 77, .held = {"quest_yd_05"}}, nullptr, {"StrengthForm"}},
+        {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png", {"FormationForm"}},
+        {{.savedStep = 0, .held = {"quest_yd_02"}}, nullptr, {"PubForm", "TaskListForm"}},
+        {{.savedStep = 0, .held = {"quest_yd_10"}}, nullptr, {"ShipdeployForm", "ShipEquipShopForm"}},
+        {{.savedStep = 182, .held = {"quest_yd_10"}}, nullptr, {"ShipBagForm"}},
+        {{.savedStep = 0, .held = {"quest_yd_12"}}, nullptr, {"EquipUpgradeForm"}},
+        {{.savedStep = 0, .held = {"quest_yd_08"}}, nullptr, {"AdvancedSkillsForm"}},
+        {{.savedStep = 0, .held = {"quest_lv_16"}}, nullptr, {"FriendForm"}},
+    };
+    for (const Lesson& lesson : lessons) {
+        takeUpAt(lesson.point);
+        if (lesson.opener) tap(picture(lesson.opener));
+        for (const char* form : lesson.forms) {
+            SCOPED_TRACE(form);
+            const drive::Target bubble = textKey("newbie1").within(ofClass<NewbieForm>());
+            followUntil([form, &bubble] { return sees(bubble) && sees(ofClass(form)); },
+                        std::string("the way out of ") + form);
+            settle();
+            shot(std::string("all-done-") + form);
+            const auto& text = dynamic_cast<gui::Widget&>(*expect(bubble).node);
+            const auto* pointer = dynamic_cast<const gui::Widget*>(text.getParent());
+            ASSERT_NE(pointer, nullptr);
+            const Rect box = pointer->worldBox();
+            const float scale = box.size.height / pointer->getContentSize().height;
+            const float below = (pointer->isFlipY() ? kRoomAbove : kRoomBelow) * scale;
+            const float above = (pointer->isFlipY() ? kRoomBelow : kRoomAbove) * scale;
+            const Rect body{box.origin + Vec2{0, below}, {box.size.width, box.size.height - below - above}};
+            const auto seen = [](const drive::Sight& each) {
+                const bool button = dynamic_cast<const gui::Button*>(each.node) != nullptr;
+                return (button && each.picture != "all_guanbianniu.png") || !each.text.empty() ||
+                       each.picture.starts_with("npc");
+            };
+            for (const drive::Sight& other :
+                 drive::where("a button, a text or a portrait", seen).within(ofClass(form)).find()) {
+                const Rect both = body.intersection(other.box);
+                EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
+                    << "the bubble lies on " << other.picture << " \"" << other.text << "\"";
+            }
+        }
+        quit();
+    }
+}
+
+}  // namespace
