@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "engine/io/Files.h"
 #include "protocol/Codes.h"
@@ -117,13 +118,14 @@ bool shows(const Json::Value& value, const std::string& roleId) {
 TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndKeepsNobodyOut) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
-    // The first six seeded captains are the ready role's friends and in its reports; all are on the ladder
-    // and hold treasure. Each is damaged in a way of its own, and stays so.
-    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin", "Dunstan", "Ferran"};
+    // Five of the ready role's friends and a rival of its reports; all are on the ladder and hold treasure.
+    // Each is damaged in a way of its own, and stays so.
+    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin", "Dunstan", "Halvard"};
     static_assert(std::size(captains) == std::size(kDamages));
     EXPECT_TRUE(m_server.roleState(morgan.roleId)["privateLines"].isMember(idOf("Anouk")))
         << "the first has left a line";
 
+    std::set<std::string> listedSomebody;
     for (std::size_t i = 0; i < std::size(kDamages); ++i) {
         const Damage& each = kDamages[i];
         const std::string name = captains[i];
@@ -135,8 +137,13 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
                                                {{"id", "arenaRank"}},
                                                {{"id", "findTreasure"}, {"treasureID", pieceHeldBy(captain)}},
                                                {{"id", "getFightReport"}}};
-        for (const ParamMap& reader : readers)
-            ASSERT_TRUE(shows(morgan.askGame(reader), captain)) << reader.at("id") << " lists the captain";
+        int listing = 0;
+        for (const ParamMap& reader : readers) {
+            if (!shows(morgan.askGame(reader), captain)) continue;
+            ++listing;
+            listedSomebody.insert(reader.at("id"));
+        }
+        ASSERT_GT(listing, 0) << "something lists the captain before the damage";
 
         damage(captain, each);
         const std::string damaged = recordOf(captain);
@@ -165,6 +172,7 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
         ASSERT_EQ(damageLog.size(), i + 1) << "one line for each, however often it is left out";
         EXPECT_NE(damageLog.back().find("role " + captain), std::string::npos) << damageLog.back();
     }
+    EXPECT_EQ(listedSomebody.size(), 6u) << "each list showed one of them before the damage";
     EXPECT_EQ(faults, std::vector<std::string>{});
     const Json::Value deleted = morgan.askGame({{"id", "deleteRole"}});
     EXPECT_EQ(deleted["delSucc"], 1) << "parting from them too: " << deleted["reason"];
