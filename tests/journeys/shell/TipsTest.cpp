@@ -173,6 +173,7 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
         {"festival", [] { ui().showMidAutForm(); }, {"login_lingqu.png"}},
         {"fortune-cat", [] { ui().showMoneyCatForm(); }, {"main_zhaocai.png", "main_yijianxuyuan.png"}},
         {"bounties", [] { ui().createRewardTaskForm(); }, {"all_jieshou.png"}},
+        {"bandits", [] { ui().showThiefInfoForm(); }, {"activity_zhandou.png"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
