@@ -113,6 +113,26 @@ TEST_F(LandBattleJourney, TheResultsTapRowKeepsClearOfTheDropsAndTheBoard) {
         << "the hand lies on the board's corner";
 }
 
+// The total counts up beside the attack and defence bars in the same time as they fill, however many points
+// a frame's time holds: once the bars are full, the total stands at the score too.
+TEST_F(LandBattleJourney, TheTotalKeepsPaceWithItsBars) {
+    Json::Value reply = against(kPack, 36);
+    merge(reply, parse(R"({"score": 96, "strScore": 5, "defScore": 5})"));
+    playMission("stage10_1", reply);
+    expect<WinForm>(kWholeBattle);
+    waitUntil("full bars", [] {
+        return picture("battle_hongtiao.png").find().size() == 5 &&
+               picture("battle_lvtiao.png").find().size() == 5;
+    });
+    const std::vector<drive::Sight> totals =
+        drive::where("the total", [](const drive::Sight& sight) { return sight.text.ends_with("/100"); })
+            .within(ofClass<WinForm>())
+            .find();
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_GE(std::stoi(totals.front().text), 94) << totals.front().text << " beside full bars";
+    shot("won-full-bars");
+}
+
 TEST_F(LandBattleJourney, SkippingNeedsThreeStarsAndATapEndsTheCount) {
     const Json::Value reply = against(kPack, 36);
     thePlayer().m_missionZone->setMissionStar("stage04_1", 2);

@@ -470,10 +470,10 @@ TEST_F(FirstStepsJourney, TheLookoutOpensTheSecondSeaWhoseWrecksAreWon) {
 
 // In the interaction mode the show room's pieces open nothing: its lesson waits for a visit outside it
 // instead of a hand on a piece that does not answer.
-TEST_F(FirstStepsJourney, TheShowRoomsLessonWaitsForAVisitOutsideTheInteractionMode) {
+TEST_F(FirstStepsJourney, TheShowRoomsLessonWaitsForAVisitOfTheOwnHarbour) {
     takeUpAt({.savedStep = 351, .held = {"quest_lv_03"}});
     expect(picture("main_chenlie.png").within(ofClass<NewbieForm>()));
-    thePlayer().m_openInteractModel = true;
+    thePlayer().m_friendState = true;
     tap(picture("main_chenlie.png").within(ofClass<NewbieForm>()));
     form<ShowRoomForm>();
     wait(1);
@@ -481,7 +481,8 @@ TEST_F(FirstStepsJourney, TheShowRoomsLessonWaitsForAVisitOutsideTheInteractionM
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<ShowRoomForm>());
 
-    thePlayer().m_openInteractModel = false;
+    thePlayer().m_friendState = false;
+    thePlayer().m_openInteractModel = true;  // the friend bar up in the player's own harbour
     tap(picture("main_chenlie.png"));
     followUntil([] { return sees(ofClass("TreasureInformationForm")); }, "the piece's details");
 }

@@ -103,10 +103,16 @@ TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
     EXPECT_EQ(lastRequest("findFriends").params.at("findName"), "a&id=x");
     expectMessage("friend1");
 
+    // A friend of the player's is asked already, and a beginner cannot have friends yet.
     searchCaptains("barn");
     EXPECT_EQ(shownNames(), std::vector<std::string>{"Barnaby"});
+    ASSERT_NE(friendList().getFriendByID(cardOf("Barnaby")->rid()), nullptr);
+    EXPECT_FALSE(sees(picture("friend_jiahaoyou.png")));
+    EXPECT_TRUE(sees(picture("friend_yishenqing.png")));
+    searchCaptains("maris");
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"Marisol"});
     tap(picture("friend_jiahaoyou.png"));
-    expectMessage("friend13");  // a beginner cannot have friends yet
+    expectMessage("friend13");
     EXPECT_EQ(std::ranges::count(requests("friendsReq"), "0",
                                  [](const auto& each) { return each.params.at("type"); }),
               0);
@@ -124,13 +130,23 @@ TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
     const Friend& peer = *friendList().m_findFriends[5];
     ASSERT_GE(peer.queryInt("level"), 14);
     const std::string rid = peer.queryStr("rid");
+    const std::string name = peer.queryStr("name");
     view->gotoPage(1);
-    tap(picture("friend_jiahaoyou.png").within(cardOf(peer.queryStr("name"))));
+    tap(picture("friend_jiahaoyou.png").within(cardOf(name)));
     EXPECT_EQ(lastRequest("friendsReq").params.at("type"), "0");
     EXPECT_EQ(lastRequest("friendsReq").params.at("friendRid"), rid);
     EXPECT_NE(friendList().getFriendByID(rid), nullptr);
     EXPECT_EQ(view->getCurPage(), 0);
     EXPECT_EQ(friends.itemType(), EITEM_ADD_FRIEND);
+    // The captain took the request at once, and is in no list of requests: the card no longer offers it.
+    view->gotoPage(1);
+    wait(0.5);
+    ASSERT_NE(cardOf(name), nullptr);
+    EXPECT_FALSE(sees(picture("friend_jiahaoyou.png").within(cardOf(name))));
+    EXPECT_TRUE(sees(picture("friend_yishenqing.png").within(cardOf(name))));
+    shot("added");
+    view->gotoPage(0);
+    wait(0.5);
 
     const std::string looked = all<FriendItem>().front()->record()->queryStr("rid");
     tap(picture("all_hedi.png"));

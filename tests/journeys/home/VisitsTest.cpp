@@ -11,6 +11,7 @@
 #include "Classes/gui/scene/Pub/HeroItem.h"
 #include "Classes/gui/scene/Pub/HeroesForm.h"
 #include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
+#include "Classes/gui/scene/shipyard/ShipAvatarForm.h"
 #include "Classes/gui/scene/shipyard/ShipItem.h"
 #include "Classes/gui/scene/shipyard/ShipyardForm.h"
 #include "Classes/gui/scene/training/PersonBtn.h"
@@ -18,6 +19,9 @@
 #include "Classes/gui/scene/training/ShipOwnItem.h"
 #include "Classes/gui/scene/training/ShipTrainingForm.h"
 #include "Classes/gui/scene/training/TrainingForm.h"
+#include "Classes/gui/scene/treasure/ShowRoomForm.h"
+#include "Classes/gui/scene/treasure/TreasureInformationForm.h"
+#include "Classes/gui/scene/treasure/TreasureItm.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -258,6 +262,58 @@ TEST_F(VisitsJourney, TrainingDuringAVisitCountsAtHome) {
     EXPECT_EQ(requests("training").size(), 3u);
     expect(text("4/4"));
     EXPECT_FALSE(askedSince(asked));
+}
+
+// A friend's ships and treasure pieces are only looked at: a visit offers nothing that would act on them. In
+// the player's own harbour, with the friend bar up, the same controls work on the player's own.
+TEST_F(VisitsJourney, AVisitOffersNoControlsOnTheFriendsShipsAndPieces) {
+    openFriendBar();
+    tap(picture("main_chuanwu.png"));
+    form<ShipyardForm>();
+    settle();
+    const Dock& own = *thePlayer().m_dock;
+    const Ship* idle = nullptr;
+    for (const auto& ship : own.m_ships) {
+        if (ship.get() != own.m_usingShip && !ship->m_isTraining) idle = ship.get();
+    }
+    ASSERT_NE(idle, nullptr);
+    const drive::Target idleCard = ofClass<ShipItem>().showing(text(idle->queryStr("name")));
+    tap(picture("shipyard_feiqi.png").within(idleCard));
+    expectMessage("ship01");
+    tap(picture("all_quxiao.png"));
+    tap(picture("shipyard_chuhaisheding.png").within(idleCard));
+    EXPECT_EQ(lastRequest("useShip").params.at("sID"), idle->queryStr("sID"));
+    tap(picture("all_guanbianniu.png"));
+    expect(ofClass<HomeForm>());
+    tap(picture("main_chenlie.png"));
+    tap(ofClass<TreasureItm>());
+    expect(ofClass<TreasureInformationForm>());
+    tap(picture("all_guanbianniu.png").within(ofClass<TreasureInformationForm>()));
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<ShowRoomForm>());
+
+    visit(0);
+    tap(picture("main_chuanwu.png"));
+    form<ShipyardForm>();
+    settle();
+    ASSERT_FALSE(all<ShipItem>().empty());
+    for (const char* control : {"shipyard_feiqi.png", "shipyard_chuhaisheding.png", "shipyard_wxgh.png"})
+        EXPECT_FALSE(sees(picture(control))) << control;
+    tap(drive::where("a ship's picture", [](const drive::Sight& sight) {
+            return sight.picture.starts_with("ship_");
+        }).within(ofClass<ShipItem>()));
+    wait(1);
+    EXPECT_FALSE(sees(ofClass<ShipAvatarForm>()));
+    EXPECT_TRUE(sees(ofClass<ShipyardForm>()));
+    shot("friends-ships");
+    tap(picture("all_guanbianniu.png"));
+    expect(ofClass<HomeForm>());
+    tap(picture("main_chenlie.png"));
+    form<ShowRoomForm>();
+    settle();
+    ASSERT_FALSE(all<TreasureItm>().empty());
+    for (const TreasureItm* cell : all<TreasureItm>()) EXPECT_FALSE(cell->clickTarget);
+    shot("friends-pieces");
 }
 
 // A friend's heroes list counts and shows the friend's heroes.

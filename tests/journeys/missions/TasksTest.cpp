@@ -1,8 +1,11 @@
+#include "Classes/gui/TipBox.h"
 #include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/WorldScene.h"
 #include "Classes/gui/scene/task/RewardTaskForm.h"
 #include "Classes/gui/scene/task/RewardTaskItem.h"
+#include "Classes/gui/scene/task/TasdkRewardItem.h"
 #include "Classes/gui/scene/task/TaskInfo.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "tests/journeys/missions/WorldJourney.h"
@@ -11,6 +14,8 @@ namespace {
 
 class TasksJourney : public WorldJourney {
 protected:
+    using WorldJourney::WorldJourney;
+
     void openList(As who) {
         openWorld(who);
         tap(picture("main_renwu.png"));
@@ -56,6 +61,42 @@ TEST_F(TasksJourney, GoLeadsToTheMissionAndTheFinishedTaskPaysOut) {
     EXPECT_EQ(thePlayer().queryInt("coin"), silver + 600);
     expect(text("Win Crab Hollow"));
 }
+
+// The tips of a claim, of the reward and of the task that follows, leave the next task's rewards and its
+// Claim button in sight, in windows of the design's shape and of others, where the board stands taller.
+class ClaimTipsJourney : public TasksJourney, public testing::WithParamInterface<Size> {
+protected:
+    ClaimTipsJourney() : TasksJourney(inWindow(GetParam())) {}
+};
+
+TEST_P(ClaimTipsJourney, TheTipsOfAClaimLeaveTheRewardsAndTheClaimButtonInSight) {
+    openList(As::Veteran);
+    tap(picture("quest_lingjiang.png"));
+    if (sees(ofClass<NewFunctionForm>())) confirm();
+    wait(0.8);
+    const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+    ASSERT_GE(tips.size(), 2u);
+    std::vector<drive::Sight> kept = picture("quest_lingjiang.png").find();
+    for (const drive::Sight& part : picture("quest_jiangli.png").find()) kept.push_back(part);
+    for (const drive::Sight& cell : ofClass<TasdkRewardItem>().find()) kept.push_back(cell);
+    ASSERT_GE(kept.size(), 3u);
+    for (const drive::Sight& tip : tips) {
+        for (const drive::Sight& part : kept) {
+            const engine::Rect common = tip.box.intersection(part.box);
+            EXPECT_TRUE(common.size.width <= 0 || common.size.height <= 0)
+                << "a tip lies on " << part.picture << " " << drive::className(*part.node);
+        }
+    }
+    shot("claim-tips-" + std::to_string(static_cast<int>(GetParam().width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimTipsJourney,
+                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1136, 640}, Size{1920, 1080},
+                                         Size{800, 600}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(TasksJourney, TheTreeOpensOneGroupAtATime) {
     openList(As::Veteran);

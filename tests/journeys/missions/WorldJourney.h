@@ -7,6 +7,8 @@
 
 class WorldJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     void openWorld(As who) {
         login(who);
         tap(picture("main_guanqia.png"));

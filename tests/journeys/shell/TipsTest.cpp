@@ -16,6 +16,8 @@ namespace {
 
 class TipsJourney : public BlankScreenJourney {
 protected:
+    using BlankScreenJourney::BlankScreenJourney;
+
     void SetUp() override {
         BlankScreenJourney::SetUp();
         TipManager::destroyInstance();  // with whatever the login brought
@@ -152,6 +154,58 @@ TEST_F(TipsJourney, TipsStandAboveAStoryDialoguesBox) {
     wait(0.8);
     EXPECT_NEAR(expect(ofClass<TipBox>().showing(text("Land ho!"))).box.centre().y, 640 * 0.25f, 1);
 }
+
+// The tips of a reward collected, a bounty accepted or a use of the fortune cat stand above the row of
+// buttons that the player taps one after another, in windows of the design's shape and in taller ones.
+class ButtonRowTipsJourney : public TipsJourney, public testing::WithParamInterface<Size> {
+protected:
+    ButtonRowTipsJourney() : TipsJourney(inWindow(GetParam())) {}
+};
+
+TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
+    struct Row {
+        const char* name;
+        void (*open)();
+        std::vector<const char*> buttons;
+    };
+    const Row rows[] = {
+        {"sign-in", [] { ui().showDayRewardForm(); }, {"login_lingqu.png", "login_qiandaoanniu.png"}},
+        {"festival", [] { ui().showMidAutForm(); }, {"login_lingqu.png"}},
+        {"fortune-cat", [] { ui().showMoneyCatForm(); }, {"main_zhaocai.png", "main_yijianxuyuan.png"}},
+        {"bounties", [] { ui().createRewardTaskForm(); }, {"all_jieshou.png"}},
+        {"bandits", [] { ui().showThiefInfoForm(); }, {"activity_zhandou.png"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.open();
+        settle();
+        wait(1);
+        gui::showTipID("quest12", tag1("Sea Legs"));
+        gui::showTipID("quest01");
+        wait(0.8);
+        const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+        ASSERT_EQ(tips.size(), 2u);
+        for (const char* button : row.buttons) {
+            const std::vector<drive::Sight> shown = picture(button).find();
+            ASSERT_FALSE(shown.empty()) << button;
+            for (const drive::Sight& tip : tips) {
+                for (const drive::Sight& each : shown)
+                    EXPECT_FALSE(tip.box.intersects(each.box)) << "a tip lies on " << button;
+            }
+        }
+        shot(std::string(row.name) + "-" + std::to_string(static_cast<int>(GetParam().width)));
+        desktop().getCurrentRoot()->deleteForm(drive::visibleForms().front());
+        wait(4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ButtonRowTipsJourney,
+                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1136, 640}, Size{1920, 1080},
+                                         Size{800, 600}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(TipsJourney, TipsAndNoticesEndWithTheirManager) {
     TipManager::instance()->m_noticeEnabled = true;

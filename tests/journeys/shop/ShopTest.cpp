@@ -5,6 +5,7 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/ShopShipEquip.h"
 #include "Classes/entity/Warehouse.h"
+#include "Classes/gui/TipBox.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/shop/ClassificBar.h"
 #include "Classes/gui/scene/shop/Hangar.h"
@@ -90,6 +91,45 @@ TEST_F(ShopJourney, GoodsAreBoughtOneOrTenAtATime) {
     tap(picture("all_chongzhi.png"));
     expect(ofClass("PutVIPForm"));
 }
+
+// The tips of a purchase leave the item's Buy buttons in sight, for the next purchase, at the design's size
+// and in a taller window, wherever the box stands.
+class BuyTipsJourney : public ShopJourney, public testing::WithParamInterface<Size> {
+protected:
+    BuyTipsJourney() : ShopJourney(inWindow(GetParam())) {}
+};
+
+TEST_P(BuyTipsJourney, TheTipsOfAPurchaseLeaveTheBuyButtonsInSight) {
+    openShop(SHOP_TYPE_WEAPON);
+    for (const int cell : {0, 12}) {
+        SCOPED_TRACE(cell);
+        tap(ofClass<Hangar>().nth(cell));
+        expect(ofClass<IteminfoBox>());
+        tap(picture("all_goumai.png"));
+        expectMessage("shop01");
+        wait(0.8);
+        const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+        ASSERT_FALSE(tips.empty());
+        for (const char* button : {"all_goumai.png", "inventory_shige.png"}) {
+            for (const drive::Sight& shown : picture(button).find()) {
+                for (const drive::Sight& tip : tips)
+                    EXPECT_FALSE(tip.box.intersects(shown.box)) << "a tip lies on " << button;
+            }
+        }
+        shot("bought-" + std::to_string(cell) + "-" + std::to_string(static_cast<int>(GetParam().width)));
+        tap(ofClass<Hangar>().nth(cell));
+        expectGone(ofClass<IteminfoBox>());
+        wait(4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BuyTipsJourney,
+                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1136, 640}, Size{1920, 1080},
+                                         Size{800, 600}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(ShopJourney, ATabOrACellClicksOnlyForATouchThatBeganAndEndedOnIt) {
     openShop(SHOP_TYPE_WEAPON);

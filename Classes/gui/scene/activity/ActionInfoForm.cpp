@@ -300,3 +300,7 @@ void ActionInfoForm::onActionDReward() {
     m_fightBtn->setVisible(true);
     m_rewardBtn->setVisible(false);
 }
+
+engine::Rect ActionInfoForm::tipsStandAbove() const {
+    return m_fightBtn->boundingBoxToScene();
+}

@@ -7,13 +7,14 @@
 
 #include <string>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/form/ChainWoodForm.h"
 #include "tarsex/tarsex_gui/common/UILayout.h"
 
 class FontText;
 class GBEventArg;
 
-class ActionInfoForm : public ChainWoodForm {
+class ActionInfoForm : public ChainWoodForm, public KeepsTipsClear {
 public:
     explicit ActionInfoForm(gui::Root* root);
 
@@ -23,6 +24,9 @@ public:
     void setValue(const Json::Value& reply);
 
     bool isThief() const { return m_isThief; }
+    /// The tip of an inspired crew, or of attempts bought, stands above the Fight button, which the player
+    /// taps next.
+    engine::Rect tipsStandAbove() const override;
 
 private:
     void buildPanel(gui::Widget* panel);

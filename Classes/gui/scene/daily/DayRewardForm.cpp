@@ -106,3 +106,8 @@ void DayRewardForm::onGetRewardCB(const GBEventArg& arg) {
     getRoot()->deleteForm(this);
     gui::showTipID("login31");
 }
+
+engine::Rect DayRewardForm::tipsStandAbove() const {
+    const auto* first = m_scrollView->itemAt<RewardCell>(0);
+    return first ? first->getButton()->boundingBoxToScene() : engine::Rect{};
+}

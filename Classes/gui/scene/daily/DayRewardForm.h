@@ -1,6 +1,7 @@
 // The sign-in calendar: the day's sign-in button, the days signed, and a row of the rewards that they bring.
 #pragma once
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/form/WoodForm.h"
 #include "tarsex/tarsex_gui/common/UILayout.h"
 
@@ -10,7 +11,7 @@ namespace gui {
 class ScrollView;
 }
 
-class DayRewardForm : public WoodForm {
+class DayRewardForm : public WoodForm, public KeepsTipsClear {
 public:
     /// So many cells show at once; the row scrolls so that the last collected one stands first.
     static constexpr int kCellsInView = 4;
@@ -18,6 +19,8 @@ public:
     explicit DayRewardForm(gui::Root* root);
 
     bool init() override;
+    /// The tips of a collected reward stand above the row's buttons, which the player taps one after another.
+    engine::Rect tipsStandAbove() const override;
     void update();
     using Widget::update;
 

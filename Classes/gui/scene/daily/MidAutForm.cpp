@@ -64,3 +64,8 @@ void MidAutForm::onClickedCB(bool purchased) {
     gui::showTipID("quest01");
     update();
 }
+
+engine::Rect MidAutForm::tipsStandAbove() const {
+    const auto* first = m_scrollView->itemAt<RewardCell>(0);
+    return first ? first->getButton()->boundingBoxToScene() : engine::Rect{};
+}

@@ -142,3 +142,9 @@ void MoneyCatForm::onFortuneCat() {
 void MoneyCatForm::onExitBtnClicked() {
     dispose();
 }
+
+engine::Rect MoneyCatForm::tipsStandAbove() const {
+    const engine::Rect buttons = m_parts.singleButton->boundingBoxToScene();
+    const float top = m_costLabel->boundingBoxToScene().maxY();
+    return {buttons.minX(), buttons.minY(), buttons.size.width, top - buttons.minY()};
+}

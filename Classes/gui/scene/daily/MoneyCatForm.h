@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/MessageBox.h"
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/LayoutAdapter.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
 
@@ -18,7 +19,7 @@ class SpliceImageWith9;
 /// The gold that the k-th use from now costs, after `used` uses today: 2 more each time, at most `highest`.
 int fortuneCatPrice(int used, int k, int highest);
 
-class MoneyCatForm : public gui::Form {
+class MoneyCatForm : public gui::Form, public KeepsTipsClear {
 public:
     struct Parts {
         gui::SpliceImageWith9* panel;
@@ -34,6 +35,9 @@ public:
     using Form::Form;
 
     bool init() override;
+    /// The tips of a use stand above the two buttons, which the player may tap again at once, and the price
+    /// of the next use.
+    engine::Rect tipsStandAbove() const override;
     virtual void layout(Layer& layer) { layer.fit(m_parts); }
 
     /// Prices the next single use.

@@ -54,7 +54,10 @@ bool FriendItem::init() {
 }
 
 void FriendItem::setItemType(eItemType mode) {
-    const bool invited = m_friend && friends().getIsInvite(m_friend);
+    // A captain who takes the request at once is a friend by the time the reply comes, and in no list of
+    // requests: asked all the same.
+    const bool invited =
+        m_friend && (friends().getIsInvite(m_friend) || friends().getFriendByID(m_friend->queryStr("rid")));
     m_addButton->setVisible(mode == EITEM_ADD_FRIEND && !invited);
     m_appliedButton->setVisible(mode == EITEM_ADD_FRIEND && invited);
     m_agreeButton->setVisible(mode == EITEM_ASK);

@@ -1,5 +1,5 @@
 // The card of one ship in the shipyard's row: its look, type, fighting value and attributes, with the buttons
-// that send it to sea and scrap it.
+// that send it to sea and scrap it. A friend's ship, on a visit, is shown without them.
 #pragma once
 
 #include <string>

@@ -222,3 +222,7 @@ void ShopForm::RepoItemCB(const GBEventArg& arg) {
     m_selection.clear();
     if (arg.as<bool>()) showRepoList();
 }
+
+engine::Rect ShopForm::tipsStandAbove() const {
+    return m_infoBox->isVisible() ? m_infoBox->actionButton()->boundingBoxToScene() : engine::Rect{};
+}

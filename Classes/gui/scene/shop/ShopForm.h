@@ -6,6 +6,7 @@
 
 #include "Classes/GlobalData.h"
 #include "Classes/gui/FormDeclarations.h"
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/LayoutAdapter.h"
 #include "Classes/gui/scene/shop/ShopSelection.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
@@ -23,7 +24,7 @@ class Image;
 class PageView;
 }  // namespace gui
 
-class ShopForm : public gui::Form {
+class ShopForm : public gui::Form, public KeepsTipsClear {
 public:
     static constexpr int kColumns = 6;
     static constexpr int kRows = 4;
@@ -52,6 +53,9 @@ public:
 
     const std::vector<engine::Ptr<Hangar>>& cells() const { return m_cells; }
     IteminfoBox* infoBox() const { return m_infoBox; }
+    /// While an item's box shows, the tips of a purchase stand above its Buy buttons, so that the next
+    /// purchase is a tap away.
+    engine::Rect tipsStandAbove() const override;
 
 private:
     void classifyType(const GlobalData::TypeSet& types);

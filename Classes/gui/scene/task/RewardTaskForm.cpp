@@ -181,3 +181,7 @@ void RewardTaskForm::acceptTask(engine::Object* slot) {
     const auto* accepted = dynamic_cast<RewardTaskItem*>(slot);
     if (accepted && isOrange(accepted->taskID())) m_hasOrangeOffer = false;
 }
+
+engine::Rect RewardTaskForm::tipsStandAbove() const {
+    return m_slots.empty() ? engine::Rect{} : m_slots.front()->actionBox();
+}

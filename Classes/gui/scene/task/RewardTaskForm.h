@@ -5,18 +5,21 @@
 
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/form/WoodForm.h"
 
 class FontText;
 class RewardTaskItem;
 
-class RewardTaskForm : public WoodForm {
+class RewardTaskForm : public WoodForm, public KeepsTipsClear {
 public:
     using WoodForm::WoodForm;
 
     bool init() override;
     /// Asks for the offer, also on the way back from another screen.
     void onEnter() override;
+    /// The tips of an accepted bounty stand above the slots' buttons, so that the next can be taken at once.
+    engine::Rect tipsStandAbove() const override;
 
 private:
     static constexpr int kNoOfferYet = -1;

@@ -199,3 +199,7 @@ void RewardTaskItem::stopWaiting() {
     unlisten(GBE_REWARD_TASK_ACCEPTED, &RewardTaskItem::onAccetpTask);
     unlisten(GBE_REWARD_TASK_COMPLETED, &RewardTaskItem::onCompleteTask);
 }
+
+engine::Rect RewardTaskItem::actionBox() const {
+    return m_acceptBtn->boundingBoxToScene();
+}

@@ -25,6 +25,8 @@ public:
 
     const std::string& taskID() const { return m_taskID; }
     gui::Button* goBtn() const { return m_goBtn; }
+    /// Where the slot's Accept, Complete and Claim buttons take turns.
+    engine::Rect actionBox() const;
 
 private:
     void buildButtons();

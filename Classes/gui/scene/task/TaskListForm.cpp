@@ -183,6 +183,10 @@ void TaskListForm::onComeBtnClicked(BaseObject*, const vek::EventArg& arg) {
     dispose();
 }
 
+engine::Rect TaskListForm::tipsStandAbove() const {
+    return m_parts.details->rewardsBox();
+}
+
 void TaskListForm::onGetRewardBtnClicked() {
     if (!taskList().getIsTaskCompelte(m_selectedID)) return;
     if (!requireRoomForReward(m_selectedID)) return m_guide.close();

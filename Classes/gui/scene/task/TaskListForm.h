@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/WoodForm.h"
 
@@ -15,7 +16,7 @@ namespace gui {
 class ScrollTreeView;
 }
 
-class TaskListForm : public WoodForm {
+class TaskListForm : public WoodForm, public KeepsTipsClear {
 public:
     struct Parts : FrameParts {
         Widget* bottomPanel = nullptr;
@@ -36,6 +37,9 @@ public:
     void onActive(void* data) override;
     void entry() override;
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
+    /// The tips of a claim, of the reward and of the next task, stand above the rewards and the Claim
+    /// button, where the player looks and taps next.
+    engine::Rect tipsStandAbove() const override;
 
 private:
     void buildWidgets();

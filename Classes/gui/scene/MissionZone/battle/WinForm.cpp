@@ -133,10 +133,18 @@ void WinForm::showScore(int score) {
     m_parts.scoreText->setText(std::to_string(score) + "/100");
 }
 
-void WinForm::scoreAction() {
-    if (m_scoreCounter <= m_record.score) return showScore(m_scoreCounter++);
-    unschedule(&WinForm::scoreAction);
-    m_scoreDone = true;
+// The count keeps to the time gone by, as the bars do: a frame longer than a point counts every point of it,
+// so that the total never lags behind bars that are already full.
+void WinForm::scoreAction(float seconds) {
+    if (m_scoreCounter > m_record.score) {
+        unschedule(&WinForm::scoreAction);
+        m_scoreDone = true;
+        return;
+    }
+    m_countingSeconds += seconds;
+    const int due = static_cast<int>(m_countingSeconds / kSecondsPerPoint);
+    m_scoreCounter = std::clamp(due, m_scoreCounter, m_record.score);
+    showScore(m_scoreCounter++);
 }
 
 void WinForm::starAction() {

@@ -62,7 +62,7 @@ private:
 
     void onShow();
     void showScore(int score);
-    void scoreAction();
+    void scoreAction(float seconds);
     void starAction();
     void strScoreAction();
     void defScoreAction();
@@ -79,6 +79,7 @@ private:
     float m_panelScale = 1;
     int m_starIndex = 0;
     int m_scoreCounter = 0;
+    float m_countingSeconds = 0;
     bool m_scoreDone = false;
     bool m_starsDone = false;
 };
