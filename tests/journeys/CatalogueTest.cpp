@@ -49,7 +49,7 @@ TEST_F(CatalogueJourney, RowsOfRewardsShowAWinAsTheServerPaysIt) {
     stage.close(row("RewardForm"), screen);
 
     open("TournamentRankForm", false);
-    expect(text("You hold rank " + stage.reply["rank"].asString()));
+    expect(text("No. " + stage.reply["rank"].asString() + " on the ladder"));
     expect(text("Prestige +" + stage.reply["earnPrestige"].asString()));
     shot("tournament");
 }

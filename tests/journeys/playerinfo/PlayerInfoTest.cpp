@@ -107,6 +107,9 @@ TEST_F(PlayerInfoJourney, TheVisitedFriendsCardComesFromThePlayerButton) {
     wait(1);
     EXPECT_EQ(rowValues()[0], rid);
     EXPECT_TRUE(sees(text(name).within(ofClass<PlayerInfoForm>())));
+    // The friend's rank is the friend's, not the player's.
+    EXPECT_NE(rowValues()[7], tr("item362"));
+    EXPECT_EQ(rowValues()[7].find("You"), std::string::npos) << rowValues()[7];
     shot("friend");
 }
 

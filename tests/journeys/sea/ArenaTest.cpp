@@ -132,7 +132,7 @@ TEST_F(ArenaJourney, TheTournamentPaysWhatTheBoardPromised) {
         if (!sees(ofClass("TournamentRankForm"))) ui().createTournamentRankForm();
     });
     arena().requestReward();
-    expect(text("You hold rank " + std::to_string(arena().m_rank)));
+    expect(text("No. " + std::to_string(arena().m_rank) + " on the ladder"));
     // Each reward is named beside its icon.
     expect(text("Culture Stone +" + std::to_string(arena().getRankStoneAward())));
     expect(text("Prestige +" + std::to_string(arena().getRankPrestigeAward())));
