@@ -113,7 +113,7 @@ struct LocalServer::Parts {
           random(*options.seed),
           game(database, tables, random, keys, options.clock),
           login(database, game, keys, options.clock),
-          passwords(options.clock, options.sleep) {
+          passwords(options.clock, options.sleep, options.beforeHash) {
         game.allowWalletTopUps(options.walletTopUps);
         game.guideFirstSteps(options.guidedFirstSteps);
     }

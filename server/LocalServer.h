@@ -28,6 +28,9 @@ struct ServerOptions {
     /// Waits so many milliseconds of `clock`, as a request that waits its turn does; the system's sleep when
     /// empty. A test that steps `clock` steps it here.
     std::function<void(std::int64_t)> sleep{};
+    /// Called on the thread that is about to make or check a password's hash, before it does; a test holds it
+    /// there to see what the server does meanwhile. Nothing when empty.
+    std::function<void()> beforeHash{};
     /// Of the rules' dice; a random one when absent.
     std::optional<std::uint64_t> seed{};
     /// Told when a rule or the database fails; prints to standard error when empty.

@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/io/Files.h"
 #include "server/LocalServer.h"
 #include "server/Rules.h"
-#include "server/Secrets.h"
 #include "tests/server/Caller.h"
 #include "tests/server/OwnServer.h"
 #include "tests/server/RawConnection.h"
@@ -45,6 +47,43 @@ void testTally(Command& command) {
 
 const Commands kCommands{{"testTally", testTally}};
 
+/// Where the server's hashes wait while a test holds them, so that it can see what is answered meanwhile.
+class HashGate {
+public:
+    /// On the thread that is about to hash.
+    void pass() {
+        std::unique_lock lock(m_mutex);
+        ++m_waiting;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+        --m_waiting;
+    }
+    void hold() {
+        const std::scoped_lock lock(m_mutex);
+        m_open = false;
+    }
+    void release() {
+        const std::scoped_lock lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    /// Whether `count` hashes wait at the gate before `patience` is out, which only a fault can reach.
+    bool awaitHeld(int count, std::chrono::seconds patience) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, patience, [&] { return m_waiting >= count; });
+    }
+    int held() {
+        const std::scoped_lock lock(m_mutex);
+        return m_waiting;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_waiting = 0;
+    bool m_open = true;
+};
+
 class FrontDoorTest : public testing::Test {
 protected:
     FrontDoorTest()
@@ -52,7 +91,8 @@ protected:
                     .clock = [this] { return m_nowMs.load(); },
                     .sleep = [this](std::int64_t ms) { m_nowMs += ms; },
                     .seed = 1,
-                    .onFault = [this](const std::string&) { ++m_faults; }}) {
+                    .onFault = [this](const std::string&) { ++m_faults; },
+                    .beforeHash = [this] { m_hashes.pass(); }}) {
         m_server.listen();
     }
 
@@ -64,6 +104,7 @@ protected:
 
     std::atomic<std::int64_t> m_nowMs = 1'780'000'000'000;
     std::atomic<int> m_faults = 0;
+    HashGate m_hashes;
     LocalServer m_server;
 };
 
@@ -200,35 +241,29 @@ TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
             anne.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", nameOf(k)}, {"passWord", "secret1"}});
         ASSERT_EQ(reply["accState"], ACCOUNT_OK);
     }
-    std::atomic<bool> done = false;
-    std::vector<std::thread> crew;
+    m_hashes.hold();
+    std::vector<std::jthread> crew;
     for (int k = 0; k < 4; ++k) {
-        crew.emplace_back([this, name = nameOf(k), &done] {
-            Caller mate(m_server.loginUrl());
-            while (!done)
-                mate.askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", "secret1"}});
+        crew.emplace_back([this, name = nameOf(k)] {
+            Caller(m_server.loginUrl())
+                .askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", "secret1"}});
         });
     }
-    const auto median = [](std::vector<std::chrono::steady_clock::duration> times) {
-        std::ranges::nth_element(times, times.begin() + times.size() / 2);
-        return times[times.size() / 2];
-    };
-    // A hash is timed beside the logins too, so that a busy machine slows both sides of the comparison alike.
-    std::vector<std::chrono::steady_clock::duration> hashes;
-    for (int k = 0; k < 3; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        secrets::hashPassword("secret1");
-        hashes.push_back(std::chrono::steady_clock::now() - start);
-    }
-    std::vector<std::chrono::steady_clock::duration> waits;
-    for (int k = 0; k < 11; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
-        waits.push_back(std::chrono::steady_clock::now() - start);
-    }
-    done = true;
-    for (std::thread& mate : crew) mate.join();
-    EXPECT_LT(median(waits), median(hashes) / 2);
+    // Every hash that is made at once is under way, and the other logins wait for theirs.
+    ASSERT_TRUE(m_hashes.awaitHeld(2, std::chrono::seconds(60)));
+
+    // The player's requests are answered while the hashes are held: they waited for none of them. Should they
+    // wait, they would be answered only once the hashes go on, which the deadline lets them do.
+    auto answered = std::async(std::launch::async, [&anne] {
+        int served = 0;
+        for (int k = 0; k < 11; ++k) served += anne.askGame({{"id", "synchData"}})["ackMsgFlag"] == ACK_OK;
+        return served;
+    });
+    const bool whileHeld = answered.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(whileHeld) << "the player's requests waited for the hashes";
+    EXPECT_EQ(m_hashes.held(), 2);
+    m_hashes.release();
+    EXPECT_EQ(answered.get(), 11);
 }
 
 TEST_F(FrontDoorTest, AccountsAreRegisteredTwentyAtOnceAndThenOneEveryThreeSecondsBesideAnyGuests) {
