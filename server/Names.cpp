@@ -444,8 +444,9 @@ bool isVisible(std::string_view name, bool blanks) {
 
 std::string bare(std::string_view name) {
     if (!decodeUtf8(name)) return std::string(name);
+    const std::u32string characters = decodeUtf8(decomposed(name)).value_or(std::u32string());
     std::string kept;
-    for (const char32_t character : *decodeUtf8(decomposed(name))) {
+    for (const char32_t character : characters) {
         if (!isHidden(character)) appendLookAlike(kept, character);
     }
     return kept;

@@ -90,9 +90,9 @@ protected:
         : m_server({.dataFolder = engine::files::fullPath("datas"),
                     .clock = [this] { return m_nowMs.load(); },
                     .sleep = [this](std::int64_t ms) { m_nowMs += ms; },
+                    .beforeHash = [this] { m_hashes.pass(); },
                     .seed = 1,
-                    .onFault = [this](const std::string&) { ++m_faults; },
-                    .beforeHash = [this] { m_hashes.pass(); }}) {
+                    .onFault = [this](const std::string&) { ++m_faults; }}) {
         m_server.listen();
     }
 
@@ -415,6 +415,35 @@ TEST_F(FrontDoorTest, ConnectionsWithoutARequestDoNotHoldBackThePlayer) {
     Drip drip(port, 1, milliseconds(500), kAttack);
     EXPECT_EQ(drip.connection(0).statusLine(), "");
     EXPECT_LT(steady_clock::now() - start, milliseconds(3500));
+}
+
+TEST_F(FrontDoorTest, ARequestThatKeepsComingIsNotClosedToMakeRoomForStalledOnes) {
+    // More than the server keeps connections, with the player's among them.
+    constexpr int kPlaces = 128;
+    const int port = portOf(m_server.loginUrl());
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    Caller anne(m_server.loginUrl());
+    const std::string url = anne.loginRequest({{"id", "login"}, {"type", "1"}, {"uName", ""}});
+    const std::string head = "GET " + url.substr(url.find("/l?")) + " HTTP/1.1\r\n";
+    const auto stall = [&](RawConnection& connection) { connection.send(head); };
+
+    // The player's request comes in parts, and before its last, others connect, send half a request and
+    // send no more, until every place is taken.
+    RawConnection player(port);
+    player.send(head);
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int k = 1; k < kPlaces; ++k) stall(*stalled.emplace_back(std::make_unique<RawConnection>(port)));
+    player.send(host);
+    // The reply to one of them shows that the server has read all that came before it.
+    stalled.back()->send(host + "\r\n");
+    ASSERT_EQ(stalled.back()->statusLine(), "HTTP/1.1 200 OK");
+    // The place that it left, and one more, for which the server closes one of those still read: the one that
+    // stalled first, rather than the player's, which came before it.
+    for (int k = 0; k < 2; ++k) stall(*stalled.emplace_back(std::make_unique<RawConnection>(port)));
+    EXPECT_EQ(stalled.front()->statusLine(), "");
+
+    player.send("\r\n");
+    EXPECT_EQ(player.statusLine(), "HTTP/1.1 200 OK");
 }
 
 TEST_F(FrontDoorTest, AServerGoesAtOnceWhateverItsConnectionsDo) {
