@@ -43,9 +43,8 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-/// The client sends its request whole on connecting. A connection whose request has not all come this long
-/// after it was accepted is closed, however its bytes trickle in.
-constexpr auto kRequestDeadline = std::chrono::seconds(2);
+/// The client sends its request whole on connecting, so a request deadline of a couple of seconds costs it
+/// nothing.
 /// A reply that the other end has not taken in this long is dropped.
 constexpr auto kReplyDeadline = std::chrono::seconds(5);
 /// Each connection takes a file descriptor of the process, which also holds the game's files. Beyond this
@@ -106,7 +105,8 @@ bool endedWithoutRequest(const beast::error_code& error) {
 struct HttpListener::Loop {
     class Connection;
 
-    Loop(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply);
+    Loop(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply,
+         std::chrono::milliseconds requestDeadline);
     ~Loop();
 
     void accept();
@@ -122,6 +122,7 @@ struct HttpListener::Loop {
     Handler handler;
     Screen screen;
     std::string busyReply;
+    std::chrono::milliseconds requestDeadline;
     int port = 0;
     /// Everything below but the workers is touched on the loop's thread only.
     asio::io_context events{1};
@@ -152,7 +153,7 @@ public:
     void start(std::list<std::shared_ptr<Connection>>::iterator place) {
         m_place = place;
         m_heard = ++m_loop.heard;
-        m_stream.expires_after(kRequestDeadline);
+        m_stream.expires_after(m_loop.requestDeadline);
         readSome();
     }
 
@@ -310,8 +311,11 @@ private:
 };
 
 HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler givenHandler, Screen givenScreen,
-                         std::string givenBusyReply)
-    : handler(std::move(givenHandler)), screen(std::move(givenScreen)), busyReply(std::move(givenBusyReply)) {
+                         std::string givenBusyReply, std::chrono::milliseconds givenRequestDeadline)
+    : handler(std::move(givenHandler)),
+      screen(std::move(givenScreen)),
+      busyReply(std::move(givenBusyReply)),
+      requestDeadline(givenRequestDeadline) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(givenPort));
         acceptor.open(endpoint.protocol());
@@ -410,9 +414,9 @@ void HttpListener::Loop::serve() {
 }
 
 HttpListener::HttpListener(const std::string& address, int port, Handler handler, Screen screen,
-                           std::string busyReply)
-    : m_loop(
-          std::make_unique<Loop>(address, port, std::move(handler), std::move(screen), std::move(busyReply))),
+                           std::string busyReply, std::chrono::milliseconds requestDeadline)
+    : m_loop(std::make_unique<Loop>(address, port, std::move(handler), std::move(screen),
+                                    std::move(busyReply), requestDeadline)),
       m_port(m_loop->port) {}
 
 HttpListener::~HttpListener() = default;

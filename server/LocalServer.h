@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,6 +44,10 @@ struct ServerOptions {
     /// runs the server can reach its accounts, however many sessions they guess. Empty answers anyone who
     /// signs as the game does, as a server that the game is pointed at must.
     std::string requestKey{};
+    /// How long a connection may take to send its request before it is closed, however its bytes trickle in.
+    /// The game sends its request whole as it connects. A test lengthens it, so that what the server does
+    /// beside slow connections plainly does not wait for them to be closed.
+    std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
 };
 
 class LocalServer {

@@ -386,10 +386,28 @@ TEST_F(FrontDoorTest, OnlyRequestsForLoopbackAndThisPortAreAnswered) {
     EXPECT_EQ(connection.statusLine(), "HTTP/1.1 400 Bad Request");
 }
 
+/// A server that closes no connection for waiting for its request until long after any test is over.
+std::unique_ptr<LocalServer> patientServer() {
+    auto server = std::make_unique<LocalServer>(ServerOptions{.dataFolder = engine::files::fullPath("datas"),
+                                                              .seed = 1,
+                                                              .requestDeadline = std::chrono::minutes(10)});
+    server->listen();
+    return server;
+}
+
+/// The connections that came before it have been accepted, and what they sent read, once the server has
+/// answered a request of a new connection.
+void expectAllRead(int port) {
+    RawConnection probe(port);
+    probe.send("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n");
+    EXPECT_TRUE(probe.statusLine().starts_with("HTTP/1.1 "));
+}
+
 TEST_F(FrontDoorTest, ConnectionsWithoutARequestDoNotHoldBackThePlayer) {
     using namespace std::chrono;
-    const int port = portOf(m_server.loginUrl());
-    constexpr auto kAttack = seconds(10);  // longer than any wait below
+    // Its crowd would hold back, for ten minutes, a server that waited for them.
+    const std::unique_ptr<LocalServer> server = patientServer();
+    const int port = portOf(server->loginUrl());
     const auto silent = [&] {
         auto idle = std::make_shared<std::vector<std::unique_ptr<RawConnection>>>();
         for (int k = 0; k < 300; ++k) {
@@ -398,23 +416,25 @@ TEST_F(FrontDoorTest, ConnectionsWithoutARequestDoNotHoldBackThePlayer) {
         }
         return idle;
     };
-    const auto dripping = [&] { return std::make_shared<Drip>(port, 40, milliseconds(1000), kAttack); };
+    const auto dripping = [&] { return std::make_shared<Drip>(port, 40, milliseconds(1000)); };
     const std::tuple<const char*, std::function<std::shared_ptr<void>()>, const char*> crowds[] = {
         {"300 idle", silent, "Anne"},
         {"40 dripping", dripping, "Jack"},
     };
     for (const auto& [crowd, gather, name] : crowds) {
+        // Before the crowd, so that on a failure the crowd goes first and lets the login end.
+        std::future<Json::Value> entered;
         const std::shared_ptr<void> others = gather();
-        const auto start = steady_clock::now();
-        player(name);
-        EXPECT_LT(steady_clock::now() - start, milliseconds(1000)) << crowd;
+        entered = std::async(std::launch::async,
+                             [&server, name] { return Caller(server->loginUrl()).enter(name, 0, name); });
+        ASSERT_EQ(entered.wait_for(minutes(1)), std::future_status::ready)
+            << crowd << " held the player back";
+        EXPECT_EQ(entered.get()["roleState"], ROLE_LOGGED_IN) << crowd;
     }
 
     // Bytes that keep coming keep no connection open past the deadline for its request.
-    const auto start = steady_clock::now();
-    Drip drip(port, 1, milliseconds(500), kAttack);
-    EXPECT_EQ(drip.connection(0).statusLine(), "");
-    EXPECT_LT(steady_clock::now() - start, milliseconds(3500));
+    Drip drip(portOf(m_server.loginUrl()), 1, milliseconds(500));
+    EXPECT_TRUE(drip.connection(0).awaitClose());
 }
 
 TEST_F(FrontDoorTest, ARequestThatKeepsComingIsNotClosedToMakeRoomForStalledOnes) {
@@ -447,17 +467,17 @@ TEST_F(FrontDoorTest, ARequestThatKeepsComingIsNotClosedToMakeRoomForStalledOnes
 }
 
 TEST_F(FrontDoorTest, AServerGoesAtOnceWhateverItsConnectionsDo) {
-    using namespace std::chrono;
-    auto server =
-        std::make_unique<LocalServer>(ServerOptions{.dataFolder = engine::files::fullPath("datas")});
-    server->listen();
-    const Drip drip(portOf(server->loginUrl()), 1, milliseconds(500), seconds(10));
-    RawConnection idle(portOf(server->loginUrl()));
-    // Until the server reads them, and well before their deadline, which would close them by itself.
-    std::this_thread::sleep_for(milliseconds(300));
-    const auto start = steady_clock::now();
-    server.reset();
-    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
+    std::unique_ptr<LocalServer> server = patientServer();
+    const int port = portOf(server->loginUrl());
+    // Before the connections, so that on a failure they go first and let the server go.
+    std::future<void> gone;
+    const Drip drip(port, 1, std::chrono::milliseconds(500));
+    RawConnection idle(port);
+    expectAllRead(port);
+    // Neither would be closed for ten minutes.
+    gone = std::async(std::launch::async, [&server] { server.reset(); });
+    ASSERT_EQ(gone.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    EXPECT_TRUE(idle.awaitClose());
 }
 
 TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
@@ -475,6 +495,16 @@ TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
     EXPECT_EQ(anne.askGame({{"id", "synchData"}, {"sessionID", "22"}})["ackMsgFlag"], ACK_BAD_SESSION);
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
+}
+
+/// Whether `happened` holds within a minute, which only a fault can outlast: for what other threads do.
+bool eventually(const std::function<bool()>& happened) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!happened()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 /// Clients that each send a request after another until the crowd goes.
@@ -504,8 +534,6 @@ private:
 
 TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPassword) {
     using namespace std::chrono;
-    // The game gives up on a request after this long.
-    constexpr auto kGameGivesUp = seconds(15);
     LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
     server.listen();
     const std::string owner = "owner@sea.org";
@@ -517,13 +545,13 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPasswor
     };
     Caller setup(server.loginUrl());
     ASSERT_EQ(regist(setup, owner)["accState"], ACCOUNT_OK);
-    // Its requests count up as the game's do, so that none is answered as a repeat of one before.
+    // Its requests count up as the game's do, so that none is answered as a repeat of one before. The server
+    // refuses a login that it would keep waiting for longer than the game waits for its reply, so one that is
+    // let in came in time.
     Caller ownersGame(server.loginUrl());
     const auto ownerLogsIn = [&] {
-        const auto start = steady_clock::now();
         const Json::Value reply = login(ownersGame, "secret1");
-        return reply["accState"] == ACCOUNT_OK && reply.isMember("sid") &&
-               steady_clock::now() - start < kGameGivesUp;
+        return reply["accState"] == ACCOUNT_OK && reply.isMember("sid");
     };
 
     for (const bool newNames : {false, true}) {
@@ -544,7 +572,7 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPasswor
                 login(caller, "guess" + std::to_string(round))["accState"] == ACCOUNT_WRONG_CREDENTIALS;
         });
         // Until the pauses are at their longest.
-        while (checked < 5) std::this_thread::sleep_for(milliseconds(100));
+        ASSERT_TRUE(eventually([&] { return checked >= 5; }));
         for (int k = 0; k < 2; ++k) EXPECT_TRUE(ownerLogsIn()) << "beside a guesser, " << k;
     }
     // After a few short pauses, one guess in ten seconds.
@@ -570,22 +598,29 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileACrowdPlaysAndAnotherNamesItsAccount) 
         ASSERT_EQ(players.back().enter(name, 0, name)["roleState"], ROLE_LOGGED_IN);
     }
     std::atomic<bool> done = false;
+    std::atomic<int> playingNow = 0;
     std::vector<std::jthread> playing;
     for (int k = 0; k < kPlayers; ++k) {
         playing.emplace_back([&, k] {
-            while (!done) players[k].askGame({{"id", "synchData"}});
+            for (bool first = true; !done; first = false) {
+                players[k].askGame({{"id", "synchData"}});
+                playingNow += first;
+            }
         });
     }
     // And one who names the owner's account in login after login from many connections, refused for their
     // token before any password is checked.
+    std::atomic<int> guessingNow = 0;
     const Crowd guesser(server.loginUrl(), 40, [&](Caller& caller, int, int round) {
         const std::string signedUrl = caller.loginRequest({{"id", "login"},
                                                            {"type", "2"},
                                                            {"uName", owner},
                                                            {"passWord", "guess" + std::to_string(round)}});
         Caller::get(signedUrl.substr(0, signedUrl.rfind("&token=")) + "&token=1");
+        guessingNow += round == 0;
     });
-    std::this_thread::sleep_for(milliseconds(500));
+    // Until every player and every connection of the guesser has been answered once, and asks again.
+    ASSERT_TRUE(eventually([&] { return playingNow == kPlayers && guessingNow == 40; }));
     int served = 0;
     for (int login = 0; login < 5; ++login) {
         served +=
@@ -613,10 +648,15 @@ TEST(CrowdedLoginTest, AnAccountThatNobodyGuessesLogsInWhileOthersAre) {
     }
     {
         // Two connections for each of two accounts, whose checks wait for their pauses.
+        std::atomic<int> wrong[2] = {0, 0};
         const Crowd guessers(server.loginUrl(), 4, [&](Caller& caller, int client, int round) {
-            login(caller, client % 2 ? "owner1@sea.org" : "owner2@sea.org", "guess" + std::to_string(round));
+            const Json::Value reply = login(caller, client % 2 ? "owner1@sea.org" : "owner2@sea.org",
+                                            "guess" + std::to_string(round));
+            wrong[client % 2] += reply["accState"] == ACCOUNT_WRONG_CREDENTIALS;
         });
-        std::this_thread::sleep_for(seconds(4));
+        // Until both accounts pause for two seconds and more after their wrong passwords, so that the checks
+        // that come next wait.
+        ASSERT_TRUE(eventually([&] { return wrong[0] >= 2 && wrong[1] >= 2; }));
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(login(anne, "anne@sea.org", "secret1")["accState"], ACCOUNT_OK) << k;
     }
