@@ -69,8 +69,8 @@ Work openingOf(const Opening& opening) {
     };
 }
 
-/// The shortest of a few openings after a first one: what the opening costs when nothing else gets in its way,
-/// since a busy machine only ever adds to it.
+/// The shortest of a few openings after a first one: what the opening costs when nothing else gets in its
+/// way, since a busy machine only ever adds to it.
 double leastSeconds(const Work& opening) {
     opening();  // the first one also reads the pictures from their files
     double least = secondsOf(opening);
