@@ -33,6 +33,15 @@ constexpr Range kHidden[] = {
     {0xE0000, 0xE0FFF},
 };
 
+/// Characters that the game's font holds but draws as nothing: tone-marked Latin vowels, two tone marks, the
+/// overline, the degree signs, the angstrom sign, two Roman numerals and the tilde operator. Those that the
+/// Unicode table above holds too are left out.
+constexpr Range kBlankInTheFont[] = {
+    {0x1CE, 0x1CE},   {0x1D0, 0x1D0},   {0x1D2, 0x1D2},   {0x1D4, 0x1D4},   {0x1D8, 0x1D8},
+    {0x1DA, 0x1DA},   {0x1DC, 0x1DC},   {0x2CA, 0x2CB},   {0x203E, 0x203E}, {0x2103, 0x2103},
+    {0x2109, 0x2109}, {0x212B, 0x212B}, {0x2164, 0x2164}, {0x2169, 0x2169}, {0x223C, 0x223C},
+};
+
 /// Combining marks, which are drawn on the character before them.
 constexpr Range kMarks[] = {
     {0x300, 0x34E},     {0x350, 0x36F},     {0x483, 0x489},     {0x591, 0x5BD},     {0x5BF, 0x5BF},
@@ -371,7 +380,7 @@ bool isIn(std::span<const Range> ranges, char32_t character) {
 }
 
 bool isHidden(char32_t character) {
-    return isIn(kHidden, character);
+    return isIn(kHidden, character) || isIn(kBlankInTheFont, character);
 }
 
 bool isWithin(const Range& range, char32_t character) {

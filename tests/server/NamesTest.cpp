@@ -33,6 +33,10 @@ TEST(NamesTest, ANameShowsAllThatItHolds) {
         {"Barnaby\u212B", false, false},       // the angstrom sign, which is A with a ring
         {"\u212B\u212B\u212B", false, false},
         {"\u212Aate", false, false},  // the kelvin sign
+        // Drawn as nothing by the game's font
+        {"Barnab\u01CE", false, false},
+        {"Sea\u203EWolf", false, false},
+        {"\u2164\u2169", false, false},
         {"Zalgo\u0301\u0301\u0301\u0301", false, false},
         {"Zalgo\u0301\u0301\u0301\u0ECE", false, false},  // the fourth a mark of Unicode 15
         {"Barnaby\u2800", false, false},                  // a blank Braille cell
@@ -64,6 +68,7 @@ TEST(NamesTest, LookAlikesHaveOneBareForm) {
         {"Mor\u200Bgan\u202E", "Morgan"},
         {"Sea Wolf", "SeaWolf"},
         {"Barnaby\u2800", "Barnaby"},
+        {"Sea\u2103Dog", "SeaDog"},
         {"Morga\u0301n", "Morga\u0301n"},
         {"Morg\u00E1n", "Morga\u0301n"},  // composed and apart, which look the same
         {"\u212Bsa", "A\u030Asa"},
@@ -111,6 +116,7 @@ TEST(NamesTest, WrittenTextIsShownWithoutWhatANameMayNotHold) {
         {"Vie\u0323\u0302t", "Vie\u0323\u0302t"},
         {"\u200B", ""},
         {"\u2800", ""},
+        {"Ahoy\u01CE\u203E", "Ahoy"},
         {"Mor\xFFgan", ""},
     };
     for (const Case& each : cases) EXPECT_EQ(shown(each.text), each.shown) << each.text;
