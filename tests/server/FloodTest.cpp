@@ -17,6 +17,7 @@
 #include "server/Command.h"
 #include "server/LocalServer.h"
 #include "tests/server/Caller.h"
+#include "tests/server/Eventually.h"
 #include "tests/server/OwnServer.h"
 
 namespace server {
@@ -30,16 +31,6 @@ constexpr int kCrowd = 140;
 /// The player's requests, a moment apart as a player's taps are.
 constexpr int kPlayerRequests = 20;
 constexpr auto kBetweenTaps = milliseconds(50);
-
-/// Whether `happened` holds within a minute, which only a fault can outlast: for what other threads do.
-bool eventually(const std::function<bool()>& happened) {
-    const auto end = steady_clock::now() + minutes(1);
-    while (!happened()) {
-        if (steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(milliseconds(10));
-    }
-    return true;
-}
 
 /// Threads that each send a request as soon as the last one's reply is in, until the object goes. `send`
 /// tells whether the server served the request.

@@ -15,6 +15,7 @@
 #include "server/LocalServer.h"
 #include "server/Rules.h"
 #include "tests/server/Caller.h"
+#include "tests/server/Eventually.h"
 #include "tests/server/OwnServer.h"
 #include "tests/server/RawConnection.h"
 
@@ -495,16 +496,6 @@ TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
     EXPECT_EQ(anne.askGame({{"id", "synchData"}, {"sessionID", "22"}})["ackMsgFlag"], ACK_BAD_SESSION);
     EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_RETRY);
-}
-
-/// Whether `happened` holds within a minute, which only a fault can outlast: for what other threads do.
-bool eventually(const std::function<bool()>& happened) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!happened()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 /// Clients that each send a request after another until the crowd goes.
