@@ -439,29 +439,39 @@ TEST_F(FrontDoorTest, ConnectionsWithoutARequestDoNotHoldBackThePlayer) {
 }
 
 TEST_F(FrontDoorTest, ARequestThatKeepsComingIsNotClosedToMakeRoomForStalledOnes) {
-    // More than the server keeps connections, with the player's among them.
+    // More than the server keeps connections, with the player's among them, on a server that closes none of
+    // them for its deadline however slowly this goes.
     constexpr int kPlaces = 128;
-    const int port = portOf(m_server.loginUrl());
+    const std::unique_ptr<LocalServer> server = patientServer();
+    const int port = portOf(server->loginUrl());
     const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
-    Caller anne(m_server.loginUrl());
+    Caller anne(server->loginUrl());
     const std::string url = anne.loginRequest({{"id", "login"}, {"type", "1"}, {"uName", ""}});
     const std::string head = "GET " + url.substr(url.find("/l?")) + " HTTP/1.1\r\n";
-    const auto stall = [&](RawConnection& connection) { connection.send(head); };
+    const auto stall = [&](std::vector<std::unique_ptr<RawConnection>>& connections) {
+        connections.push_back(std::make_unique<RawConnection>(port));
+        connections.back()->send(head);
+    };
+    // A whole request in a place of its own: once it is answered, the server has read all that came before.
+    const auto expectAllRead = [&] {
+        RawConnection whole(port);
+        whole.send(head + host + "\r\n");
+        EXPECT_EQ(whole.statusLine(), "HTTP/1.1 200 OK");
+    };
 
-    // The player's request comes in parts, and before its last, others connect, send half a request and
-    // send no more, until every place is taken.
+    // The player's request comes in parts, and between them others connect, send half a request and send no
+    // more, until nearly every place is taken.
     RawConnection player(port);
     player.send(head);
     std::vector<std::unique_ptr<RawConnection>> stalled;
-    for (int k = 1; k < kPlaces; ++k) stall(*stalled.emplace_back(std::make_unique<RawConnection>(port)));
+    for (int k = 0; k < kPlaces - 4; ++k) stall(stalled);
+    expectAllRead();
     player.send(host);
-    // The reply to one of them shows that the server has read all that came before it.
-    stalled.back()->send(host + "\r\n");
-    ASSERT_EQ(stalled.back()->statusLine(), "HTTP/1.1 200 OK");
-    // The place that it left, and one more, for which the server closes one of those still read: the one that
-    // stalled first, rather than the player's, which came before it.
-    for (int k = 0; k < 2; ++k) stall(*stalled.emplace_back(std::make_unique<RawConnection>(port)));
-    EXPECT_EQ(stalled.front()->statusLine(), "");
+    expectAllRead();
+    // More than the places left, for which the server closes those still read that have sent nothing for
+    // longest: the ones that stalled first, rather than the player's, which came before them.
+    for (int k = 0; k < 5; ++k) stall(stalled);
+    EXPECT_TRUE(stalled.front()->awaitClose());
 
     player.send("\r\n");
     EXPECT_EQ(player.statusLine(), "HTTP/1.1 200 OK");
