@@ -70,6 +70,11 @@ const std::string kUpgrades[] = {
         DROP INDEX IF EXISTS accounts_by_bare_name;
         DROP INDEX IF EXISTS roles_by_bare_name;
     )sql",
+    // Again: accents are taken apart from their letters, and more scripts' look-alikes read as Latin letters.
+    R"sql(
+        DROP INDEX IF EXISTS accounts_by_bare_name;
+        DROP INDEX IF EXISTS roles_by_bare_name;
+    )sql",
 };
 
 /// What requests look up, so that their work does not grow with the number of roles.

@@ -43,18 +43,20 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-/// The client sends its request whole on connecting. A connection whose request has not all come this long
-/// after it was accepted is closed, however its bytes trickle in.
-constexpr auto kRequestDeadline = std::chrono::seconds(2);
+/// The client sends its request whole on connecting, so a request deadline of a couple of seconds costs it
+/// nothing.
 /// A reply that the other end has not taken in this long is dropped.
 constexpr auto kReplyDeadline = std::chrono::seconds(5);
 /// Each connection takes a file descriptor of the process, which also holds the game's files. Beyond this
-/// many, a new connection makes room: it closes the oldest of those whose request has not come this long
-/// after they were accepted, or else turns away a request that waits for a worker, or else closes the oldest
-/// of those still read, or else the oldest reply. A client sends its request as it connects, so one that has
-/// just been accepted has most likely sent it already, and closing it would reset the connection.
+/// many, a new connection makes room: it closes the one still read that has sent nothing for longest, if
+/// that is this long, or else turns away a request that waits for a worker, or else closes the one still read
+/// that has sent nothing for longest, or else the oldest reply. A client sends its request whole as it
+/// connects, so one whose bytes keep coming, or wait to be read, is a player's whose request is arriving,
+/// and one that has sent part of a request and then nothing has stalled.
 constexpr std::size_t kMaxConnections = 128;
 constexpr auto kRequestGrace = std::chrono::milliseconds(500);
+/// Read from a connection at once, at most.
+constexpr std::size_t kReadChunk = 4096;
 /// Threads that run the handler. The server answers one request at a time, but a login request may first
 /// wait for its password to be checked, which holds a thread and not the server: the password desk lets half
 /// of them wait, and the others answer the rest.
@@ -103,19 +105,24 @@ bool endedWithoutRequest(const beast::error_code& error) {
 struct HttpListener::Loop {
     class Connection;
 
-    Loop(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply);
+    Loop(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply,
+         std::chrono::milliseconds requestDeadline);
     ~Loop();
 
     void accept();
     void releaseFreedMemory();
     void admit(tcp::socket socket);
     void makeRoom();
+    /// Of the connections still read, the one heard from least recently, rather one whose bytes have come
+    /// and wait to be read; null when none is read.
+    Connection* quietest();
     /// Hands the workers the next requests in line while some are free.
     void serve();
 
     Handler handler;
     Screen screen;
     std::string busyReply;
+    std::chrono::milliseconds requestDeadline;
     int port = 0;
     /// Everything below but the workers is touched on the loop's thread only.
     asio::io_context events{1};
@@ -123,6 +130,8 @@ struct HttpListener::Loop {
     asio::steady_timer acceptPause{events};
     /// In the order in which they were accepted.
     std::list<std::shared_ptr<Connection>> connections;
+    /// Counts the accepts and the bytes that came, which tells the connections that were heard from last.
+    std::uint64_t heard = 0;
     /// The requests that wait for a worker.
     FairLine<std::shared_ptr<Connection>> line;
     std::size_t working = 0;
@@ -143,16 +152,21 @@ public:
 
     void start(std::list<std::shared_ptr<Connection>>::iterator place) {
         m_place = place;
-        m_stream.expires_after(kRequestDeadline);
-        http::async_read(
-            m_stream, m_buffer, m_parser,
-            [self = shared_from_this()](beast::error_code error, std::size_t) { self->onRequest(error); });
+        m_heard = ++m_loop.heard;
+        m_stream.expires_after(m_loop.requestDeadline);
+        readSome();
     }
 
     bool waitsForRequest() const { return m_stage == Stage::reading; }
-    bool waitsLongForRequest(std::chrono::steady_clock::time_point now) const {
-        return waitsForRequest() && now - m_acceptedAt >= kRequestGrace;
+    /// Whether bytes have come that the loop has still to read: the request is arriving.
+    bool isArriving() {
+        beast::error_code ignored;
+        return m_stream.socket().available(ignored) > 0;
     }
+    /// Of the connections still read, the order in which they were last heard from: by their accept or their
+    /// latest bytes.
+    std::uint64_t heard() const { return m_heard; }
+    bool isSilentSince(std::chrono::steady_clock::time_point then) const { return m_heardAt <= then; }
     bool replies() const { return m_stage == Stage::replying; }
 
     /// Closes the connection; the operation that it waits for then ends, and the connection goes.
@@ -173,6 +187,44 @@ public:
 private:
     /// Where the connection stands, for making room.
     enum class Stage { reading, waiting, working, replying, closing };
+
+    void readSome() {
+        m_stream.async_read_some(m_buffer.prepare(kReadChunk),
+                                 [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                                     self->onBytes(error, bytes);
+                                 });
+    }
+
+    /// Parses what has come, and reads on until the request is whole, noting when its bytes came.
+    void onBytes(beast::error_code error, std::size_t bytes) {
+        if (m_stage == Stage::closing) return finish();
+        m_buffer.commit(bytes);
+        if (bytes > 0) {
+            m_heard = ++m_loop.heard;
+            m_heardAt = std::chrono::steady_clock::now();
+        }
+        if (error == asio::error::eof) {
+            // As the library reads: the end of a message without a length, or of one cut short.
+            error = {};
+            if (m_parser.got_some()) {
+                m_parser.put_eof(error);
+            } else {
+                error = http::error::end_of_stream;
+            }
+            return onRequest(error);
+        }
+        while (!error && !m_parser.is_done() && m_buffer.size() > 0) {
+            const std::size_t used = m_parser.put(m_buffer.data(), error);
+            m_buffer.consume(used);
+            if (error == http::error::need_more) {
+                error = {};
+                break;
+            }
+            if (used == 0) break;
+        }
+        if (!error && !m_parser.is_done()) return readSome();
+        onRequest(error);
+    }
 
     void onRequest(const beast::error_code& error) {
         // Dropped to make room, though the request had come by then.
@@ -253,13 +305,17 @@ private:
     http::response<http::string_body> m_response;
     std::list<std::shared_ptr<Connection>>::iterator m_place;
     Stage m_stage = Stage::reading;
-    std::chrono::steady_clock::time_point m_acceptedAt = std::chrono::steady_clock::now();
+    std::uint64_t m_heard = 0;
+    std::chrono::steady_clock::time_point m_heardAt = std::chrono::steady_clock::now();
     std::string m_url;
 };
 
 HttpListener::Loop::Loop(const std::string& address, int givenPort, Handler givenHandler, Screen givenScreen,
-                         std::string givenBusyReply)
-    : handler(std::move(givenHandler)), screen(std::move(givenScreen)), busyReply(std::move(givenBusyReply)) {
+                         std::string givenBusyReply, std::chrono::milliseconds givenRequestDeadline)
+    : handler(std::move(givenHandler)),
+      screen(std::move(givenScreen)),
+      busyReply(std::move(givenBusyReply)),
+      requestDeadline(givenRequestDeadline) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(givenPort));
         acceptor.open(endpoint.protocol());
@@ -316,21 +372,37 @@ void HttpListener::Loop::admit(tcp::socket socket) {
     connection->start(std::prev(connections.end()));
 }
 
+HttpListener::Loop::Connection* HttpListener::Loop::quietest() {
+    Connection* quietest = nullptr;
+    bool quietestArrives = true;
+    for (const auto& connection : connections) {
+        if (!connection->waitsForRequest()) continue;
+        // One whose bytes wait to be read counts as heard from now, after every other.
+        const bool arrives = connection->isArriving();
+        if (!quietest || (quietestArrives && !arrives) ||
+            (quietestArrives == arrives && connection->heard() < quietest->heard())) {
+            quietest = connection.get();
+            quietestArrives = arrives;
+        }
+    }
+    return quietest;
+}
+
 void HttpListener::Loop::makeRoom() {
-    // A client whose request has not come long after it connected has the least to lose.
-    const auto now = std::chrono::steady_clock::now();
-    const auto silent = std::ranges::find_if(
-        connections, [now](const auto& connection) { return connection->waitsLongForRequest(now); });
-    if (silent != connections.end()) return (*silent)->drop();
+    // A client that has sent nothing for long, since it connected or since the part of a request that it
+    // sent, has the least to lose.
+    Connection* quiet = quietest();
+    const auto then = std::chrono::steady_clock::now() - kRequestGrace;
+    if (quiet && !quiet->isArriving() && quiet->isSilentSince(then)) return quiet->drop();
     // Then the client with the most requests in line loses one, and is told to ask again, which the game
     // offers the player; a reset would end a tool's run.
     if (const auto waiting = line.takeBack()) return (*waiting)->turnAway();
-    // Only the few with a worker, connections still read and replies remain: the oldest connection read is
-    // the likeliest to be slow, and the oldest reply to be stuck.
-    for (const auto stage : {&Connection::waitsForRequest, &Connection::replies}) {
-        if (const auto oldest = std::ranges::find_if(connections, stage); oldest != connections.end())
-            return (*oldest)->drop();
-    }
+    // Only the few with a worker, connections still read and replies remain: the one read that has been
+    // quiet for longest is the likeliest to be stalled, and the oldest reply to be stuck.
+    if (quiet) return quiet->drop();
+    if (const auto oldest = std::ranges::find_if(connections, &Connection::replies);
+        oldest != connections.end())
+        return (*oldest)->drop();
 }
 
 void HttpListener::Loop::serve() {
@@ -342,9 +414,9 @@ void HttpListener::Loop::serve() {
 }
 
 HttpListener::HttpListener(const std::string& address, int port, Handler handler, Screen screen,
-                           std::string busyReply)
-    : m_loop(
-          std::make_unique<Loop>(address, port, std::move(handler), std::move(screen), std::move(busyReply))),
+                           std::string busyReply, std::chrono::milliseconds requestDeadline)
+    : m_loop(std::make_unique<Loop>(address, port, std::move(handler), std::move(screen),
+                                    std::move(busyReply), requestDeadline)),
       m_port(m_loop->port) {}
 
 HttpListener::~HttpListener() = default;

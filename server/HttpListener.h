@@ -3,6 +3,7 @@
 // taking turns between the clients whose requests wait for them.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,8 +28,11 @@ public:
     using Screen = std::function<Arrival(const std::string& url)>;
 
     /// `busyReply` is the body of the reply to a request that cannot wait for a worker, because the others
-    /// take every place. Port 0 takes any free one. Throws `std::runtime_error` when the port is in use.
-    HttpListener(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply);
+    /// take every place. A connection whose request has not all come `requestDeadline` after it was accepted
+    /// is closed, however its bytes trickle in. Port 0 takes any free one. Throws `std::runtime_error` when
+    /// the port is in use.
+    HttpListener(const std::string& address, int port, Handler handler, Screen screen, std::string busyReply,
+                 std::chrono::milliseconds requestDeadline);
 
     /// Finishes the requests that have reached the handler, and closes every connection at once.
     ~HttpListener();

@@ -115,7 +115,7 @@ struct LocalServer::Parts {
           random(*options.seed),
           game(database, tables, random, keys, options.clock),
           login(database, game, keys, options.clock),
-          passwords(options.clock, options.sleep) {
+          passwords(options.clock, options.sleep, options.beforeHash) {
         game.allowWalletTopUps(options.walletTopUps);
         game.guideFirstSteps(options.guidedFirstSteps);
         game.tellDamageTo(options.onDamage);
@@ -193,8 +193,9 @@ void LocalServer::listen(int port) {
             return screen(url, m_parts->options.requestKey);
         };
         // A game request does not name its server, so each needs a port of its own.
-        auto listener = std::make_unique<HttpListener>(kLoopback, port == 0 ? 0 : port + realm - REALM_FRESH,
-                                                       route, screenOf, busyReply());
+        auto listener =
+            std::make_unique<HttpListener>(kLoopback, port == 0 ? 0 : port + realm - REALM_FRESH, route,
+                                           screenOf, busyReply(), m_parts->options.requestDeadline);
         const std::scoped_lock lock(m_parts->mutex);
         m_parts->login.setPort(realm, listener->port());
         m_parts->listeners.push_back(std::move(listener));

@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,9 @@ struct ServerOptions {
     /// Waits so many milliseconds of `clock`, as a request that waits its turn does; the system's sleep when
     /// empty. A test that steps `clock` steps it here.
     std::function<void(std::int64_t)> sleep{};
+    /// Called on the thread that is about to make or check a password's hash, before it does; a test holds it
+    /// there to see what the server does meanwhile. Nothing when empty.
+    std::function<void()> beforeHash{};
     /// Of the rules' dice; a random one when absent.
     std::optional<std::uint64_t> seed{};
     /// Told when a rule or the database fails; prints to standard error when empty.
@@ -43,6 +47,10 @@ struct ServerOptions {
     /// runs the server can reach its accounts, however many sessions they guess. Empty answers anyone who
     /// signs as the game does, as a server that the game is pointed at must.
     std::string requestKey{};
+    /// How long a connection may take to send its request before it is closed, however its bytes trickle in.
+    /// The game sends its request whole as it connects. A test lengthens it, so that what the server does
+    /// beside slow connections plainly does not wait for them to be closed.
+    std::chrono::milliseconds requestDeadline = std::chrono::seconds(2);
 };
 
 class LocalServer {

@@ -4,6 +4,9 @@
 #include <iterator>
 #include <span>
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 #include "server/Utf8.h"
 
 namespace server::names {
@@ -28,6 +31,15 @@ constexpr Range kHidden[] = {
     {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD},
     {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D159, 0x1D159}, {0x1D173, 0x1D17A},
     {0xE0000, 0xE0FFF},
+};
+
+/// Characters that the game's font holds but draws as nothing: tone-marked Latin vowels, two tone marks, the
+/// overline, the degree signs, the angstrom sign, two Roman numerals and the tilde operator. Those that the
+/// Unicode table above holds too are left out.
+constexpr Range kBlankInTheFont[] = {
+    {0x1CE, 0x1CE},   {0x1D0, 0x1D0},   {0x1D2, 0x1D2},   {0x1D4, 0x1D4},   {0x1D8, 0x1D8},
+    {0x1DA, 0x1DA},   {0x1DC, 0x1DC},   {0x2CA, 0x2CB},   {0x203E, 0x203E}, {0x2103, 0x2103},
+    {0x2109, 0x2109}, {0x212B, 0x212B}, {0x2164, 0x2164}, {0x2169, 0x2169}, {0x223C, 0x223C},
 };
 
 /// Combining marks, which are drawn on the character before them.
@@ -96,83 +108,251 @@ constexpr Range kMarks[] = {
     {0x1E8D0, 0x1E8D6}, {0x1E944, 0x1E94A},
 };
 
-/// Letters of other scripts drawn as a Latin letter or digit is, in the fonts that names are shown in.
+/// Letters of other scripts, and symbols, drawn as a Latin letter or digit is, or as a few of them, in the
+/// fonts that names are shown in.
 struct LookAlike {
     char32_t letter;
-    char latin;
+    const char* latin;
 };
 constexpr LookAlike kLookAlikes[] = {
     // Latin letters of phonetics
-    {0x131, 'i'},
-    {0x251, 'a'},
-    {0x261, 'g'},
+    {0x131, "i"},
+    {0x251, "a"},
+    {0x261, "g"},
     // Greek
-    {0x391, 'A'},
-    {0x392, 'B'},
-    {0x395, 'E'},
-    {0x396, 'Z'},
-    {0x397, 'H'},
-    {0x399, 'I'},
-    {0x39A, 'K'},
-    {0x39C, 'M'},
-    {0x39D, 'N'},
-    {0x39F, 'O'},
-    {0x3A1, 'P'},
-    {0x3A4, 'T'},
-    {0x3A5, 'Y'},
-    {0x3A7, 'X'},
-    {0x3B1, 'a'},
-    {0x3B9, 'i'},
-    {0x3BD, 'v'},
-    {0x3BF, 'o'},
-    {0x3C1, 'p'},
-    {0x3C5, 'u'},
-    {0x3D2, 'Y'},
-    {0x3F2, 'c'},
-    {0x3F3, 'j'},
-    {0x3F9, 'C'},
+    {0x391, "A"},
+    {0x392, "B"},
+    {0x395, "E"},
+    {0x396, "Z"},
+    {0x397, "H"},
+    {0x399, "I"},
+    {0x39A, "K"},
+    {0x39C, "M"},
+    {0x39D, "N"},
+    {0x39F, "O"},
+    {0x3A1, "P"},
+    {0x3A4, "T"},
+    {0x3A5, "Y"},
+    {0x3A7, "X"},
+    {0x3B1, "a"},
+    {0x3B9, "i"},
+    {0x3BD, "v"},
+    {0x3BF, "o"},
+    {0x3C1, "p"},
+    {0x3C5, "u"},
+    {0x3D2, "Y"},
+    {0x3F2, "c"},
+    {0x3F3, "j"},
+    {0x3F9, "C"},
     // Cyrillic
-    {0x405, 'S'},
-    {0x406, 'I'},
-    {0x408, 'J'},
-    {0x410, 'A'},
-    {0x412, 'B'},
-    {0x415, 'E'},
-    {0x41A, 'K'},
-    {0x41C, 'M'},
-    {0x41D, 'H'},
-    {0x41E, 'O'},
-    {0x420, 'P'},
-    {0x421, 'C'},
-    {0x422, 'T'},
-    {0x423, 'Y'},
-    {0x425, 'X'},
-    {0x430, 'a'},
-    {0x435, 'e'},
-    {0x43E, 'o'},
-    {0x440, 'p'},
-    {0x441, 'c'},
-    {0x443, 'y'},
-    {0x445, 'x'},
-    {0x455, 's'},
-    {0x456, 'i'},
-    {0x458, 'j'},
-    {0x4AE, 'Y'},
-    {0x4AF, 'y'},
-    {0x4BB, 'h'},
-    {0x4C0, 'I'},
-    {0x4CF, 'l'},
-    {0x501, 'd'},
-    {0x51A, 'Q'},
-    {0x51B, 'q'},
-    {0x51C, 'W'},
-    {0x51D, 'w'},
+    {0x405, "S"},
+    {0x406, "I"},
+    {0x408, "J"},
+    {0x410, "A"},
+    {0x412, "B"},
+    {0x415, "E"},
+    {0x41A, "K"},
+    {0x41C, "M"},
+    {0x41D, "H"},
+    {0x41E, "O"},
+    {0x420, "P"},
+    {0x421, "C"},
+    {0x422, "T"},
+    {0x423, "Y"},
+    {0x425, "X"},
+    {0x430, "a"},
+    {0x433, "r"},
+    {0x435, "e"},
+    {0x43E, "o"},
+    {0x43F, "n"},
+    {0x440, "p"},
+    {0x441, "c"},
+    {0x443, "y"},
+    {0x445, "x"},
+    {0x44C, "b"},
+    {0x455, "s"},
+    {0x456, "i"},
+    {0x458, "j"},
+    {0x4AE, "Y"},
+    {0x4AF, "y"},
+    {0x4BB, "h"},
+    {0x4C0, "I"},
+    {0x4CF, "l"},
+    {0x501, "d"},
+    {0x51A, "Q"},
+    {0x51B, "q"},
+    {0x51C, "W"},
+    {0x51D, "w"},
     // Armenian
-    {0x555, 'O'},
-    {0x570, 'h'},
-    {0x578, 'n'},
-    {0x57D, 'u'},
-    {0x585, 'o'},
+    {0x555, "O"},
+    {0x570, "h"},
+    {0x578, "n"},
+    {0x57D, "u"},
+    {0x585, "o"},
+    // Cherokee capitals; the small letters are drawn as these are, only smaller
+    {0x13A0, "D"},
+    {0x13A1, "R"},
+    {0x13A2, "T"},
+    {0x13A5, "i"},
+    {0x13A9, "y"},
+    {0x13AA, "A"},
+    {0x13AB, "J"},
+    {0x13AC, "E"},
+    {0x13B3, "W"},
+    {0x13B7, "M"},
+    {0x13BB, "H"},
+    {0x13C0, "G"},
+    {0x13C3, "Z"},
+    {0x13CF, "b"},
+    {0x13D2, "R"},
+    {0x13D9, "V"},
+    {0x13DA, "S"},
+    {0x13DE, "L"},
+    {0x13DF, "C"},
+    {0x13E2, "P"},
+    {0x13E6, "K"},
+    {0x13F4, "B"},
+    // Canadian syllabics
+    {0x142F, "V"},
+    {0x144C, "U"},
+    {0x1455, "C"},
+    {0x146D, "P"},
+    {0x146F, "d"},
+    {0x1472, "b"},
+    {0x148D, "J"},
+    {0x14AA, "L"},
+    {0x157C, "H"},
+    {0x1587, "R"},
+    {0x15AF, "b"},
+    {0x15B4, "F"},
+    {0x15C5, "A"},
+    {0x15DE, "D"},
+    {0x15EA, "D"},
+    {0x15F0, "M"},
+    {0x15F7, "B"},
+    {0x166D, "X"},
+    // Letter-like symbols
+    {0x2102, "C"},
+    {0x210A, "g"},
+    {0x210B, "H"},
+    {0x210C, "H"},
+    {0x210D, "H"},
+    {0x210E, "h"},
+    {0x2110, "I"},
+    {0x2111, "I"},
+    {0x2112, "L"},
+    {0x2113, "l"},
+    {0x2115, "N"},
+    {0x2119, "P"},
+    {0x211A, "Q"},
+    {0x211B, "R"},
+    {0x211C, "R"},
+    {0x211D, "R"},
+    {0x2124, "Z"},
+    {0x2128, "Z"},
+    {0x212A, "K"},
+    {0x212C, "B"},
+    {0x212D, "C"},
+    {0x212E, "e"},
+    {0x212F, "e"},
+    {0x2130, "E"},
+    {0x2131, "F"},
+    {0x2133, "M"},
+    {0x2134, "o"},
+    {0x2139, "i"},
+    {0x2145, "D"},
+    {0x2146, "d"},
+    {0x2147, "e"},
+    {0x2148, "i"},
+    {0x2149, "j"},
+    // Roman numerals
+    {0x2160, "I"},
+    {0x2161, "II"},
+    {0x2162, "III"},
+    {0x2163, "IV"},
+    {0x2164, "V"},
+    {0x2165, "VI"},
+    {0x2166, "VII"},
+    {0x2167, "VIII"},
+    {0x2168, "IX"},
+    {0x2169, "X"},
+    {0x216A, "XI"},
+    {0x216B, "XII"},
+    {0x216C, "L"},
+    {0x216D, "C"},
+    {0x216E, "D"},
+    {0x216F, "M"},
+    {0x2170, "i"},
+    {0x2171, "ii"},
+    {0x2172, "iii"},
+    {0x2173, "iv"},
+    {0x2174, "v"},
+    {0x2175, "vi"},
+    {0x2176, "vii"},
+    {0x2177, "viii"},
+    {0x2178, "ix"},
+    {0x2179, "x"},
+    {0x217A, "xi"},
+    {0x217B, "xii"},
+    {0x217C, "l"},
+    {0x217D, "c"},
+    {0x217E, "d"},
+    {0x217F, "m"},
+    // Coptic
+    {0x2C80, "A"},
+    {0x2C81, "a"},
+    {0x2C82, "B"},
+    {0x2C83, "b"},
+    {0x2C8C, "Z"},
+    {0x2C8D, "z"},
+    {0x2C8E, "H"},
+    {0x2C8F, "h"},
+    {0x2C92, "I"},
+    {0x2C93, "i"},
+    {0x2C94, "K"},
+    {0x2C95, "k"},
+    {0x2C98, "M"},
+    {0x2C99, "m"},
+    {0x2C9A, "N"},
+    {0x2C9B, "n"},
+    {0x2C9E, "O"},
+    {0x2C9F, "o"},
+    {0x2CA2, "P"},
+    {0x2CA3, "p"},
+    {0x2CA4, "C"},
+    {0x2CA5, "c"},
+    {0x2CA6, "T"},
+    {0x2CA7, "t"},
+    {0x2CA8, "Y"},
+    {0x2CA9, "y"},
+    {0x2CAC, "X"},
+    {0x2CAD, "x"},
+    // Lisu
+    {0xA4D0, "B"},
+    {0xA4D1, "P"},
+    {0xA4D3, "D"},
+    {0xA4D4, "T"},
+    {0xA4D6, "G"},
+    {0xA4D7, "K"},
+    {0xA4D9, "J"},
+    {0xA4DA, "C"},
+    {0xA4DC, "Z"},
+    {0xA4DD, "F"},
+    {0xA4DF, "M"},
+    {0xA4E0, "N"},
+    {0xA4E1, "L"},
+    {0xA4E2, "S"},
+    {0xA4E3, "R"},
+    {0xA4E6, "V"},
+    {0xA4E7, "H"},
+    {0xA4EA, "W"},
+    {0xA4EB, "X"},
+    {0xA4EC, "Y"},
+    {0xA4EE, "A"},
+    {0xA4F0, "E"},
+    {0xA4F2, "I"},
+    {0xA4F3, "O"},
+    {0xA4F4, "U"},
 };
 static_assert(std::ranges::is_sorted(kLookAlikes, {}, &LookAlike::letter));
 
@@ -185,6 +365,9 @@ constexpr Range kMathLetters = {0x1D400, 0x1D6A3};
 constexpr Range kMathDigits = {0x1D7CE, 0x1D7FF};
 constexpr int kAlphabet = 26;
 constexpr int kDigits = 10;
+/// The small letters of Cherokee, in the order of the capitals from U+13A0 that they are drawn as.
+constexpr Range kCherokeeSmall = {0xAB70, 0xABBF};
+constexpr char32_t kCherokeeCapitals = 0x13A0;
 
 constexpr char32_t kBlank = U' ';
 /// Marks that may sit on one letter: enough for the scripts that stack a few, too few to pile up over
@@ -197,23 +380,53 @@ bool isIn(std::span<const Range> ranges, char32_t character) {
 }
 
 bool isHidden(char32_t character) {
-    return isIn(kHidden, character);
+    return isIn(kHidden, character) || isIn(kBlankInTheFont, character);
 }
 
 bool isWithin(const Range& range, char32_t character) {
     return character >= range.first && character <= range.last;
 }
 
-/// The Latin letter or digit that `character` looks like, or itself.
-char32_t latinLookAlike(char32_t character) {
-    if (isWithin(kFullWidth, character)) return character - kFullWidthShift;
+/// Adds the Latin letters or digits that `character` looks like, or else itself, to `bare`.
+void appendLookAlike(std::string& bare, char32_t character) {
+    if (isWithin(kFullWidth, character)) return appendUtf8(bare, character - kFullWidthShift);
     if (isWithin(kMathLetters, character)) {
         const auto place = static_cast<int>((character - kMathLetters.first) % (2 * kAlphabet));
-        return place < kAlphabet ? U'A' + place : U'a' + (place - kAlphabet);
+        return appendUtf8(bare, place < kAlphabet ? U'A' + place : U'a' + (place - kAlphabet));
     }
-    if (isWithin(kMathDigits, character)) return U'0' + (character - kMathDigits.first) % kDigits;
+    if (isWithin(kMathDigits, character))
+        return appendUtf8(bare, U'0' + (character - kMathDigits.first) % kDigits);
+    if (isWithin(kCherokeeSmall, character)) character = character - kCherokeeSmall.first + kCherokeeCapitals;
     const auto found = std::ranges::lower_bound(kLookAlikes, character, {}, &LookAlike::letter);
-    return found != std::end(kLookAlikes) && found->letter == character ? found->latin : character;
+    if (found != std::end(kLookAlikes) && found->letter == character) return void(bare += found->latin);
+    appendUtf8(bare, character);
+}
+
+/// Whether `text`, which is UTF-8, is in the composed form that a keyboard types, so that two spellings that
+/// are drawn alike (an accent as a letter of its own or as a mark after one, a Hangul syllable or its jamo,
+/// the angstrom sign or the letter A with a ring) are the same bytes.
+bool isComposed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composed = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return false;
+    const bool normal = composed->isNormalized(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
+        status);
+    return U_SUCCESS(status) && normal;
+}
+
+/// `text`, which is UTF-8, with every character taken apart into a letter and its marks in their order, so
+/// that the spellings that are drawn alike are the same; as it is when that fails.
+std::string decomposed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* apart = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) return std::string(text);
+    const icu::UnicodeString result = apart->normalize(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
+        status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::string utf8;
+    return result.toUTF8String(utf8);
 }
 
 }  // namespace
@@ -235,15 +448,15 @@ bool isVisible(std::string_view name, bool blanks) {
             marks = character == kBlank ? kMostMarks : 0;
         }
     }
-    return true;
+    return isComposed(name);
 }
 
 std::string bare(std::string_view name) {
-    const auto characters = decodeUtf8(name);
-    if (!characters) return std::string(name);
+    if (!decodeUtf8(name)) return std::string(name);
+    const std::u32string characters = decodeUtf8(decomposed(name)).value_or(std::u32string());
     std::string kept;
-    for (const char32_t character : *characters) {
-        if (!isHidden(character)) appendUtf8(kept, latinLookAlike(character));
+    for (const char32_t character : characters) {
+        if (!isHidden(character)) appendLookAlike(kept, character);
     }
     return kept;
 }
@@ -262,6 +475,18 @@ std::string shown(std::string_view text) {
         appendUtf8(kept, character);
     }
     return kept;
+}
+
+int columns(std::string_view text) {
+    int width = 0;
+    for (const unsigned char byte : text) {
+        if (byte < 0x80) {
+            width += 1;
+        } else if ((byte & 0xC0) == 0xC0) {
+            width += 2;  // the lead byte of a longer character; its continuation bytes count nothing
+        }
+    }
+    return width;
 }
 
 }  // namespace server::names

@@ -113,6 +113,7 @@ CheckedPasswords PasswordDesk::prepare(const PasswordUse& use, const std::option
         bool matched = false;
         try {
             const Slot slot(*this, Purpose::Account, waitedMs);
+            if (m_beforeHash) m_beforeHash();
             matched = secrets::passwordMatches(account->passwordHash, use.given);
         } catch (...) {
             finish(account->id, std::nullopt);
@@ -125,6 +126,7 @@ CheckedPasswords PasswordDesk::prepare(const PasswordUse& use, const std::option
     }
     if (use.chosen) {
         const Slot slot(*this, checks ? Purpose::Account : Purpose::Registration, waitedMs);
+        if (m_beforeHash) m_beforeHash();
         checked.m_hashes[*use.chosen] = secrets::hashPassword(*use.chosen);
     }
     return checked;

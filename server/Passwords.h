@@ -50,9 +50,11 @@ private:
 
 class PasswordDesk {
 public:
-    /// `sleep` waits so many milliseconds of `clock`.
-    PasswordDesk(std::function<std::int64_t()> clock, std::function<void(std::int64_t)> sleep)
-        : m_clock(std::move(clock)), m_sleep(std::move(sleep)) {}
+    /// `sleep` waits so many milliseconds of `clock`. `beforeHash`, when given, is called before each hash is
+    /// made or checked, on the thread that does it.
+    PasswordDesk(std::function<std::int64_t()> clock, std::function<void(std::int64_t)> sleep,
+                 std::function<void()> beforeHash = {})
+        : m_clock(std::move(clock)), m_sleep(std::move(sleep)), m_beforeHash(std::move(beforeHash)) {}
 
     /// Does the slow work of `use`; `account` is the one of its name, if there is one. A check of an account
     /// that pauses after a wrong password waits for the pause, and a hash for one of the few that are made at
@@ -100,6 +102,7 @@ private:
 
     std::function<std::int64_t()> m_clock;
     std::function<void(std::int64_t)> m_sleep;
+    std::function<void()> m_beforeHash;
     std::mutex m_mutex;
     /// Told when a slot or a place in a turn is given back.
     std::condition_variable m_given;

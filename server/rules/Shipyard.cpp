@@ -32,19 +32,6 @@ constexpr char kReadyLook[] = "shipeq_clothes_6";
 constexpr int kReadyLookDays = 3;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-/// Columns as the name box counts them.
-int nameWidth(const std::string& name) {
-    int width = 0;
-    for (const unsigned char byte : name) {
-        if (byte < 0x80) {
-            width += 1;
-        } else if ((byte & 0xC0) == 0xC0) {
-            width += 2;  // the lead byte of a longer character; its continuation bytes count nothing
-        }
-    }
-    return width;
-}
-
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
@@ -93,7 +80,7 @@ void buildShip(Command& command) {
     Fleet fleet(command);
     const std::string name = trimmed(command.params().text("name"));
     require(!name.empty(), "a ship needs a name");
-    require(nameWidth(name) <= kNameWidth, "the name is too long");
+    require(names::columns(name) <= kNameWidth, "the name is too long");
     require(names::isVisible(name, true), "the name holds characters that cannot be seen");
     for (const Ship& other : fleet.all()) {
         require(names::bare(other.name.get()) != names::bare(name), "the name is taken");

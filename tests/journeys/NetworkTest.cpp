@@ -295,10 +295,12 @@ TEST_F(NetworkJourney, ARefusedConnectionATimeOutAndAnHttpErrorOfferARetry) {
     const StubServer broken(500, protocol::packBlock("{}"));
     const StubServer silent(StubServer::kNeverAnswers, "");
     const std::string gone = StubServer(200, "").url();
-    setTransferTimeout(std::chrono::milliseconds(300));
     for (const char* error : {"onnect", "timed out", "HTTP response code"}) expectProblem(error);
 
     for (const std::string& url : {gone, silent.url(), broken.url()}) {
+        // Only a server that never answers runs into a short time-out; the others answer within the usual one
+        // however busy the machine is.
+        setTransferTimeout(url == silent.url() ? std::chrono::milliseconds(300) : std::chrono::seconds(15));
         HttpProxy::GAMESERVER_URL = url;
         EXPECT_THAT(exchange(), IsEmpty());
         const std::string firstAttempt = lastRequest("testCount").url;

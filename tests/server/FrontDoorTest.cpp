@@ -4,15 +4,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/io/Files.h"
 #include "server/LocalServer.h"
 #include "server/Rules.h"
-#include "server/Secrets.h"
 #include "tests/server/Caller.h"
+#include "tests/server/Eventually.h"
 #include "tests/server/OwnServer.h"
 #include "tests/server/RawConnection.h"
 
@@ -45,12 +48,50 @@ void testTally(Command& command) {
 
 const Commands kCommands{{"testTally", testTally}};
 
+/// Where the server's hashes wait while a test holds them, so that it can see what is answered meanwhile.
+class HashGate {
+public:
+    /// On the thread that is about to hash.
+    void pass() {
+        std::unique_lock lock(m_mutex);
+        ++m_waiting;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+        --m_waiting;
+    }
+    void hold() {
+        const std::scoped_lock lock(m_mutex);
+        m_open = false;
+    }
+    void release() {
+        const std::scoped_lock lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    /// Whether `count` hashes wait at the gate before `patience` is out, which only a fault can reach.
+    bool awaitHeld(int count, std::chrono::seconds patience) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, patience, [&] { return m_waiting >= count; });
+    }
+    int held() {
+        const std::scoped_lock lock(m_mutex);
+        return m_waiting;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_waiting = 0;
+    bool m_open = true;
+};
+
 class FrontDoorTest : public testing::Test {
 protected:
     FrontDoorTest()
         : m_server({.dataFolder = engine::files::fullPath("datas"),
                     .clock = [this] { return m_nowMs.load(); },
                     .sleep = [this](std::int64_t ms) { m_nowMs += ms; },
+                    .beforeHash = [this] { m_hashes.pass(); },
                     .seed = 1,
                     .onFault = [this](const std::string&) { ++m_faults; }}) {
         m_server.listen();
@@ -64,6 +105,7 @@ protected:
 
     std::atomic<std::int64_t> m_nowMs = 1'780'000'000'000;
     std::atomic<int> m_faults = 0;
+    HashGate m_hashes;
     LocalServer m_server;
 };
 
@@ -200,35 +242,29 @@ TEST_F(FrontDoorTest, HashingPasswordsHoldsBackNoOtherRequest) {
             anne.askLogin({{"id", "regist"}, {"type", "0"}, {"uName", nameOf(k)}, {"passWord", "secret1"}});
         ASSERT_EQ(reply["accState"], ACCOUNT_OK);
     }
-    std::atomic<bool> done = false;
-    std::vector<std::thread> crew;
+    m_hashes.hold();
+    std::vector<std::jthread> crew;
     for (int k = 0; k < 4; ++k) {
-        crew.emplace_back([this, name = nameOf(k), &done] {
-            Caller mate(m_server.loginUrl());
-            while (!done)
-                mate.askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", "secret1"}});
+        crew.emplace_back([this, name = nameOf(k)] {
+            Caller(m_server.loginUrl())
+                .askLogin({{"id", "login"}, {"type", "2"}, {"uName", name}, {"passWord", "secret1"}});
         });
     }
-    const auto median = [](std::vector<std::chrono::steady_clock::duration> times) {
-        std::ranges::nth_element(times, times.begin() + times.size() / 2);
-        return times[times.size() / 2];
-    };
-    // A hash is timed beside the logins too, so that a busy machine slows both sides of the comparison alike.
-    std::vector<std::chrono::steady_clock::duration> hashes;
-    for (int k = 0; k < 3; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        secrets::hashPassword("secret1");
-        hashes.push_back(std::chrono::steady_clock::now() - start);
-    }
-    std::vector<std::chrono::steady_clock::duration> waits;
-    for (int k = 0; k < 11; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(anne.askGame({{"id", "synchData"}})["ackMsgFlag"], ACK_OK);
-        waits.push_back(std::chrono::steady_clock::now() - start);
-    }
-    done = true;
-    for (std::thread& mate : crew) mate.join();
-    EXPECT_LT(median(waits), median(hashes) / 2);
+    // Every hash that is made at once is under way, and the other logins wait for theirs.
+    ASSERT_TRUE(m_hashes.awaitHeld(2, std::chrono::seconds(60)));
+
+    // The player's requests are answered while the hashes are held: they waited for none of them. Should they
+    // wait, they would be answered only once the hashes go on, which the deadline lets them do.
+    auto answered = std::async(std::launch::async, [&anne] {
+        int served = 0;
+        for (int k = 0; k < 11; ++k) served += anne.askGame({{"id", "synchData"}})["ackMsgFlag"] == ACK_OK;
+        return served;
+    });
+    const bool whileHeld = answered.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(whileHeld) << "the player's requests waited for the hashes";
+    EXPECT_EQ(m_hashes.held(), 2);
+    m_hashes.release();
+    EXPECT_EQ(answered.get(), 11);
 }
 
 TEST_F(FrontDoorTest, AccountsAreRegisteredTwentyAtOnceAndThenOneEveryThreeSecondsBesideAnyGuests) {
@@ -351,10 +387,28 @@ TEST_F(FrontDoorTest, OnlyRequestsForLoopbackAndThisPortAreAnswered) {
     EXPECT_EQ(connection.statusLine(), "HTTP/1.1 400 Bad Request");
 }
 
+/// A server that closes no connection for waiting for its request until long after any test is over.
+std::unique_ptr<LocalServer> patientServer() {
+    auto server = std::make_unique<LocalServer>(ServerOptions{.dataFolder = engine::files::fullPath("datas"),
+                                                              .seed = 1,
+                                                              .requestDeadline = std::chrono::minutes(10)});
+    server->listen();
+    return server;
+}
+
+/// The connections that came before it have been accepted, and what they sent read, once the server has
+/// answered a request of a new connection.
+void expectAllRead(int port) {
+    RawConnection probe(port);
+    probe.send("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n");
+    EXPECT_TRUE(probe.statusLine().starts_with("HTTP/1.1 "));
+}
+
 TEST_F(FrontDoorTest, ConnectionsWithoutARequestDoNotHoldBackThePlayer) {
     using namespace std::chrono;
-    const int port = portOf(m_server.loginUrl());
-    constexpr auto kAttack = seconds(10);  // longer than any wait below
+    // Its crowd would hold back, for ten minutes, a server that waited for them.
+    const std::unique_ptr<LocalServer> server = patientServer();
+    const int port = portOf(server->loginUrl());
     const auto silent = [&] {
         auto idle = std::make_shared<std::vector<std::unique_ptr<RawConnection>>>();
         for (int k = 0; k < 300; ++k) {
@@ -363,37 +417,78 @@ TEST_F(FrontDoorTest, ConnectionsWithoutARequestDoNotHoldBackThePlayer) {
         }
         return idle;
     };
-    const auto dripping = [&] { return std::make_shared<Drip>(port, 40, milliseconds(1000), kAttack); };
+    const auto dripping = [&] { return std::make_shared<Drip>(port, 40, milliseconds(1000)); };
     const std::tuple<const char*, std::function<std::shared_ptr<void>()>, const char*> crowds[] = {
         {"300 idle", silent, "Anne"},
         {"40 dripping", dripping, "Jack"},
     };
     for (const auto& [crowd, gather, name] : crowds) {
+        // Before the crowd, so that on a failure the crowd goes first and lets the login end.
+        std::future<Json::Value> entered;
         const std::shared_ptr<void> others = gather();
-        const auto start = steady_clock::now();
-        player(name);
-        EXPECT_LT(steady_clock::now() - start, milliseconds(1000)) << crowd;
+        entered = std::async(std::launch::async,
+                             [&server, name] { return Caller(server->loginUrl()).enter(name, 0, name); });
+        ASSERT_EQ(entered.wait_for(minutes(1)), std::future_status::ready)
+            << crowd << " held the player back";
+        EXPECT_EQ(entered.get()["roleState"], ROLE_LOGGED_IN) << crowd;
     }
 
     // Bytes that keep coming keep no connection open past the deadline for its request.
-    const auto start = steady_clock::now();
-    Drip drip(port, 1, milliseconds(500), kAttack);
-    EXPECT_EQ(drip.connection(0).statusLine(), "");
-    EXPECT_LT(steady_clock::now() - start, milliseconds(3500));
+    Drip drip(portOf(m_server.loginUrl()), 1, milliseconds(500));
+    EXPECT_TRUE(drip.connection(0).awaitClose());
+}
+
+TEST_F(FrontDoorTest, ARequestThatKeepsComingIsNotClosedToMakeRoomForStalledOnes) {
+    // More than the server keeps connections, with the player's among them, on a server that closes none of
+    // them for its deadline however slowly this goes.
+    constexpr int kPlaces = 128;
+    const std::unique_ptr<LocalServer> server = patientServer();
+    const int port = portOf(server->loginUrl());
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    Caller anne(server->loginUrl());
+    const std::string url = anne.loginRequest({{"id", "login"}, {"type", "1"}, {"uName", ""}});
+    const std::string head = "GET " + url.substr(url.find("/l?")) + " HTTP/1.1\r\n";
+    const auto stall = [&](std::vector<std::unique_ptr<RawConnection>>& connections) {
+        connections.push_back(std::make_unique<RawConnection>(port));
+        connections.back()->send(head);
+    };
+    // A whole request in a place of its own: once it is answered, the server has read all that came before.
+    const auto expectAllRead = [&] {
+        RawConnection whole(port);
+        whole.send(head + host + "\r\n");
+        EXPECT_EQ(whole.statusLine(), "HTTP/1.1 200 OK");
+    };
+
+    // The player's request comes in parts, and between them others connect, send half a request and send no
+    // more, until nearly every place is taken.
+    RawConnection player(port);
+    player.send(head);
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int k = 0; k < kPlaces - 4; ++k) stall(stalled);
+    expectAllRead();
+    player.send(host);
+    expectAllRead();
+    // More than the places left, for which the server closes those still read that have sent nothing for
+    // longest: the ones that stalled first, rather than the player's, which came before them.
+    for (int k = 0; k < 5; ++k) stall(stalled);
+    EXPECT_TRUE(stalled.front()->awaitClose());
+
+    player.send("\r\n");
+    EXPECT_EQ(player.statusLine(), "HTTP/1.1 200 OK");
 }
 
 TEST_F(FrontDoorTest, AServerGoesAtOnceWhateverItsConnectionsDo) {
-    using namespace std::chrono;
-    auto server =
-        std::make_unique<LocalServer>(ServerOptions{.dataFolder = engine::files::fullPath("datas")});
-    server->listen();
-    const Drip drip(portOf(server->loginUrl()), 1, milliseconds(500), seconds(10));
-    RawConnection idle(portOf(server->loginUrl()));
-    // Until the server reads them, and well before their deadline, which would close them by itself.
-    std::this_thread::sleep_for(milliseconds(300));
-    const auto start = steady_clock::now();
-    server.reset();
-    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
+    std::unique_ptr<LocalServer> server = patientServer();
+    const int port = portOf(server->loginUrl());
+    // Before the connections, so that on a failure they go first and let the server go.
+    std::future<void> gone;
+    const Drip drip(port, 1, std::chrono::milliseconds(500));
+    RawConnection idle(port);
+    expectAllRead(port);
+    // Neither would be closed for ten minutes.
+    gone = std::async(std::launch::async, [&server] { server.reset(); });
+    ASSERT_EQ(gone.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    EXPECT_TRUE(idle.awaitClose());
 }
 
 TEST_F(FrontDoorTest, GuessingSessionsSoonStopsBeingAnswered) {
@@ -440,8 +535,6 @@ private:
 
 TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPassword) {
     using namespace std::chrono;
-    // The game gives up on a request after this long.
-    constexpr auto kGameGivesUp = seconds(15);
     LocalServer server({.dataFolder = engine::files::fullPath("datas"), .seed = 1});
     server.listen();
     const std::string owner = "owner@sea.org";
@@ -453,13 +546,13 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPasswor
     };
     Caller setup(server.loginUrl());
     ASSERT_EQ(regist(setup, owner)["accState"], ACCOUNT_OK);
-    // Its requests count up as the game's do, so that none is answered as a repeat of one before.
+    // Its requests count up as the game's do, so that none is answered as a repeat of one before. The server
+    // refuses a login that it would keep waiting for longer than the game waits for its reply, so one that is
+    // let in came in time.
     Caller ownersGame(server.loginUrl());
     const auto ownerLogsIn = [&] {
-        const auto start = steady_clock::now();
         const Json::Value reply = login(ownersGame, "secret1");
-        return reply["accState"] == ACCOUNT_OK && reply.isMember("sid") &&
-               steady_clock::now() - start < kGameGivesUp;
+        return reply["accState"] == ACCOUNT_OK && reply.isMember("sid");
     };
 
     for (const bool newNames : {false, true}) {
@@ -480,7 +573,7 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileOthersRegisterItsNameOrGuessItsPasswor
                 login(caller, "guess" + std::to_string(round))["accState"] == ACCOUNT_WRONG_CREDENTIALS;
         });
         // Until the pauses are at their longest.
-        while (checked < 5) std::this_thread::sleep_for(milliseconds(100));
+        ASSERT_TRUE(eventually([&] { return checked >= 5; }));
         for (int k = 0; k < 2; ++k) EXPECT_TRUE(ownerLogsIn()) << "beside a guesser, " << k;
     }
     // After a few short pauses, one guess in ten seconds.
@@ -506,22 +599,29 @@ TEST(CrowdedLoginTest, TheOwnerLogsInWhileACrowdPlaysAndAnotherNamesItsAccount) 
         ASSERT_EQ(players.back().enter(name, 0, name)["roleState"], ROLE_LOGGED_IN);
     }
     std::atomic<bool> done = false;
+    std::atomic<int> playingNow = 0;
     std::vector<std::jthread> playing;
     for (int k = 0; k < kPlayers; ++k) {
         playing.emplace_back([&, k] {
-            while (!done) players[k].askGame({{"id", "synchData"}});
+            for (bool first = true; !done; first = false) {
+                players[k].askGame({{"id", "synchData"}});
+                playingNow += first;
+            }
         });
     }
     // And one who names the owner's account in login after login from many connections, refused for their
     // token before any password is checked.
+    std::atomic<int> guessingNow = 0;
     const Crowd guesser(server.loginUrl(), 40, [&](Caller& caller, int, int round) {
         const std::string signedUrl = caller.loginRequest({{"id", "login"},
                                                            {"type", "2"},
                                                            {"uName", owner},
                                                            {"passWord", "guess" + std::to_string(round)}});
         Caller::get(signedUrl.substr(0, signedUrl.rfind("&token=")) + "&token=1");
+        guessingNow += round == 0;
     });
-    std::this_thread::sleep_for(milliseconds(500));
+    // Until every player and every connection of the guesser has been answered once, and asks again.
+    ASSERT_TRUE(eventually([&] { return playingNow == kPlayers && guessingNow == 40; }));
     int served = 0;
     for (int login = 0; login < 5; ++login) {
         served +=
@@ -549,10 +649,15 @@ TEST(CrowdedLoginTest, AnAccountThatNobodyGuessesLogsInWhileOthersAre) {
     }
     {
         // Two connections for each of two accounts, whose checks wait for their pauses.
+        std::atomic<int> wrong[2] = {0, 0};
         const Crowd guessers(server.loginUrl(), 4, [&](Caller& caller, int client, int round) {
-            login(caller, client % 2 ? "owner1@sea.org" : "owner2@sea.org", "guess" + std::to_string(round));
+            const Json::Value reply = login(caller, client % 2 ? "owner1@sea.org" : "owner2@sea.org",
+                                            "guess" + std::to_string(round));
+            wrong[client % 2] += reply["accState"] == ACCOUNT_WRONG_CREDENTIALS;
         });
-        std::this_thread::sleep_for(seconds(4));
+        // Until both accounts pause for two seconds and more after their wrong passwords, so that the checks
+        // that come next wait.
+        ASSERT_TRUE(eventually([&] { return wrong[0] >= 2 && wrong[1] >= 2; }));
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(login(anne, "anne@sea.org", "secret1")["accState"], ACCOUNT_OK) << k;
     }

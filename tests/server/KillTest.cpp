@@ -17,6 +17,10 @@
 namespace server {
 namespace {
 
+/// How long a stopped program may take to end before the test takes it for hanging: far longer than its end
+/// takes on a busy machine.
+constexpr std::chrono::seconds kEndPatience{30};
+
 /// Where the program's standard error goes: to the test's, or into a pipe that nobody reads.
 enum class Errors { Shown, Unread };
 
@@ -119,13 +123,18 @@ TEST_F(KillTest, NoAcknowledgedCommandIsLost) {
     EXPECT_EQ(std::filesystem::status(database).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST_F(KillTest, AStopEndsTheProgramAtOnceWhateverItsConnectionsDo) {
+TEST_F(KillTest, AStopEndsTheProgramWhateverItsConnectionsDo) {
     ServerProcess process(engine::files::writablePath() + "server.db");
-    const Drip drip(portOf(process.loginUrl), 1, std::chrono::milliseconds(500), std::chrono::seconds(10));
-    // Until the server reads it, and well before its deadline, which would close it by itself.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int port = portOf(process.loginUrl);
+    const Drip drip(port, 1, std::chrono::milliseconds(500));
+    // Once a request that came after it is answered, the server has taken the dripping connection in. That
+    // the server does not wait for such connections is shown in-process, where their deadline can be made
+    // longer than any test; here the stop ends the program cleanly beside one.
+    RawConnection probe(port);
+    probe.send("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n");
+    EXPECT_TRUE(probe.statusLine().starts_with("HTTP/1.1 "));
     process.kill(SIGTERM);
-    EXPECT_TRUE(process.endsWithin(std::chrono::milliseconds(1000)));
+    EXPECT_TRUE(process.endsWithin(kEndPatience));
 }
 
 TEST_F(KillTest, AFileThatMayNotGrowIsAStorageFault) {
@@ -139,7 +148,7 @@ TEST_F(KillTest, AFileThatMayNotGrowIsAStorageFault) {
     EXPECT_EQ(reply["ackMsgFlag"], protocol::ACK_STORAGE_FAULT);
     EXPECT_EQ(reply["file"], database);
     process.kill(SIGTERM);
-    EXPECT_TRUE(process.endsWithin(std::chrono::milliseconds(2000)));
+    EXPECT_TRUE(process.endsWithin(kEndPatience));
 }
 
 }  // namespace

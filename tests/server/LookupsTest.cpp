@@ -192,9 +192,10 @@ TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
         server.listen();
         ASSERT_EQ(Caller(server.loginUrl()).enter("Bea", 1)["roleState"], ROLE_LOGGED_IN);
         ASSERT_EQ(Caller(server.loginUrl()).enter("Anne", 0, "Anne")["roleState"], ROLE_LOGGED_IN);
+        ASSERT_EQ(Caller(server.loginUrl()).enter("Asa", 0, "Asa")["roleState"], ROLE_LOGGED_IN);
     }
-    // The file as it was before roles had a level and holdings of their own, and before the indexes, with a
-    // name that an earlier version let in beside a look-alike and indexed in its earlier bare form.
+    // The file as it was before roles had a level and holdings of their own, and before the indexes, with
+    // names that an earlier version let in beside a look-alike and indexed in its earlier bare form.
     const char* earlier = R"sql(
         DROP TABLE holdings;
         DROP INDEX accounts_by_name; DROP INDEX sessions_by_account; DROP INDEX replies_by_account;
@@ -203,13 +204,14 @@ TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
         PRAGMA user_version = 0;
     )sql";
     const char* lookAlike = "UPDATE roles SET name = '\u0410nne' WHERE name = 'Anne'";  // a Cyrillic A
+    const char* angstrom = "UPDATE roles SET name = '\u212Bsa' WHERE name = 'Asa'";
     {
         const auto connection = open();
         ASSERT_EQ(
             sqlite3_create_function_v2(connection.get(), "bare_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                        nullptr, earlierBareName, nullptr, nullptr, nullptr),
             SQLITE_OK);
-        for (const char* sql : {earlier, lookAlike})
+        for (const char* sql : {earlier, lookAlike, angstrom})
             ASSERT_EQ(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
@@ -224,7 +226,33 @@ TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
     EXPECT_EQ(valueOf("SELECT count(*) FROM roles WHERE level != json_extract(state, '$.level')"), "0");
     EXPECT_EQ(Caller(server.loginUrl()).enter("Cara", 0, "Anne")["roleState"], ROLE_REFUSED)
         << "The name stored before is found in its new bare form.";
-    EXPECT_EQ(valueOf("PRAGMA user_version"), "3");
+    EXPECT_EQ(Caller(server.loginUrl()).enter("Dora", 0, "\u00C5sa")["roleState"], ROLE_REFUSED)
+        << "A name stored with the angstrom sign is found as the letter A with a ring.";
+    EXPECT_EQ(valueOf("PRAGMA user_version"), "4");
+}
+
+TEST_F(LookupsTest, NamesIndexedInTheLastVersionsBareFormAreFoundInTheNewOne) {
+    {
+        LocalServer server(options());
+        server.listen();
+        ASSERT_EQ(Caller(server.loginUrl()).enter("Asa", 0, "Asa")["roleState"], ROLE_LOGGED_IN);
+    }
+    // The last version kept the angstrom sign as it was in the bare form of a name.
+    {
+        const auto connection = open();
+        ASSERT_EQ(
+            sqlite3_create_function_v2(connection.get(), "bare_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                       nullptr, earlierBareName, nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        const char* lastVersion =
+            "UPDATE roles SET name = '\u212Bsa' WHERE name = 'Asa';"
+            "REINDEX roles_by_bare_name;"
+            "PRAGMA user_version = 3;";
+        ASSERT_EQ(sqlite3_exec(connection.get(), lastVersion, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    LocalServer server(options());
+    server.listen();
+    EXPECT_EQ(Caller(server.loginUrl()).enter("Dora", 0, "\u00C5sa")["roleState"], ROLE_REFUSED);
 }
 
 }  // namespace

@@ -23,8 +23,20 @@ TEST(NamesTest, ANameShowsAllThatItHolds) {
         {"\u3164", false, false},        // Hangul filler
         {"Mor\x07gan", false, false},
         {"\u0301Morgan", false, false},  // a mark on nothing
-        {"Morga\u0301n", true, true},
-        {"Vie\u0323\u0302t", true, true},
+        {"Morg\u00E1n", true, true},
+        {"Vi\u1EC7t", true, true},
+        {"\uD55C", true, true},  // a Hangul syllable
+        // Spelled apart from the composed form that is drawn alike
+        {"Morga\u0301n", false, false},
+        {"Vie\u0323\u0302t", false, false},
+        {"\u1112\u1161\u11AB", false, false},  // the jamo of the syllable
+        {"Barnaby\u212B", false, false},       // the angstrom sign, which is A with a ring
+        {"\u212B\u212B\u212B", false, false},
+        {"\u212Aate", false, false},  // the kelvin sign
+        // Drawn as nothing by the game's font
+        {"Barnab\u01CE", false, false},
+        {"Sea\u203EWolf", false, false},
+        {"\u2164\u2169", false, false},
         {"Zalgo\u0301\u0301\u0301\u0301", false, false},
         {"Zalgo\u0301\u0301\u0301\u0ECE", false, false},  // the fourth a mark of Unicode 15
         {"Barnaby\u2800", false, false},                  // a blank Braille cell
@@ -56,7 +68,25 @@ TEST(NamesTest, LookAlikesHaveOneBareForm) {
         {"Mor\u200Bgan\u202E", "Morgan"},
         {"Sea Wolf", "SeaWolf"},
         {"Barnaby\u2800", "Barnaby"},
+        {"Sea\u2103Dog", "SeaDog"},
         {"Morga\u0301n", "Morga\u0301n"},
+        {"Morg\u00E1n", "Morga\u0301n"},  // composed and apart, which look the same
+        {"\u212Bsa", "A\u030Asa"},
+        {"\u00C5sa", "A\u030Asa"},
+        {"\uD55C", "\u1112\u1161\u11AB"},
+        {"Mo\u0433gan", "Morgan"},  // Cyrillic ge, pe and soft sign
+        {"Bo\u043F\u043Fy", "Bonny"},
+        {"\u044Carnaby", "barnaby"},
+        {"\u13F4arnaby", "Barnaby"},     // a Cherokee capital
+        {"\uABAAeaDog", "SeaDog"},       // a small Cherokee letter
+        {"\uA4DForgan", "Morgan"},       // Lisu
+        {"\u2C98\u2C9Frgan", "Morgan"},  // Coptic
+        {"\u15F0organ", "Morgan"},       // Canadian syllabics
+        {"\u1472arnaby", "barnaby"},
+        {"\u212Carnaby", "Barnaby"},  // letter-like symbols
+        {"Sea\u2113ord", "Sealord"},
+        {"\u216Forgan", "Morgan"},  // Roman numerals
+        {"Jack\u2162", "JackIII"},
         {"\xe6\xb5\xb7\u00AD", "\xe6\xb5\xb7"},
         {"B\u0430rnaby", "Barnaby"},                            // a Cyrillic a
         {"S\u0435aDog", "SeaDog"},                              // a Cyrillic e
@@ -86,6 +116,7 @@ TEST(NamesTest, WrittenTextIsShownWithoutWhatANameMayNotHold) {
         {"Vie\u0323\u0302t", "Vie\u0323\u0302t"},
         {"\u200B", ""},
         {"\u2800", ""},
+        {"Ahoy\u01CE\u203E", "Ahoy"},
         {"Mor\xFFgan", ""},
     };
     for (const Case& each : cases) EXPECT_EQ(shown(each.text), each.shown) << each.text;

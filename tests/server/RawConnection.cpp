@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ namespace {
 /// How long a test waits for a reply before it takes the connection for stuck.
 constexpr timeval kPatience{.tv_sec = 10};
 constexpr std::string_view kEndlessRequest = "GET /l?id=synchData&padding=";
+/// How long `awaitClose` waits: far beyond any deadline of the server's that closes a connection.
+constexpr int kClosePatienceMs = 60'000;
 
 }  // namespace
 
@@ -44,11 +47,19 @@ std::string RawConnection::statusLine() {
     return reply.substr(0, reply.find('\r'));
 }
 
-Drip::Drip(int port, int connections, std::chrono::milliseconds interval, std::chrono::seconds duration) {
+bool RawConnection::awaitClose() {
+    pollfd watched{.fd = m_socket, .events = POLLIN};
+    if (poll(&watched, 1, kClosePatienceMs) != 1) return false;
+    char byte = 0;
+    const ssize_t got = recv(m_socket, &byte, 1, MSG_DONTWAIT);
+    // Bytes that were sent after the server closed it are answered with a reset.
+    return got == 0 || (got < 0 && errno == ECONNRESET);
+}
+
+Drip::Drip(int port, int connections, std::chrono::milliseconds interval) {
     for (int k = 0; k < connections; ++k) m_connections.push_back(std::make_unique<RawConnection>(port));
-    m_thread = std::jthread([this, interval, duration](const std::stop_token& stop) {
-        const auto end = std::chrono::steady_clock::now() + duration;
-        for (std::size_t sent = 0; !stop.stop_requested() && std::chrono::steady_clock::now() < end; ++sent) {
+    m_thread = std::jthread([this, interval](const std::stop_token& stop) {
+        for (std::size_t sent = 0; !stop.stop_requested(); ++sent) {
             const char byte = sent < kEndlessRequest.size() ? kEndlessRequest[sent] : 'x';
             for (const auto& connection : m_connections) connection->trySend(std::string(1, byte));
             std::mutex mutex;

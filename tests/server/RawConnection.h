@@ -25,16 +25,19 @@ public:
 
     /// The status line of the reply; empty when the server closes the connection without one.
     std::string statusLine();
+    /// Waits until the server closes the connection, and tells whether it did so without a reply. Only a
+    /// server that never closes it makes this wait long, and false then.
+    bool awaitClose();
 
 private:
     int m_socket;
 };
 
 /// Connections that send a request line a byte at a time, every connection a byte each `interval`, and never
-/// finish it. They stop after `duration`, so that a server that waits for them is not waited for forever.
+/// finish it. They stop when the object goes.
 class Drip {
 public:
-    Drip(int port, int connections, std::chrono::milliseconds interval, std::chrono::seconds duration);
+    Drip(int port, int connections, std::chrono::milliseconds interval);
 
     /// One of the connections, all of which are open from the start.
     RawConnection& connection(int index) { return *m_connections.at(index); }

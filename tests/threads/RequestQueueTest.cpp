@@ -34,8 +34,11 @@ protected:
         return std::chrono::steady_clock::now() - start;
     }
 
+    /// Far longer than any test, so that nothing but a stop ends a transfer that the server never answers.
+    static constexpr auto kTransferTimeout = 10min;
+
     engine::Trackable m_sender;
-    RequestQueue m_queue{std::make_unique<CurlTransport>()};
+    RequestQueue m_queue{std::make_unique<CurlTransport>(kTransferTimeout)};
 };
 
 TEST_F(RequestQueueTest, EveryTaskComesBackInOrderWhileOthersAreAbortedAndRetried) {
@@ -83,8 +86,8 @@ TEST_F(RequestQueueTest, StoppingCutsATransferShort) {
     send(silent.url(), m_sender);
     ASSERT_TRUE(m_queue.start());
     waitUntilTaken();
-    std::this_thread::sleep_for(50ms);
-    EXPECT_LT(timeToStop(), 10s) << "The transfer's own time-out is 15 s.";
+    // Whether the transfer has begun or is about to, only the stop can end it before its time-out.
+    EXPECT_LT(timeToStop(), kTransferTimeout / 2);
     EXPECT_TRUE(m_queue.popFailed());
 }
 

@@ -1,8 +1,11 @@
 // slowest_form_open: the longest that opening a form or a screen takes, to its first drawn frame.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/app/Window.h"
 #include "engine/base/Clock.h"
@@ -20,6 +23,7 @@ using drive::Opening;
 using drive::OpeningStage;
 
 constexpr int kTriesEach = 5;
+constexpr int kPasses = 3;
 
 void drawFrame() {
     engine::Clock::advance(1.0 / 60);
@@ -65,25 +69,31 @@ Work openingOf(const Opening& opening) {
     };
 }
 
-double typicalSeconds(const Work& opening) {
+/// The shortest of a few openings after a first one: what the opening costs when nothing else gets in its
+/// way, since a busy machine only ever adds to it.
+double leastSeconds(const Work& opening) {
     opening();  // the first one also reads the pictures from their files
-    std::vector<double> tries;
-    for (int i = 0; i < kTriesEach; ++i) tries.push_back(secondsOf(opening));
-    std::ranges::sort(tries);
-    return tries[tries.size() / 2];
+    double least = secondsOf(opening);
+    for (int i = 1; i < kTriesEach; ++i) least = std::min(least, secondsOf(opening));
+    return least;
 }
 
-// The slowest of all that the game opens, found once.
+// The slowest of all that the game opens, found once. Every opening is timed in several passes, each of them
+// through all in turn, the other way round every other time, so that a while in which the machine is busy
+// weighs on several openings alike; an opening counts with the least of its passes.
 const Opening& slowestOpening() {
     static const Opening* slowest = [] {
-        const Opening* found = nullptr;
-        double longest = 0;
-        for (const Opening& opening : drive::allOpenings()) {
-            const double seconds = typicalSeconds(openingOf(opening));
-            if (seconds > longest) found = &opening, longest = seconds;
+        const std::vector<Opening>& openings = drive::allOpenings();
+        std::vector<double> least(openings.size(), std::numeric_limits<double>::infinity());
+        for (int pass = 0; pass < kPasses; ++pass) {
+            for (std::size_t k = 0; k < openings.size(); ++k) {
+                const std::size_t at = pass % 2 == 0 ? k : openings.size() - 1 - k;
+                least[at] = std::min(least[at], leastSeconds(openingOf(openings[at])));
+            }
         }
-        std::fprintf(stderr, "slowest_form_open: %s, %.1f ms\n", found->name, longest * 1000);
-        return found;
+        const auto found = std::ranges::max_element(least) - least.begin();
+        std::fprintf(stderr, "slowest_form_open: %s, %.1f ms\n", openings[found].name, least[found] * 1000);
+        return &openings[found];
     }();
     return *slowest;
 }

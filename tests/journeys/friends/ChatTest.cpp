@@ -34,6 +34,17 @@ TEST_F(FriendsJourney, TheWorldChannelOpensFromTheHarbourOnItsNewestLines) {
     expectMessage("login06");
     EXPECT_TRUE(requests("world").empty());
 
+    // A line takes a row of the panel at most: no more can be typed, nor sent in characters of two columns.
+    fill(ofClass<engine::EditBox>(), std::string(61, 'a'));
+    EXPECT_EQ(dynamic_cast<engine::EditBox&>(*expect(ofClass<engine::EditBox>()).node).getText(),
+              std::string(60, 'a'));
+    std::string wide;
+    for (int k = 0; k < 31; ++k) wide += "\u6D77";
+    fill(ofClass<engine::EditBox>(), wide);
+    tap(picture("friend_fasong.png"));
+    expectMessage("chat4");
+    EXPECT_TRUE(requests("world").empty());
+
     fill(ofClass<engine::EditBox>(), "Fairwinds");
     tap(picture("friend_fasong.png"));
     EXPECT_EQ(lastRequest("world").params.at("sentence"), "Fairwinds");

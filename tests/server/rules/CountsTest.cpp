@@ -1,5 +1,5 @@
 // A count that a request carries is refused out of its range before any rule adds to it or loops over it.
-#include <chrono>
+#include <time.h>
 
 #include "server/model/Ledger.h"
 #include "tests/server/RulesTest.h"
@@ -8,6 +8,13 @@ namespace server {
 namespace {
 
 using CountsTest = RulesTest;
+
+/// The processor time that this thread has taken, in seconds: what a rule costs, however busy the machine.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 TEST_F(CountsTest, ABadCountIsRefusedAtOnceAndChangesNothing) {
     playReadyRole();
@@ -29,11 +36,11 @@ TEST_F(CountsTest, ABadCountIsRefusedAtOnceAndChangesNothing) {
         for (const char* count : badCounts) {
             protocol::ParamMap params = others;
             params[std::string(command) == "sweep" ? "totalTimes" : "count"] = count;
-            const auto start = std::chrono::steady_clock::now();
+            // A loop over the count would take seconds of the processor; a refusal takes a moment of it.
+            const double start = threadSeconds();
             EXPECT_EQ(send(command, params)["ackMsgFlag"], protocol::ACK_BAD_PARAMETER)
                 << command << " " << count;
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
-                << command << " " << count;
+            EXPECT_LT(threadSeconds() - start, 1) << command << " " << count;
         }
     }
     EXPECT_EQ(m_server.roleState(m_roleId), before);

@@ -140,6 +140,12 @@ TEST_F(FriendsTest, TheWorldHearsACaptainOnceAMinuteAndOnlyNewLinesAreSent) {
     EXPECT_EQ(send("world", {{"sentence", "Again"}})["worldLst"][0]["sentence"], "Again");
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int k = 0; k < times; ++k) all += text;
+    return all;
+}
+
 TEST_F(FriendsTest, ALineIsShownWithoutWhatWouldHideReverseOrPileUpOverOthers) {
     playBeginner();
     login();
@@ -156,9 +162,17 @@ TEST_F(FriendsTest, ALineIsShownWithoutWhatWouldHideReverseOrPileUpOverOthers) {
     };
     const Case cases[] = {
         {"\u202EyohA", "yohA"},  // right-to-left override
-        {"Ah\u200Boy", "Ahoy"}, {piled, "Ho\u0301\u0301\u0301"},
+        {"Ah\u200Boy", "Ahoy"},
+        {piled, "Ho\u0301\u0301\u0301"},
         {"\u0301Ahoy", "Ahoy"},  // a mark on nothing
-        {"\u200B", ""},         {"\u2800\uFEFF", ""},
+        {"\u200B", ""},
+        {"\u2800\uFEFF", ""},
+        // A line takes one row of the world's panel at most, a character outside ASCII two columns.
+        {std::string(60, 'a'), std::string(60, 'a')},
+        {std::string(61, 'a'), ""},
+        {repeated("\u6D77", 30), repeated("\u6D77", 30)},
+        {repeated("\u6D77", 30) + "a", ""},
+        {std::string(1024, 'a'), ""},
     };
     for (const Case& each : cases) {
         const Json::Value privately = send("chat", {{"friendRid", corwin}, {"sentence", each.sent}});

@@ -12,6 +12,9 @@ constexpr float kFriendsTabX = 0.52f;
 constexpr Vec2 kMarkOnTab{0.98f, 0.88f};
 constexpr float kInputHeight = 0.065f;
 constexpr int kInputFontSize = 20;
+/// The longest line, in columns as the server counts them (a character outside ASCII takes two): one row of
+/// the world's panel, two of a friend's, so that a line never pushes the others out of view.
+constexpr int kLongestLine = 60;
 
 }  // namespace
 
@@ -38,6 +41,7 @@ ChatInput addChatInput(gui::Widget* parent, const ChatInputLook& look) {
                                ? addInputBox(parent, "login_shurukuang.png", look.size, kInputFontSize, place)
                                : addInputBox(parent, "login_shurukuang.png", kInputFontSize, place);
     box->setPlaceHolder(tr("item423"));
+    box->setMaxLength(kLongestLine);
     box->setInputMode(engine::EditBox::InputMode::EmailAddress);
     gui::Button* send = addButton(parent, look.sendPicture, at(parent, look.sendX, kInputHeight));
     return {box, send};
@@ -45,7 +49,13 @@ ChatInput addChatInput(gui::Widget* parent, const ChatInputLook& look) {
 
 bool isSayable(const std::string& text) {
     if (text.empty()) return false;
-    if (utils::isLawFulChar(text)) return true;
-    gui::showTipID("login06");
-    return false;
+    if (!utils::isLawFulChar(text)) {
+        gui::showTipID("login06");
+        return false;
+    }
+    if (utils::getStrNumFromUTF8(text) > kLongestLine) {
+        gui::showTipID("chat4");
+        return false;
+    }
+    return true;
 }
