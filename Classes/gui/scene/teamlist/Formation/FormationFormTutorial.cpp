@@ -8,6 +8,7 @@
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
+#include "Classes/gui/widget/Finger.h"
 #include "Classes/gui/widget/FormationItem.h"
 
 namespace {
@@ -58,7 +59,8 @@ void FormationForm::onShowFinger() {
     const float degreesClockwise = -std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
     m_arrowImg = addImage(m_board, "quest_jiantou.png", at(leaving).anchor(kLeft).rotated(degreesClockwise));
     m_arrowImg->setScaleX(std::hypot(way.x, way.y) / m_arrowImg->getContentSize().width);
-    m_handImg = addImage(m_board, "quest_hand.png", at(card).anchor(kRight).rotated(kHandRotation));
+    m_handImg = addImage(m_board, "quest_hand.png",
+                         at(card).anchor(gui::fingertipAnchor(false)).rotated(kHandRotation));
 
     auto* sweep = act::moveTo(kSweepSeconds, seat);
     m_handImg->runAction(
