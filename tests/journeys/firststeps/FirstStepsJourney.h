@@ -641,7 +641,8 @@ private:
         constexpr int kBounceFrames = 60;  // a hand bounces there and back in a second
         constexpr int kMostFrames = 300;   // two sweeps of the formation's hand
         constexpr float kJump = 40;        // a hand put back to its start moves this far in one frame
-        constexpr float kIntoTarget = 6;   // beyond the fingertip
+        // Beyond the fingertip, past the few points short of its target at which a hand may come to rest.
+        constexpr float kIntoTarget = 8;
         const Vec2 towards = aimOf(*found).towards;
         const Vec2 across{-towards.y, towards.x};
         const auto along = [](Vec2 way) {
