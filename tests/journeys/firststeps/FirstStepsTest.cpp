@@ -239,6 +239,20 @@ TEST_F(FirstStepsJourney, TheHarbourPointsAgainAtATaskLeftOpenByTheWayOut) {
     }
 }
 
+// Every hand is placed, and the driver tells where its fingertip is, by where the game takes the fingertip to
+// lie in the hand's picture: that is where the picture shows it, within a point of the picture.
+TEST_F(FirstStepsJourney, TheGameTakesTheHandsFingertipToBeWhereThePictureShowsIt) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_01"}});
+    followUntil([] { return sees(picture("quest_hand.png")); }, "the first hand");
+    const auto& hand = dynamic_cast<const gui::Widget&>(*expect(picture("quest_hand.png")).node);
+    const float point = 1 / hand.getContentSize().width;
+    const Vec2 shown = fingertipInPicture();
+    EXPECT_NEAR(shown.x, gui::kFingertip.x, point);
+    EXPECT_NEAR(shown.y, gui::kFingertip.y, point);
+    // A hand in its place touches that place with what the picture shows as its fingertip.
+    EXPECT_LE(aimOf(hand).tip.distanceTo(hand.getParent()->convertToWorldSpace(hand.getPosition())), 1.5f);
+}
+
 // The voyage's hint asks for the helm, and the hand taps on the helm: a tap at its fingertip, wherever it
 // shows in its swing, sets sail.
 TEST_F(FirstStepsJourney, TheHandOfTheHelmsLessonIsOnTheHelm) {
