@@ -89,7 +89,6 @@ for ((round = 0; round < 300; round++)); do
     if shows '^sent navigation '; then
         [ "$drawn" = 1 ] || fail "the ship sailed before the course was drawn"
         echo "the first course, drawn along the hand at $size, is sailed"
-        send "dump"
         exit 0
     fi
     top=${screen[0]#*from the top: }
