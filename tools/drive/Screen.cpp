@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <sstream>
 
+#include "Classes/gui/widget/Finger.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
@@ -60,6 +62,31 @@ void collect(Node& node, Surroundings around, std::vector<Sight>& sights) {
     if (widget && widget->moveReceiver && around.depth > 0) around.clip = box;
     ++around.depth;
     for (Node* child : node.getChildren()) collect(*child, around, sights);
+}
+
+/// How a picture stands in the window where it is not upright: turned (clockwise, in degrees) or mirrored
+/// (left to right). The tutorial's hand also tells its scale (window points to a point of its picture),
+/// where its fingertip is and the way that it points, so that a player who follows it can put a finger
+/// there.
+std::string poseOf(const Node& node, const std::string& picture) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (!sprite || picture.empty()) return "";
+    const engine::Vec2 origin = node.convertToWorldSpace({});
+    const engine::Vec2 across = node.convertToWorldSpace({1, 0}) - origin;
+    const engine::Vec2 up = node.convertToWorldSpace({0, 1}) - origin;
+    const bool mirrored = sprite->isFlipX() != (across.x * up.y - across.y * up.x < 0);
+    const long turned = (std::lround(-std::atan2(across.y, across.x) * 180 / std::numbers::pi) + 360) % 360;
+    std::ostringstream pose;
+    if (turned != 0) pose << " turned " << turned;
+    if (mirrored) pose << " mirrored";
+    if (picture == "quest_hand.png") {
+        const gui::Aim aim = gui::aimOf(*sprite);
+        pose << " scale " << std::round(across.length() * 100) / 100 << " fingertip "
+             << std::lround(aim.tip.x) << ',' << std::lround(aim.tip.y) << " pointing "
+             << std::round(aim.towards.x * 100) / 100 + 0.0f << ','
+             << std::round(aim.towards.y * 100) / 100 + 0.0f;
+    }
+    return pose.str();
 }
 
 bool takesTouches(const Node& node) {
@@ -137,7 +164,7 @@ std::string describeSights() {
         if (!sight.text.empty()) lines << " \"" << sight.text << '"';
         lines << " [" << std::lround(sight.box.origin.x) << ',' << std::lround(sight.box.origin.y) << ' '
               << std::lround(sight.box.size.width) << 'x' << std::lround(sight.box.size.height) << ']'
-              << (touchable ? " touch\n" : "\n");
+              << poseOf(*sight.node, sight.picture) << (touchable ? " touch\n" : "\n");
     }
     return lines.str();
 }

@@ -95,8 +95,9 @@ void lose(const Line& line) {
     line.driver.loseNextReply(line.argument);
 }
 
+// An empty line ends it, for a program that reads the driver's answers as it plays.
 void dump(const Line& line) {
-    line.output << line.driver.dump() << std::flush;
+    line.output << line.driver.dump() << '\n' << std::flush;
 }
 
 void shot(const Line& line) {

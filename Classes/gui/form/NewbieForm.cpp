@@ -16,10 +16,10 @@ constexpr float kBubbleSwing = 0.01f;
 // The sizes that a bubble may take, of its usual size, the largest first: the smallest still reads well.
 constexpr float kBubbleSizes[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
 
-// How the picture, a hand that points to the right, stands at one side of its target.
+// How the picture, a hand that points to the right, stands at one side of its target, anchored at its
+// fingertip.
 struct HandPose {
     Vec2 side;  // in fractions of the target
-    Vec2 anchor;
     float rotation;
     bool mirrored;
     Vec2 away;
@@ -27,11 +27,22 @@ struct HandPose {
 
 // By POINT_DIRECTION.
 constexpr HandPose kHandPoses[] = {
-    {kLeft, kRight, 0, false, {-1, 0}},
-    {kRight, kLeft, 0, true, {1, 0}},
-    {kBottom, kRight, -90, false, {0, -1}},
-    {kTop, kRight, 90, false, {0, 1}},
+    {kLeft, 0, false, {-1, 0}},
+    {kRight, 0, true, {1, 0}},
+    {kBottom, -90, false, {0, -1}},
+    {kTop, 90, false, {0, 1}},
 };
+
+// From the fingertip to the middle of the hand's picture, as it stands: the way back from the tip along the
+// hand, and the fingertip's rise over the picture's middle across it.
+Vec2 tipToMiddle(const HandPose& pose, Size hand) {
+    const Vec2 back = pose.away * ((gui::kFingertip.x - 0.5f) * hand.width);
+    // The picture's top turns with it, a quarter anticlockwise from where it points; mirrored, it is the
+    // other side of that way.
+    const Vec2 up{pose.away.y, -pose.away.x};
+    const float mirrored = pose.mirrored ? -1 : 1;
+    return back + up * (mirrored * (0.5f - gui::kFingertip.y) * hand.height);
+}
 
 Placement atSide(Rect target, Vec2 side) {
     return at(target.origin + target.size.at(side.x, side.y));
@@ -65,7 +76,7 @@ Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
 Rect handBodyAt(Rect target, POINT_DIRECTION side, Size hand) {
     const HandPose& pose = kHandPoses[side];
     const Vec2 tip = target.origin + target.size.at(pose.side.x, pose.side.y);
-    const Vec2 middle = tip + Vec2{pose.away.x * hand.width, pose.away.y * hand.height} * 0.5f;
+    const Vec2 middle = tip + tipToMiddle(pose, hand);
     const Size body{hand.width * (1 - 2 * kHandMargin), hand.height * (1 - 2 * kHandMargin)};
     return {middle - Vec2{body.width, body.height} * 0.5f, body};
 }
@@ -240,7 +251,7 @@ Vec2 NewbieForm::poseHand(gui::Widget& hand, Rect target, POINT_DIRECTION side) 
     const Vec2 tip = target.origin + target.size.at(pose.side.x, pose.side.y);
     const auto inParent = [parent](Vec2 point) { return parent ? parent->convertToNodeSpace(point) : point; };
     hand.setFlipX(pose.mirrored);
-    place(&hand, at(inParent(tip)).anchor(pose.anchor).rotated(pose.rotation));
+    place(&hand, at(inParent(tip)).anchor(gui::fingertipAnchor(pose.mirrored)).rotated(pose.rotation));
     return inParent(tip + gui::tapInto(target, -pose.away)) - inParent(tip);
 }
 

@@ -30,6 +30,15 @@ Vec2 tapInto(const Rect& target, Vec2 inwards) {
     return inwards * std::min(kTapDepth * winSize().width, depth * 0.5f);
 }
 
+Aim aimOf(const engine::Sprite& hand) {
+    const bool mirrored = hand.isFlipX();
+    const Vec2 tip = hand.getContentSize().at(fingertipAnchor(mirrored).x, fingertipAnchor(mirrored).y);
+    const Vec2 from = hand.convertToWorldSpace(tip);
+    const Vec2 ahead = hand.convertToWorldSpace(tip + Vec2{mirrored ? -1.0f : 1.0f, 0}) - from;
+    const float length = ahead.length();
+    return {from, length > 0 ? ahead / length : Vec2{}};
+}
+
 Finger::Finger(Root* root, FINGER_DIRECTION direction)
     : Image(root, utils::getPicture("quest_hand.png")), m_direction(direction) {}
 
@@ -38,6 +47,7 @@ bool Finger::init() {
     const Pose& pose = kPoses[m_direction];
     setRotation(pose.rotation);
     setFlipX(m_direction == FINGER_RIGHT);
+    setAnchorPoint(fingertipAnchor(isFlipX()));
     runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, pose.bounce))));
     return true;
 }
@@ -51,7 +61,7 @@ void Finger::setFingerPosition(const engine::Node* parent, const Widget* target)
     // As large as the hand over the target's board, whatever holds it.
     const auto* holder = dynamic_cast<const Widget*>(parent);
     const float holderScale = holder && holder->scaleYToScene() != 0 ? holder->scaleYToScene() : 1;
-    place(this, at(point).anchor(isFlipX() ? kLeft : kRight).scaled(target->scaleYToScene() / holderScale));
+    place(this, at(point).scaled(target->scaleYToScene() / holderScale));
     const Vec2 inwards = box.size.at(0.5f, 0.5f) - box.size.at(touches->x, touches->y);
     const Vec2 tap = parent->convertToNodeSpace(edge + tapInto(box, inwards / inwards.length())) - point;
     stopAllActions();

@@ -17,6 +17,22 @@ enum FINGER_DIRECTION : int {
     FINGER_TOP = 7,
 };
 
+/// Where the fingertip lies in the hand's picture, which points to the right: in fractions of the picture
+/// from its bottom left (content/shared/interface.art draws it). A mirrored hand points to the left.
+inline constexpr engine::Vec2 kFingertip{0.917f, 0.577f};
+
+/// The anchor that stands a hand, mirrored or not, with its fingertip at its place, whatever its turn.
+constexpr engine::Vec2 fingertipAnchor(bool mirrored) {
+    return {mirrored ? 1 - kFingertip.x : kFingertip.x, kFingertip.y};
+}
+
+/// Where a hand's fingertip stands in the window, and the way that it points there, of length 1.
+struct Aim {
+    engine::Vec2 tip;
+    engine::Vec2 towards;
+};
+Aim aimOf(const engine::Sprite& hand);
+
 /// How a hand whose fingertip touches `target` from outside taps into it along `inwards` (of length 1): a
 /// short way, and never deeper than half the target, so that the fingertip stays on the target's edge and on
 /// nothing else. Every tutorial hand bounces by this move and back.
@@ -26,6 +42,7 @@ class Finger : public Image {
 public:
     Finger(Root* root, FINGER_DIRECTION direction);
 
+    /// Anchored at its fingertip, so that a placement puts the fingertip there.
     bool init() override;
 
     /// Puts the fingertip at the target's edge, from where it taps into the target, and scales the hand as

@@ -7,7 +7,11 @@
 #include <limits>
 #include <optional>
 #include <ranges>
+#include <set>
 
+#include "Classes/entity/Dock/Sail.h"
+#include "Classes/entity/Dock/SailPoint.h"
+#include "Classes/entity/Dock/SeaArea.h"
 #include "Classes/entity/Task.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/TutorialGuide.h"
@@ -19,6 +23,9 @@
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "engine/io/Bitmap.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SpriteFrame.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tests/server/StoryPoints.h"
@@ -66,6 +73,7 @@ protected:
             const int step = tutorial::step();
             wait(0.5);
             if (done()) return;
+            expectOneHandAtMost();
             if (takeOneStep() || (quiet >= kPatientRounds && goOnAlone())) {
                 quiet = 0;
                 ++steps;
@@ -119,18 +127,98 @@ protected:
         return roleState()["lasting"]["clientSet"][name].asString();
     }
 
-    /// The hand's picture points to the right, or to the left when mirrored; its anchor is the fingertip.
+    /// Where the hand's picture, which points to the right, has its fingertip, in fractions of the picture
+    /// from its bottom left: the middle of the end of its opaque shape that lies furthest to the right, read
+    /// from the picture's pixels.
+    static Vec2 fingertipInPicture() {
+        static const Vec2 tip = [] {
+            constexpr int kOpaque = 128;
+            const engine::SpriteFrame* frame = utils::getSpriteFrame("quest_hand.png");
+            const std::optional<engine::Bitmap> sheet =
+                frame ? engine::Bitmap::load(frame->getTexture()->getPath()) : std::nullopt;
+            if (!sheet) return Vec2{};
+            const Rect rect = frame->getRect();
+            const int width = static_cast<int>(rect.size.width);
+            const int height = static_cast<int>(rect.size.height);
+            // Of the upright picture, counted from its top left.
+            const auto isOpaque = [&](int x, int y) {
+                const Vec2 at = engine::pixelInTexture(rect, frame->isRotated(),
+                                                       {(x + 0.5f) / width, 1 - (y + 0.5f) / height});
+                const int column = static_cast<int>(at.x);
+                const int row = static_cast<int>(at.y);
+                return sheet->contains(column, row) && sheet->at(column, row).a >= kOpaque;
+            };
+            int right = -1;
+            for (int x = 0; x < width; ++x) {
+                for (int y = 0; y < height; ++y) {
+                    if (isOpaque(x, y)) right = std::max(right, x);
+                }
+            }
+            // The tip's end is a few pixels high: its middle, over its last three columns.
+            float rows = 0;
+            int count = 0;
+            for (int x = std::max(0, right - 2); x <= right; ++x) {
+                for (int y = 0; y < height; ++y) {
+                    if (isOpaque(x, y)) rows += static_cast<float>(y), ++count;
+                }
+            }
+            if (count == 0) return Vec2{};
+            // A trimmed picture stands in its untrimmed frame by its offset.
+            const Size whole = frame->getOriginalSize();
+            const Vec2 corner = Vec2{whole.width, whole.height} * 0.5f + frame->getOffset() -
+                                Vec2{rect.size.width, rect.size.height} * 0.5f;
+            const Vec2 inPicture{static_cast<float>(right + 1), rect.size.height - (rows / count + 0.5f)};
+            return Vec2{(corner.x + inPicture.x) / whole.width, (corner.y + inPicture.y) / whole.height};
+        }();
+        return tip;
+    }
+
+    /// A hand's fingertip in the window, as its picture, turned and mirrored as it stands, shows it, and the
+    /// way that it points there.
     struct Aim {
         Vec2 tip;
         Vec2 towards;  ///< of length 1
     };
     static Aim aimOf(const gui::Widget& hand) {
-        const Vec2 tip{hand.getAnchorPoint().x * hand.getContentSize().width,
-                       hand.getAnchorPoint().y * hand.getContentSize().height};
+        const Vec2 inPicture = fingertipInPicture();
+        const float x = hand.isFlipX() ? 1 - inPicture.x : inPicture.x;
+        const Vec2 tip = hand.getContentSize().at(x, inPicture.y);
         const Vec2 ahead = tip + Vec2{hand.isFlipX() ? -1.0f : 1.0f, 0};
         const Vec2 from = hand.convertToWorldSpace(tip);
         const Vec2 towards = hand.convertToWorldSpace(ahead) - from;
         return {from, towards / towards.length()};
+    }
+
+    /// The hands that the window shows, on any form, but those that a picture on a form above covers whole,
+    /// as a pop-up's board: an overlay only dims what lies below it.
+    static std::vector<drive::Sight> shownHands() {
+        const std::vector<drive::Sight> sights = drive::look();
+        std::vector<drive::Sight> hands;
+        for (const drive::Sight& hand : sights) {
+            if (hand.picture != "quest_hand.png") continue;
+            const bool hidden = std::ranges::any_of(sights, [&hand](const drive::Sight& above) {
+                return above.formsAbove < hand.formsAbove && !above.picture.empty() &&
+                       !isWithinOverlay(above.node) && above.box.intersection(hand.box) == hand.box;
+            });
+            if (!hidden) hands.push_back(hand);
+        }
+        return hands;
+    }
+
+    /// A player follows one hand: two at once leave the player to guess.
+    void expectOneHandAtMost() {
+        const std::vector<drive::Sight> hands = shownHands();
+        if (hands.size() <= 1 || !m_stepsWithTwoHands.insert(tutorial::step()).second) return;
+        std::string where;
+        for (const drive::Sight& hand : hands) {
+            const engine::Node* form = hand.node;
+            while (form && !dynamic_cast<const gui::Form*>(form)) form = form->getParent();
+            where += " on " + (form ? drive::className(*form) : std::string("the screen"));
+        }
+        ADD_FAILURE() << hands.size() << " hands show at once at step " << tutorial::step() << ":" << where
+                      << "\n"
+                      << dump();
+        shot("hands-at-" + std::to_string(tutorial::step()));
     }
 
     /// A hand that a screen shows by itself keeps its fingertip on or just outside the edge of `target` and
@@ -164,7 +252,10 @@ protected:
     }
 
 private:
-    /// At sea the overlay lifts the cells of a course, and the hand runs along it: the player traces it.
+    std::set<int> m_stepsWithTwoHands;
+
+    /// At sea the overlay lifts the cells of a course, and the hand sweeps along it: the player draws the
+    /// course exactly where the fingertip went on one sweep, and the lesson takes it.
     bool traceCourse() {
         const std::vector<SailForm*> voyages = all<SailForm>();
         if (voyages.empty() || voyages.front()->fixedPath().empty()) return false;
@@ -176,57 +267,86 @@ private:
             }))
             return false;
         const SailForm& voyage = *voyages.front();
-        std::vector<Vec2> course;
         std::vector<Rect> cells;
+        std::vector<std::string> course;
         for (const SailPoint* point : voyage.fixedPath()) {
             cells.push_back(voyage.getSeaPointWgt(point)->worldBox());
-            course.push_back(cells.back().centre());
+            course.push_back(point->m_id);
         }
-        expectTheCourseHandToTraceIt(cells);
-        // The player ends the course on the marker where one stands, as on the whirlpool of an area's end.
-        if (const gui::Widget* marker = voyage.getSeaPointWgt(voyage.fixedPath().back())->eventImg())
-            course.back() = markerMiddle(*marker);
-        drag(course);
+        const std::vector<Vec2> sweep = followTheCourseHand(cells);
+        if (sweep.size() < 2) return false;
+        drag(sweep);
+        std::vector<std::string> drawn;
+        for (const SailPoint* point : thePlayer().m_sail->getSeaArea(thePlayer().m_sail->m_oceanID)->m_path)
+            drawn.push_back(point->m_id);
+        EXPECT_EQ(drawn, course) << "the course drawn along the hand's fingertip is not the lesson's at step "
+                                 << tutorial::step();
         return true;
     }
 
-    /// Where a marker at sea shows its middle: the whirlpool at an area's end stands on a foot, and its
-    /// middle lies 88 of its 140 points from its picture's top (content/sailing/sailing.art).
-    static Vec2 markerMiddle(const gui::Widget& marker) {
-        constexpr float kWhirlpoolMiddle = 1 - 88.0f / 140;
-        const float up = marker.pictureName() == "event_chuansong1.png" ? kWhirlpoolMiddle : 0.5f;
-        return marker.convertToWorldSpace(marker.getContentSize().at(0.5f, up));
+    /// Whether a point lies on the hexagon of a cell that fills `box`: its corners stand at the middles of
+    /// the box's sides and a quarter of its width in from them, top and bottom.
+    static bool isOnHexagon(Vec2 point, const Rect& box) {
+        const Vec2 away = point - box.centre();
+        return std::abs(away.y) <= box.size.height / 2 &&
+               std::abs(away.x) <= box.size.width / 2 * (1 - std::abs(away.y) / box.size.height);
     }
 
-    /// The hand that shows a course runs through the cells of the course only, over two of its sweeps, and
-    /// starts each again from the ship's cell.
-    void expectTheCourseHandToTraceIt(const std::vector<Rect>& cells) {
+    /// Watches the hand that shows a course through two of its starts from the ship's cell and returns where
+    /// its fingertip went between them, a place each frame. All along, the fingertip stays on the cells of
+    /// the course and points down into them; each sweep starts on the middle of the ship's cell and passes
+    /// through the middle of every cell of the course, the last one too.
+    std::vector<Vec2> followTheCourseHand(const std::vector<Rect>& cells) {
         constexpr int kRouteHandTag = 110;
         constexpr float kLegSeconds = 0.3f;
-        constexpr float kJump = 40;  // a hand put back at its rest moves this far in one frame
+        constexpr float kOnMiddle = 2;
         const gui::Widget* hand = nullptr;
         for (const drive::Sight& sight : picture("quest_hand.png").find()) {
             if (sight.node->getTag() == kRouteHandTag) hand = dynamic_cast<const gui::Widget*>(sight.node);
         }
-        ASSERT_NE(hand, nullptr) << "no hand shows the course";
+        if (!hand) {
+            ADD_FAILURE() << "no hand shows the course at step " << tutorial::step() << "\n" << dump();
+            return {};
+        }
         const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(hand));
-        const int frames = static_cast<int>(2 * (kLegSeconds * static_cast<float>(cells.size()) + 1) * 60);
+        // A hand put back at the ship moves at least a cell's height in one frame.
+        const float jump = cells.front().size.height;
+        const int frames =
+            static_cast<int>(3 * (kLegSeconds * static_cast<float>(cells.size() + 1) + 1) * 60);
+        std::vector<Vec2> sweep;
         std::optional<Vec2> last;
-        int rests = 0;
-        for (int frame = 0; frame < frames && hand->getParent(); ++frame) {
-            const Vec2 tip = aimOf(*hand).tip;
-            const bool onCourse =
-                std::ranges::any_of(cells, [tip](const Rect& cell) { return cell.contains(tip); });
-            EXPECT_TRUE(onCourse) << "the course's hand leaves the course at " << tip.x << ", " << tip.y;
-            if (!onCourse) return;
-            if (last && tip.distanceTo(*last) > kJump) {
-                ++rests;
-                EXPECT_TRUE(cells.front().contains(tip)) << "the course's hand starts off the ship's cell";
+        int starts = 0;
+        for (int frame = 0; frame < frames && hand->getParent() && starts < 2; ++frame) {
+            const Aim aim = aimOf(*hand);
+            if (std::ranges::none_of(cells,
+                                     [&aim](const Rect& cell) { return isOnHexagon(aim.tip, cell); })) {
+                ADD_FAILURE() << "the course's fingertip leaves the course at " << aim.tip.x << ", "
+                              << aim.tip.y << " at step " << tutorial::step() << "\n"
+                              << dump();
+                return {};
             }
-            last = tip;
+            EXPECT_LT(aim.towards.y, -0.9f) << "the course's hand does not point down into the chart";
+            if (last && aim.tip.distanceTo(*last) > jump && ++starts == 2) break;
+            if (starts == 1) sweep.push_back(aim.tip);
+            last = aim.tip;
             step();
         }
-        EXPECT_GE(rests, 1) << "the course's hand does not start again from the ship";
+        if (starts < 2) {
+            ADD_FAILURE() << "the course's hand does not start again from the ship at step "
+                          << tutorial::step();
+            return {};
+        }
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const float nearest = std::ranges::min(
+                sweep | std::views::transform([&](Vec2 tip) { return tip.distanceTo(cells[i].centre()); }));
+            EXPECT_LE(nearest, kOnMiddle) << "the course's fingertip passes " << nearest
+                                          << " points from the middle of cell " << i << " of the course";
+        }
+        EXPECT_LE(sweep.front().distanceTo(cells.front().centre()), kOnMiddle)
+            << "the course's hand starts off the ship's cell";
+        EXPECT_LE(sweep.back().distanceTo(cells.back().centre()), kOnMiddle)
+            << "the course's sweep ends off its last cell";
+        return sweep;
     }
 
     /// The mission that a guide task held asks to win, while it is not won: empty when there is none.
@@ -521,7 +641,8 @@ private:
         constexpr int kBounceFrames = 60;  // a hand bounces there and back in a second
         constexpr int kMostFrames = 300;   // two sweeps of the formation's hand
         constexpr float kJump = 40;        // a hand put back to its start moves this far in one frame
-        constexpr float kIntoTarget = 6;   // beyond the fingertip
+        // Beyond the fingertip, past the few points short of its target at which a hand may come to rest.
+        constexpr float kIntoTarget = 8;
         const Vec2 towards = aimOf(*found).towards;
         const Vec2 across{-towards.y, towards.x};
         const auto along = [](Vec2 way) {

@@ -239,6 +239,20 @@ TEST_F(FirstStepsJourney, TheHarbourPointsAgainAtATaskLeftOpenByTheWayOut) {
     }
 }
 
+// Every hand is placed, and the driver tells where its fingertip is, by where the game takes the fingertip to
+// lie in the hand's picture: that is where the picture shows it, within a point of the picture.
+TEST_F(FirstStepsJourney, TheGameTakesTheHandsFingertipToBeWhereThePictureShowsIt) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_01"}});
+    followUntil([] { return sees(picture("quest_hand.png")); }, "the first hand");
+    const auto& hand = dynamic_cast<const gui::Widget&>(*expect(picture("quest_hand.png")).node);
+    const float point = 1 / hand.getContentSize().width;
+    const Vec2 shown = fingertipInPicture();
+    EXPECT_NEAR(shown.x, gui::kFingertip.x, point);
+    EXPECT_NEAR(shown.y, gui::kFingertip.y, point);
+    // A hand in its place touches that place with what the picture shows as its fingertip.
+    EXPECT_LE(aimOf(hand).tip.distanceTo(hand.getParent()->convertToWorldSpace(hand.getPosition())), 1.5f);
+}
+
 // The voyage's hint asks for the helm, and the hand taps on the helm: a tap at its fingertip, wherever it
 // shows in its swing, sets sail.
 TEST_F(FirstStepsJourney, TheHandOfTheHelmsLessonIsOnTheHelm) {
@@ -608,11 +622,34 @@ TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
     EXPECT_NEAR(lit, widget("main_jineng.png").worldBox().centre().x, 2);
     EXPECT_NEAR(expect<gui::Finger>().getPositionX(), widget("main_cangku.png").worldBox().centre().x, 50);
     shot("372-skill-light-and-bag-finger");
-    // The bag that the finger opens holds nothing for the lesson: the bubble there shows the way back to it.
-    followUntil([] { return sees(ofClass("TeammateInfoForm")); }, "the bag");
-    expect(textKey("newbie1").within(ofClass<NewbieForm>()));
-    shot("372-bag-way-out");
+    // The lesson's hand then shows the skill button, which the step asks for, and the bag's finger waits
+    // for it: one hand at a time.
     followToStep(374);
+    expectLoneHandOn(picture("main_jineng.png"));
+    EXPECT_EQ(picture("quest_hand.png").find().size(), 1u);
+    // The bar puts a new finger at the bag each time it comes to rest.
+    const auto bagFinger = [this]() -> const engine::Node* {
+        for (const auto& child : form<HomeForm>().getChildren()) {
+            if (dynamic_cast<const gui::Finger*>(child.get())) return child.get();
+        }
+        return nullptr;
+    };
+    ASSERT_NE(bagFinger(), nullptr) << "the bag's finger is gone for good";
+    EXPECT_FALSE(bagFinger()->isVisible());
+    shot("374-skill-hand-alone");
+}
+
+TEST_F(FirstStepsJourney, TheFormationsHandStaysAloneWhenLevelFifteenBringsTheBagsFinger) {
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}, .level = 15});
+    wait(1);
+    // The level's notice comes as the harbour is shown again after the box of the new level.
+    thePlayer().m_newFuncLevel = "15";
+    form<HomeForm>().onActive(nullptr);
+    confirm();
+    wait(1);
+    expectLoneHandOn(picture("main_zhenxing.png"));
+    EXPECT_EQ(picture("quest_hand.png").find().size(), 1u) << "the bag's finger shows beside the lesson's";
+    shot("397-formation-hand-alone");
 }
 
 TEST_F(FirstStepsJourney, TheFormationLessonSeatsTheThirdMateAndItsRewardLeadsToTheFriends) {

@@ -88,8 +88,7 @@ protected:
             wait(0.1);
             const std::vector<drive::Sight> hands = picture("quest_hand.png").find();
             ASSERT_EQ(hands.size(), 1u);
-            const Vec2 tip =
-                hands.front().node->getParent()->convertToWorldSpace(hands.front().node->getPosition());
+            const Vec2 tip = aimOf(dynamic_cast<const gui::Widget&>(*hands.front().node)).tip;
             if (last && std::hypot(tip.x - last->x, tip.y - last->y) > kJumpBack) {
                 ++ends;
                 EXPECT_TRUE(target.contains(*last)) << last->x << ", " << last->y;

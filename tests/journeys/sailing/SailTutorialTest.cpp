@@ -188,6 +188,52 @@ TEST_F(SailTutorialJourney, AStepRefusedAtTheHelmLessonAsksForTheTurnAgain) {
     shot("helm-again-after-a-refusal");
 }
 
+// A finger that follows the hand strays from the cells' middles, but each of its touches lies in a cell that
+// the hand's fingertip crossed: the lesson takes the course, though a free course would take none of them.
+TEST_F(SailTutorialJourney, ACourseDrawnOffTheMiddlesButInItsCellsIsTaken) {
+    takeUp("quest_yd_01", 0, 6);
+    setSailFrom("Gull Bay", "haiyu01");
+    read("quest_yd_01", 3);
+    const std::vector<std::string> course{"401", "402", "303", "203"};
+    expectRouteLesson(course, "off-middle-route");
+    const SailForm& chart = form<SailForm>();
+    const auto cellOf = [&](Vec2 point) -> std::string {
+        for (const std::string& id : course) {
+            const Rect box = chart.getSeaPointWgt(area().getPoint(id))->worldBox();
+            const Vec2 away = point - box.centre();
+            if (std::abs(away.y) <= box.size.height / 2 &&
+                std::abs(away.x) <= box.size.width / 2 * (1 - std::abs(away.y) / box.size.height))
+                return id;
+        }
+        return "";
+    };
+    // Along each leg, two fifths of a cell's height to the left of the line between the middles, but where
+    // that would leave the cell that the line is in.
+    const float beside = chart.getSeaPointWgt(area().getPoint(course[0]))->worldBox().size.height * 0.4f;
+    std::vector<Vec2> path;
+    float farthest = 0;
+    for (std::size_t leg = 1; leg < course.size(); ++leg) {
+        const Vec2 from = placeOf(course[leg - 1]);
+        const Vec2 to = placeOf(course[leg]);
+        const Vec2 way = (to - from) / (to - from).length();
+        for (float along = 0; along <= 1; along += 0.05f) {
+            const Vec2 onLine = from + (to - from) * along;
+            const Vec2 off = onLine + Vec2{-way.y, way.x} * beside;
+            const bool staysIn = !cellOf(onLine).empty() && cellOf(off) == cellOf(onLine);
+            path.push_back(staysIn ? off : onLine);
+            if (staysIn) {
+                const Rect box = chart.getSeaPointWgt(area().getPoint(cellOf(onLine)))->worldBox();
+                farthest = std::max(farthest, off.distanceTo(box.centre()));
+            }
+        }
+    }
+    ASSERT_GT(farthest, 0.25f * chart.getSeaPointWgt(area().getPoint(course[0]))->worldBox().size.width)
+        << "every touch is within a free course's reach";
+    drag(path);
+    EXPECT_EQ(route(), course);
+    EXPECT_EQ(tutorial::step(), 11) << "the helm's lesson follows";
+}
+
 TEST_F(SailTutorialJourney, TheMaidenVoyageFightsTheRaidersAndFollowsThemHome) {
     takeUp("quest_yd_01", 0, 6);
     setSailFrom("Gull Bay", "haiyu01");

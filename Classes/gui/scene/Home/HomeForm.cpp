@@ -179,7 +179,16 @@ void HomeForm::keepWarehouseFingerOnButton() {
     finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
     finger->setTag(kFingerTag);
     finger->setFingerPosition(this, m_wareBtn);
-    finger->setVisible(isBagInSight());
+    keepBagFingerAside();
+}
+
+// One hand at a time: the bag's finger only tells of what a new level brought, so it waits while a lesson's
+// hand shows what the step asks for, and comes back once that hand has gone.
+void HomeForm::keepBagFingerAside() {
+    Node* finger = getChildByTag(kFingerTag);
+    if (!finger) return;
+    const bool lessonPoints = (m_loneHand && m_loneHand->isVisible()) || m_guideForm.isOpen();
+    finger->setVisible(isBagInSight() && !lessonPoints);
 }
 
 bool HomeForm::announceNewFunction() {

@@ -58,6 +58,7 @@ bool HomeForm::init() {
     listen(GBE_HOME_POWER_CHANGED, &HomeForm::refreshPowerTime);
     listen(GBE_SYNCH_DATA_DONE, &HomeForm::synchron);
     listen(GBE_FORTUNE_CAT, &HomeForm::onFortuneCat);
+    schedule(&HomeForm::keepBagFingerAside);
 
     if (thePlayer().getIsLimit()) closeFeatures();
     layOut<HomeFormLayer>(this);

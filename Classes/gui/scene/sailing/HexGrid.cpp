@@ -45,3 +45,31 @@ std::optional<HexGrid::Cell> HexGrid::cellAt(engine::Vec2 point) const {
     if (centre.x - point.x >= radius || centre.distanceTo(point) > radius) return std::nullopt;
     return cell;
 }
+
+std::optional<HexGrid::Cell> HexGrid::cellUnder(engine::Vec2 point) const {
+    // How far the point lies outside a cell's hexagon; the centres are cut to whole points, which leaves
+    // seams of a point between hexagons, so the cell that it lies least outside of holds it.
+    constexpr float kSeam = 1;
+    const auto outside = [this, point](Cell cell) {
+        const engine::Vec2 away = point - centreOf(cell);
+        const float across = std::abs(away.y);
+        return std::max(across - cellSize.height / 2,
+                        std::abs(away.x) - cellSize.width / 2 * (1 - across / cellSize.height));
+    };
+    // The hexagons of neighbouring columns overlap in x by a quarter of a cell: one of these holds it.
+    const int near = static_cast<int>(std::floor(point.x / (kColumnPitch * cellSize.width)));
+    std::optional<Cell> best;
+    float least = kSeam;
+    for (const int column : {near, near - 1}) {
+        const float rise = isRaised(column) ? cellSize.height / 2 : 0;
+        const int row = static_cast<int>(std::floor((point.y - rise) / cellSize.height));
+        for (const Cell cell : {Cell{column, row}, Cell{column, row - 1}, Cell{column, row + 1}}) {
+            if (!contains(cell)) continue;
+            if (const float by = outside(cell); by <= least) {
+                best = cell;
+                least = by;
+            }
+        }
+    }
+    return best;
+}

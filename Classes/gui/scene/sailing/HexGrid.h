@@ -30,6 +30,9 @@ struct HexGrid {
     /// Only points within a quarter of a cell's width of its centre count, so that a finger which strays
     /// picks up no neighbour.
     std::optional<Cell> cellAt(engine::Vec2 point) const;
+    /// The cell whose hexagon holds the point, anywhere in it: the hexagons tile the panel, their corners at
+    /// the middles of the cell's sides and at a quarter of its width in from them, top and bottom.
+    std::optional<Cell> cellUnder(engine::Vec2 point) const;
 
     /// Of an event picture on the grid's panel, where the cells stand at 0: lower rows are in front.
     static constexpr int eventZOrder(int row) { return 600 - 100 * row; }

@@ -21,10 +21,19 @@ void SailForm::setFixedPath(const std::vector<std::string>& pointIds) {
     }
 }
 
+// A free course takes a touch only near a cell's middle, so that a finger which strays picks up no neighbour.
+// A lesson's course, whose hand draws it cell by cell, takes one anywhere in a cell of the course: a finger
+// that follows the hand's fingertip touches the cells that it crosses, and no others count.
 SailPoint* SailForm::pointToLink(const gui::UIEventTouchArg& arg) const {
-    const SeaPointGrid* cell = getSeaPointWgt(m_panel->convertToNodeSpace(arg.touch->getLocation()));
-    if (m_seaArea->m_moving || !cell) return nullptr;
-    return m_fixedPath.empty() || isOn(m_fixedPath, cell->point()) ? cell->point() : nullptr;
+    const engine::Vec2 touch = m_panel->convertToNodeSpace(arg.touch->getLocation());
+    if (m_seaArea->m_moving) return nullptr;
+    if (m_fixedPath.empty()) {
+        const SeaPointGrid* cell = getSeaPointWgt(touch);
+        return cell ? cell->point() : nullptr;
+    }
+    const std::optional<HexGrid::Cell> under = m_geometry.cellUnder(touch);
+    const SeaPointGrid* cell = under ? getSeaPointWgt(under->row, under->column) : nullptr;
+    return cell && isOn(m_fixedPath, cell->point()) ? cell->point() : nullptr;
 }
 
 void SailForm::onPanelTouchBegan(BaseObject*, const gui::UIEventTouchArg& arg) {

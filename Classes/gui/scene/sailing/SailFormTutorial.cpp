@@ -59,7 +59,7 @@ constexpr int kOverlayZ = 10;
 /// The hand that traces a route, which its loop puts back at its rest point.
 constexpr int kRouteHandTag = 110;
 enum LiftedZ { kCellZ = 1, kEventZ = 2, kTopZ = 3 };
-/// A leg of the traced course, and the hand's rest on the ship before it sets out again.
+/// A leg of the traced course, and the hand's rest on the ship before it sets out and at the course's end.
 constexpr float kHandSeconds = 0.3f;
 
 template <class Row, std::size_t N>
@@ -165,7 +165,7 @@ void SailForm::teachRoute(const std::string& targetId) {
 }
 
 // The fingertip rests on the ship's cell and runs from there through the middle of each cell of the course,
-// as the player's finger is to draw it.
+// as the player's finger is to draw it, and rests on the last one before it starts again.
 void SailForm::traceRoute(NewbieForm& overlay) {
     Widget* hand = overlay.addFinger(m_ship->grid()->boundingBoxToScene(), POINT_TOP, kRouteHandTag);
     const auto middleOf = [this](const SailPoint* point) {
@@ -176,6 +176,7 @@ void SailForm::traceRoute(NewbieForm& overlay) {
     std::vector<engine::IntervalAction*> moves{act::delay(kHandSeconds)};
     for (const SailPoint* point : m_fixedPath | std::views::drop(1))
         moves.push_back(act::moveTo(kHandSeconds, middleOf(point)));
+    moves.push_back(act::delay(kHandSeconds));
     moves.push_back(act::call(hand, [hand, rest] { hand->setPosition(rest); }));
     hand->stopAllActions();
     hand->setPosition(rest);

@@ -40,7 +40,7 @@ void LoseForm::buildLinks(Widget* panel) {
     for (int link = 0; link < GotoItem::LINK_COUNT; ++link) {
         const Placement centre = at(kFirstLink).offset(kLinkPitch * link, 0);
         add<GotoItem>(linkPanel, centre, static_cast<GotoItem::LinkType>(link));
-        if (link == recommended) add<gui::Finger>(linkPanel, centre.anchor(kRight).z(1), gui::FINGER_LEFT);
+        if (link == recommended) add<gui::Finger>(linkPanel, centre.z(1), gui::FINGER_LEFT);
     }
 }
 

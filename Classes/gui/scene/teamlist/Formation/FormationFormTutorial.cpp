@@ -8,6 +8,7 @@
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
+#include "Classes/gui/widget/Finger.h"
 #include "Classes/gui/widget/FormationItem.h"
 
 namespace {

@@ -83,6 +83,46 @@ TEST(HexGrid, EveryCellIsFoundAllRoundItsCentre) {
     }
 }
 
+TEST(HexGrid, ALessonsTouchCountsAnywhereInItsCellsHexagon) {
+    const struct {
+        engine::Vec2 touch;
+        std::optional<Cell> cell;
+    } cases[] = {
+        {{58, 80}, Cell{0, 0}},
+        {{58 + 21, 80 + 21}, Cell{0, 0}},  // beyond the reach of a free course's touch
+        {{58 + 50, 80}, Cell{0, 0}},
+        {{58, 80 + 39}, Cell{0, 0}},
+        {{58, 80 + 41}, Cell{0, 1}},
+        // Either side of the edge between a raised column and the next.
+        {{95, 62}, Cell{0, 0}},
+        {{110, 55}, Cell{1, 0}},
+        {{841 + 57, 360}, Cell{9, 4}},
+        {{-1, 80}, std::nullopt},
+        {{145, -5}, std::nullopt},
+        {{902, 360}, std::nullopt},
+    };
+    for (const auto& [touch, cell] : cases) {
+        EXPECT_EQ(describe(kChart.cellUnder(touch)), describe(cell)) << touch.x << ", " << touch.y;
+    }
+}
+
+TEST(HexGrid, TheHexagonsTileThePanelAndHoldTheCentresTouchTargets) {
+    for (const HexGrid& grid : {kChart, HexGrid{9, 3, {117, 81}}}) {
+        // Inside the outer cells' middles the panel has no gap between hexagons.
+        const engine::Vec2 low = grid.centreOf({0, 0});
+        const engine::Vec2 high = grid.centreOf({grid.columns - 1, grid.rows - 1});
+        for (float x = 0; x <= grid.size().width; x += 3) {
+            for (float y = 0; y <= grid.size().height; y += 3) {
+                const engine::Vec2 touch{x, y};
+                const std::optional<Cell> near = grid.cellAt(touch);
+                if (near) ASSERT_EQ(describe(grid.cellUnder(touch)), describe(near)) << x << ", " << y;
+                if (x >= low.x && x <= high.x && y >= low.y && y <= high.y)
+                    ASSERT_TRUE(grid.cellUnder(touch)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(HexGrid, BorderCellsCarryTheirEdge) {
     const HexGrid evenWidth{9, 5, {116, 80}};
     const struct {
