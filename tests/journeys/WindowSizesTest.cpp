@@ -4,7 +4,8 @@
 // so that no button of the harbour shows beside it, nor a larger copy of its board, no text runs past the
 // plate or board that holds it, and no line lies on an icon, a badge or a small button of another part. A
 // list at rest shows its rows whole, or not at all. Every board, emblem and plate is drawn at its size in the
-// design's window times the window's fit scale, and a backdrop grows by one factor both ways.
+// design's window times the window's fit scale, what lies on a chart seen whole there lies on it in every
+// window, and a backdrop grows by one factor both ways.
 #include <algorithm>
 #include <cmath>
 #include <functional>
