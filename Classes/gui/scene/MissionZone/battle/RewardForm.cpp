@@ -18,7 +18,6 @@ constexpr int kRowsInView = 3;
 constexpr float kRowPitch = 110;
 constexpr float kBattleTitleDrop = 42;
 constexpr int kTaskItemType = 6;
-constexpr char kPlainColour[] = "white_1";
 
 struct Currency {
     const char* replyKey;
@@ -29,9 +28,9 @@ struct Currency {
 
 // White or yellow would be faint on the parchment of the rows: the currencies are written in its ink.
 constexpr Currency kCurrencies[] = {
-    {"earnCoin", "yinbi.png", "item89", ""},
-    {"earnMoney", "jinbi.png", "item88", ""},
-    {"earnPrestige", "shengwang.png", "item115", ""},
+    {"earnCoin", "yinbi.png", "item89", kParchmentInk},
+    {"earnMoney", "jinbi.png", "item88", kParchmentInk},
+    {"earnPrestige", "shengwang.png", "item115", kParchmentInk},
 };
 
 RewardItem* makeRow(gui::Root* root, const std::string& icon, const std::string& name, int count,
@@ -45,9 +44,7 @@ RewardItem* makeRow(gui::Root* root, const std::string& icon, const std::string&
 
 RewardItem* makeItemRow(gui::Root* root, const Json::Value& reward) {
     const Json::Value& item = json::at(tables().item(), json::asString(reward, "resID"));
-    // A plain item's white, as a currency's, would be faint on the row's parchment.
-    std::string fontKey = json::has(item, "quality") ? qualityColour(json::asString(item, "quality")) : "";
-    if (fontKey == kPlainColour) fontKey.clear();
+    const std::string fontKey = inkOnParchment(item);
     RewardItem* row = makeRow(root, json::asString(item, "iconPath"), json::asString(item, "name"),
                               json::asInt(reward, "count"), fontKey);
     if (json::asInt(reward, "type") == kTaskItemType) row->setIsTask();

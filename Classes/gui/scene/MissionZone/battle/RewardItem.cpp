@@ -13,7 +13,6 @@ constexpr Size kIconSize{70, 70};
 constexpr float kNameWidth = 176;
 constexpr float kNameLine = 0.64f;
 constexpr float kCountLine = 0.32f;
-constexpr char kInk[] = "brown_1";
 
 }  // namespace
 
@@ -22,8 +21,8 @@ bool RewardItem::init() {
     m_slotBack = addImage(this, "all_landi.png", at(0, 0).anchor(kBottomLeft));
     auto* box = addPanel(this, "all_kuang_", kAllPieces, kNameBoxSize, at(110, 5).anchor(kBottomLeft));
     m_icon = addImage(m_slotBack, "all_jinbi.png", centreOf(m_slotBack));
-    m_nameText = addText(box, "", kInk, at(box, 0.5f, kNameLine));
-    m_countText = addText(box, "", kInk, at(box, 0.5f, kCountLine));
+    m_nameText = addText(box, "", kParchmentInk, at(box, 0.5f, kNameLine));
+    m_countText = addText(box, "", kParchmentInk, at(box, 0.5f, kCountLine));
     return true;
 }
 
@@ -38,9 +37,8 @@ void RewardItem::setName(const std::string& name) {
 }
 
 void RewardItem::setNum(int count, const std::string& fontKey) {
-    const std::string& key = fontKey.empty() ? std::string(kInk) : fontKey;
-    m_nameText->setKey(key);
-    m_countText->setKey(key);
+    m_nameText->setKey(fontKey);
+    m_countText->setKey(fontKey);
     m_countText->setText("X" + std::to_string(count));
     shrinkToFit(m_nameText, kNameWidth);
 }

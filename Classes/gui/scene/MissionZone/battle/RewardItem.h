@@ -13,7 +13,7 @@ public:
 
     void setIcon(engine::SpriteFrame* frame);
     void setName(const std::string& name);
-    /// The count under the name, both in the style `fontKey`; an empty key keeps the parchment's ink.
+    /// The count under the name, both in the style `fontKey`.
     void setNum(int count, const std::string& fontKey);
     void setIsTask();
 
