@@ -25,6 +25,16 @@ std::string qualityColour(const std::string& quality) {
     return json::asString(tables().quality(), quality, "color");
 }
 
+// The quality of plain things, whose names are white.
+constexpr char kPlainQuality[] = "1";
+
+std::string inkOnParchment(const Json::Value& item) {
+    const std::string quality = json::asString(item, "quality");
+    if (quality.empty() || quality == kPlainQuality) return kParchmentInk;
+    const std::string colour = qualityColour(quality);
+    return colour.empty() ? kParchmentInk : colour;
+}
+
 Placement rightOf(const engine::Node* sibling, float gap) {
     const Rect box = sibling->boundingBox();
     return at(box.maxX() + gap, box.centre().y).anchor(kLeft);

@@ -61,6 +61,11 @@ void setStyledText(FontText* widget, const std::string& text, const FontStyleMap
 
 /// The style in which names of a quality are written; a quality is the text of its number.
 std::string qualityColour(const std::string& quality);
+/// The style of an item's name and count on a parchment plate: its quality's colour, but the parchment's ink
+/// for an item of none or of the plain one, whose white would be faint there.
+std::string inkOnParchment(const Json::Value& item);
+/// The ink in which texts are written on parchment.
+inline constexpr char kParchmentInk[] = "brown_1";
 
 /// Starts at `gap` right of a sibling's box, level with its centre.
 Placement rightOf(const engine::Node* sibling, float gap);

@@ -4,11 +4,13 @@
 // so that no button of the harbour shows beside it, nor a larger copy of its board, no text runs past the
 // plate or board that holds it, and no line lies on an icon, a badge or a small button of another part. A
 // list at rest shows its rows whole, or not at all. Every board, emblem and plate is drawn at its size in the
-// design's window times the window's fit scale, and a backdrop grows by one factor both ways.
+// design's window times the window's fit scale, what lies on a chart seen whole there lies on it in every
+// window, and a backdrop grows by one factor both ways.
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -359,8 +361,9 @@ constexpr Size kDesignWindow{kDesignWidth, kDesignHeight};
 // A picture that spans the window's width or height, less this at each edge, is a backdrop, a band or a
 // mask, which grows with the window by either of its sides; so is all that it holds.
 constexpr float kSpanMargin = 24;
-// Pictures as large as the design's window that are still plates, to be seen whole as a board is.
-constexpr std::string_view kWindowSizedPlates[] = {"scene_xuzhang.jpg"};
+// Pictures as large as the design's window that are still plates, to be seen whole as a board is: the
+// prologue's chart and the sea chart.
+constexpr std::string_view kWindowSizedPlates[] = {"scene_xuzhang.jpg", "map_haiyu.jpg"};
 // Rounding to whole points and the soft edges of stretched pictures: a drawn size may differ from the
 // scaled one by this much, in design points, and by this share.
 constexpr float kSizeSlack = 2;
@@ -385,7 +388,8 @@ public:
     static DrawnParts ofScreen() {
         DrawnParts parts;
         parts.visit([&](const std::string& key, const engine::Node& node) {
-            parts.m_sizes[key] = node.worldBox().size;
+            parts.m_boxes[key] = node.worldBox();
+            if (isPlate(dynamic_cast<const gui::Widget*>(&node))) parts.m_plates.insert(key);
             return true;
         });
         return parts;
@@ -396,10 +400,32 @@ public:
     void compare(const DrawnParts& reference,
                  const std::function<bool(const engine::Node&, Size atReference)>& check) const {
         visit([&](const std::string& key, const engine::Node& node) {
-            const auto found = reference.m_sizes.find(key);
-            return found == reference.m_sizes.end() || check(node, found->second);
+            const auto found = reference.m_boxes.find(key);
+            return found == reference.m_boxes.end() || check(node, found->second.size);
         });
     }
+
+    struct Held {
+        std::string part;
+        std::string board;
+    };
+
+    /// The parts that lie whole on a plate as large as the design's window in `reference` that does not hold
+    /// them, as a title or a button in a chart's corner, by the names that they have here too.
+    std::vector<Held> heldAsIn(const DrawnParts& reference, float slack) const {
+        std::vector<Held> held;
+        for (const auto& [board, boardBox] : reference.m_boxes) {
+            if (!reference.m_plates.contains(board) || !m_boxes.contains(board)) continue;
+            const std::string form = board.substr(0, board.find('/'));
+            for (const auto& [part, partBox] : reference.m_boxes) {
+                if (part == board || part.starts_with(board + "/") || !part.starts_with(form + "/")) continue;
+                if (m_boxes.contains(part) && holds(boardBox, partBox, slack)) held.push_back({part, board});
+            }
+        }
+        return held;
+    }
+
+    const Rect& box(const std::string& key) const { return m_boxes.at(key); }
 
 private:
     using Visitor = std::function<bool(const std::string&, const engine::Node&)>;
@@ -441,7 +467,8 @@ private:
         }
     }
 
-    std::map<std::string, Size> m_sizes;
+    std::map<std::string, Rect> m_boxes;
+    std::set<std::string> m_plates;
 };
 
 /// Whether a picture is a backdrop: as wide or as high as the design's window, and no strip, such as the
@@ -519,6 +546,16 @@ TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsC
                       << "x" << atDesign.height << " in the design's window";
         return false;
     });
+
+    // What lies on a plate seen whole in the design's window lies on it in every window: a button or a
+    // title in a chart's corner keeps to that corner, and not to the window's, beside the chart.
+    const DrawnParts drawn = DrawnParts::ofScreen();
+    for (const auto& [part, board] : drawn.heldAsIn(atDesignSize, kSizeSlack)) {
+        if (holds(drawn.box(board), drawn.box(part), kSizeSlack * windowFitScale())) continue;
+        ADD_FAILURE() << "off the plate that it lies on in the design's window: " << part << " "
+                      << describeBox(drawn.box(part)) << ", beside " << board << " "
+                      << describeBox(drawn.box(board));
+    }
 
     const std::vector<gui::Form*> forms = drive::visibleForms();
     // The settings' own screen is bare until one of its forms opens over it.

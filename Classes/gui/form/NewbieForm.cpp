@@ -13,6 +13,8 @@ constexpr int kPointerZ = 10;
 constexpr float kSwingSeconds = 0.5f;
 // In window widths. It is short, for a bubble that swings far out would reach the controls beside its target.
 constexpr float kBubbleSwing = 0.01f;
+// The share of a bubble's width that its words may take, clear of its rounded ends and its arrow.
+constexpr float kBubbleTextRoom = 0.8f;
 // The sizes that a bubble may take, of its usual size, the largest first: the smallest still reads well.
 constexpr float kBubbleSizes[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
 
@@ -379,7 +381,12 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_D
     bubble->setFlipX(pose.mirrored);
     bubble->setFlipY(pose.turnedOver);
     bubble->scale(bubble->scale() * size);
-    addText(bubble, text, "white_1", at(bubble, pose.body.x, pose.body.y));
+    // The words are as large in every bubble as the boards' texts in this window, however large the bubble's
+    // target is drawn or the bubble stands: only words too long for a small bubble's body shrink into it.
+    FontText* words = addText(bubble, text, "white_1", at(bubble, pose.body.x, pose.body.y));
+    const float inBubble = windowFitScale() / bubble->scaleYToScene();
+    const float room = kBubbleTextRoom * bubble->getContentSize().width;
+    words->setScale(std::min(inBubble, room / words->getContentSize().width));
     return place(bubble, atSide(target, pose.side).anchor(pose.tip));
 }
 

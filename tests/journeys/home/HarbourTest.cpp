@@ -358,8 +358,8 @@ TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingOrItsName) {
     // The panorama rests on one of its two pages; the buttons stay where they are.
     for (const char* page : {"first", "second"}) {
         if (page != std::string("first")) {
-            panorama.setPositionX(winSize().width - panorama.boundingBox().size.width);
-            wait(0.1);
+            panorama.moveToNext();
+            wait(0.5);
         }
         const auto shown = names.find();
         ASSERT_GE(shown.size(), 4u) << page;
@@ -422,7 +422,11 @@ TEST_P(HomeAtRestJourney, NoBuildingNorNameShowsCutOrUnderAControl) {
     };
     const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
     for (const bool second : {false, true}) {
-        panorama.setPositionX(second ? winSize().width - panorama.boundingBox().size.width : 0);
+        if (second) {
+            panorama.moveToNext();
+        } else {
+            panorama.showFirst();
+        }
         for (const bool folded : {false, true}) {
             if (folded) tap(picture("main_shousuo.png"));
             wait(0.6);

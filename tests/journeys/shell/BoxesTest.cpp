@@ -1,6 +1,8 @@
 // Message boxes, toasts, the keys, the lock screen and the pop-ups that screens share.
 #include <json/reader.h>
 
+#include <set>
+
 #include "Classes/entity/Activities.h"
 #include "Classes/entity/Arena.h"
 #include "Classes/entity/Kitbag.h"
@@ -16,7 +18,9 @@
 #include "Classes/gui/form/ScreenLoadingForm.h"
 #include "Classes/gui/form/TreasureCompleteForm.h"
 #include "Classes/gui/scene/MissionZone/battle/RewardForm.h"
+#include "Classes/gui/scene/MissionZone/battle/RewardItem.h"
 #include "Classes/gui/widget/AddNumBtn.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 using engine::Key;
@@ -271,6 +275,39 @@ TEST_F(BoxesJourney, TheRewardsBoardIsAsTallAsItsRewardsUpToThreeRows) {
         EXPECT_EQ(board.node->getContentSize().height, boardHeight) << reply;
         gui::Desktop::currentRoot()->deleteToForm();
         expectGone(ofClass<RewardForm>());
+    }
+}
+
+TEST_F(BoxesJourney, TheRewardsRowsStandCentredOnTheirParchmentInAStyleThatReadsThere) {
+    Json::Value rewards;
+    ASSERT_TRUE(Json::Reader().parse(
+        R"({"earnCoin": 1200, "itemRewardList": [{"resID": "PYS", "count": 4},
+            {"resID": "jswq_01", "count": 1}]})",
+        rewards));
+    ui().showRewardForm(rewards);
+    expect<RewardForm>();
+    wait(1);
+    shot("rewards");
+    // The parchment's ink, or the colour of an item's quality above the plain one, which is white.
+    const std::set<std::string> readable{"brown_1", "green_1", "blue_1", "purple_1", "orange_1"};
+    const std::vector<RewardItem*> rows = all<RewardItem>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const RewardItem* row : rows) {
+        const gui::Widget* box = nullptr;
+        for (const engine::Ptr<gui::Widget>& part : row->childWidgets()) {
+            if (part->pictureName().starts_with("all_kuang_")) box = part.get();
+        }
+        ASSERT_TRUE(box);
+        int lines = 0;
+        for (const engine::Node* part : box->getChildren()) {
+            const auto* line = dynamic_cast<const FontText*>(part);
+            if (!line || line->shownText().empty()) continue;
+            ++lines;
+            EXPECT_NEAR(line->worldBox().centre().x, box->worldBox().centre().x, 1) << line->shownText();
+            EXPECT_GE(line->worldBox().minX(), box->worldBox().minX()) << line->shownText();
+            EXPECT_TRUE(readable.contains(line->getKey())) << line->shownText() << " in " << line->getKey();
+        }
+        EXPECT_EQ(lines, 2);
     }
 }
 

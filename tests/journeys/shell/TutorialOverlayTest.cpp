@@ -1,5 +1,6 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/TutorialGuide.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -80,6 +81,32 @@ TEST_F(TutorialOverlayJourney, HandsTapIntoTheNamedSideWithoutLeavingIt) {
 }
 
 // A target that still slides into its place takes its hand and its bubble along.
+const FontText* wordsOf(const gui::Widget& bubble) {
+    for (const engine::Node* part : bubble.getChildren()) {
+        if (const auto* words = dynamic_cast<const FontText*>(part)) return words;
+    }
+    return nullptr;
+}
+
+// A bubble beside a target drawn small is smaller, but its words are as large as in any other: those of the
+// boards. Words too long for a small bubble shrink into its body.
+TEST_F(TutorialOverlayJourney, ABubblesWordsHaveOneSizeHoweverLargeItsBubbleIs) {
+    std::vector<float> heights;
+    for (const float fingerScale : {1.0f, 0.7f, 0.5f}) {
+        NewbieForm* overlay = m_guide.openInside(m_ground, fingerScale, 50);
+        const gui::Widget* bubble = overlay->addFinger({{600, 300}, {40, 40}}, "Take it.", POINT_LEFT);
+        const FontText* words = wordsOf(*bubble);
+        ASSERT_TRUE(words);
+        heights.push_back(words->worldBox().size.height);
+        const gui::Widget* small =
+            overlay->addFinger({{600, 100}, {40, 40}}, "Tap here to close it all.", POINT_LEFT, 0, 0.6f);
+        EXPECT_LT(wordsOf(*small)->worldBox().size.width, 0.85f * small->worldBox().size.width);
+        shot("bubbles-" + std::to_string(static_cast<int>(fingerScale * 10)));
+        m_guide.close();
+    }
+    for (const float height : heights) EXPECT_NEAR(height, heights.front(), 0.5f);
+}
+
 TEST_F(TutorialOverlayJourney, PointersFollowATargetThatIsStillMoving) {
     const Rect start = m_target->boundingBoxToScene();
     m_target->runAction(act::moveBy(1, {-200, 0}));

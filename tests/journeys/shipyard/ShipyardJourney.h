@@ -38,6 +38,26 @@ protected:
         return shown;
     }
 
+    /// The picture stands in the window but for its margins, a tenth of its width or height at an edge.
+    void expectWholeInWindow(const drive::Target& target) {
+        const engine::Rect box = expect(target).node->worldBox();
+        const engine::Size margin = box.size * 0.1f;
+        EXPECT_TRUE(box.minX() >= -margin.width && box.minY() >= -margin.height &&
+                    box.maxX() <= winSize().width + margin.width &&
+                    box.maxY() <= winSize().height + margin.height)
+            << "cut by the window's edge: [" << box.minX() << "," << box.minY() << " " << box.size.width
+            << "x" << box.size.height << "]";
+    }
+
+    /// The ship of the shipyard's lesson stands whole in the window, and clear of the story's board above
+    /// her.
+    void expectShipInSight(const drive::Target& ship) {
+        expectWholeInWindow(ship);
+        const engine::Rect box = expect(ship).node->worldBox();
+        const engine::Rect board = expect(picture("quest_duikuangkuang.png")).node->worldBox();
+        EXPECT_LE(box.intersection(board).size.height, 0.1f * box.size.height) << "under the story's board";
+    }
+
     ShipyardForm& openYard() {
         tap(picture("main_chuanwu.png"));
         ShipyardForm& yard = form<ShipyardForm>();

@@ -182,6 +182,16 @@ TEST_F(ShipyardJourney, TheDeploymentsPositionsAndShipsLieApartAndWhole) {
             << ship.node->worldBox().minY() << " " << ship.node->worldBox().size.width << "x"
             << ship.node->worldBox().size.height;
         EXPECT_TRUE(inside(view, ship.node->worldBox())) << ship.text << " is cut by the strip's end";
+        // Her name hangs under her picture, and not across the ship.
+        for (const engine::Node* part : ship.node->getChildren()) {
+            if (!dynamic_cast<const FontText*>(part)) continue;
+            const engine::Rect name = part->worldBox();
+            EXPECT_LE(name.maxY(), ship.node->worldBox().minY() + kSlack)
+                << ship.text << "'s name lies on her";
+            EXPECT_TRUE(inside(strip, name))
+                << ship.text << "'s name overflows the strip: " << name.minY() << ".." << name.maxY()
+                << " in " << strip.minY() << ".." << strip.maxY();
+        }
     }
     const std::string avatar = shipLookIcon(*dock().m_usingShip);
     EXPECT_GE(expect(picture(avatar).within(ofClass("FoodAndEnduWidget"))).node->worldBox().minX(), 1);
@@ -325,6 +335,7 @@ TEST_F(ShipyardJourney, TheFirstVisitShowsTheOldShipAndLightsTheWayToSea) {
         if (sees(ofClass<DialogForm>())) {
             if (tutorial::isAt(5)) {
                 EXPECT_TRUE(sees(picture("ship_zhongjia.png").within(ofClass<NewbieAnimateForm2>())));
+                expectShipInSight(picture("ship_zhongjia.png"));
                 EXPECT_FALSE(sees(picture("shipeq_clothes_4.png")));
                 if (!std::exchange(toldOfTheShip, true)) shot("tutorial-old-ship");
             }
@@ -366,6 +377,7 @@ TEST_F(ShipyardJourney, TheFirstVisitOfTheTutorialLightsTheShipAndLeadsToItsDepl
     shot("tutorial-light");
     expect<DialogForm>(10);
     EXPECT_TRUE(sees(picture("ship_pingheng.png").within(ofClass<NewbieAnimateForm2>())));
+    expectShipInSight(picture("ship_pingheng.png").within(ofClass<NewbieAnimateForm2>()));
     while (sees(ofClass<DialogForm>()) && !sees(ofClass<ShipdeployForm>())) tap(Vec2{480, 320});
     form<ShipdeployForm>();
     // The deployment tells the rest of the story and then points the way out.

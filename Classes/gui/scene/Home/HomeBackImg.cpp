@@ -4,7 +4,11 @@
 
 namespace {
 
-constexpr Size kPanorama{1442, 640};
+constexpr Size kPanorama{1620, 640};
+// The second page begins here, in the panorama's points, in a window of any shape: a wider window than the
+// design's shows more to its right, where the panorama runs on past what the design's window shows, and not
+// the buildings of the first page cut by its left edge.
+constexpr float kSecondPageLeft = 482;
 constexpr float kSnapSeconds = 0.2f;
 
 }  // namespace
@@ -22,7 +26,8 @@ bool HomeBackImg::init() {
 // The scene may be sliding or shrinking in, so this measures in the parent and not in the window.
 void HomeBackImg::onEnter() {
     Widget::onEnter();
-    m_minX = winSize().width - boundingBox().size.width;
+    const float scale = boundingBox().size.width / getContentSize().width;
+    m_minX = std::max(winSize().width - boundingBox().size.width, -kSecondPageLeft * scale);
 }
 
 void HomeBackImg::onTouchMoved(engine::Touch* touch) {

@@ -1,4 +1,4 @@
-// The harbour's panorama, two pages wide. The player drags it sideways, and it snaps to the nearer end.
+// The harbour's panorama, two pages wide. The player drags it sideways, and it snaps to the nearer page.
 #pragma once
 
 #include "tarsex/tarsex_gui/common/Widget.h"
@@ -27,5 +27,5 @@ private:
     void slideTo(float x);
 
     bool m_isMoved = false;
-    float m_minX = 0;  ///< where its right edge meets the window's
+    float m_minX = 0;  ///< where the second page rests
 };

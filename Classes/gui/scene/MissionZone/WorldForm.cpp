@@ -18,6 +18,10 @@ constexpr float kMapDesignHeight = 640;
 constexpr Vec2 kCheckPointPlaces[] = {{216, 350}, {270, 160}, {480, 352}, {660, 220}, {710, 430}};
 constexpr int kEliteStage = std::ssize(kCheckPointPlaces);
 constexpr int kTaskBtnTag = 110;
+// Under the way home and in line with it, so that the count's badge at the tasks' corner keeps clear of the
+// window's edge.
+constexpr Placement kTaskButton = onScreen(-60, -170, ALIGN_TOP_RIGHT).z(5);
+constexpr Placement kEliteButton = onScreen(-60, -270, ALIGN_TOP_RIGHT).z(5);
 constexpr int kCheckPointZ = 5;
 constexpr int kCloudsZ = kCheckPointZ - 1;
 // The ship that sails lies off Gull Cay, under the clouds.
@@ -87,15 +91,13 @@ void WorldForm::buildButtons() {
     m_parts.exitBtn =
         addButton(this, "quest_huicheng.png", unplaced().z(4), this, &WorldForm::onExitBtnClicked);
 
-    auto* taskBtn = addButton(this, "main_renwu.png", onScreen(-50, -170, ALIGN_TOP_RIGHT).z(5), this,
-                              [] { ui().showTaskListForm(); });
+    auto* taskBtn = addButton(this, "main_renwu.png", kTaskButton, this, [] { ui().showTaskListForm(); });
     taskBtn->setTag(kTaskBtnTag);
     add<gui::TaskCount>(taskBtn, at(taskBtn, 1, 1).anchor(kTopRight).z(5), "main_renwushuliang.png")
         ->clickTarget = false;
     m_taskHalo = addHalo(taskBtn);
 
-    m_eliteBtn = addButton(this, "quest_jingying.png", onScreen(-50, -270, ALIGN_TOP_RIGHT).z(5), this,
-                           &WorldForm::onEliteClick);
+    m_eliteBtn = addButton(this, "quest_jingying.png", kEliteButton, this, &WorldForm::onEliteClick);
     m_eliteHalo = addHalo(m_eliteBtn);
 }
 

@@ -18,8 +18,10 @@ constexpr char kSecondArea[] = "haiyu02";
 constexpr char kCompass[] = "LP";
 constexpr int kFreeCellsWanted = 2;
 
-constexpr Placement kTitle = onScreen(100, -60, ALIGN_TOP_LEFT).z(1);
-constexpr Placement kExitButton = onScreen(-60, -50, ALIGN_TOP_RIGHT);
+// On the chart, in its corners: in a window of another shape the chart keeps its shape, and the title and the
+// way home keep to it rather than to the window's corners beside it.
+constexpr Placement kTitle = at(100, 580).z(1);
+constexpr Placement kExitButton = at(900, 590).z(1);
 constexpr int kCheckPointZ = 5;
 // The ship that sails lies at anchor off Gull Bay, under the checkpoints.
 constexpr Placement kShip = at(292, 59).z(kCheckPointZ - 1);
@@ -58,7 +60,7 @@ bool SeaForm::init() {
     m_seaMap = addImage(this, kMapPicture, onScreenY(0, 0, ALIGN_CENTER));
     addImage(m_seaMap, ship_at_sea::levelPicture(ship_at_sea::sailing()), kShip)->setScale(kShipScale);
     buildTitle();
-    addButton(this, "quest_huicheng.png", kExitButton, this, &SeaForm::onExitBtnClicked);
+    addButton(m_seaMap, "quest_huicheng.png", kExitButton, this, &SeaForm::onExitBtnClicked);
     listen(GBE_COMPASS_USED, &SeaForm::useCompassSucc);
     listen(GBE_NAVIGATION_STARTED, &SeaForm::showSailForm);
     listen(GBE_COMMAND_FAILED, &SeaForm::onStartFailed);
@@ -74,7 +76,7 @@ void SeaForm::onActive(void*) {
 }
 
 void SeaForm::buildTitle() {
-    auto* frame = addImage(this, "quest_shijiedikuang.png", kTitle);
+    auto* frame = addImage(m_seaMap, "quest_shijiedikuang.png", kTitle);
     addText(frame, tr("sea5"), "brown_1", centreOf(frame).offset(0, 17));
     addText(frame, tr("sea6"), "brown_1", centreOf(frame).offset(0, -15));
 }

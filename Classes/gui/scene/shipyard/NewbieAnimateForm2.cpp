@@ -11,7 +11,10 @@ namespace {
 constexpr char kBackground[] = "datas/picture/ui/back_image/scene/scene_chuanwu.jpg";
 constexpr float kFadeInSeconds = 1.4f;
 constexpr float kGlideSeconds = 1.4f;
-constexpr Vec2 kGlideTarget{160, 60};
+// Low at the left, where she stays while the story talks about her: she shrinks on the way, so as to stand
+// whole between the window's foot and the story's board, her middle more than half her height above the foot.
+constexpr Vec2 kGlideTarget{160, 80};
+constexpr float kDockedShare = 0.6f;
 constexpr engine::Color3 kDimmed{166, 166, 166};
 constexpr engine::Color3 kLit{255, 255, 255};
 
@@ -68,11 +71,13 @@ void NewbieAnimateForm2::lightUp(int step) {
 
 void NewbieAnimateForm2::onActionEnd() {
     m_light->setSeparateOpacity(0);
-    // The target is a point of the shipyard's bottom row, which is laid out from the bottom's middle.
+    // The target is laid out from the bottom's middle, as the shipyard's bottom row is.
     const Vec2 target = m_background->convertToNodeSpace(
         GxGetScreenPoint(kGlideTarget.x - kDesignWidth / 2, kGlideTarget.y, ALIGN_BOTTOM_CENTER));
-    m_light->runAction(act::sequence(act::moveTo(kGlideSeconds, target),
-                                     act::call(this, &NewbieAnimateForm2::onMoveActionEnd)));
+    m_light->runAction(
+        act::sequence(act::spawn(act::moveTo(kGlideSeconds, target),
+                                 act::scaleTo(kGlideSeconds, m_light->getScale() * kDockedShare)),
+                      act::call(this, &NewbieAnimateForm2::onMoveActionEnd)));
 }
 
 void NewbieAnimateForm2::onMoveActionEnd() {

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kNameSize = 26;
-constexpr float kNameY = 30;
 constexpr engine::Color3 kUnselected{166, 166, 166};
 
 }  // namespace
@@ -23,11 +22,17 @@ bool SFShipItem::init() {
     if (!Image::init()) return false;
     isSeparateScale(true);
     setEnable(true);
-    addText(this, m_ship->queryStr("name"), {"white_1", kNameSize},
-            at(static_cast<int>(getContentSize().width / 2), kNameY).anchor(kBottom));
+    // Under the picture, and not across the ship.
+    m_name = addText(this, m_ship->queryStr("name"), {"white_1", kNameSize},
+                     at(static_cast<int>(getContentSize().width / 2), 0).anchor(kTop));
     setColor(kUnselected);
     listen(GBE_SHIP_AVATAR_CHANGED, &SFShipItem::onUpdateAvatar);
     return true;
+}
+
+void SFShipItem::fitName(float width) {
+    const float drawn = m_name->getWidth() * m_name->getScale() * getScale();
+    if (drawn > width) m_name->setScale(m_name->getScale() * width / drawn);
 }
 
 void SFShipItem::onUpdateAvatar() {

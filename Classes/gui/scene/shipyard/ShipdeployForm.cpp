@@ -24,11 +24,13 @@ constexpr int kIconsInView = 4;
 constexpr float kIconGap = 12;
 constexpr Size kIconSize{280, 252};
 constexpr float kStripHeight = 108;
-constexpr float kIconScale = kStripHeight / kIconSize.height;
-constexpr Size kShownIcon = kIconSize * kIconScale;
-constexpr Size kScrollSize{kIconGap + kIconsInView * (kShownIcon.width + kIconGap), kShownIcon.height};
+// Each ship stands in a cell of the strip's height, over its name, which keeps clear of her picture.
+constexpr float kNameRow = 34;
+constexpr float kIconScale = (kStripHeight - kNameRow) / kIconSize.height;
+constexpr Size kCellSize{kIconSize.width * kStripHeight / kIconSize.height, kStripHeight};
+constexpr Size kScrollSize{kIconGap + kIconsInView * (kCellSize.width + kIconGap), kCellSize.height};
 /// From the middle of the bar's width, and from its foot.
-constexpr Vec2 kScrollPlace{-60, kShownIcon.height / 2};
+constexpr Vec2 kScrollPlace{-60, kCellSize.height / 2};
 constexpr float kHintGap = 14;
 constexpr float kHintFadeSeconds = 1.5f;
 constexpr Vec2 kLookMark{110, 40};
@@ -106,13 +108,15 @@ void ShipdeployForm::buildShipScroll() {
             act::repeatForever(act::sequence(act::fadeOut(kHintFadeSeconds), act::fadeIn(kHintFadeSeconds))));
     }
 
-    // The list lays its items out by their own size: each icon stands shrunk in a cell of the size it shows.
+    // The list lays its items out by their own size: each icon stands shrunk in a cell, over its name.
     std::vector<gui::Widget*> cells;
     for (const auto& ship : dock().m_ships) {
         auto* cell = createInst<gui::Widget>(getRoot());
-        cell->setContentSize(kShownIcon);
-        auto* icon = add<SFShipItem>(cell, centreOf(cell), ship.get());
+        cell->setContentSize(kCellSize);
+        auto* icon = add<SFShipItem>(
+            cell, at(kCellSize.width / 2, kNameRow + kIconSize.height * kIconScale / 2), ship.get());
         icon->separateScale(kIconScale);
+        icon->fitName(kCellSize.width);
         if (ship.get() == m_ship) selectShip(icon);
         icon->bindEvtClick(this, &ShipdeployForm::onShipItemClick);
         cells.push_back(cell);

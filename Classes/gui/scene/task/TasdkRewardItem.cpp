@@ -19,8 +19,8 @@ bool TasdkRewardItem::init() {
     m_badgeImg = addImage(m_plateImg, "all_cangguan.png", unplaced().hidden());
 
     auto* frame = addPanel(this, "all_kuang_", kAllPieces, kFrameSize, rightOf(m_plateImg, kFrameGap));
-    m_itemNameText = addText(frame, "", "white_1", at(kTextLeft, kFrameSize.height - 30).anchor(kLeft));
-    m_itemNumText = addText(frame, "", "white_3", at(kTextLeft, 30).anchor(kLeft));
+    m_itemNameText = addText(frame, "", kParchmentInk, at(kTextLeft, kFrameSize.height - 30).anchor(kLeft));
+    m_itemNumText = addText(frame, "", kParchmentInk, at(kTextLeft, 30).anchor(kLeft));
     setContentSize({m_plateImg->getWidth() + kFrameGap + kFrameSize.width, m_plateImg->getHeight()});
     return true;
 }
@@ -31,8 +31,7 @@ void TasdkRewardItem::setItem(const std::string& itemID, ITEM_TYPE type) {
 
     m_iconImg->setPicture(json::asString(item, "iconPath"));
     m_itemNameText->setText(json::asString(item, "name"));
-    m_itemNameText->setKey(json::has(item, "quality") ? qualityColour(json::asString(item, "quality"))
-                                                      : "white_3");
+    m_itemNameText->setKey(inkOnParchment(item));
     shrinkToFit(m_itemNameText, kNameWidth);
     showBadge(item, type);
 }

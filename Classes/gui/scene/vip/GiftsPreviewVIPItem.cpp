@@ -30,9 +30,9 @@ bool GiftsPreviewVIPItem::init() {
     m_icon = addImage(slot, "weapon_qs_jifa.png", centreOf(slot));
     auto* frame = addPanel(this, "all_kuang_", kAllPieces, kNameFrameSize,
                            at(slotSize.width + kGap, slotSize.height / 2).anchor(kLeft));
-    m_nameText =
-        addText(frame, "", "white_1", at(kTextInset, kNameFrameSize.height - kLineFromEdge).anchor(kLeft));
-    m_countText = addText(frame, "", "white_3", at(kTextInset, kLineFromEdge).anchor(kLeft));
+    m_nameText = addText(frame, "", kParchmentInk,
+                         at(kTextInset, kNameFrameSize.height - kLineFromEdge).anchor(kLeft));
+    m_countText = addText(frame, "", kParchmentInk, at(kTextInset, kLineFromEdge).anchor(kLeft));
     setContentSize({slotSize.width + kNameFrameSize.width + kGap, slotSize.height});
     return true;
 }
@@ -44,13 +44,12 @@ void GiftsPreviewVIPItem::setItem(const Json::Value& entry) {
     if (const Json::Value& item = json::at(tables().item(), key); !key.empty() && !item.isNull()) {
         m_icon->setPicture(json::asString(item, "iconPath"));
         m_nameText->setText(json::asString(item, "name"));
-        m_nameText->setKey(json::has(item, "quality") ? qualityColour(json::asString(item, "quality"))
-                                                      : "white_3");
+        m_nameText->setKey(inkOnParchment(item));
         m_countText->setText(count);
     } else if (key == "money" || key == "coin") {
         m_icon->setPicture(key == "money" ? "jinbi.png" : "yinbi.png");
         m_nameText->setText(tr(key == "money" ? "item88" : "item89"));
-        m_nameText->setKey("white_3");
+        m_nameText->setKey(kParchmentInk);
         m_countText->setText(count);
     } else {
         m_icon->setPicture(key.empty() ? "all_error.png" : key);

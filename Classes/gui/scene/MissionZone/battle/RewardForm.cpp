@@ -26,10 +26,11 @@ struct Currency {
     const char* fontKey;
 };
 
+// White or yellow would be faint on the parchment of the rows: the currencies are written in its ink.
 constexpr Currency kCurrencies[] = {
-    {"earnCoin", "yinbi.png", "item89", "white_1"},
-    {"earnMoney", "jinbi.png", "item88", "yellow_1"},
-    {"earnPrestige", "shengwang.png", "item115", "white_1"},
+    {"earnCoin", "yinbi.png", "item89", kParchmentInk},
+    {"earnMoney", "jinbi.png", "item88", kParchmentInk},
+    {"earnPrestige", "shengwang.png", "item115", kParchmentInk},
 };
 
 RewardItem* makeRow(gui::Root* root, const std::string& icon, const std::string& name, int count,
@@ -43,8 +44,7 @@ RewardItem* makeRow(gui::Root* root, const std::string& icon, const std::string&
 
 RewardItem* makeItemRow(gui::Root* root, const Json::Value& reward) {
     const Json::Value& item = json::at(tables().item(), json::asString(reward, "resID"));
-    const std::string fontKey =
-        json::has(item, "quality") ? qualityColour(json::asString(item, "quality")) : "white_1";
+    const std::string fontKey = inkOnParchment(item);
     RewardItem* row = makeRow(root, json::asString(item, "iconPath"), json::asString(item, "name"),
                               json::asInt(reward, "count"), fontKey);
     if (json::asInt(reward, "type") == kTaskItemType) row->setIsTask();

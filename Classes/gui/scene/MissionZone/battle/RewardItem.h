@@ -13,12 +13,13 @@ public:
 
     void setIcon(engine::SpriteFrame* frame);
     void setName(const std::string& name);
-    /// Adds a second line, so it is called once, after `setName`.
+    /// The count under the name, both in the style `fontKey`.
     void setNum(int count, const std::string& fontKey);
     void setIsTask();
 
 private:
     Widget* m_icon = nullptr;
     FontText* m_nameText = nullptr;
+    FontText* m_countText = nullptr;
     Widget* m_slotBack = nullptr;
 };
