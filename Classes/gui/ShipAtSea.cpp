@@ -10,7 +10,6 @@ namespace {
 // What a ship type names for its own pictures at sea.
 constexpr char kLevelKey[] = "sailIcon";
 constexpr char kBowUpKey[] = "sailUpIcon";
-constexpr char kNewWatersKey[] = "newSeaIcon";
 
 bool hasOwnPictures(const Ship* ship) {
     return ship && ship->m_shipType.isMember(kLevelKey) && ship->m_shipType.isMember(kBowUpKey);
@@ -24,11 +23,6 @@ std::string levelPicture(const Ship* ship) {
 
 std::string bowUpPicture(const Ship* ship) {
     return hasOwnPictures(ship) ? json::asString(ship->m_shipType, kBowUpKey) : kPlainBowUp;
-}
-
-std::string newWatersPicture(const Ship* ship) {
-    return ship && ship->m_shipType.isMember(kNewWatersKey) ? json::asString(ship->m_shipType, kNewWatersKey)
-                                                            : kPlainNewWaters;
 }
 
 const Ship* sailing() {

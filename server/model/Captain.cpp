@@ -61,15 +61,20 @@ int Captain::fightValue() const {
     return total;
 }
 
+Json::Value Captain::pictureFor(const Role& viewer) const {
+    const Role& role = m_command.role();
+    const Json::Value& picture = role.state["imgID"];
+    if (role.isSeeded() && role.id != viewer.id && picture == viewer.state["imgID"]) {
+        return picture.asInt() % kRolePictures + 1;  // the next of the pictures that a player can choose
+    }
+    return picture;
+}
+
 Json::Value Captain::card(const Role& viewer) const {
     const Role& role = m_command.role();
-    Json::Value picture = role.state["imgID"];
-    if (role.isSeeded() && role.id != viewer.id && picture == viewer.state["imgID"]) {
-        picture = picture.asInt() % kRolePictures + 1;  // the next of the pictures that a player can choose
-    }
     return object({{"rid", role.id},
                    {"name", role.name()},
-                   {"imgID", picture},
+                   {"imgID", pictureFor(viewer)},
                    {"level", level()},
                    {"vipLevel", vipLevel()},
                    {"fValue", fightValue()}});

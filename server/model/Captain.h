@@ -30,6 +30,9 @@ public:
     /// "fValue". A seeded character stands in for another player, so it never shows the viewer's own picture.
     Json::Value card(const Role& viewer) const;
 
+    /// The role's "imgID" as `viewer` sees it, wherever a reply shows another role to the player.
+    Json::Value pictureFor(const Role& viewer) const;
+
     /// Puts the name, picture, level, experience and fight value into the reply.
     void send();
 

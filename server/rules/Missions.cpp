@@ -94,9 +94,10 @@ void callFriendSupport(Command& command, const std::string& missionId, LineUp& c
     supported = true;
     const int percent = relation * kSupportPercentPerRelation;
     raiseAttack(crew, percent);
-    const Role& supporter = command.realm().role(rid);
+    Role& supporter = command.realm().role(rid);
+    Command theirs = command.as(supporter);
     merge(command.reply(), object({{"friendName", supporter.name()},
-                                   {"friendImg", supporter.state["imgID"]},
+                                   {"friendImg", Captain(theirs).pictureFor(command.role())},
                                    {"relation", relation},
                                    {"supportValue", std::to_string(percent) + "%"}}));
 }

@@ -1,6 +1,5 @@
 // The openers of the pop-ups that announce new levels and what they open.
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/ShipAtSea.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/UpLevelForm.h"
 #include "Classes/gui/form/UpVIPForm.h"
@@ -21,7 +20,7 @@ NewFunctionForm* UIFactory::showNewFunctionForm(const std::string& info) {
 NewFunctionForm* UIFactory::showNewOceanForm(const std::string& info) {
     NewFunctionForm* popUp = showNewFunctionForm(info);
     if (!popUp) return nullptr;
-    popUp->setIcon(ship_at_sea::newWatersPicture(ship_at_sea::sailing()));
+    popUp->setIcon("quest_kaiqi.png");
     popUp->setTitle(tr("battle11"));
     return popUp;
 }

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -66,20 +65,17 @@ TEST_F(LevelUpJourney, AWaitingAnnouncementComesUpOnTheScreenThatIsCurrentThen) 
     EXPECT_EQ(AlertDialogManager::instance()->size(), 0u);
 }
 
-// The news of new waters shows the ship that sails them: the veteran's brig, then the cutter that she also
-// owns.
-TEST_F(LevelUpJourney, NewWatersShowTheShipThatThePlayerSails) {
+// The news of new waters shows the opened chart, which is no one ship's: the same whichever of the veteran's
+// ships she sails.
+TEST_F(LevelUpJourney, NewWatersShowTheChartWhateverShipThePlayerSails) {
     Dock& dock = thePlayer().currentDock();
     Ship* const sailing = dock.m_usingShip;
-    for (const auto& [type, picture_] :
-         {std::pair{2, "quest_kaiqi.png"}, std::pair{1, "quest_kaiqi_jifeng.png"}}) {
-        const auto ship = std::ranges::find_if(
-            dock.m_ships, [&](const auto& each) { return json::asInt(each->m_shipType, "type") == type; });
-        ASSERT_NE(ship, dock.m_ships.end());
-        dock.m_usingShip = ship->get();
+    ASSERT_GE(dock.m_ships.size(), 2u);
+    for (const auto& ship : dock.m_ships) {
+        dock.m_usingShip = ship.get();
         ui().showNewOceanForm("The Coral Sea");
-        expect(picture(picture_).within(ofClass<NewFunctionForm>()));
-        shot(std::string("new-ocean-") + picture_);
+        expect(picture("quest_kaiqi.png").within(ofClass<NewFunctionForm>()));
+        shot("new-ocean-" + json::asString(ship->m_shipType, "name"));
         confirm();
         expectGone(ofClass<NewFunctionForm>());
     }

@@ -53,5 +53,23 @@ TEST_F(HarboursTest, EachFavourCountsOnceADay) {
     }
 }
 
+// A visit shows the host as its card does: a seeded captain never in the visitor's own picture. The host's
+// own picture also comes with the view, so that the card has to be the last word on it.
+TEST_F(HarboursTest, AVisitedSeededCaptainWearsAPictureOtherThanTheVisitors) {
+    beInvited();
+    ask("friendsReq");
+    Json::Value theirs;
+    apply([&](Command& command) {
+        const Role& host = command.realm().role(m_otherId);
+        ASSERT_TRUE(host.isSeeded());
+        theirs = host.state["imgID"];
+        command.state()["imgID"] = theirs;
+    });
+    for (const Json::Value& view : {ask("visitFriend"), send("getFriendInfo", {{"friendID", m_otherId}})}) {
+        EXPECT_TRUE(view["imgID"].isInt());
+        EXPECT_NE(view["imgID"], theirs);
+    }
+}
+
 }  // namespace
 }  // namespace server

@@ -119,6 +119,29 @@ TEST_F(MissionRules, TheClosestFriendSupportsTheFirstMissionOfTheDay) {
     EXPECT_FALSE(fight("stage01_1").isMember("friendImg"));
 }
 
+// The ready role's closest friend is a seeded character, which stands in for another player: whatever picture
+// the player chooses, the friend who comes shows its own or, where they are the same, another.
+TEST_F(MissionRules, NoSupportingFriendWearsTheRolesOwnPicture) {
+    playReadyRole();
+    Json::Value theirs;
+    apply([&](Command& command) {
+        const Role& closest = command.realm().role(Friends(command).closest());
+        ASSERT_TRUE(closest.isSeeded());
+        theirs = closest.state["imgID"];
+    });
+    for (int own = 1; own <= kRolePictures; ++own) {
+        apply([&](Command& command) {
+            command.state()["imgID"] = own;
+            Wallet(command).set(Currency::Power, 100);
+        });
+        const Json::Value supported = fight("stage01_1");
+        ASSERT_TRUE(supported.isMember("friendImg")) << "picture " << own;
+        EXPECT_NE(supported["friendImg"], own);
+        if (theirs != own) EXPECT_EQ(supported["friendImg"], theirs) << "picture " << own;
+        wait(24 * kHour);
+    }
+}
+
 TEST_F(MissionRules, ASweepDropsNoMoreTaskItemsThanAreNeeded) {
     playReadyRole();
     EXPECT_EQ(ack(sweep("stage11_1", 0)), protocol::ACK_BAD_PARAMETER);

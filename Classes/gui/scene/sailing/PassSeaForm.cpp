@@ -1,11 +1,10 @@
 #include "Classes/gui/scene/sailing/PassSeaForm.h"
 
 #include "Classes/gui/Screen.h"
-#include "Classes/gui/ShipAtSea.h"
 
 bool PassSeaForm::init() {
     if (!BasePassForm::init()) return false;
-    setIconImg(ship_at_sea::newWatersPicture(ship_at_sea::sailing()));
+    setIconImg("quest_kaiqi.png");
     return true;
 }
 
