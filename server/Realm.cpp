@@ -25,7 +25,7 @@ std::optional<std::int64_t> idOf(const std::string& text) {
 }
 
 [[noreturn]] void refuseMissingRole(const std::string& id) {
-    refuse(protocol::ACK_BAD_PARAMETER, "there is no role '" + id + "'");
+    throw MissingRole{{errorReply(protocol::ACK_BAD_PARAMETER, "there is no role '" + id + "'")}};
 }
 
 std::string recordOf(const std::string& id) {
@@ -93,12 +93,22 @@ bool Realm::readsRole(const std::string& id, const std::function<void()>& read) 
     try {
         readRecord(recordOf(id), read);
         return true;
+    } catch (const MissingRole&) {
+        // A role that has gone, such as a friend deleted since, is left out like a damaged one but is none.
+        if (hasRole(id)) throw;
+        return false;
     } catch (const DamagedRecord& damage) {
         if (damage.record() != recordOf(id)) throw;
         if (const auto number = idOf(id)) m_damaged.insert(*number);
         if (m_damage) m_damage->tell(damage);
         return false;
     }
+}
+
+bool Realm::hasRole(const std::string& id) {
+    const auto number = idOf(id);
+    return number &&
+           m_database.query("SELECT id FROM roles WHERE id = ? AND realm = ?", *number, m_id).next();
 }
 
 std::vector<Role*> Realm::roles() {

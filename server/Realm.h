@@ -40,6 +40,9 @@ public:
     Role* findRoleByName(const std::string& name);
     Role* findRoleOfAccount(std::int64_t account);
 
+    /// Whether there is such a role, whether or not its record can be read.
+    bool hasRole(const std::string& id);
+
     /// Like `findRole`, but refuses the command when there is none, so the id may come from a request.
     Role& role(const std::string& id);
 
@@ -56,7 +59,7 @@ public:
     /// Calls `read`, which reads the role `id` among others, and tells whether the role's record could be
     /// read. One that cannot is left out of what is being listed: `read` stops where it failed, the role is
     /// neither read again nor saved in this command, and the log is told once. Whatever `read` changes
-    /// before it is through stays changed.
+    /// before it is through stays changed. A role that is not there is left out as well, with no line.
     bool readsRole(const std::string& id, const std::function<void()>& read);
 
     /// Every role, seeded or played, oldest first. This loads them all, so no request should need it.

@@ -39,6 +39,8 @@ void readRecord(const std::string& record, const std::function<void()>& read) {
         throw DamagedRecord(record, std::string("a number is none: ") + error.what());
     } catch (const std::out_of_range& error) {
         throw DamagedRecord(record, std::string("a number or place is out of range: ") + error.what());
+    } catch (const MissingRole&) {
+        throw;
     } catch (const Refusal& refusal) {
         if (refusal.reply["ackMsgFlag"] != protocol::ACK_BAD_PARAMETER) throw;
         throw DamagedRecord(record, refusal.reply["reason"].asString());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/Database.h"
+#include "server/Refusal.h"
 
 namespace server {
 
@@ -26,6 +27,10 @@ private:
 
 /// A record's text as JSON. Throws `DamagedRecord` for a text that is not JSON.
 Json::Value parseRecord(const std::string& text, const std::string& record);
+
+/// The refusal of a request that names a role that is not there, such as a friend who has left: not a
+/// damaged record.
+struct MissingRole : Refusal {};
 
 /// Calls `read`, which reads `record` and nothing that a request names, and turns what tells that the record
 /// does not fit the tables into `DamagedRecord`: a member of the wrong type, a number written as none, a key

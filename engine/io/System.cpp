@@ -51,11 +51,13 @@ bool askedToEnd() {
 }
 
 /// Makes each descriptor that the game holds, its display's connection among them, lead nowhere in a child
-/// process, so that nothing which the child does with the copies of the game's objects reaches them.
-void detachFromParent() {
+/// process, so that nothing which the child does with the copies of the game's objects reaches them. False
+/// when they could not be listed, and the child still holds them.
+bool detachFromParent() {
     const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nowhere < 0) return false;
     DIR* folder = ::opendir("/proc/self/fd");
-    if (nowhere < 0 || !folder) return;
+    if (!folder) return false;
     const int listing = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
         const int descriptor = std::atoi(entry->d_name);
@@ -63,6 +65,7 @@ void detachFromParent() {
             ::dup2(nowhere, descriptor);
     }
     ::closedir(folder);
+    return true;
 }
 
 /// Whether a child process has ended, which `wait` waits for. One that cannot be waited for counts as ended.
@@ -86,14 +89,17 @@ void showNativeBox(const std::string& title, const std::string& text, SDL_Window
         // A group of its own, which takes in whatever helper the box starts, so that one signal ends all.
         ::setpgid(0, 0);
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
-        detachFromParent();
+        // A box drawn over the game's own connection to its display would tangle the game's requests.
+        if (!detachFromParent()) ::_exit(EXIT_FAILURE);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), window);
         ::_exit(EXIT_SUCCESS);
     }
     ::setpgid(box, box);
     while (!hasEnded(box, false)) {
         if (askedToEnd()) {
+            // The child itself as well, in case no group of its own could be made for it.
             ::kill(-box, SIGKILL);
+            ::kill(box, SIGKILL);
             hasEnded(box, true);
             return;
         }

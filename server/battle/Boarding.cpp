@@ -41,6 +41,21 @@ bool fightRole(Command& command, Role& rival, int trapPercent, ShipBoost boost) 
     return fightOnDeck(command, crewLineUp(theirs), wonAtSea);
 }
 
+void readAsRival(Command& theirs) {
+    const Tables& tables = theirs.tables();
+    if (Fleet(theirs).inUse()) {
+        const Warship ship = flagship(theirs);
+        for (const Warship::Skill& skill : {ship.figurehead, ship.innate}) {
+            if (!skill.id.empty()) tables.record("skill", skill.id);
+        }
+    }
+    for (const Combatant& fighter : crewLineUp(theirs)) {
+        if (fighter.stunt.empty()) continue;
+        tables.record("skill", fighter.stunt);
+        tables.record("battle", fighter.stunt);
+    }
+}
+
 bool fightRaiders(Command& command, const std::string& shipResId, int level, ShipBoost boost,
                   bool showsOwnLevel) {
     const Warship ship = seaMonster(command.tables(), shipResId, level, showsOwnLevel);

@@ -12,6 +12,11 @@ namespace server {
 /// `trapPercent` of the role's ship's hit points are lost before the first shot.
 bool fightRole(Command& command, Role& rival, int trapPercent = 0, ShipBoost boost = {});
 
+/// Reads what `fightRole` reads of the rival, the command's role of `theirs`, without fighting: its ship in
+/// use, with its officer, and each fighter's stunt. Throws as the fight would on a record that cannot be
+/// read.
+void readAsRival(Command& theirs);
+
 /// Raiders in a ship of sail_monster, who only board once they have won at sea. With a `level` they are of
 /// that level instead of their ship's; `showsOwnLevel` as for seaMonster.
 bool fightRaiders(Command& command, const std::string& shipResId, int level = 0, ShipBoost boost = {},

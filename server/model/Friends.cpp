@@ -1,7 +1,14 @@
 #include "server/model/Friends.h"
 
+#include <algorithm>
+
+#include "server/Records.h"
+#include "server/battle/Boarding.h"
 #include "server/model/Captain.h"
+#include "server/model/Crew.h"
+#include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
+#include "server/model/Training.h"
 
 namespace server {
 namespace {
@@ -18,8 +25,14 @@ bool Friends::has(const std::string& rid) const {
 }
 
 bool Friends::isFull() const {
-    return static_cast<int>(m_command.state()[kIntimacies].size()) >=
-           Ledger::lasting(m_command).number("friendMaxCount");
+    // As many as the list shows, which leaves out those whose records cannot be read.
+    const auto shown = std::ranges::count_if(m_command.state()[kIntimacies].getMemberNames(),
+                                             [this](const std::string& rid) { return isShown(rid); });
+    return shown >= Ledger::lasting(m_command).number("friendMaxCount");
+}
+
+bool Friends::isShown(const std::string& rid) const {
+    return m_command.realm().hasRole(rid) && !isDamaged(m_command, rid);
 }
 
 int Friends::intimacy(const std::string& rid) const {
@@ -92,9 +105,7 @@ void Friends::send() {
                                     {kReceived, "recReqFBeanList"}}) {
         reply[key] = Json::arrayValue;
         for (const std::string& rid : m_command.state()[list].getMemberNames()) {
-            Json::Value shown;
-            if (m_command.realm().readsRole(rid, [&] { shown = card(m_command.realm().role(rid)); }))
-                reply[key].append(std::move(shown));
+            if (isShown(rid)) reply[key].append(card(m_command.realm().role(rid)));
         }
     }
     reply["friendCount"] = reply["fBeanList"].size();
@@ -109,19 +120,37 @@ int relationAt(const Tables& tables, int intimacy) {
     return 0;
 }
 
+void describeHost(Command& command, Role& host) {
+    Command theirs = command.as(host);
+    Ledger::lasting(theirs).send({"rank", "rank1MaxCount", "treasureSet", "trapMax", "trapMoney", "robList"});
+    Training::ofCrew(theirs).send();
+    Training::ofFleet(theirs).send();
+    Captain(theirs).send();
+    merge(command.reply(), theirs.reply());
+    merge(command.reply(), Friends(command).card(host));
+    merge(command.reply(), object({{"rName", host.name()},
+                                   {"partnerList", toJsonArray(Crew(theirs).all())},
+                                   {"shipList", toJsonArray(Fleet(theirs).all())},
+                                   {"prayer", Ledger::today(theirs)["prayer"]}}));
+}
+
 bool isDamaged(Command& command, const std::string& rid) {
-    bool missing = false;
-    const bool read = command.realm().readsRole(rid, [&] {
-        Role copy;
-        try {
-            copy = command.realm().copyOfRole(rid);
-        } catch (const Refusal&) {
-            missing = true;
-            return;
-        }
-        Friends(command).card(copy);
+    if (!command.realm().hasRole(rid)) return false;
+    // What the look reads of the player's own record is read first, so that a fault there is the player's.
+    readRecord("role " + command.role().id, [&] { Friends(command).intimacy(rid); });
+    return !command.realm().readsRole(rid, [&] {
+        // A copy, and a reply that goes nowhere: only whether they can be made counts.
+        Role copy = command.realm().copyOfRole(rid);
+        Command looking = command.as(command.role());
+        describeHost(looking, copy);
+        Command theirs = command.as(copy);
+        readAsRival(theirs);
     });
-    return !read && !missing;
+}
+
+Role& roleShownToOthers(Command& command, const std::string& rid) {
+    require(!isDamaged(command, rid), "the record of role " + rid + " cannot be read");
+    return command.realm().role(rid);
 }
 
 bool hasRaiders(Command& command) {

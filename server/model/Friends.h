@@ -35,15 +35,26 @@ public:
     void send();
 
 private:
+    /// Whether the lists show the role: it is there, and its record can be read.
+    bool isShown(const std::string& rid) const;
+
     Command& m_command;
 };
 
 /// The grade of friendship ("relation" of the table "friend_level") that an intimacy has reached.
 int relationAt(const Tables& tables, int intimacy);
 
-/// Whether a role that exists has a record that cannot be read as far as lists show it, by its card. Such a
-/// role is left out of them, and the log is told (see `Realm::readsRole`).
+/// What a visitor sees of a role. Its wallet stays out, which the client would take for its own.
+void describeHost(Command& command, Role& host);
+
+/// Whether a role that exists has a record that cannot be read as far as others are shown it: its card, its
+/// harbour for a visit and its side of a fight. Such a role is left out of every list, and the log is told
+/// (see `Realm::readsRole`).
 bool isDamaged(Command& command, const std::string& rid);
+
+/// The role that a request names, to be looked at or fought: like `Realm::role`, but one that `isDamaged`
+/// finds is refused as a role that cannot be chosen, not as the player's own saved game.
+Role& roleShownToOthers(Command& command, const std::string& rid);
 
 /// Whether sea raiders lie in the role's harbour. They come every morning; seeded characters get every other
 /// day off.

@@ -7,6 +7,7 @@
 #include "server/battle/Boarding.h"
 #include "server/model/Captain.h"
 #include "server/model/Deeds.h"
+#include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 
@@ -84,6 +85,7 @@ void sendRoles(Command& command, int firstRank, int count) {
     const Ladder ladder = loadLadder(command);
     Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
     for (int rank = firstRank; rank < firstRank + count && rank <= std::ssize(ladder); ++rank) {
+        if (isDamaged(command, ladder[rank - 1])) continue;
         // A copy, so that the list holds one role at a time.
         command.realm().readsRole(ladder[rank - 1], [&] {
             Role role = command.realm().copyOfRole(ladder[rank - 1]);
@@ -106,7 +108,7 @@ void arenaRank(Command& command) {
 
 void arenaPK(Command& command) {
     enrol(command);
-    Role& rival = command.realm().role(command.params().text("pkRid"));
+    Role& rival = roleShownToOthers(command, command.params().text("pkRid"));
     Command theirs = command.as(rival);
     require(rival.id != command.role().id && rankOf(theirs) != kUnranked, "that role cannot be challenged");
     Ledger today = Ledger::today(command);

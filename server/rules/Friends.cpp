@@ -95,9 +95,7 @@ void sendFound(Command& command, const Realm::RoleFilter& wanted) {
         command.realm().nearestInLevel(command.role().level(), kMostFound, wanted);
     Json::Value& list = command.reply()["ffBeanList"] = Json::arrayValue;
     for (Role* role : found) {
-        Json::Value card;
-        if (command.realm().readsRole(role->id, [&] { card = Friends(command).card(*role); }))
-            list.append(std::move(card));
+        if (!isDamaged(command, role->id)) list.append(Friends(command).card(*role));
     }
 }
 

@@ -114,23 +114,10 @@ void partFromAll(Command& command) {
 
 // Visits
 
-/// What a visitor sees of a role. Its wallet stays out, which the client would take for its own.
-void describeHost(Command& command, Role& host) {
-    Command theirs = command.as(host);
-    Ledger::lasting(theirs).send({"rank", "rank1MaxCount", "treasureSet", "trapMax", "trapMoney", "robList"});
-    Training::ofCrew(theirs).send();
-    Training::ofFleet(theirs).send();
-    Captain(theirs).send();
-    merge(command.reply(), theirs.reply());
-    merge(command.reply(), Friends(command).card(host));
-    merge(command.reply(), object({{"rName", host.name()},
-                                   {"partnerList", toJsonArray(Crew(theirs).all())},
-                                   {"shipList", toJsonArray(Fleet(theirs).all())},
-                                   {"prayer", Ledger::today(theirs)["prayer"]}}));
-}
-
 void visitFriend(Command& command) {
-    if (!Friends(command).has(command.params().text("friendRid"))) decline("findFail", kNotAFriend);
+    // A friend whose record cannot be read has left the list, which the client then shows again.
+    const std::string& friendRid = command.params().text("friendRid");
+    if (!Friends(command).has(friendRid) || isDamaged(command, friendRid)) decline("findFail", kNotAFriend);
     Role& host = hostOf(command);
     describeHost(command, host);
     growCloser(command, host, doOnceToday(command, "visitedHomes", host) ? 1 : 0);
@@ -154,7 +141,7 @@ std::string currentMission(Command& command) {
 
 /// The arena asks this about strangers too. Beside the visit's view it has what the player card shows.
 void getFriendInfo(Command& command) {
-    Role& host = command.realm().role(command.params().text("friendID"));
+    Role& host = roleShownToOthers(command, command.params().text("friendID"));
     describeHost(command, host);
     Command theirs = command.as(host);
     Json::Value team(Json::arrayValue);

@@ -7,6 +7,7 @@
 #include "server/model/Deeds.h"
 #include "server/model/Fleet.h"
 #include "server/model/Formation.h"
+#include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "server/model/Tasks.h"
 #include "server/model/Treasures.h"
@@ -54,6 +55,7 @@ void findTreasure(Command& command) {
     std::vector<Holder> holders;
     for (const std::string& id : command.realm().holdersOf(piece.id)) {
         if (id == command.role().id) continue;
+        if (isDamaged(command, id)) continue;
         command.realm().readsRole(id, [&] {
             // A copy, so that the list holds one role at a time.
             Role holder = command.realm().copyOfRole(id);
@@ -93,13 +95,20 @@ int springTraps(Command& holder, const Piece& piece) {
 
 void robTreasure(Command& command) {
     const Piece piece = pieceOf(command);
-    Role& holder = command.realm().role(command.params().text("holderID"));
+    const std::string& holderId = command.params().text("holderID");
+    Ledger today = Ledger::today(command);
+    command.reply()["trID"] = piece.id;
+    // A holder whose record cannot be read has left the list, as if the piece were gone.
+    if (holderId != command.role().id && isDamaged(command, holderId)) {
+        command.reply()["robFail"] = kPieceGone;
+        today.send({"robTimes"});
+        return;
+    }
+    Role& holder = command.realm().role(holderId);
     require(holder.id != command.role().id, "a role cannot rob itself");
     require(!Formation(command).members().empty(), "robbing needs a formation");
     require(Fleet(command).inUse().has_value(), "robbing needs a ship in use");
 
-    Ledger today = Ledger::today(command);
-    command.reply()["trID"] = piece.id;
     Command theirs = command.as(holder);
     if (Treasures(theirs).count(piece.setId, piece.id) <= 0) {
         command.reply()["robFail"] = kPieceGone;

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "protocol/Codes.h"
 #include "server/Database.h"
+#include "server/JsonText.h"
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
 #include "tests/server/Caller.h"
@@ -56,6 +57,52 @@ const struct Damage {
     {"a document that is no role's", [](const std::string&) { return std::string("[1,2]"); }},
 };
 
+/// Damage that a role's card does not read, but a visit to its harbour or a fight with it does.
+const struct DeepDamage {
+    const char* what;
+    std::function<bool(Json::Value&)> apply;  ///< False when the role has nothing of the kind.
+} kDeepDamages[] = {
+    {"a teammate on the bench of a misspelt kind",
+     [](Json::Value& state) {
+         std::set<std::string> busy;
+         for (const Json::Value& seated : state["formation"]) busy.insert(seated.asString());
+         for (const Json::Value& ship : state["ships"]) {
+             for (const Json::Value& sailor : ship["cabins"]) busy.insert(sailor.asString());
+         }
+         for (Json::Value& teammate : state["crew"]) {
+             if (busy.contains(teammate["pID"].asString())) continue;
+             teammate["resID"] = teammate["resID"].asString() + "x";
+             return true;
+         }
+         return false;
+     }},
+    {"a spare ship with an item that no table has",
+     [](Json::Value& state) {
+         Json::Value& ships = state["ships"];
+         const std::string inUse = state["shipInUse"].asString();
+         if (!ships.isMember(inUse)) return false;
+         // A copy of the ship in use, with nobody aboard, where the role has no other.
+         std::string spare;
+         for (const std::string& id : ships.getMemberNames()) {
+             if (id != inUse) spare = id;
+         }
+         if (spare.empty()) {
+             spare = inUse + "spare";
+             ships[spare] = ships[inUse];
+             ships[spare]["sID"] = spare;
+             ships[spare].removeMember("cabins");
+         }
+         Json::Value& mount = ships[spare]["mounts"]["5"];
+         for (const auto& [key, value] : {std::pair<const char*, Json::Value>{"resID", "Zjswq_02"},
+                                          {"id", "damaged"},
+                                          {"pos", 5},
+                                          {"count", 1},
+                                          {"upLevel", 0}})
+             mount[key] = value;
+         return true;
+     }},
+};
+
 class DamageTest : public testing::Test {
 protected:
     DamageTest()
@@ -80,6 +127,11 @@ protected:
         const std::string after = damage.apply(before);
         ASSERT_NE(after, before) << damage.what << ": the record has changed its shape";
         m_file.execute("UPDATE roles SET state = ? WHERE id = ?", after, roleId);
+    }
+    void damage(const std::string& roleId, const DeepDamage& damage) {
+        Json::Value state = parseJsonText(recordOf(roleId), "the record");
+        ASSERT_TRUE(damage.apply(state)) << damage.what << ": the role has nothing of the kind";
+        m_file.execute("UPDATE roles SET state = ? WHERE id = ?", toJsonText(state), roleId);
     }
     std::string idOf(const std::string& name) {
         Rows row = m_file.query("SELECT id FROM roles WHERE realm = ? AND name = ?", REALM_READY, name);
@@ -242,6 +294,93 @@ TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnThe
         for (const char* reader : {"arenaRank", "openAddFriendUI"})
             EXPECT_EQ(other.askGame({{"id", reader}})["ackMsgFlag"], ACK_OK) << reader;
     }
+}
+
+TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThePlayer) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    // Friends of the ready role, on the ladder and holding treasure, whose cards stay sound.
+    const char* const captains[] = {"Anouk", "Barnaby"};
+    static_assert(std::size(captains) == std::size(kDeepDamages));
+    for (std::size_t i = 0; i < std::size(kDeepDamages); ++i) {
+        const DeepDamage& each = kDeepDamages[i];
+        const std::string captain = idOf(captains[i]);
+        const std::string piece = pieceHeldBy(captain);
+        SCOPED_TRACE(std::string(captains[i]) + ", " + each.what);
+        ASSERT_EQ(morgan.askGame({{"id", "visitFriend"}, {"type", "0"}, {"friendRid", captain}})["rid"],
+                  captain)
+            << "a friend before the damage";
+        damage(captain, each);
+
+        const std::vector<ParamMap> lists = {{{"id", "getRequestList"}},
+                                             {{"id", "arenaRank"}},
+                                             {{"id", "findFriends"}, {"findName", captains[i]}},
+                                             {{"id", "findTreasure"}, {"treasureID", piece}}};
+        for (const ParamMap& list : lists) {
+            const Json::Value reply = morgan.askGame(list);
+            EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << list.at("id") << ": " << reply["reason"];
+            EXPECT_FALSE(shows(reply, captain)) << list.at("id");
+        }
+        // Asked for from a list shown before the damage: refused as a captain who has gone, which the
+        // screens explain, or as one that cannot be chosen; never as a fault or the player's own file.
+        const Json::Value visit =
+            morgan.askGame({{"id", "visitFriend"}, {"type", "0"}, {"friendRid", captain}});
+        EXPECT_EQ(visit["ackMsgFlag"], ACK_OK) << visit["reason"];
+        EXPECT_EQ(visit["findFail"], 9);
+        const Json::Value rob =
+            morgan.askGame({{"id", "robTreasure"}, {"treasureID", piece}, {"holderID", captain}});
+        EXPECT_EQ(rob["ackMsgFlag"], ACK_OK) << rob["reason"];
+        EXPECT_EQ(rob["robFail"], 1) << "as if the piece were gone";
+        for (const ParamMap& direct : {ParamMap{{"id", "getFriendInfo"}, {"friendID", captain}},
+                                       ParamMap{{"id", "arenaPK"}, {"pkRid", captain}}}) {
+            const Json::Value reply = morgan.askGame(direct);
+            EXPECT_EQ(reply["ackMsgFlag"], ACK_NOT_ALLOWED) << direct.at("id") << ": " << reply["reason"];
+        }
+        ASSERT_EQ(damageLog.size(), i + 1) << "one line for each";
+        EXPECT_NE(damageLog.back().find("role " + captain), std::string::npos) << damageLog.back();
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, AFriendListIsFullByTheFriendsThatItShows) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const Json::Value before = morgan.askGame({{"id", "getRequestList"}});
+    const Json::Value& shown = before["fBeanList"];
+    ASSERT_GE(shown.size(), 2u);
+    ASSERT_FALSE(before["recReqFBeanList"].empty()) << "an invitation to accept";
+    m_file.execute("UPDATE roles SET state = json_set(state, '$.lasting.friendMaxCount', ?) WHERE id = ?",
+                   static_cast<std::int64_t>(shown.size()), morgan.roleId);
+    const auto accept = [&](const Json::Value& invitation) {
+        return morgan.askGame(
+            {{"id", "friendsReq"}, {"type", "1"}, {"friendRid", invitation["rid"].asString()}});
+    };
+    EXPECT_EQ(accept(before["recReqFBeanList"][0])["findFail"], 3) << "a full list";
+
+    // One that is damaged, and one deleted since, leave places free.
+    damage(shown[0]["rid"].asString(), kDamages[0]);
+    m_file.execute("DELETE FROM roles WHERE id = ?", shown[1]["rid"].asString());
+    const Json::Value after = morgan.askGame({{"id", "getRequestList"}});
+    EXPECT_EQ(after["friendCount"].asUInt(), shown.size() - 2);
+    const Json::Value accepted = accept(before["recReqFBeanList"][0]);
+    EXPECT_EQ(accepted["ackMsgFlag"], ACK_OK) << accepted["reason"];
+    EXPECT_FALSE(accepted.isMember("findFail")) << accepted["findFail"];
+    EXPECT_EQ(damageLog.size(), 1u) << "the deleted one is no damage: " << testing::PrintToString(damageLog);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, AFaultInThePlayersOwnRecordIsPutOnItNotOnTheFriendBeingRead) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const std::string mate = morgan.askGame({{"id", "getRequestList"}})["fBeanList"][0]["rid"].asString();
+    ASSERT_FALSE(mate.empty());
+    m_file.execute(
+        "UPDATE roles SET state = json_set(state, '$.friends.\"' || ? || '\"', 'close') WHERE id = ?", mate,
+        morgan.roleId);
+    const Json::Value reply = morgan.askGame({{"id", "getRequestList"}});
+    EXPECT_EQ(reply["ackMsgFlag"], ACK_STORAGE_FAULT) << reply["reason"];
+    EXPECT_NE(reply["reason"].asString().find("role " + morgan.roleId), std::string::npos) << reply["reason"];
+    EXPECT_EQ(damageLog, std::vector<std::string>{}) << "the friend is sound";
 }
 
 }  // namespace
