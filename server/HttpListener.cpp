@@ -43,8 +43,6 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-/// The client sends its request whole on connecting, so a request deadline of a couple of seconds costs it
-/// nothing.
 /// A reply that the other end has not taken in this long is dropped.
 constexpr auto kReplyDeadline = std::chrono::seconds(5);
 /// Each connection takes a file descriptor of the process, which also holds the game's files. Beyond this
@@ -112,7 +110,7 @@ struct HttpListener::Loop {
     void accept();
     void releaseFreedMemory();
     void admit(tcp::socket socket);
-    void makeRoom();
+    bool makeRoom();
     /// Of the connections still read, the one heard from least recently, rather one whose bytes have come
     /// and wait to be read; null when none is read.
     Connection* quietest();
@@ -364,8 +362,9 @@ void HttpListener::Loop::releaseFreedMemory() {
 }
 
 void HttpListener::Loop::admit(tcp::socket socket) {
-    if (connections.size() >= kMaxConnections) makeRoom();
     beast::error_code ignored;
+    // With every place taken by requests that are still arriving, the newcomer is the one turned away.
+    if (connections.size() >= kMaxConnections && !makeRoom()) return void(socket.close(ignored));
     socket.set_option(tcp::no_delay(true), ignored);
     auto connection = std::make_shared<Connection>(*this, std::move(socket));
     connections.push_back(connection);
@@ -388,21 +387,34 @@ HttpListener::Loop::Connection* HttpListener::Loop::quietest() {
     return quietest;
 }
 
-void HttpListener::Loop::makeRoom() {
+bool HttpListener::Loop::makeRoom() {
     // A client that has sent nothing for long, since it connected or since the part of a request that it
     // sent, has the least to lose.
     Connection* quiet = quietest();
     const auto then = std::chrono::steady_clock::now() - kRequestGrace;
-    if (quiet && !quiet->isArriving() && quiet->isSilentSince(then)) return quiet->drop();
+    if (quiet && !quiet->isArriving() && quiet->isSilentSince(then)) {
+        quiet->drop();
+        return true;
+    }
     // Then the client with the most requests in line loses one, and is told to ask again, which the game
     // offers the player; a reset would end a tool's run.
-    if (const auto waiting = line.takeBack()) return (*waiting)->turnAway();
+    if (const auto waiting = line.takeBack()) {
+        (*waiting)->turnAway();
+        return true;
+    }
     // Only the few with a worker, connections still read and replies remain: the one read that has been
-    // quiet for longest is the likeliest to be stalled, and the oldest reply to be stuck.
-    if (quiet) return quiet->drop();
+    // quiet for longest is the likeliest to be stalled, and the oldest reply to be stuck. A read whose
+    // bytes are arriving is a request on its way, and is not closed for a newcomer.
+    if (quiet && !quiet->isArriving()) {
+        quiet->drop();
+        return true;
+    }
     if (const auto oldest = std::ranges::find_if(connections, &Connection::replies);
-        oldest != connections.end())
-        return (*oldest)->drop();
+        oldest != connections.end()) {
+        (*oldest)->drop();
+        return true;
+    }
+    return false;
 }
 
 void HttpListener::Loop::serve() {
