@@ -415,7 +415,7 @@ TEST_P(FriendBarJourney, TheWishPoolsTipStandsClearOfTheFriendButtons) {
     expectClear();
     shot("friend-bar-" + size);
     // Its pool in sight, away from the window's edge.
-    swipe(-300);
+    swipe(-600);
     wait(0.5);
     expect(textKey("item450"));
     expectClear();
