@@ -68,6 +68,8 @@ public:
     void setFriendState(bool visiting);
     /// Switches the home screen's interaction mode and forgets `m_friendDate`.
     void setOpenInteractModel(bool on);
+    /// With the friend bar up, and on every visit, the harbour's ships and pieces are only looked at.
+    bool onlyLooking() const { return m_openInteractModel || m_friendState; }
 
     /// Counts `m_recoverTime` down, once a second.
     void onTimer(float dt);

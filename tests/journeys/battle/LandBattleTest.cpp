@@ -113,23 +113,43 @@ TEST_F(LandBattleJourney, TheResultsTapRowKeepsClearOfTheDropsAndTheBoard) {
         << "the hand lies on the board's corner";
 }
 
-// The total counts up beside the attack and defence bars in the same time as they fill, however many points
-// a frame's time holds: once the bars are full, the total stands at the score too.
+// The total counts up beside the attack and defence bars in the same time as they fill, however much time a
+// frame holds: at each moment of a count played in slow frames, each bar shows the share of its segments that
+// the total has reached of the score, and once the bars are full the total stands at the score too.
 TEST_F(LandBattleJourney, TheTotalKeepsPaceWithItsBars) {
+    constexpr int kScore = 96;
+    constexpr int kAttack = 5;
+    constexpr int kDefence = 3;
+    constexpr float kSlowFrame = 0.3f;
     Json::Value reply = against(kPack, 36);
-    merge(reply, parse(R"({"score": 96, "strScore": 5, "defScore": 5})"));
+    merge(reply, parse(R"({"score": 96, "strScore": 5, "defScore": 3})"));
     playMission("stage10_1", reply);
     expect<WinForm>(kWholeBattle);
-    waitUntil("full bars", [] {
-        return picture("battle_hongtiao.png").find().size() == 5 &&
-               picture("battle_lvtiao.png").find().size() == 5;
-    });
-    const std::vector<drive::Sight> totals =
-        drive::where("the total", [](const drive::Sight& sight) { return sight.text.ends_with("/100"); })
-            .within(ofClass<WinForm>())
-            .find();
-    ASSERT_EQ(totals.size(), 1u);
-    EXPECT_GE(std::stoi(totals.front().text), 94) << totals.front().text << " beside full bars";
+    const auto total = [] {
+        const std::vector<drive::Sight> totals =
+            drive::where("the total", [](const drive::Sight& sight) { return sight.text.ends_with("/100"); })
+                .within(ofClass<WinForm>())
+                .find();
+        return totals.empty() ? -1 : std::stoi(totals.front().text);
+    };
+    const auto segments = [](const char* name) { return static_cast<int>(picture(name).find().size()); };
+    int moments = 0;
+    for (int frame = 0; frame < 40 && total() < kScore; ++frame) {
+        engine::Director::instance().update(kSlowFrame);
+        const int counted = total();
+        if (counted < 0) continue;
+        ++moments;
+        SCOPED_TRACE(std::to_string(counted) + "/100");
+        ASSERT_LE(counted, kScore);
+        const double reached = static_cast<double>(counted) * kAttack / kScore;
+        EXPECT_NEAR(segments("battle_hongtiao.png"), std::min<double>(kAttack, reached), 1.0);
+        EXPECT_NEAR(segments("battle_lvtiao.png"), std::min<double>(kDefence, reached), 1.0);
+    }
+    EXPECT_GE(moments, 3) << "the count took too few frames to compare";
+    step();
+    EXPECT_EQ(total(), kScore);
+    EXPECT_EQ(segments("battle_hongtiao.png"), kAttack);
+    EXPECT_EQ(segments("battle_lvtiao.png"), kDefence);
     shot("won-full-bars");
 }
 

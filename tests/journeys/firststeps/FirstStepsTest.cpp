@@ -482,21 +482,31 @@ TEST_F(FirstStepsJourney, TheLookoutOpensTheSecondSeaWhoseWrecksAreWon) {
     EXPECT_TRUE(holds("quest_lv_03"));
 }
 
-// In the interaction mode the show room's pieces open nothing: its lesson waits for a visit outside it
-// instead of a hand on a piece that does not answer.
+// With the friend bar up the show room's pieces open nothing, on a visit as in the player's own harbour: its
+// lesson waits for a visit without it instead of a hand on a piece that does not answer.
 TEST_F(FirstStepsJourney, TheShowRoomsLessonWaitsForAVisitOfTheOwnHarbour) {
     takeUpAt({.savedStep = 351, .held = {"quest_lv_03"}});
     expect(picture("main_chenlie.png").within(ofClass<NewbieForm>()));
-    thePlayer().m_friendState = true;
-    tap(picture("main_chenlie.png").within(ofClass<NewbieForm>()));
-    form<ShowRoomForm>();
-    wait(1);
-    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
-    tap(picture("all_guanbianniu.png"));
-    expectGone(ofClass<ShowRoomForm>());
+    struct Looking {
+        const char* where;
+        bool visiting;
+    };
+    for (const Looking looking : {Looking{"a friend's harbour", true}, Looking{"the own harbour", false}}) {
+        SCOPED_TRACE(looking.where);
+        thePlayer().m_openInteractModel = true;
+        thePlayer().m_friendState = looking.visiting;
+        const bool lessonUp = sees(ofClass<NewbieForm>());
+        tap(lessonUp ? picture("main_chenlie.png").within(ofClass<NewbieForm>())
+                     : picture("main_chenlie.png"));
+        form<ShowRoomForm>();
+        wait(1);
+        EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+        tap(picture("all_guanbianniu.png"));
+        expectGone(ofClass<ShowRoomForm>());
+    }
 
+    thePlayer().m_openInteractModel = false;
     thePlayer().m_friendState = false;
-    thePlayer().m_openInteractModel = true;  // the friend bar up in the player's own harbour
     tap(picture("main_chenlie.png"));
     followUntil([] { return sees(ofClass("TreasureInformationForm")); }, "the piece's details");
 }

@@ -264,56 +264,46 @@ TEST_F(VisitsJourney, TrainingDuringAVisitCountsAtHome) {
     EXPECT_FALSE(askedSince(asked));
 }
 
-// A friend's ships and treasure pieces are only looked at: a visit offers nothing that would act on them. In
-// the player's own harbour, with the friend bar up, the same controls work on the player's own.
+// With the friend bar up, in the player's own harbour as on a visit, ships and treasure pieces are only
+// looked at: the shipyard and the show room offer nothing that would act on them, and what shows does
+// nothing. In the own harbour a ship's card still opens the ship's positions, so its picture is tapped on the
+// visit only.
 TEST_F(VisitsJourney, AVisitOffersNoControlsOnTheFriendsShipsAndPieces) {
+    const auto expectOnlyLooking = [this](const std::string& where, bool visiting) {
+        SCOPED_TRACE(where);
+        tap(picture("main_chuanwu.png"));
+        form<ShipyardForm>();
+        settle();
+        ASSERT_FALSE(all<ShipItem>().empty());
+        for (const char* control : {"shipyard_feiqi.png", "shipyard_chuhaisheding.png", "shipyard_wxgh.png"})
+            EXPECT_FALSE(sees(picture(control))) << control;
+        if (visiting) {
+            tap(drive::where("a ship's picture", [](const drive::Sight& sight) {
+                    return sight.picture.starts_with("ship_");
+                }).within(ofClass<ShipItem>()));
+            wait(1);
+            EXPECT_FALSE(sees(ofClass<ShipAvatarForm>()));
+            EXPECT_TRUE(sees(ofClass<ShipyardForm>()));
+        }
+        shot(where + "-ships");
+        tap(picture("all_guanbianniu.png"));
+        expect(ofClass<HomeForm>());
+        tap(picture("main_chenlie.png"));
+        form<ShowRoomForm>();
+        settle();
+        ASSERT_FALSE(all<TreasureItm>().empty());
+        for (const TreasureItm* cell : all<TreasureItm>()) EXPECT_FALSE(cell->clickTarget);
+        tap(ofClass<TreasureItm>());
+        wait(1);
+        EXPECT_FALSE(sees(ofClass<TreasureInformationForm>()));
+        shot(where + "-pieces");
+        tap(picture("all_guanbianniu.png"));
+        expectGone(ofClass<ShowRoomForm>());
+    };
     openFriendBar();
-    tap(picture("main_chuanwu.png"));
-    form<ShipyardForm>();
-    settle();
-    const Dock& own = *thePlayer().m_dock;
-    const Ship* idle = nullptr;
-    for (const auto& ship : own.m_ships) {
-        if (ship.get() != own.m_usingShip && !ship->m_isTraining) idle = ship.get();
-    }
-    ASSERT_NE(idle, nullptr);
-    const drive::Target idleCard = ofClass<ShipItem>().showing(text(idle->queryStr("name")));
-    tap(picture("shipyard_feiqi.png").within(idleCard));
-    expectMessage("ship01");
-    tap(picture("all_quxiao.png"));
-    tap(picture("shipyard_chuhaisheding.png").within(idleCard));
-    EXPECT_EQ(lastRequest("useShip").params.at("sID"), idle->queryStr("sID"));
-    tap(picture("all_guanbianniu.png"));
-    expect(ofClass<HomeForm>());
-    tap(picture("main_chenlie.png"));
-    tap(ofClass<TreasureItm>());
-    expect(ofClass<TreasureInformationForm>());
-    tap(picture("all_guanbianniu.png").within(ofClass<TreasureInformationForm>()));
-    tap(picture("all_guanbianniu.png"));
-    expectGone(ofClass<ShowRoomForm>());
-
+    expectOnlyLooking("own", false);
     visit(0);
-    tap(picture("main_chuanwu.png"));
-    form<ShipyardForm>();
-    settle();
-    ASSERT_FALSE(all<ShipItem>().empty());
-    for (const char* control : {"shipyard_feiqi.png", "shipyard_chuhaisheding.png", "shipyard_wxgh.png"})
-        EXPECT_FALSE(sees(picture(control))) << control;
-    tap(drive::where("a ship's picture", [](const drive::Sight& sight) {
-            return sight.picture.starts_with("ship_");
-        }).within(ofClass<ShipItem>()));
-    wait(1);
-    EXPECT_FALSE(sees(ofClass<ShipAvatarForm>()));
-    EXPECT_TRUE(sees(ofClass<ShipyardForm>()));
-    shot("friends-ships");
-    tap(picture("all_guanbianniu.png"));
-    expect(ofClass<HomeForm>());
-    tap(picture("main_chenlie.png"));
-    form<ShowRoomForm>();
-    settle();
-    ASSERT_FALSE(all<TreasureItm>().empty());
-    for (const TreasureItm* cell : all<TreasureItm>()) EXPECT_FALSE(cell->clickTarget);
-    shot("friends-pieces");
+    expectOnlyLooking("friends", true);
 }
 
 // A friend's heroes list counts and shows the friend's heroes.

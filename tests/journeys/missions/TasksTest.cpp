@@ -80,7 +80,11 @@ TEST_P(ClaimTipsJourney, TheTipsOfAClaimLeaveTheRewardsAndTheClaimButtonInSight)
     for (const drive::Sight& part : picture("quest_jiangli.png").find()) kept.push_back(part);
     for (const drive::Sight& cell : ofClass<TasdkRewardItem>().find()) kept.push_back(cell);
     ASSERT_GE(kept.size(), 3u);
+    const engine::Size window = engine::winSize();
     for (const drive::Sight& tip : tips) {
+        EXPECT_TRUE(tip.box.minX() >= 0 && tip.box.minY() >= 0 && tip.box.maxX() <= window.width &&
+                    tip.box.maxY() <= window.height)
+            << "a tip reaches out of the window, to " << tip.box.maxY();
         for (const drive::Sight& part : kept) {
             const engine::Rect common = tip.box.intersection(part.box);
             EXPECT_TRUE(common.size.width <= 0 || common.size.height <= 0)

@@ -1,5 +1,6 @@
 // Tips, the tips about tasks, and scrolling notices.
 #include "Classes/entity/TaskList.h"
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
@@ -132,6 +133,32 @@ TEST_F(TipsJourney, TipsStandBelowTheTopRowsOfAFormOnAPlateThatFitsTheirText) {
 
 // A story dialogue keeps its lines in sight: the tips of what it brings, such as a task done and a sailor
 // who joins, stand above its box, and come down again when it has ended.
+/// A form that keeps tips clear of a box reaching close to the window's top.
+class HighBoxForm : public gui::Form, public KeepsTipsClear {
+public:
+    using Form::Form;
+
+    engine::Rect tipsStandAbove() const override {
+        const engine::Size window = engine::winSize();
+        return {0.0f, 0.0f, window.width, window.height - 30};
+    }
+};
+
+// Tips stand above a form's box only as far as the window lets every one of them show whole.
+TEST_F(TipsJourney, TipsAboveAHighBoxStayInsideTheWindow) {
+    gui::Desktop::currentRoot()->createForm<HighBoxForm>();
+    gui::showTipID("quest12", tag1("Sea Legs"));
+    gui::showTipID("quest01");
+    wait(0.8);
+    const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+    ASSERT_EQ(tips.size(), 2u);
+    const engine::Size window = engine::winSize();
+    for (const drive::Sight& tip : tips)
+        EXPECT_TRUE(tip.box.minX() >= 0 && tip.box.minY() >= 0 && tip.box.maxX() <= window.width &&
+                    tip.box.maxY() <= window.height)
+            << "a tip reaches out of the window, to " << tip.box.maxY();
+}
+
 TEST_F(TipsJourney, TipsStandAboveAStoryDialoguesBox) {
     DialogForm::play(gui::Desktop::currentRoot(), "quest_yd_01");
     form<DialogForm>();
@@ -185,6 +212,11 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
         wait(0.8);
         const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
         ASSERT_EQ(tips.size(), 2u);
+        const engine::Size window = engine::winSize();
+        for (const drive::Sight& tip : tips)
+            EXPECT_TRUE(tip.box.minX() >= 0 && tip.box.minY() >= 0 && tip.box.maxX() <= window.width &&
+                        tip.box.maxY() <= window.height)
+                << "a tip reaches out of the window, to " << tip.box.maxY();
         for (const char* button : row.buttons) {
             const std::vector<drive::Sight> shown = picture(button).find();
             ASSERT_FALSE(shown.empty()) << button;

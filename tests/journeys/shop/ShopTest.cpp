@@ -110,6 +110,11 @@ TEST_P(BuyTipsJourney, TheTipsOfAPurchaseLeaveTheBuyButtonsInSight) {
         wait(0.8);
         const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
         ASSERT_FALSE(tips.empty());
+        const engine::Size window = engine::winSize();
+        for (const drive::Sight& tip : tips)
+            EXPECT_TRUE(tip.box.minX() >= 0 && tip.box.minY() >= 0 && tip.box.maxX() <= window.width &&
+                        tip.box.maxY() <= window.height)
+                << "a tip reaches out of the window, to " << tip.box.maxY();
         for (const char* button : {"all_goumai.png", "inventory_shige.png"}) {
             for (const drive::Sight& shown : picture(button).find()) {
                 for (const drive::Sight& tip : tips)

@@ -366,7 +366,8 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
 // reach it: it goes while the bar has given way to the friend bar or something lies over the button, and
 // comes back with the button. Its bounce runs on, since it moves by steps from wherever the hand is.
 void HomeForm::keepLoneHandOnTarget(float) {
-    // A hand taken off lives on until the frame's end.
+    // A hand taken off lives on until the frame's end. A hand whose button has gone goes with it.
+    if (m_loneHand && m_loneHand->getParent() && !m_loneHandTarget) m_loneHand->removeFromParent();
     if (!m_loneHand || !m_loneHand->getParent() || !m_loneHandTarget)
         return unschedule(&HomeForm::keepLoneHandOnTarget);
     const Vec2 now = m_loneHand->getParent()->convertToNodeSpace(m_loneHandTarget->worldBox().origin);

@@ -108,6 +108,5 @@ void DayRewardForm::onGetRewardCB(const GBEventArg& arg) {
 }
 
 engine::Rect DayRewardForm::tipsStandAbove() const {
-    const auto* first = m_scrollView->itemAt<RewardCell>(0);
-    return first ? first->getButton()->boundingBoxToScene() : engine::Rect{};
+    return RewardCell::firstButtonBox(*m_scrollView);
 }

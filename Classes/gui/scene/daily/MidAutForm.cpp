@@ -66,6 +66,5 @@ void MidAutForm::onClickedCB(bool purchased) {
 }
 
 engine::Rect MidAutForm::tipsStandAbove() const {
-    const auto* first = m_scrollView->itemAt<RewardCell>(0);
-    return first ? first->getButton()->boundingBoxToScene() : engine::Rect{};
+    return RewardCell::firstButtonBox(*m_scrollView);
 }

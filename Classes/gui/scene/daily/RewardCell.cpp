@@ -4,6 +4,7 @@
 #include "Classes/gui/widget/BorderSpark.h"
 #include "Classes/gui/widget/ItemVIPItem.h"
 #include "tarsex/tarsex_gui/common/UIEditor.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
 
 RewardCell::RewardCell(gui::Root* root, std::string layout) : Widget(root), m_layout(std::move(layout)) {}
 
@@ -19,6 +20,11 @@ bool RewardCell::init() {
 
 gui::Button* RewardCell::getButton() const {
     return m_elements.find<gui::Button>("GetRewardBtn");
+}
+
+engine::Rect RewardCell::firstButtonBox(const gui::ScrollView& row) {
+    const auto* first = row.itemAt<RewardCell>(0);
+    return first ? first->getButton()->boundingBoxToScene() : engine::Rect{};
 }
 
 void RewardCell::setEndVisible(bool visible) {

@@ -10,7 +10,8 @@ class ItemVIPItem;
 
 namespace gui {
 class Button;
-}
+class ScrollView;
+}  // namespace gui
 
 class RewardCell : public gui::Widget {
 public:
@@ -23,6 +24,8 @@ public:
     bool init() override;
 
     gui::Button* getButton() const;
+    /// The button of the first cell of `row`, in the scene's points, or an empty box: tips stand above it.
+    static engine::Rect firstButtonBox(const gui::ScrollView& row);
     /// The mark towards the next cell, which the last one hides.
     void setEndVisible(bool visible);
 

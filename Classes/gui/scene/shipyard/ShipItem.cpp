@@ -47,11 +47,6 @@ Dock& ownDock() {
     return thePlayer().currentDock();
 }
 
-/// A friend's ships are only looked at: the card offers nothing that would act on them.
-bool visiting() {
-    return thePlayer().m_friendState;
-}
-
 std::string avatarIcon(const Ship& ship) {
     return ship.m_avatar ? json::asString(*ship.m_avatar->m_config, "iconPath") : "";
 }
@@ -81,7 +76,7 @@ bool ShipItem::init() {
     m_picture =
         addImage(this, icon.empty() ? kFallbackPicture : icon, at(kPictureX, card.height - kPictureDrop));
     m_picture->stretchTo(kPictureSize);
-    if (!visiting()) {
+    if (!thePlayer().onlyLooking()) {
         m_picture->onClick(this, &ShipItem::onAvatarClick);
         addImage(m_picture, "shipyard_wxgh.png",
                  at(m_picture->getContentSize().width, 10).anchor(kBottomRight));
@@ -95,7 +90,7 @@ bool ShipItem::init() {
         addButton(this, "shipyard_feiqi.png",
                   at(card.width - kDiscardInset.x, card.height - kDiscardInset.y).anchor(kTopRight), this,
                   &ShipItem::onDiscardBtnClicked);
-    m_discardBtn->setVisible(!visiting());
+    m_discardBtn->setVisible(!thePlayer().onlyLooking());
     shrinkToFit(addText(this, m_ship->queryStr("shipFValue"), "white_1",
                         at(kInfoX, kFightValueY).anchor(kBottomLeft)),
                 kInfoRoom);
@@ -126,17 +121,17 @@ engine::Rect ShipItem::rowsBox() const {
 
 void ShipItem::setOnSail(bool atSea) {
     m_atSeaText->setVisible(atSea);
-    m_setSailBtn->setVisible(!atSea && !visiting());
+    m_setSailBtn->setVisible(!atSea && !thePlayer().onlyLooking());
 }
 
 void ShipItem::onSetSailBtnClicked() {
-    if (visiting() || !m_ship) return;
+    if (thePlayer().onlyLooking() || !m_ship) return;
     if (!thePlayer().m_sail->m_oceanID.empty()) return gui::showTipID("ship45");
     ownDock().setSailRequest(m_ship);
 }
 
 void ShipItem::onDiscardBtnClicked() {
-    if (visiting() || !m_ship) return;
+    if (thePlayer().onlyLooking() || !m_ship) return;
     if (ownDock().m_usingShip == m_ship) return gui::showTipID("ship02");
     if (m_ship->m_isTraining) return gui::showTipID("ship36");
     gui::showMessageBoxID("ship01", tag1(m_ship->queryStr("name")),
@@ -154,7 +149,7 @@ void ShipItem::onDiscardConfirm(MBCLICK_TYPE button) {
 }
 
 void ShipItem::onAvatarClick() {
-    if (visiting() || !m_ship) return;
+    if (thePlayer().onlyLooking() || !m_ship) return;
     ui().showAvaterForm(m_ship);
 }
 

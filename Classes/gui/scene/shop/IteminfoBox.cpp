@@ -81,6 +81,10 @@ bool IteminfoBox::init() {
     return true;
 }
 
+engine::Rect IteminfoBox::tipsStandAbove() const {
+    return isVisible() ? m_actionButton->boundingBoxToScene() : engine::Rect{};
+}
+
 float IteminfoBox::calculatePointY(int row) const {
     const float nameY = m_nameText->getPosition().y;
     const float rowHeight = m_attrNames[0] ? m_attrNames[0]->getContentSize().height : 0;

@@ -33,6 +33,9 @@ public:
     void setIteminfo(Item* item, int type);
 
     gui::Button* actionButton() const { return m_actionButton; }
+    /// While the box shows, its buttons' row in the scene's points, above which tips stand; else an empty
+    /// box.
+    engine::Rect tipsStandAbove() const;
     gui::Button* buyTenButton() const { return m_buyTenButton; }
     SHOP_STATE shopState() const { return m_shopState; }
     bool isBuyTenShown() const { return m_buyTenShown; }

@@ -291,3 +291,7 @@ void ShipEquipShopForm::onNewbieTask() {
         tutorial::saveStep(kStepLeft);
     }
 }
+
+engine::Rect ShipEquipShopForm::tipsStandAbove() const {
+    return m_parts.infoBox->tipsStandAbove();
+}

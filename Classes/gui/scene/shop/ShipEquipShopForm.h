@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/LayoutAdapter.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/shop/ShopSelection.h"
@@ -22,7 +23,7 @@ class PrestigeBar;
 class TradeVolumeBar;
 }  // namespace gui
 
-class ShipEquipShopForm : public gui::Form {
+class ShipEquipShopForm : public gui::Form, public KeepsTipsClear {
 public:
     static constexpr int kColumns = 7;
     static constexpr int kRows = 3;
@@ -61,6 +62,7 @@ public:
 
     const std::vector<Hangar*>& cells() const { return m_cells; }
     IteminfoBox* infoBox() const { return m_parts.infoBox; }
+    engine::Rect tipsStandAbove() const override;
 
 private:
     void entry();

@@ -224,5 +224,5 @@ void ShopForm::RepoItemCB(const GBEventArg& arg) {
 }
 
 engine::Rect ShopForm::tipsStandAbove() const {
-    return m_infoBox->isVisible() ? m_infoBox->actionButton()->boundingBoxToScene() : engine::Rect{};
+    return m_infoBox->tipsStandAbove();
 }

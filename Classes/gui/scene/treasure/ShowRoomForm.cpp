@@ -64,10 +64,6 @@ TreasureList& treasures() {
     return treasure::listInView();
 }
 
-bool visiting() {
-    return thePlayer().m_friendState;
-}
-
 int oceanNumber(const std::string& seriesId) {
     const auto at = seriesId.find(kOceanPrefix);
     if (at == std::string::npos) return -1;
@@ -131,8 +127,8 @@ void ShowRoomForm::buildWidgets() {
     for (TreasureItm*& cell : m_parts.cells) {
         cell = add<TreasureItm>(m_board, unplaced());
         cell->bindEvtClick(this, &ShowRoomForm::onTreasureBtnClicked);
-        // A friend's pieces are only looked at: what a piece opens finds and robs for the player.
-        cell->clickTarget = !visiting();
+        // With the friend bar up the pieces are only looked at: what a piece opens finds and robs.
+        cell->clickTarget = !thePlayer().onlyLooking();
     }
 }
 
@@ -177,8 +173,8 @@ void ShowRoomForm::onActive(void*) {
 void ShowRoomForm::entry() {
     WoodForm::entry();
     if (!tutorial::isAt(kStepPointAtCell)) return;
-    // On a friend's harbour the pieces open nothing, so the lesson waits for a visit of the player's own.
-    if (visiting()) return;
+    // With the friend bar up the pieces open nothing, so the lesson waits for a visit without it.
+    if (thePlayer().onlyLooking()) return;
     m_guide.point(m_parts.cells[kGuidedCell], POINT_TOP);
     tutorial::setStep(kStepCellPointedAt);
 }
@@ -285,7 +281,7 @@ void ShowRoomForm::onTreasureSeriesBtnClicked(BaseObject* sender, const vek::Eve
 }
 
 void ShowRoomForm::onTreasureBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
-    if (visiting()) return;
+    if (thePlayer().onlyLooking()) return;
     if (!treasures().getTreasureFromList(m_seriesId)) return;
     const std::string& pieceId = static_cast<TreasureItm*>(sender)->treasureId();
     if (!json::has(treasure::setEntry(m_seriesId), "extra", pieceId)) return;

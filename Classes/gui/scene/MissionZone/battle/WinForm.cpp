@@ -39,12 +39,19 @@ constexpr float kSecondsPerStar = 0.4f;
 constexpr float kLingerSeconds = 1;
 constexpr float kFadeSeconds = 1;
 
+/// Frame times that add up to a number of steps on paper fall short of it by rounding.
+constexpr float kStepTolerance = 1e-4f;
+
+/// How many of `count` steps of `stepSeconds` each the time gone by holds; all of them for steps of no time.
+int stepsIn(float seconds, float stepSeconds, int count) {
+    if (stepSeconds <= 0) return count;
+    return std::clamp(static_cast<int>(seconds / stepSeconds + kStepTolerance), 0, count);
+}
+
 }  // namespace
 
-bool WinForm::Gauge::showNext() {
-    if (shown >= earned) return false;
-    segments[shown++]->setVisible(true);
-    return true;
+void WinForm::Gauge::showUpTo(int count) {
+    for (; shown < std::min(count, earned); ++shown) segments[shown]->setVisible(true);
 }
 
 bool WinForm::init() {
@@ -119,13 +126,11 @@ WinItem* WinForm::addCell(int index, int count) {
 // Counting up
 
 void WinForm::onShow() {
+    // The longer bar fills in the time that the total takes to reach the score.
+    if (const int longest = std::max(m_strength.earned, m_defence.earned); longest > 0)
+        m_segmentSeconds = m_record.score * kSecondsPerPoint / longest;
     schedule(&WinForm::scoreAction, kSecondsPerPoint);
     schedule(&WinForm::starAction, kSecondsPerStar);
-    if (const int longest = std::max(m_strength.earned, m_defence.earned); longest > 0) {
-        const float interval = m_record.score * kSecondsPerPoint / longest;
-        schedule(&WinForm::defScoreAction, interval);
-        schedule(&WinForm::strScoreAction, interval);
-    }
     m_frame.sparkle();
 }
 
@@ -133,17 +138,18 @@ void WinForm::showScore(int score) {
     m_parts.scoreText->setText(std::to_string(score) + "/100");
 }
 
-// The count keeps to the time gone by, as the bars do: a frame longer than a point counts every point of it,
-// so that the total never lags behind bars that are already full.
+// The total and both bars keep to the time gone by: a frame longer than a point or a segment counts every
+// one of them that it holds, so that the total and the bars stand together however slow the frames.
 void WinForm::scoreAction(float seconds) {
+    m_countingSeconds += seconds;
+    for (Gauge* gauge : {&m_strength, &m_defence})
+        gauge->showUpTo(stepsIn(m_countingSeconds, m_segmentSeconds, gauge->earned));
     if (m_scoreCounter > m_record.score) {
         unschedule(&WinForm::scoreAction);
         m_scoreDone = true;
         return;
     }
-    m_countingSeconds += seconds;
-    const int due = static_cast<int>(m_countingSeconds / kSecondsPerPoint);
-    m_scoreCounter = std::clamp(due, m_scoreCounter, m_record.score);
+    m_scoreCounter = std::max(m_scoreCounter, stepsIn(m_countingSeconds, kSecondsPerPoint, m_record.score));
     showScore(m_scoreCounter++);
 }
 
@@ -171,14 +177,6 @@ void WinForm::removeParticle(Node* star) {
     star->removeChildByTag(kParticleTag);
 }
 
-void WinForm::strScoreAction() {
-    if (!m_strength.showNext()) unschedule(&WinForm::strScoreAction);
-}
-
-void WinForm::defScoreAction() {
-    if (!m_defence.showNext()) unschedule(&WinForm::defScoreAction);
-}
-
 // Moving on
 
 void WinForm::onConfirmBtnClicked(BaseObject*, const vek::EventArg& arg) {
@@ -198,9 +196,7 @@ void WinForm::onConfirmBtnClicked(BaseObject*, const vek::EventArg& arg) {
 
 void WinForm::setAllScore() {
     showScore(m_record.score);
-    for (Gauge* gauge : {&m_strength, &m_defence}) {
-        while (gauge->showNext()) continue;
-    }
+    for (Gauge* gauge : {&m_strength, &m_defence}) gauge->showUpTo(gauge->earned);
     for (int i = 0; i < earnedStars(); ++i) {
         m_stars[i]->stopAllActions();
         place(m_stars[i], at(m_starSlots[i]->getPosition()).visible(true).scaled(1));

@@ -49,8 +49,8 @@ private:
         int earned = 0;
         int shown = 0;
 
-        /// False when all that were earned are shown.
-        bool showNext();
+        /// Shows the first `count` segments, as far as they were earned.
+        void showUpTo(int count);
     };
 
     Widget* addBar(Gauge& gauge, const std::string& segmentPicture, int earned);
@@ -64,8 +64,6 @@ private:
     void showScore(int score);
     void scoreAction(float seconds);
     void starAction();
-    void strScoreAction();
-    void defScoreAction();
     void setAllScore();
     bool isAllActionEnd() const { return m_scoreDone && m_starsDone; }
     void nextForm();
@@ -80,6 +78,8 @@ private:
     int m_starIndex = 0;
     int m_scoreCounter = 0;
     float m_countingSeconds = 0;
+    /// The time that each segment of the bars takes to appear.
+    float m_segmentSeconds = 0;
     bool m_scoreDone = false;
     bool m_starsDone = false;
 };
