@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 INSTANTIATE_TEST_SUITE_P(
     , RandomPlayJourney,
     testing::Values(
-        Run{As::Veteran, false, nullptr, {"ArenaFightForm", "SupportForm", "PlayerInfoForm"}},
+        Run{As::Veteran, false, nullptr, {"ArenaFightForm", "PVPWinForm", "PlayerInfoForm"}},
         Run{As::Veteran, true, nullptr, {"ArenaFightForm", "PVPWinForm", "DayActivityForm"}},
         Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipAvatarForm", "EquipUpgradeForm"}},
@@ -214,6 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
         Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "FormationForm"}},
         Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ShipTrainingForm", "WorldForm"}},
         Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},
-        Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "PresentGiftForm", "ShowRoomForm"}}));
+        Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "PlayerInfoForm", "ShowRoomForm"}}));
 
 }  // namespace
