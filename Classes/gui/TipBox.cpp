@@ -35,10 +35,6 @@ float TipBox::bandHeight() const {
     return getContentSize().height * getScaleY();
 }
 
-float TipBox::restingTop() const {
-    return getPositionY() + m_riseLeft + bandHeight() / 2;
-}
-
 void TipBox::show(float delay, engine::Callback<engine::Node*> onFadeEnd) {
     runAction(act::sequence(act::delay(delay), act::call(this, &TipBox::display), act::delay(kStaySeconds),
                             act::fadeOut(kFadeSeconds), act::call(std::move(onFadeEnd))));

@@ -19,8 +19,6 @@ public:
     void show(float delay, engine::Callback<engine::Node*> onFadeEnd);
     /// The height of the plate on the screen.
     float bandHeight() const;
-    /// Where the top of the plate comes to rest once it has risen, in its parent's points.
-    float restingTop() const;
 
     /// Makes room for a newer tip by rising `distance`. False when it has been pushed once before and so
     /// has to go.

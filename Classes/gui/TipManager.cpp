@@ -78,10 +78,9 @@ void TipManager::placeTip(TipBox* tip) {
 }
 
 // A form may hold lines across the window's lower part that tips would cover, as a story dialogue's box or a
-// card's rows: while it shows, the tips stand above them, as far as the window lets every tip show whole.
+// card's rows: while it shows, the tips stand above them.
 void TipManager::keepClearOfForms() {
-    const float windowHeight = engine::winSize().height;
-    float height = windowHeight * kTipLineHeight;
+    float height = engine::winSize().height * kTipLineHeight;
     if (const gui::Root* root = gui::Desktop::currentRoot()) {
         const float newest =
             m_shownTips.empty() ? 0 : m_shownTips.back()->bandHeight() * m_tipLayer->getScale();
@@ -94,10 +93,7 @@ void TipManager::keepClearOfForms() {
             if (box.size.height > 0) height = std::max(height, box.maxY() + kTipGap + newest / 2);
         }
     }
-    float highest = 0;
-    for (const TipBox* tip : m_shownTips)
-        highest = std::max(highest, tip->restingTop() * m_tipLayer->getScale());
-    placeTipLine(std::min(height, windowHeight - highest));
+    placeTipLine(height);
 }
 
 void TipManager::placeTipLine(float height) {

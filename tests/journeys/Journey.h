@@ -41,3 +41,11 @@ protected:
         return options;
     }
 };
+
+/// The window sizes that a journey of every shape plays in, and the name of its case for each.
+inline const std::vector<engine::Size> kWindowSizes = {
+    {960, 640}, {1024, 768}, {1136, 640}, {1920, 1080}, {800, 600}};
+inline std::string windowSizeName(const testing::TestParamInfo<engine::Size>& info) {
+    return std::to_string(static_cast<int>(info.param.width)) + "x" +
+           std::to_string(static_cast<int>(info.param.height));
+}

@@ -109,12 +109,6 @@ TEST_P(HarbourPagesJourney, ShowTheirNamedBuildingsWholeAndClearOfTheHarboursBut
     checkPage("second");
 }
 
-INSTANTIATE_TEST_SUITE_P(, HarbourPagesJourney,
-                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1136, 640}, Size{1920, 1080},
-                                         Size{800, 600}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(, HarbourPagesJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 }  // namespace

@@ -94,13 +94,7 @@ TEST_P(ClaimTipsJourney, TheTipsOfAClaimLeaveTheRewardsAndTheClaimButtonInSight)
     shot("claim-tips-" + std::to_string(static_cast<int>(GetParam().width)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ClaimTipsJourney,
-                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1136, 640}, Size{1920, 1080},
-                                         Size{800, 600}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(, ClaimTipsJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 TEST_F(TasksJourney, TheTreeOpensOneGroupAtATime) {
     openList(As::Veteran);

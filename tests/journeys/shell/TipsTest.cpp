@@ -1,6 +1,5 @@
 // Tips, the tips about tasks, and scrolling notices.
 #include "Classes/entity/TaskList.h"
-#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
@@ -22,6 +21,15 @@ protected:
     void SetUp() override {
         BlankScreenJourney::SetUp();
         TipManager::destroyInstance();  // with whatever the login brought
+    }
+
+    /// Every tip shown lies whole in the window.
+    static void expectInsideTheWindow(const std::vector<drive::Sight>& tips) {
+        const engine::Size window = engine::winSize();
+        for (const drive::Sight& tip : tips)
+            EXPECT_TRUE(tip.box.minX() >= 0 && tip.box.minY() >= 0 && tip.box.maxX() <= window.width &&
+                        tip.box.maxY() <= window.height)
+                << "a tip reaches out of the window, to " << tip.box.maxY();
     }
 
     static Json::Value parsed(const std::string& source) {
@@ -133,32 +141,6 @@ TEST_F(TipsJourney, TipsStandBelowTheTopRowsOfAFormOnAPlateThatFitsTheirText) {
 
 // A story dialogue keeps its lines in sight: the tips of what it brings, such as a task done and a sailor
 // who joins, stand above its box, and come down again when it has ended.
-/// A form that keeps tips clear of a box reaching close to the window's top.
-class HighBoxForm : public gui::Form, public KeepsTipsClear {
-public:
-    using Form::Form;
-
-    engine::Rect tipsStandAbove() const override {
-        const engine::Size window = engine::winSize();
-        return {0.0f, 0.0f, window.width, window.height - 30};
-    }
-};
-
-// Tips stand above a form's box only as far as the window lets every one of them show whole.
-TEST_F(TipsJourney, TipsAboveAHighBoxStayInsideTheWindow) {
-    gui::Desktop::currentRoot()->createForm<HighBoxForm>();
-    gui::showTipID("quest12", tag1("Sea Legs"));
-    gui::showTipID("quest01");
-    wait(0.8);
-    const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
-    ASSERT_EQ(tips.size(), 2u);
-    const engine::Size window = engine::winSize();
-    for (const drive::Sight& tip : tips)
-        EXPECT_TRUE(tip.box.minX() >= 0 && tip.box.minY() >= 0 && tip.box.maxX() <= window.width &&
-                    tip.box.maxY() <= window.height)
-            << "a tip reaches out of the window, to " << tip.box.maxY();
-}
-
 TEST_F(TipsJourney, TipsStandAboveAStoryDialoguesBox) {
     DialogForm::play(gui::Desktop::currentRoot(), "quest_yd_01");
     form<DialogForm>();
@@ -212,11 +194,7 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
         wait(0.8);
         const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
         ASSERT_EQ(tips.size(), 2u);
-        const engine::Size window = engine::winSize();
-        for (const drive::Sight& tip : tips)
-            EXPECT_TRUE(tip.box.minX() >= 0 && tip.box.minY() >= 0 && tip.box.maxX() <= window.width &&
-                        tip.box.maxY() <= window.height)
-                << "a tip reaches out of the window, to " << tip.box.maxY();
+        expectInsideTheWindow(tips);
         for (const char* button : row.buttons) {
             const std::vector<drive::Sight> shown = picture(button).find();
             ASSERT_FALSE(shown.empty()) << button;
@@ -231,13 +209,7 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ButtonRowTipsJourney,
-                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1136, 640}, Size{1920, 1080},
-                                         Size{800, 600}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(, ButtonRowTipsJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 TEST_F(TipsJourney, TipsAndNoticesEndWithTheirManager) {
     TipManager::instance()->m_noticeEnabled = true;

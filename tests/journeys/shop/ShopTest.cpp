@@ -128,13 +128,7 @@ TEST_P(BuyTipsJourney, TheTipsOfAPurchaseLeaveTheBuyButtonsInSight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BuyTipsJourney,
-                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1136, 640}, Size{1920, 1080},
-                                         Size{800, 600}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(, BuyTipsJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 TEST_F(ShopJourney, ATabOrACellClicksOnlyForATouchThatBeganAndEndedOnIt) {
     openShop(SHOP_TYPE_WEAPON);

@@ -125,6 +125,7 @@ TEST_F(StartJourney, ANewPlayerCreatesARoleReadsTheStoryAndComesBackToThatRole) 
     kept.push_back(expect(picture("login_shengpingdi.png")));
     kept.push_back(expect(picture("player3.png")));
     for (const drive::Sight& shown : ofClass<TipBox>().find()) {
+        EXPECT_LE(shown.box.maxY(), engine::winSize().height) << shown.text << " reaches out of the window";
         for (const drive::Sight& held : kept)
             EXPECT_TRUE(shown.box.intersection(held.box).size.empty())
                 << shown.text << " over " << held.picture;
@@ -206,14 +207,7 @@ TEST_P(LogoSizesJourney, TheMakersLogosStandApartInsideTheWindow) {
     EXPECT_LE(right.maxX(), engine::winSize().width);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LogoSizesJourney,
-                         testing::Values(engine::Size{960, 640}, engine::Size{1024, 768},
-                                         engine::Size{1136, 640}, engine::Size{1920, 1080},
-                                         engine::Size{800, 600}),
-                         [](const testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(, LogoSizesJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 TEST_F(StartJourney, TheServerListLeadsToTheReadyRoleAndThenShowsItOnTop) {
     signIn();
