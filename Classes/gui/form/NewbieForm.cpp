@@ -1,5 +1,7 @@
 #include "Classes/gui/form/NewbieForm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "Classes/gui/Screen.h"
@@ -71,6 +73,25 @@ Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
         case POINT_TOP: return {target.origin, {target.size.width, target.size.height - inset}};
     }
     return target;
+}
+
+// What the hand's picture draws at rest at a side of the target, to the last point of its cuff.
+Rect handDrawnAt(Rect target, POINT_DIRECTION side, Size hand) {
+    const HandPose& pose = kHandPoses[side];
+    const Vec2 tip = target.origin + target.size.at(pose.side.x, pose.side.y);
+    const Vec2 up = Vec2{pose.away.y, -pose.away.x} * (pose.mirrored ? -1.0f : 1.0f);
+    const Rect& drawn = gui::kHandDrawn;
+    Vec2 low = tip;
+    Vec2 high = tip;
+    for (const float x : {drawn.minX(), drawn.maxX()}) {
+        for (const float y : {drawn.minY(), drawn.maxY()}) {
+            const Vec2 at = tip + pose.away * ((gui::kFingertip.x - x) * hand.width) +
+                            up * ((y - gui::kFingertip.y) * hand.height);
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+    }
+    return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
 // Where the hand's body stands at rest at a side of the target: its picture lies wholly outside the target,
@@ -279,14 +300,33 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
     const Rect window{{}, winSize()};
     Obstacles obstacles;
     collectObstacles(*form, window, obstacles, target);
-    const auto isFree = [&](const Approach& way, bool ofTexts) {
-        const Rect body = handBodyAt(way.edge, way.side, hand);
-        // Along the hand only, since a form may still slide in across the window.
+    const bool targetInPlace =
+        box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= window.maxX() && box.maxY() <= window.maxY();
+    // The way, where the hand can stand there whole in the window and clear of the form's controls.
+    const auto freeWay = [&](Approach way, bool ofTexts) -> std::optional<Approach> {
         const bool across = kHandPoses[way.side].away.x != 0;
-        const bool inWindow = across ? body.minX() >= 0 && body.maxX() <= window.maxX()
-                                     : body.minY() >= 0 && body.maxY() <= window.maxY();
-        return inWindow && isClearOf(body, obstacles.controls) &&
-               (!ofTexts || isClearOf(body, obstacles.texts));
+        // Where the window's edge cuts the hand across its length, the fingertip moves along the target's
+        // side until it is whole, as long as it stays on that side. A target that still slides in across the
+        // window has not found its place yet, and its hand is placed across as it is.
+        if (targetInPlace) {
+            const Rect drawn = handDrawnAt(way.edge, way.side, hand);
+            const float low = across ? drawn.minY() : drawn.minX();
+            const float high = across ? drawn.maxY() : drawn.maxX();
+            const float end = across ? window.maxY() : window.maxX();
+            // A point clear of the edge, as the hand's place is cut to whole points.
+            const float shift = low < 1 ? 1 - low : high > end - 1 ? end - 1 - high : 0;
+            const float room = (across ? box.size.height : box.size.width) / 2 - kTouching;
+            if (std::abs(shift) > room) return std::nullopt;
+            way.edge.origin += across ? Vec2{0, shift} : Vec2{shift, 0};
+        }
+        const Rect drawn = handDrawnAt(way.edge, way.side, hand);
+        const bool inWindow = across ? drawn.minX() >= 0 && drawn.maxX() <= window.maxX()
+                                     : drawn.minY() >= 0 && drawn.maxY() <= window.maxY();
+        const Rect body = handBodyAt(way.edge, way.side, hand);
+        if (!inWindow || !isClearOf(body, obstacles.controls) ||
+            (ofTexts && !isClearOf(body, obstacles.texts)))
+            return std::nullopt;
+        return way;
     };
     // The least way in from each side, the preferred side first, at which the hand is clear: of the texts
     // too where it can be, since they say what the target is for.
@@ -298,8 +338,8 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
             const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
             for (float inset = 0; inset <= depth * kMostInset && (!best || inset < bestInset);
                  inset += kInsetStep) {
-                const Approach way{insetFrom(box, side, inset), side};
-                if (!isFree(way, ofTexts)) continue;
+                const std::optional<Approach> way = freeWay({insetFrom(box, side, inset), side}, ofTexts);
+                if (!way) continue;
                 best = way;
                 bestInset = inset;
                 break;

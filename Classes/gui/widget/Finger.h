@@ -21,6 +21,10 @@ enum FINGER_DIRECTION : int {
 /// from its bottom left (content/shared/interface.art draws it). A mirrored hand points to the left.
 inline constexpr engine::Vec2 kFingertip{0.917f, 0.577f};
 
+/// The part of the hand's picture that the hand draws, clear of the picture's empty edges: in fractions of
+/// the picture from its bottom left.
+inline constexpr engine::Rect kHandDrawn{0.071f, 0.071f, 0.870f, 0.787f};
+
 /// The anchor that stands a hand, mirrored or not, with its fingertip at its place, whatever its turn.
 constexpr engine::Vec2 fingertipAnchor(bool mirrored) {
     return {mirrored ? 1 - kFingertip.x : kFingertip.x, kFingertip.y};

@@ -74,6 +74,7 @@ protected:
             wait(0.5);
             if (done()) return;
             expectOneHandAtMost();
+            expectHandsWhole();
             if (takeOneStep() || (quiet >= kPatientRounds && goOnAlone())) {
                 quiet = 0;
                 ++steps;
@@ -173,6 +174,81 @@ protected:
         return tip;
     }
 
+    /// The part of the hand's picture that is drawn, in fractions of the picture from its bottom left.
+    static Rect drawnInPicture() {
+        static const Rect drawn = [] {
+            constexpr int kSeen = 32;
+            const engine::SpriteFrame* frame = utils::getSpriteFrame("quest_hand.png");
+            const std::optional<engine::Bitmap> sheet =
+                frame ? engine::Bitmap::load(frame->getTexture()->getPath()) : std::nullopt;
+            if (!sheet) return Rect{};
+            const Rect rect = frame->getRect();
+            const int width = static_cast<int>(rect.size.width);
+            const int height = static_cast<int>(rect.size.height);
+            int left = width, right = -1, top = height, bottom = -1;
+            for (int x = 0; x < width; ++x) {
+                for (int y = 0; y < height; ++y) {
+                    const Vec2 at = engine::pixelInTexture(rect, frame->isRotated(),
+                                                           {(x + 0.5f) / width, 1 - (y + 0.5f) / height});
+                    const int column = static_cast<int>(at.x);
+                    const int row = static_cast<int>(at.y);
+                    if (!sheet->contains(column, row) || sheet->at(column, row).a < kSeen) continue;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+            if (right < 0) return Rect{};
+            const Size whole = frame->getOriginalSize();
+            const Vec2 corner = Vec2{whole.width, whole.height} * 0.5f + frame->getOffset() -
+                                Vec2{rect.size.width, rect.size.height} * 0.5f;
+            const Vec2 from{corner.x + static_cast<float>(left),
+                            corner.y + rect.size.height - (bottom + 1.0f)};
+            const Vec2 to{corner.x + right + 1.0f, corner.y + rect.size.height - static_cast<float>(top)};
+            return Rect{from.x / whole.width, from.y / whole.height, (to.x - from.x) / whole.width,
+                        (to.y - from.y) / whole.height};
+        }();
+        return drawn;
+    }
+
+    /// What a hand's picture draws, turned and mirrored as it stands, in the window.
+    static Rect drawnBoxOf(const gui::Widget& hand) {
+        const Rect inPicture = drawnInPicture();
+        const float left = hand.isFlipX() ? 1 - inPicture.maxX() : inPicture.minX();
+        const float right = hand.isFlipX() ? 1 - inPicture.minX() : inPicture.maxX();
+        const Size size = hand.getContentSize();
+        float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+        for (const float x : {left, right}) {
+            for (const float y : {inPicture.minY(), inPicture.maxY()}) {
+                const Vec2 at = hand.convertToWorldSpace(size.at(x, y));
+                minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+                minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+            }
+        }
+        return Rect{minX, minY, maxX - minX, maxY - minY};
+    }
+
+    /// Every hand that shows is drawn whole in the window: a hand cut by its edge looks unfinished.
+    void expectHandsWhole() {
+        constexpr float kSlack = 0.5f;
+        for (const drive::Sight& sight : shownHands()) {
+            const auto* hand = dynamic_cast<const gui::Widget*>(sight.node);
+            if (!hand) continue;
+            const Rect drawn = drawnBoxOf(*hand);
+            const Size window = winSize();
+            const bool whole = drawn.minX() >= -kSlack && drawn.minY() >= -kSlack &&
+                               drawn.maxX() <= window.width + kSlack &&
+                               drawn.maxY() <= window.height + kSlack;
+            if (whole || !m_stepsWithCutHands.insert(tutorial::step()).second) continue;
+            const engine::Node* form = hand;
+            while (form && !dynamic_cast<const gui::Form*>(form)) form = form->getParent();
+            ADD_FAILURE() << "the hand on " << (form ? drive::className(*form) : std::string("the screen"))
+                          << " at step " << tutorial::step() << " is cut by the window's edge: it draws "
+                          << drawn.minX() << ".." << drawn.maxX() << " x " << drawn.minY() << ".."
+                          << drawn.maxY() << " in " << window.width << "x" << window.height;
+            shot("cut-hand-at-" + std::to_string(tutorial::step()));
+        }
+    }
+
     /// A hand's fingertip in the window, as its picture, turned and mirrored as it stands, shows it, and the
     /// way that it points there.
     struct Aim {
@@ -253,6 +329,7 @@ protected:
 
 private:
     std::set<int> m_stepsWithTwoHands;
+    std::set<int> m_stepsWithCutHands;
 
     /// At sea the overlay lifts the cells of a course, and the hand sweeps along it: the player draws the
     /// course exactly where the fingertip went on one sweep, and the lesson takes it.

@@ -249,6 +249,17 @@ TEST_F(FirstStepsJourney, TheGameTakesTheHandsFingertipToBeWhereThePictureShowsI
     const Vec2 shown = fingertipInPicture();
     EXPECT_NEAR(shown.x, gui::kFingertip.x, point);
     EXPECT_NEAR(shown.y, gui::kFingertip.y, point);
+    // What the game takes the hand to draw, as it keeps the hand whole in the window, holds what the picture
+    // draws, and no more than a point beyond it.
+    const Rect drawn = drawnInPicture();
+    const Rect& taken = gui::kHandDrawn;
+    for (const auto& [outer, inner] : {std::pair{-taken.minX(), -drawn.minX()},
+                                       {-taken.minY(), -drawn.minY()},
+                                       {taken.maxX(), drawn.maxX()},
+                                       {taken.maxY(), drawn.maxY()}}) {
+        EXPECT_GE(outer, inner);
+        EXPECT_LE(outer, inner + point);
+    }
     // A hand in its place touches that place with what the picture shows as its fingertip.
     EXPECT_LE(aimOf(hand).tip.distanceTo(hand.getParent()->convertToWorldSpace(hand.getPosition())), 1.5f);
 }
