@@ -8,6 +8,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <vector>
 
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Dock/SailPoint.h"
@@ -128,86 +129,87 @@ protected:
         return roleState()["lasting"]["clientSet"][name].asString();
     }
 
+    /// The hand's picture as its pixels show it, upright: how opaque each is, counted from its top left, and
+    /// how a point counted so stands in the whole picture, in fractions of it from its bottom left.
+    struct HandPixels {
+        int width = 0;
+        int height = 0;
+        std::vector<int> alpha;  ///< row by row
+        Vec2 corner;             ///< of the pixels in the whole picture, which may be trimmed
+        Size whole;
+        int at(int x, int y) const { return alpha[static_cast<std::size_t>(y * width + x)]; }
+        Vec2 fraction(float x, float y) const {
+            return {(corner.x + x) / whole.width, (corner.y + static_cast<float>(height) - y) / whole.height};
+        }
+    };
+    static const HandPixels& handPixels() {
+        static const HandPixels pixels = [] {
+            HandPixels read;
+            const engine::SpriteFrame* frame = utils::getSpriteFrame("quest_hand.png");
+            const std::optional<engine::Bitmap> sheet =
+                frame ? engine::Bitmap::load(frame->getTexture()->getPath()) : std::nullopt;
+            if (!sheet) return read;
+            const Rect rect = frame->getRect();
+            read.width = static_cast<int>(rect.size.width);
+            read.height = static_cast<int>(rect.size.height);
+            for (int y = 0; y < read.height; ++y) {
+                for (int x = 0; x < read.width; ++x) {
+                    const Vec2 at = engine::pixelInTexture(
+                        rect, frame->isRotated(), {(x + 0.5f) / read.width, 1 - (y + 0.5f) / read.height});
+                    const int column = static_cast<int>(at.x);
+                    const int row = static_cast<int>(at.y);
+                    read.alpha.push_back(sheet->contains(column, row) ? sheet->at(column, row).a : 0);
+                }
+            }
+            // A trimmed picture stands in its untrimmed frame by its offset.
+            read.whole = frame->getOriginalSize();
+            read.corner = Vec2{read.whole.width, read.whole.height} * 0.5f + frame->getOffset() -
+                          Vec2{rect.size.width, rect.size.height} * 0.5f;
+            return read;
+        }();
+        return pixels;
+    }
+
     /// Where the hand's picture, which points to the right, has its fingertip, in fractions of the picture
     /// from its bottom left: the middle of the end of its opaque shape that lies furthest to the right, read
     /// from the picture's pixels.
     static Vec2 fingertipInPicture() {
-        static const Vec2 tip = [] {
-            constexpr int kOpaque = 128;
-            const engine::SpriteFrame* frame = utils::getSpriteFrame("quest_hand.png");
-            const std::optional<engine::Bitmap> sheet =
-                frame ? engine::Bitmap::load(frame->getTexture()->getPath()) : std::nullopt;
-            if (!sheet) return Vec2{};
-            const Rect rect = frame->getRect();
-            const int width = static_cast<int>(rect.size.width);
-            const int height = static_cast<int>(rect.size.height);
-            // Of the upright picture, counted from its top left.
-            const auto isOpaque = [&](int x, int y) {
-                const Vec2 at = engine::pixelInTexture(rect, frame->isRotated(),
-                                                       {(x + 0.5f) / width, 1 - (y + 0.5f) / height});
-                const int column = static_cast<int>(at.x);
-                const int row = static_cast<int>(at.y);
-                return sheet->contains(column, row) && sheet->at(column, row).a >= kOpaque;
-            };
-            int right = -1;
-            for (int x = 0; x < width; ++x) {
-                for (int y = 0; y < height; ++y) {
-                    if (isOpaque(x, y)) right = std::max(right, x);
-                }
+        constexpr int kOpaque = 128;
+        const HandPixels& hand = handPixels();
+        int right = -1;
+        for (int x = 0; x < hand.width; ++x) {
+            for (int y = 0; y < hand.height; ++y) {
+                if (hand.at(x, y) >= kOpaque) right = std::max(right, x);
             }
-            // The tip's end is a few pixels high: its middle, over its last three columns.
-            float rows = 0;
-            int count = 0;
-            for (int x = std::max(0, right - 2); x <= right; ++x) {
-                for (int y = 0; y < height; ++y) {
-                    if (isOpaque(x, y)) rows += static_cast<float>(y), ++count;
-                }
+        }
+        // The tip's end is a few pixels high: its middle, over its last three columns.
+        float rows = 0;
+        int count = 0;
+        for (int x = std::max(0, right - 2); x <= right; ++x) {
+            for (int y = 0; y < hand.height; ++y) {
+                if (hand.at(x, y) >= kOpaque) rows += static_cast<float>(y), ++count;
             }
-            if (count == 0) return Vec2{};
-            // A trimmed picture stands in its untrimmed frame by its offset.
-            const Size whole = frame->getOriginalSize();
-            const Vec2 corner = Vec2{whole.width, whole.height} * 0.5f + frame->getOffset() -
-                                Vec2{rect.size.width, rect.size.height} * 0.5f;
-            const Vec2 inPicture{static_cast<float>(right + 1), rect.size.height - (rows / count + 0.5f)};
-            return Vec2{(corner.x + inPicture.x) / whole.width, (corner.y + inPicture.y) / whole.height};
-        }();
-        return tip;
+        }
+        if (count == 0) return Vec2{};
+        return hand.fraction(static_cast<float>(right + 1), rows / count + 0.5f);
     }
 
     /// The part of the hand's picture that is drawn, in fractions of the picture from its bottom left.
     static Rect drawnInPicture() {
-        static const Rect drawn = [] {
-            constexpr int kSeen = 32;
-            const engine::SpriteFrame* frame = utils::getSpriteFrame("quest_hand.png");
-            const std::optional<engine::Bitmap> sheet =
-                frame ? engine::Bitmap::load(frame->getTexture()->getPath()) : std::nullopt;
-            if (!sheet) return Rect{};
-            const Rect rect = frame->getRect();
-            const int width = static_cast<int>(rect.size.width);
-            const int height = static_cast<int>(rect.size.height);
-            int left = width, right = -1, top = height, bottom = -1;
-            for (int x = 0; x < width; ++x) {
-                for (int y = 0; y < height; ++y) {
-                    const Vec2 at = engine::pixelInTexture(rect, frame->isRotated(),
-                                                           {(x + 0.5f) / width, 1 - (y + 0.5f) / height});
-                    const int column = static_cast<int>(at.x);
-                    const int row = static_cast<int>(at.y);
-                    if (!sheet->contains(column, row) || sheet->at(column, row).a < kSeen) continue;
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
+        constexpr int kSeen = 32;
+        const HandPixels& hand = handPixels();
+        int left = hand.width, right = -1, top = hand.height, bottom = -1;
+        for (int x = 0; x < hand.width; ++x) {
+            for (int y = 0; y < hand.height; ++y) {
+                if (hand.at(x, y) < kSeen) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
             }
-            if (right < 0) return Rect{};
-            const Size whole = frame->getOriginalSize();
-            const Vec2 corner = Vec2{whole.width, whole.height} * 0.5f + frame->getOffset() -
-                                Vec2{rect.size.width, rect.size.height} * 0.5f;
-            const Vec2 from{corner.x + static_cast<float>(left),
-                            corner.y + rect.size.height - (bottom + 1.0f)};
-            const Vec2 to{corner.x + right + 1.0f, corner.y + rect.size.height - static_cast<float>(top)};
-            return Rect{from.x / whole.width, from.y / whole.height, (to.x - from.x) / whole.width,
-                        (to.y - from.y) / whole.height};
-        }();
-        return drawn;
+        }
+        if (right < 0) return Rect{};
+        const Vec2 from = hand.fraction(static_cast<float>(left), bottom + 1.0f);
+        const Vec2 to = hand.fraction(right + 1.0f, static_cast<float>(top));
+        return Rect{from, Size{to.x - from.x, to.y - from.y}};
     }
 
     /// What a hand's picture draws, turned and mirrored as it stands, in the window.
