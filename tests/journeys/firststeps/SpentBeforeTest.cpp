@@ -3,6 +3,7 @@
 #include "Classes/entity/Player.h"
 #include "Classes/gui/form/GUIMessageBox.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
+#include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "server/model/Ledger.h"
@@ -52,6 +53,22 @@ TEST_F(FirstStepsJourney, TheFriendsLessonWithNobodyToAskLetsThePlayerLeave) {
                 "the friends screen's exit");
     EXPECT_TRUE(requests("friendsReq").empty());
     shot("friends-exit-with-nobody-to-ask");
+}
+
+// On a slow line the captains to add come after the screen: until they come it neither says there are none
+// nor sends the player away, and the hand then goes to one of them.
+TEST_F(FirstStepsJourney, TheFriendsLessonWaitsForTheCaptainsToAdd) {
+    constexpr double kSlowReply = 2;
+    takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
+    tamper({.command = "openAddFriendUI", .delay = kSlowReply});
+    followUntil([] { return sees(ofClass<FriendForm>()); }, "the friends screen");
+    for (double waited = 0; waited < kSlowReply / 2; waited += 0.1) {
+        wait(0.1);
+        EXPECT_FALSE(sees(textKey("newbieLater"))) << "the lesson gives up before the captains came";
+        EXPECT_FALSE(sees(textKey("item413"))) << "the screen says there are none before they came";
+    }
+    EXPECT_TRUE(sees(ofClass<FriendForm>()));
+    followUntil([this] { return !requests("friendsReq").empty(); }, "a request sent");
 }
 
 // Prestige and silver spent on other sailors before the senior pub's lesson cannot pay for the one it offers:

@@ -56,18 +56,18 @@ bool FriendForm::init() {
     m_emptyText = addText(m_listPanel, tr("item411"), {"brown_1", 32}, centreOf(m_listPanel).hidden());
     update();
 
-    listen(GBE_FIND_FRIENDS_OPENED, [this] { update(); });
+    listen(GBE_FIND_FRIENDS_OPENED, &FriendForm::onListsCame);
     listen(GBE_FRIENDS_SEARCHED, &FriendForm::onResult);
     listen(GBE_FRIEND_ADDED, &FriendForm::onResult);
     listen(GBE_FRIEND_DELETED, &FriendForm::onResult);
     listen(GBE_INVITE_AGREED, &FriendForm::onResult);
-    listen(GBE_INVITE_DISAGREED, [this] { update(); });  // a refusal needs no explaining
+    listen(GBE_INVITE_DISAGREED, &FriendForm::onListsCame);  // a refusal needs no explaining
     listen(GBE_INVITE_CANCELLED, &FriendForm::onResult);
     listen(GBE_ACTOR_INFO, &FriendForm::onActorInfo);
-    listen(GBE_RECEIVE_LIST, [this] { update(); });
-    listen(GBE_INVITE_LIST, [this] { update(); });
+    listen(GBE_RECEIVE_LIST, &FriendForm::onListsCame);
+    listen(GBE_INVITE_LIST, &FriendForm::onListsCame);
     // A chat reply may bring new lists, and the cards must not outlive the records that they show.
-    listen(GBE_FRIEND_LIST_CHANGED, [this] { update(); });
+    listen(GBE_FRIEND_LIST_CHANGED, &FriendForm::onListsCame);
     return true;
 }
 
@@ -159,8 +159,9 @@ void FriendForm::update() {
     const bool empty = cards.empty();
     m_pageView->gotoPage(0);
     m_pageView->setItems(std::move(cards));
-    m_emptyText->setText(empty ? tr(emptyKey) : "");
-    m_emptyText->setVisible(empty);
+    const bool sayEmpty = empty && !m_listAwaited;
+    m_emptyText->setText(sayEmpty ? tr(emptyKey) : "");
+    m_emptyText->setVisible(sayEmpty);
     guideLesson();
 }
 
@@ -171,7 +172,7 @@ void FriendForm::guideLesson() {
         m_guide.explain(m_exitBtn, "newbie1");
         return tutorial::setStep(kStepLeave);
     }
-    if (m_itemType != EITEM_ADD_FRIEND) return;
+    if (m_itemType != EITEM_ADD_FRIEND || m_listAwaited) return;
     const std::vector<FriendItem*> cards = m_pageView->itemsAs<FriendItem>();
     for (int index = 0; index < std::ssize(cards); ++index) {
         if (m_pageView->getPageIdx(index) != m_pageView->getCurPage() || !cards[index]->mayBeAsked())
@@ -195,22 +196,28 @@ void FriendForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) 
 void FriendForm::onAddFriendBtnClicked() {
     if (m_itemType == EITEM_ADD_FRIEND) return;
     m_itemType = EITEM_ADD_FRIEND;
-    if (friendList().m_findFriends.empty()) return friendList().sendOpenFindFriends();
+    if (friendList().m_findFriends.empty()) {
+        m_listAwaited = true;
+        return friendList().sendOpenFindFriends();
+    }
     update();
 }
 
 void FriendForm::onNeedAskBtnClicked() {
     m_itemType = EITEM_ASK;
+    m_listAwaited = true;
     friendList().sendGetRecevieList();
 }
 
 void FriendForm::onMyInviteBtnClicked() {
     m_itemType = EITEM_MY_REQUEST;
+    m_listAwaited = true;
     friendList().sendGetInviteList();
 }
 
 void FriendForm::onSearchBtnClicked() {
     const std::string name = m_searchBox->getText();
+    m_listAwaited = true;
     if (name.empty()) return friendList().sendOpenFindFriends();
     friendList().sendSearchFriends(name);
 }
@@ -221,8 +228,13 @@ void FriendForm::showResult(int code) {
     if (code >= 1 && code <= kFindFailCodes) gui::showTipID("friend" + std::to_string(code));
 }
 
-void FriendForm::onResult(const GBEventArg& arg) {
+void FriendForm::onListsCame() {
+    m_listAwaited = false;
     update();
+}
+
+void FriendForm::onResult(const GBEventArg& arg) {
+    onListsCame();
     showResult(arg.as<int>());
 }
 

@@ -24,6 +24,8 @@ public:
 
     /// Builds the shown list, the tabs and their counts afresh from the player's friend list.
     void update();
+    /// A reply has brought the lists as the server has them.
+    void onListsCame();
     using Widget::update;
     /// The tip that explains a refusal of the server.
     static void showResult(int code);
@@ -64,5 +66,8 @@ private:
     eItemType m_itemType;
     bool m_askedInfo = false;  ///< the details on their way are this screen's
     bool m_hasArrived = false;
+    /// A list was asked for and has not come: the screen neither says that it is empty nor lets the lesson
+    /// give up on it. Every opening asks for one.
+    bool m_listAwaited = true;
     TutorialGuide m_guide;
 };
