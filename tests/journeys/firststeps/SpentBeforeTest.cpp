@@ -71,6 +71,20 @@ TEST_F(FirstStepsJourney, TheFriendsLessonWaitsForTheCaptainsToAdd) {
     followUntil([this] { return !requests("friendsReq").empty(); }, "a request sent");
 }
 
+// A list that the server refuses leaves the screen as it was before it asked: with nobody to ask, the lesson
+// shows its way out instead of waiting for a list that will not come.
+TEST_F(FirstStepsJourney, TheFriendsLessonHearsThatItsCaptainsCannotBeHad) {
+    Json::Value refusal;
+    refusal["ackMsgFlag"] = protocol::ACK_SERVER_FAULT;
+    takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
+    tamper({.command = "openAddFriendUI", .reply = refusal});
+    followUntil([] { return sees(ofClass<GUIMessageBox_YES>()); }, "the box of the refusal");
+    tap(picture("all_queding.png").within(ofClass<GUIMessageBox_YES>()));
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); },
+                "the friends screen's way out");
+    EXPECT_TRUE(sees(textKey("item413")));
+}
+
 // Prestige and silver spent on other sailors before the senior pub's lesson cannot pay for the one it offers:
 // the lesson points at the way out, and the harbour goes on to the formation's hint.
 TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWhoCannotPayLeave) {

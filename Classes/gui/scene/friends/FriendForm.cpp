@@ -1,5 +1,8 @@
 #include "Classes/gui/scene/friends/FriendForm.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "Classes/entity/Friend.h"
 #include "Classes/entity/FriendList.h"
 #include "Classes/entity/TaskList.h"
@@ -35,6 +38,10 @@ constexpr int kStepRequestPointed = 427;
 constexpr int kStepLeave = 428;
 constexpr int kStepLeft = 429;
 
+// The requests that bring this screen a list.
+constexpr std::string_view kListCommands[] = {"openAddFriendUI", "findFriends", "getInviteList",
+                                              "getRequestList"};
+
 FriendList& friendList() {
     return *thePlayer().m_friendList;
 }
@@ -64,6 +71,13 @@ bool FriendForm::init() {
     listen(GBE_INVITE_DISAGREED, &FriendForm::onListsCame);  // a refusal needs no explaining
     listen(GBE_INVITE_CANCELLED, &FriendForm::onResult);
     listen(GBE_ACTOR_INFO, &FriendForm::onActorInfo);
+    // A list that could not be had is not awaited any more: the screen shows what it holds, as it did before
+    // asking, whichever box told of the failure.
+    listen(GBE_COMMAND_FAILED, [this](const GBEventArg& failed) {
+        const std::string command = failed.as<std::string>();
+        if (m_listAwaited && std::ranges::find(kListCommands, command) != std::end(kListCommands))
+            onListsCame();
+    });
     listen(GBE_RECEIVE_LIST, &FriendForm::onListsCame);
     listen(GBE_INVITE_LIST, &FriendForm::onListsCame);
     // A chat reply may bring new lists, and the cards must not outlive the records that they show.
