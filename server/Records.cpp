@@ -42,7 +42,10 @@ void readRecord(const std::string& record, const std::function<void()>& read) {
     } catch (const MissingRole&) {
         throw;
     } catch (const Refusal& refusal) {
-        if (refusal.reply["ackMsgFlag"] != protocol::ACK_BAD_PARAMETER) throw;
+        // Nothing but the record is read, so a lookup or a rule that fails fails on what it holds. A decline
+        // and a request to ask again are no such failure.
+        const Json::Value& code = refusal.reply["ackMsgFlag"];
+        if (code != protocol::ACK_BAD_PARAMETER && code != protocol::ACK_NOT_ALLOWED) throw;
         throw DamagedRecord(record, refusal.reply["reason"].asString());
     }
 }

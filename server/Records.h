@@ -34,7 +34,8 @@ struct MissingRole : Refusal {};
 
 /// Calls `read`, which reads `record` and nothing that a request names, and turns what tells that the record
 /// does not fit the tables into `DamagedRecord`: a member of the wrong type, a number written as none, a key
-/// that no table has.
+/// that no table has, or a rule that its contents break, such as a cabin or a seat that holds a teammate whom
+/// the crew lacks.
 void readRecord(const std::string& record, const std::function<void()>& read);
 
 /// Writes a line for each damaged record that is left out, the first time that it is.

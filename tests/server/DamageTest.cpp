@@ -101,6 +101,24 @@ const struct DeepDamage {
              mount[key] = value;
          return true;
      }},
+    {"a cabin of the ship in use holding a teammate that the crew lacks",
+     [](Json::Value& state) {
+         Json::Value& cabins = state["ships"][state["shipInUse"].asString()]["cabins"];
+         for (const std::string& cabin : cabins.getMemberNames()) {
+             cabins[cabin] = "}" + cabins[cabin].asString().substr(1);
+             return true;
+         }
+         return false;
+     }},
+    {"a seat of the formation holding a teammate that the crew lacks",
+     [](Json::Value& state) {
+         for (Json::Value& seat : state["formation"]) {
+             if (seat.asString() == "-1") continue;
+             seat = seat.asString().insert(2, "}");
+             return true;
+         }
+         return false;
+     }},
 };
 
 class DamageTest : public testing::Test {
@@ -265,9 +283,11 @@ TEST_F(DamageTest, ASharedDocumentThatCannotBeReadKeepsOutOnlyWhatNeedsIt) {
 }
 
 TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnTheOtherServer) {
-    for (const Damage& each : kDamages) {
+    int players = 0;
+    const auto refusesTheDamage = [&](const auto& each) {
         SCOPED_TRACE(each.what);
-        const std::string account = "player" + std::to_string(&each - kDamages);
+        const std::string number = std::to_string(players++);
+        const std::string account = "player" + number;
         Caller player = caller();
         ASSERT_EQ(player.enter(account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
         const std::string own = player.roleId;
@@ -283,9 +303,7 @@ TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnThe
         EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << refused["reason"];
         EXPECT_EQ(refused["file"], m_path);
         EXPECT_NE(refused["reason"].asString().find("role " + own), std::string::npos) << refused["reason"];
-        EXPECT_EQ(
-            player.enter(account, kFreshServer, "Fresh" + std::to_string(&each - kDamages))["roleState"],
-            ROLE_LOGGED_IN);
+        EXPECT_EQ(player.enter(account, kFreshServer, "Fresh" + number)["roleState"], ROLE_LOGGED_IN);
         EXPECT_TRUE(recordOf(own) == damaged) << "the damaged record is left as it is";
         // Others play on beside it, though it stands on the ladder and near their level, where its rank moves
         // with theirs.
@@ -293,14 +311,16 @@ TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnThe
         EXPECT_EQ(other.enter("other" + account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
         for (const char* reader : {"arenaRank", "openAddFriendUI"})
             EXPECT_EQ(other.askGame({{"id", reader}})["ackMsgFlag"], ACK_OK) << reader;
-    }
+    };
+    for (const Damage& each : kDamages) refusesTheDamage(each);
+    for (const DeepDamage& each : kDeepDamages) refusesTheDamage(each);
 }
 
 TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThePlayer) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
     // Friends of the ready role, on the ladder and holding treasure, whose cards stay sound.
-    const char* const captains[] = {"Anouk", "Barnaby"};
+    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin"};
     static_assert(std::size(captains) == std::size(kDeepDamages));
     for (std::size_t i = 0; i < std::size(kDeepDamages); ++i) {
         const DeepDamage& each = kDeepDamages[i];
@@ -312,6 +332,8 @@ TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThe
             << "a friend before the damage";
         damage(captain, each);
 
+        const Json::Value entered = morgan.enter("morgan", kReadyServer);
+        EXPECT_EQ(entered["ackMsgFlag"], ACK_OK) << entered["reason"];
         const std::vector<ParamMap> lists = {{{"id", "getRequestList"}},
                                              {{"id", "arenaRank"}},
                                              {{"id", "findFriends"}, {"findName", captains[i]}},
