@@ -57,7 +57,8 @@ const struct Damage {
     {"a document that is no role's", [](const std::string&) { return std::string("[1,2]"); }},
 };
 
-/// Damage that a role's card does not read, but a visit to its harbour or a fight with it does.
+/// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
+/// harbour or a fight reads, and a card may not.
 const struct DeepDamage {
     const char* what;
     std::function<bool(Json::Value&)> apply;  ///< False when the role has nothing of the kind.
@@ -319,7 +320,7 @@ TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnThe
 TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThePlayer) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
-    // Friends of the ready role, on the ladder and holding treasure, whose cards stay sound.
+    // Friends of the ready role, on the ladder and holding treasure.
     const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin"};
     static_assert(std::size(captains) == std::size(kDeepDamages));
     for (std::size_t i = 0; i < std::size(kDeepDamages); ++i) {
