@@ -24,8 +24,10 @@ if [[ -z ${KELTRA_BOX_FONTS:-} ]]; then
     printf '%s\n' 2 "face.${face##*.} -keltra-box-medium-r-normal--0-0-0-0-p-0-iso8859-1" \
         "face.${face##*.} -keltra-box-medium-r-normal--0-0-0-0-p-0-iso10646-1" >"$scratch/fonts/fonts.dir"
     code=0
-    KELTRA_BOX_FONTS=$scratch/fonts xvfb-run --auto-servernum --server-args="-fp $scratch/fonts,built-ins" \
-        "$0" "$@" || code=$?
+    # The display stays as it is between the two games: one that reset when the first had gone would turn the
+    # second away meanwhile.
+    KELTRA_BOX_FONTS=$scratch/fonts \
+        xvfb-run --auto-servernum --server-args="-fp $scratch/fonts,built-ins -noreset" "$0" "$@" || code=$?
     exit $code
 fi
 
