@@ -53,10 +53,11 @@ constexpr int kStepUntaughtRaid = 243;
 constexpr int kStepPaybackSecondLeg = 245;
 constexpr int kStepArmedVoyage = 254;
 constexpr int kStepArmedSecondLeg = 260;
-constexpr char kStartPoint[] = "401";
 /// Where the first legs of the maiden voyage and of the payback end, at their first raiders.
 constexpr char kMaidenFirstLegEnd[] = "203";
 constexpr char kPaybackFirstLegEnd[] = "303";
+/// Where the armed ship meets the sloop, before it crosses the bay.
+constexpr char kSloopPoint[] = "105";
 
 constexpr int kOverlayZ = 10;
 /// The hand that traces a route, which its loop puts back at its rest point.
@@ -113,9 +114,11 @@ bool SailForm::takeTutorialTurn(std::span<const int> steps) {
 void SailForm::startLesson() {
     const Player& player = thePlayer();
     const bool isArmed = player.m_taskList->getTask(kPayback) && player.getClientSet("guidTask12") == "1";
+    // A voyage taken up after a login again crosses the bay only once the ship has been to the sloop: from
+    // anywhere short of it the course still leads there first.
     if (isArmed && tutorial::step() <= kStepArmedVoyage) {
-        const bool atStart = m_ship->grid()->point()->m_id == kStartPoint;
-        tutorial::setStep(atStart ? kStepArmedVoyage : kStepArmedSecondLeg);
+        const SailPoint* sloop = m_seaArea->getPoint(kSloopPoint);
+        tutorial::setStep(sloop && sloop->m_passed ? kStepArmedSecondLeg : kStepArmedVoyage);
     }
     takeTutorialTurn(sail_lessons::kGridShown);
 }
