@@ -305,6 +305,24 @@ TEST_F(FirstStepsJourney, TheQuestionToLeaveStaysAboveALessonThatComesUpAfterIt)
     expect(picture("all_qianghua.png").within(ofClass<NewbieForm>()));
 }
 
+// The pub's list is lost on the way as the pub opens for its lesson. The lesson's hand waits for the list,
+// below the box that offers to ask again: above it, the hand would let the player refresh the offers beneath
+// the box, and the list asked for again would then replace them under the hand on the recruit button.
+TEST_F(FirstStepsJourney, ThePubsLessonWaitsForAListWhoseReplyWasLost) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
+    followToStep(125);
+    loseNextReply("pubInfo");
+    tap(lifted());
+    const drive::Target retry = ofClass<AlertDialog>().showing(text("Try again?"));
+    expect(retry);
+    wait(2);
+    EXPECT_TRUE(dynamic_cast<AlertDialog*>(drive::visibleForms().front())) << dump();
+    shot("125-retry-before-the-lesson");
+    tap(picture("all_queding.png").within(retry));
+    expectGone(retry);
+    followToStep(142);
+}
+
 TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
     followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
