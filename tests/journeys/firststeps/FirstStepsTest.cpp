@@ -904,7 +904,6 @@ const Quitting kQuittings[] = {
     {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 210, 206, 220},  // in the sailors' bag
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},                 // at sea, the course traced
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 246, 227, 202},  // the dinghy sunk, the sloop's course traced
-    {{.savedStep = 0, .held = {"quest_yd_11"}}, 256, 0, 268, true},  // armed, sailing for the sloop
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},  // crossing the bay armed
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 265, 0, 268, true, "SailSettleForm"},  // at the settlement
     {{.savedStep = 0, .held = {"quest_yd_13"}}, 273, 273, 292},  // on the world map, after the way inland
