@@ -197,8 +197,14 @@ Json::Value Step::findItem() {
 
 void Step::findTreasure() {
     const std::string setId = m_voyage.ocean()["treasure"].asString();
+    // The tutorial's wreck gives the piece that its lesson names, so that the rob which follows brings one
+    // that the player lacks.
+    const std::string lesson = std::as_const(m_command.state())["voyage"]["lesson"].asString();
+    const Json::Value& lessonPiece = m_command.tables().table("sail_lesson")[lesson]["piece"];
     const std::string pieceId =
-        m_command.random().pick(m_command.tables().record("treasure", setId)["extra"].getMemberNames());
+        lessonPiece.isString()
+            ? lessonPiece.asString()
+            : m_command.random().pick(m_command.tables().record("treasure", setId)["extra"].getMemberNames());
     Treasures(m_command).addPiece(setId, pieceId);
     m_voyage.notePiece(setId, pieceId);
 }
