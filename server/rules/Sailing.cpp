@@ -147,7 +147,9 @@ void Step::meet(int eventId) {
     switch (const int type = event["type"].asInt()) {
         case SAIL_EVENT_RATS: return suffer(Currency::Food, amount, CHAPLAIN, SAILOR_AID_FOOD);
         case SAIL_EVENT_ROCK: return suffer(Currency::Endurance, amount, SHIPWRIGHT, SAILOR_AID_HULL);
-        case SAIL_EVENT_SILVER: return Wallet(m_command).grant(Currency::Silver, scaled(amount));
+        case SAIL_EVENT_SILVER:
+            m_reply["value"] = scaled(amount);
+            return Wallet(m_command).grant(Currency::Silver, scaled(amount));
         case SAIL_EVENT_CURRENT: return m_voyage.addBuff(SAIL_BUFF_ATTACK, amount);
         case SAIL_EVENT_REINFORCE:
         case SAIL_EVENT_MIST: return m_voyage.addBuff(SAIL_BUFF_DEFENCE, amount);
