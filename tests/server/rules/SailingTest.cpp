@@ -271,7 +271,10 @@ TEST_F(SailingTest, EveryKindOfSeaEventCanBeMet) {
                 EXPECT_GT(value, 0);
                 EXPECT_EQ(balance(Currency::Endurance), endurance + value);
                 break;
-            case SAIL_EVENT_SILVER: EXPECT_GT(balance(Currency::Silver), silver); break;
+            case SAIL_EVENT_SILVER:
+                EXPECT_GT(value, 0);
+                EXPECT_EQ(balance(Currency::Silver), silver + value);
+                break;
             case SAIL_EVENT_CURRENT:
                 EXPECT_EQ(reply["buffLst"][0]["type"], SAIL_BUFF_ATTACK) << reply["buffLst"];
                 break;
