@@ -52,6 +52,12 @@ void Supplies::recover() {
         Field<std::int64_t> start = periodStart(m_command, recovery);
         const std::int64_t periods = (m_command.nowSeconds() - start.get()) / recovery.period;
         start += periods * recovery.period;
+        // A recovery made here is told with the time to the next, so that a client that counts along starts
+        // its count anew instead of adding the same amount once more.
+        if (periods > 0) {
+            m_command.reply()[recovery.countdownKey] =
+                static_cast<int>(start.get() + recovery.period - m_command.nowSeconds());
+        }
         for (const Currency currency : recovery.currencies) {
             topUp(currency, static_cast<int>(periods) * recovery.amount);
         }

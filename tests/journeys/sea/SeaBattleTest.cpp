@@ -242,12 +242,20 @@ TEST_F(SeaBattleJourney, TheResultsOfBoardingsCloseTheBattle) {
         EXPECT_TRUE(isBackInHarbour());
     };
     confirmResult(&UIFactory::showKeltraLoseForm, text("Silver -120"), "KeltraLoseForm");
+    // Nothing lost is said so, not counted as "-0".
+    pushScreen();
+    ui().showKeltraLoseForm(object({{"oName", "Raider Flagship"}, {"fightCoin", 0}}));
+    expect(textKey("sea19"));
+    EXPECT_FALSE(sees(text("Silver -0")));
+    shot("KeltraLoseForm-nothing-lost");
+    tap(kOpenWater);
+    EXPECT_TRUE(isBackInHarbour());
     confirmResult(&UIFactory::showRobLoseForm, textKey("sea18"), "RobLoseForm");
     thePlayer().m_openInteractModel = true;
     confirmResult(&UIFactory::showKeltraWinForm, text("+120"), "KeltraWinForm");
     expectMessage("jiaohu4");
     wait(4);
-    EXPECT_EQ(m_closings, 3);
+    EXPECT_EQ(m_closings, 4);
 }
 
 // "Tap to continue" means a tap: the plate stays, whatever the time the player takes to read it.
