@@ -421,9 +421,10 @@ void HomeForm::runLightingAction(Widget* parent, const Placement& where, Widget*
 void HomeForm::onLightingActionEnd() {
     if (m_lightingImg) m_lightingImg->removeFromParent();
     m_lightingImg = nullptr;
-    // A player may have opened another form while the light played; the step then waits for the home form
-    // to be activated again, which runs it, so that no guidance stands over that form.
-    if (getRoot()->getActiveForm() != this) return;
+    // A player may have opened another form or screen while the light played; the step then waits for the
+    // home form to be activated again, which runs it, so that no guidance stands over that form, nor an
+    // overlay on the harbour below that screen, which would keep the home form from ever being activated.
+    if (getRoot()->getActiveForm() != this || gui::Desktop::currentRoot() != getRoot()) return;
     switch (tutorial::step()) {
         case 2: return onNewbieTask1();
         case 26: return onNewbieTask2();
