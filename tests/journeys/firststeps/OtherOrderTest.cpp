@@ -1,0 +1,100 @@
+// Lessons that the player has run ahead of, and lessons whose object has gone: the guide goes on from where
+// the role stands.
+#include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/MissionZone/MissionItem.h"
+#include "Classes/gui/scene/MissionZone/WorldForm.h"
+#include "Classes/gui/scene/smithy/StrengthForm.h"
+#include "Classes/gui/scene/task/TaskListForm.h"
+#include "Classes/gui/widget/CheckPoint.h"
+#include "server/model/Crew.h"
+#include "server/model/Teammate.h"
+#include "tests/journeys/firststeps/FirstStepsJourney.h"
+
+namespace {
+
+class OtherOrderJourney : public FirstStepsJourney {
+protected:
+    using FirstStepsJourney::FirstStepsJourney;
+
+    /// Taps through the story, the battle and its results, until its screen has gone.
+    void fightThrough() {
+        constexpr int kMostTaps = 200;
+        waitUntil("the battle", [] { return sees(ofClass("BattleForm")); });
+        for (int i = 0; i < kMostTaps && sees(ofClass("BattleForm")); ++i) {
+            wait(1);
+            if (sees(picture("all_queding.png"))) {
+                confirm();
+            } else {
+                tap(engine::Vec2{20, 320});
+            }
+        }
+        settle();
+    }
+
+    int sentCount(const std::string& command) { return static_cast<int>(requests(command).size()); }
+};
+
+// Explore tapped while its light plays leads to the world map before the lesson's hand: the player wins the
+// lesson's mission there alone, and back in the harbour the lesson goes on to its reward. The hand that the
+// light was to bring stays out of sight below the map instead of holding the harbour's guide for good.
+TEST_F(OtherOrderJourney, AMissionWonBeforeItsHandCameGoesOnToTheReward) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_03"}});
+    followUntil([] { return tutorial::step() == 49 && sees(ofClass<DialogForm>()); }, "the lesson's words");
+    // The words end, Explore lights up, and the player taps it at once.
+    for (int line = 0; line < 10 && sees(ofClass<DialogForm>()); ++line) tap(engine::Vec2{480, 320});
+    expectGone(ofClass<DialogForm>());
+    ASSERT_EQ(tutorial::step(), 50);
+    tap(picture("main_guanqia.png"));
+    form<WorldForm>();
+    settle();
+    tap(ofClass<CheckPoint>().showing(picture("quest_zhizhen.png")));
+    form<MissionForm>();
+    settle();
+    tap(ofClass<MissionItem>().showing(text("Washed Ashore")));
+    fightThrough();
+    ASSERT_TRUE(tasks().getIsTaskCompelte("quest_yd_03"));
+    shot("won-alone");
+    wait(2);
+    tap(picture("all_guanbianniu.png").within(ofClass<MissionForm>()));
+    expectGone(ofClass<MissionForm>());
+    tap(picture("quest_huicheng.png"));
+    form<TaskListForm>();
+    shot("reward-after-won-alone");
+    followToStep(100);
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_03"));
+    EXPECT_TRUE(holds("quest_yd_04"));
+}
+
+// The strengthening lesson finds its teammate without the gear that the bag's lesson put on: another who
+// wears a piece is chosen.
+TEST_F(OtherOrderJourney, TheStrengtheningLessonGoesOnWithATeammateWhoWearsAPiece) {
+    // The dressed teammate is no longer the first of the strip: one who wears nothing stands before.
+    takeUpAt({.savedStep = server::kStepDressed, .held = {"quest_yd_04", "quest_yd_05"}},
+             [](server::Command& command) {
+                 server::Ledger::lasting(command)["clientSet"]["newbieStep"] = "77";
+                 Json::Value& crew = command.state()["crew"];
+                 for (const server::Teammate& mate : server::Crew(command).all()) {
+                     const bool dressed = std::ranges::any_of(server::Teammate::kSlots, [&mate](auto slot) {
+                         return mate.equipment(slot).has_value();
+                     });
+                     crew[mate.id()]["level"] = dressed ? 1 : 5;
+                     crew[mate.id()]["exp"] = 0;
+                 }
+             });
+    followUntil([] { return sees(ofClass<StrengthForm>()); }, "the forge");
+    followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_05"); }, "a strengthened piece");
+    EXPECT_EQ(sentCount("upEquip"), 1);
+    shot("strengthened-another");
+}
+
+// Nobody wears anything: the gear lies in the bag, and the bag's lesson puts it on first.
+TEST_F(OtherOrderJourney, AStrengtheningLessonOfAnUndressedCrewTakesTheBagsLessonFirst) {
+    takeUpAt({.savedStep = 77, .held = {"quest_yd_04", "quest_yd_05"}});
+    followUntil([] { return sees(ofClass("TeammateInfoForm")); }, "the bag");
+    followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_05"); }, "a strengthened piece");
+    EXPECT_GE(sentCount("equipPut"), 1);
+    EXPECT_EQ(sentCount("upEquip"), 1);
+    shot("dressed-then-strengthened");
+}
+
+}  // namespace
