@@ -97,4 +97,26 @@ TEST_F(OtherOrderJourney, AStrengtheningLessonOfAnUndressedCrewTakesTheBagsLesso
     shot("dressed-then-strengthened");
 }
 
+// The harbour's hand on the bag stands while the player goes to the world map by another way and opens the
+// bag there, as the mission list's team button leads to it: the bag's own lesson dresses the crew. Back in
+// the harbour, a tap on the bag that the old hand still lifts takes it away, and the lessons go on from
+// there.
+TEST_F(OtherOrderJourney, AHarbourHandWhoseLessonWasDoneElsewhereGoesWithItsTap) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_04"}});
+    followUntil([] { return sees(picture("main_cangku.png").within(ofClass<NewbieForm>())); },
+                "the bag's hand");
+    ASSERT_EQ(tutorial::step(), 100);
+    UIFactory::showWorldScene();
+    form<WorldForm>();
+    settle();
+    ui().showTeammateInfoForm();
+    followToStep(105);
+    EXPECT_EQ(storedSetting("newbieStep"), "105");
+    expectGone(ofClass("TeammateInfoForm"));
+    tap(picture("quest_huicheng.png"));
+    form<HomeForm>();
+    followToStep(107);
+    shot("bag-done-elsewhere");
+}
+
 }  // namespace

@@ -346,6 +346,7 @@ void HomeForm::pointAt(Widget* target, POINT_DIRECTION side, int nextStep) {
     if (isWithin(target, m_backImg)) m_backImg->showFirst();
     bringIntoBar(target);
     m_guideForm.point(target, side);
+    m_guideFormStep = nextStep;
 }
 
 void HomeForm::bringIntoBar(const Widget* button) {
