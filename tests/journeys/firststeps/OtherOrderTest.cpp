@@ -40,9 +40,12 @@ protected:
 TEST_F(OtherOrderJourney, AMissionWonBeforeItsHandCameGoesOnToTheReward) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_03"}});
     followUntil([] { return tutorial::step() == 49 && sees(ofClass<DialogForm>()); }, "the lesson's words");
-    // The words end, Explore lights up, and the player taps it at once.
+    // The words end, Explore lights up, and the player taps it before the hand comes.
     for (int line = 0; line < 10 && sees(ofClass<DialogForm>()); ++line) tap(engine::Vec2{480, 320});
     expectGone(ofClass<DialogForm>());
+    ASSERT_EQ(tutorial::step(), 50);
+    // Near the light's end, so that it ends while the map fades in.
+    wait(1.5);
     ASSERT_EQ(tutorial::step(), 50);
     tap(picture("main_guanqia.png"));
     form<WorldForm>();
