@@ -120,6 +120,7 @@ void FormationForm::onSeattnMoveEnd(BaseObject* sender, const TouchArg& arg) {
     }
     readSeats();
     update();
+    checkLesson();
 }
 
 void FormationForm::readSeats() {
