@@ -7,6 +7,7 @@
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "server/model/Crew.h"
+#include "server/model/Formation.h"
 #include "server/model/Teammate.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
@@ -120,6 +121,24 @@ TEST_F(OtherOrderJourney, AHarbourHandWhoseLessonWasDoneElsewhereGoesWithItsTap)
     form<HomeForm>();
     followToStep(107);
     shot("bag-done-elsewhere");
+}
+
+// The formation's lesson seats a teammate from the bench. One dismissed from it leaves nobody to seat: the
+// hand carries a seated teammate to the free seat instead, and the lesson ends with the changed formation.
+TEST_F(OtherOrderJourney, TheFormationLessonWithNobodyOnTheBenchMovesASeatedTeammate) {
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}}, [](server::Command& command) {
+        server::Crew crew(command);
+        const std::vector<server::Formation::Place> seated = server::Formation(command).members();
+        for (const server::Teammate& mate : crew.all()) {
+            if (std::ranges::none_of(seated,
+                                     [&mate](const auto& place) { return place.teammate.id() == mate.id(); }))
+                crew.dismiss(mate.id());
+        }
+    });
+    followUntil([] { return sees(ofClass("FormationForm")); }, "the formation");
+    shot("formation-empty-bench");
+    followUntil([this] { return isFinishedOnServer("quest_lv_04"); }, "the formation's reward");
+    EXPECT_EQ(requests("setFormation").size(), 1u);
 }
 
 }  // namespace
