@@ -6,12 +6,23 @@
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "server/model/Formation.h"
 #include "server/model/Teammate.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
+
+/// Takes every piece of this kind out of both bags, as a sale or a melt would.
+void dropAll(server::Command& command, const std::string& resId) {
+    for (const server::BagKind kind : {server::ITEM_BAG, server::SHIP_BAG}) {
+        server::Bag bag(command, kind);
+        for (const server::Item& item : bag.items()) {
+            if (item.resId() == resId) bag.remove(item.toJson()["pos"].asInt());
+        }
+    }
+}
 
 class OtherOrderJourney : public FirstStepsJourney {
 protected:
@@ -139,6 +150,17 @@ TEST_F(OtherOrderJourney, TheFormationLessonWithNobodyOnTheBenchMovesASeatedTeam
     shot("formation-empty-bench");
     followUntil([this] { return isFinishedOnServer("quest_lv_04"); }, "the formation's reward");
     EXPECT_EQ(requests("setFormation").size(), 1u);
+}
+
+// The cannon's upgrade takes the copy that the fitting-out's lesson gave. Sold before the lesson, it leaves
+// an upgrade that cannot be paid: the lesson shows the way out, and the harbour goes on.
+TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCopyWasSoldShowsTheWayOut) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}},
+             [](server::Command& command) { dropAll(command, server::kLessonCannon); });
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); }, "the way out");
+    EXPECT_TRUE(sees(ofClass("EquipUpgradeForm")));
+    shot("upgrade-without-copy");
+    followUntil([] { return isHomeOnTop() && sees(ofClass<NewbieForm>()); }, "the harbour's next hand");
 }
 
 }  // namespace
