@@ -381,20 +381,25 @@ TEST_F(FirstStepsJourney, TheCannonIsBoughtMountedAndUpgradedWhereTheHandsPoint)
     EXPECT_TRUE(tasks().getIsTaskCompelte("quest_yd_12"));
 }
 
-// The prestige that the merchant's lesson counts on can be spent before it: the lesson then shows the way
-// out instead of a hand on a purchase that is refused.
-TEST_F(FirstStepsJourney, TheMerchantsLessonLetsAPlayerWithoutPrestigeLeave) {
+// The prestige that the merchant's lesson counts on can be spent before it, on the pub's sailors say: the
+// lesson then waits in a free harbour, instead of sending the player round the merchant and the shipyard for
+// a cannon that cannot be bought, and goes on once the player has the price.
+TEST_F(FirstStepsJourney, TheMerchantsLessonWaitsForThePrestigeOfItsCannon) {
     takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}},
              [](server::Command& command) { server::Wallet(command).set(server::Currency::Prestige, 0); });
-    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); },
-                "the merchant's exit");
-    EXPECT_TRUE(sees(ofClass("ShipEquipShopForm")));
-    EXPECT_EQ(tutorial::step(), 181);
-    EXPECT_FALSE(sees(picture("inventory_duihuan.png").within(ofClass<NewbieForm>())));
-    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
-    expectGone(ofClass("ShipEquipShopForm"));
-    // The harbour goes on to the shipyard.
-    expect(picture("main_chuanwu.png").within(ofClass<NewbieForm>()));
+    wait(5);
+    EXPECT_TRUE(isHomeOnTop());
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << dump();
+    shot("merchant-waits-for-prestige");
+    quit();
+
+    editRole(As::Beginner, [](server::Command& command) {
+        const int price = command.tables().record("item_config", server::kLessonCannon)["prestige"].asInt();
+        server::Wallet(command).set(server::Currency::Prestige, price);
+    });
+    login(As::Beginner);
+    followToStep(195);
+    expect(ofClass<TaskListForm>());
 }
 
 TEST_F(FirstStepsJourney, TheMerchantIsRescuedWhereTheHandPoints) {

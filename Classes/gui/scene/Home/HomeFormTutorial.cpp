@@ -20,6 +20,10 @@ constexpr int kFormationPulseTag = 111;
 constexpr int kStepForgeLeft = 81;
 // Where the bag's lesson has put the kit's gear on.
 constexpr int kStepDressed = 105;
+// The cannon's lesson from the light on the merchant to the dock after the purchase.
+constexpr int kStepLightMerchant = 176;
+constexpr int kStepAfterMerchant = 182;
+constexpr char kLessonCannon[] = "shipeq_cannon_02";
 constexpr int kStepShipBagLeft = 187;
 constexpr int kStepSailorsLeft = 212;
 // Where the friends' lesson ends, with the task list's reward.
@@ -67,6 +71,15 @@ int stepOf(const char* task, int last) {
     const int step = tutorial::step();
     if (step == last) ui().showTaskListForm();
     return step;
+}
+
+/// Whether the ship bag holds the cannon that the lesson mounts, or the player can buy it from the merchant.
+bool canGetTheLessonCannon() {
+    const std::vector<Item*> pieces = thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_SHIP_EQUIP);
+    if (std::ranges::any_of(pieces,
+                            [](const Item* piece) { return piece->queryStr("resID") == kLessonCannon; }))
+        return true;
+    return thePlayer().queryInt("prestige") >= json::asInt(tables().item(), kLessonCannon, "prestige");
 }
 
 }  // namespace
@@ -178,7 +191,13 @@ void HomeForm::onNewbieTask9() {
 // The first cannon.
 void HomeForm::onNewbieTask11() {
     takeUpIfLeftOpen(kStepShipBagLeft, "quest_yd_10");
-    resumeFrom(thePlayer().m_kitbag->getShipEquipNumofLevel0("shipeq_cannon_02") != 0 ? 182 : 170);
+    resumeFrom(thePlayer().m_kitbag->getShipEquipNumofLevel0(kLessonCannon) != 0 ? 182 : 170);
+    // Prestige spent first, at the pub say, leaves the merchant's cannon out of reach: the lesson waits with
+    // the harbour free, rather than showing the way to a purchase that would be refused, until the player has
+    // earned enough or has the gun by another way.
+    if (stepIsWithin(kStepLightMerchant, kStepAfterMerchant) && !tasks().getIsTaskCompelte("quest_yd_10") &&
+        !canGetTheLessonCannon())
+        return;
     switch (stepOf("quest_yd_10", 195)) {
         case 170:
             onBackGroundToFirst();
