@@ -6,6 +6,7 @@
 #include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
+#include "server/model/Crew.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
@@ -140,6 +141,36 @@ TEST_F(FirstStepsJourney, TheMerchantsLessonLeavesAStockThatStaysSold) {
                 "the merchant's exit");
     EXPECT_EQ(tutorial::step(), 181);
     EXPECT_TRUE(requests("shopping").empty());
+}
+
+// The cannon upgraded, the sailors' lesson seats Mira. With her dismissed and nobody else whose cabin is
+// open, it waits in a free harbour instead of sending the player round the shipyard to a seat that nobody can
+// take; a sailor for the helm takes the lesson on.
+TEST_F(FirstStepsJourney, TheSailorsLessonWithNobodyToSeatWaits) {
+    constexpr int kHelm = 1;
+    constexpr int kChapel = 4;  // the last cabin, which opens many levels later
+    const auto toCabin = [](int cabin) {
+        return [cabin](server::Command& command) {
+            Json::Value& crew = command.state()["crew"];
+            for (const std::string& id : crew.getMemberNames()) {
+                if (crew[id]["name"] == "Mira") {
+                    server::Crew(command).dismiss(id);
+                } else {
+                    crew[id]["subOcc"] = cabin;
+                }
+            }
+        };
+    };
+    takeUpAt({.savedStep = 206, .held = {"quest_yd_11", "quest_yd_12"}, .process = 1}, toCabin(kChapel));
+    wait(5);
+    EXPECT_TRUE(isHomeOnTop());
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << dump();
+    shot("sailors-lesson-waits");
+    quit();
+
+    editRole(As::Beginner, toCabin(kHelm));
+    login(As::Beginner);
+    followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_12"); }, "a sailor at the helm");
 }
 
 // A hero already at the tables makes the senior refresh ask first; the refresh that the answer sends lets go

@@ -1,7 +1,10 @@
 // The home screen's share of the tutorial. Each guide task owns a range of steps; an activation shows what
 // belongs to the step under way and moves it on. The steps in between belong to other screens.
 #include "Classes/MessageString.h"
+#include "Classes/entity/Dock/Cabin.h"
+#include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
+#include "Classes/entity/Dock/Ship.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
@@ -80,6 +83,24 @@ bool canGetTheLessonCannon() {
                             [](const Item* piece) { return piece->queryStr("resID") == kLessonCannon; }))
         return true;
     return thePlayer().queryInt("prestige") >= json::asInt(tables().item(), kLessonCannon, "prestige");
+}
+
+/// Whether the sailors' lesson has someone to seat: its own sailor ashore, or another who can take a free
+/// cabin of their trade on the first ship.
+bool isAnyoneToSeat() {
+    Dock& dock = thePlayer().currentDock();
+    if (dock.m_ships.empty()) return false;
+    const Ship& ship = *dock.m_ships.front();
+    const auto isTaken = [&ship](int cabin) {
+        return std::ranges::any_of(ship.m_cabins, [cabin](const auto& seat) {
+            return seat->queryInt("pos") == cabin && seat->getTeammate();
+        });
+    };
+    return std::ranges::any_of(thePlayer().currentTeam().teammates(), [&](const Teammate* teammate) {
+        const int trade = teammate->queryInt("subOcc");
+        return !teammate->m_inCabin && (teammate->queryStr("name") == tr("newbie13") ||
+                                        (dock.isCabinOpened(trade) && !isTaken(trade)));
+    });
 }
 
 }  // namespace
@@ -214,7 +235,13 @@ void HomeForm::onNewbieTask11() {
 void HomeForm::onNewbieTask12() {
     takeUpIfLeftOpen(kStepSailorsLeft, "quest_yd_12");
     resumeFrom(199);
-    if (tasks().getTaskProcess("quest_yd_12") == 1) setStep(206);
+    if (tasks().getTaskProcess("quest_yd_12") == 1) {
+        // The cannon upgraded, a player who has dismissed the lesson's sailor may have nobody whose cabin is
+        // open: the lesson waits with the harbour free, rather than sending the player round the shipyard to
+        // a seat that nobody can take, until they recruit one or rise to the next cabin.
+        if (!isAnyoneToSeat()) return;
+        setStep(206);
+    }
     if (stepIsWithin(224, 271)) saveStep(199);
     switch (stepOf("quest_yd_12", 220)) {
         case 199: setStep(200); return tell("quest_yd_12");
