@@ -120,6 +120,8 @@ void FormationForm::onSeattnMoveEnd(BaseObject* sender, const TouchArg& arg) {
     }
     readSeats();
     update();
+    // The lesson asks for the bench's teammate; only with nobody on the bench does a move between seats do.
+    if (!isBenchManned()) checkLesson();
 }
 
 void FormationForm::readSeats() {
