@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "server/StoredNumbers.h"
 #include "server/model/Bag.h"
 #include "server/model/Deeds.h"
 #include "server/model/Fleet.h"
@@ -53,12 +54,12 @@ int Captain::vipPower(const std::string& column) const {
 }
 
 int Captain::fightValue() const {
-    int total = 0;
+    std::int64_t total = 0;
     for (const auto& [seat, teammate] : Formation(m_command).members()) {
         total += teammate.attributes().fightValue();
     }
     if (const auto ship = Fleet(m_command).inUse()) total += ship->attributes().fightValue();
-    return total;
+    return saturated(total);
 }
 
 Json::Value Captain::pictureFor(const Role& viewer) const {

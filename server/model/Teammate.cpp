@@ -158,7 +158,8 @@ double Teammate::growthAt(int rank) const {
 }
 
 Attributes Teammate::attributesAt(int rank) const {
-    Attributes total = Attributes::from(config()).grown(1 + growthAt(rank) * (level - 1) / kLevelsPerGrowth);
+    Attributes total =
+        Attributes::from(config()).grown(1 + growthAt(rank) * (level - 1.0) / kLevelsPerGrowth);
     total += {.hp = cultivatedHp,
               .str = cultivatedStr,
               .def = cultivatedDef,
@@ -172,7 +173,8 @@ Attributes Teammate::attributesAt(int rank) const {
 
 int Teammate::sailingSkillValueAt(int skillLevel) const {
     const Json::Value& skill = m_command.tables().record("sub_occ", subOccupation.get());
-    return skill["base"].asInt() * quality() + skill["perLevel"].asInt() * (skillLevel - 1);
+    return saturated(std::int64_t{skill["base"].asInt()} * quality() +
+                     std::int64_t{skill["perLevel"].asInt()} * (std::int64_t{skillLevel} - 1));
 }
 
 void Teammate::describeAttributes(Json::Value& json) const {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/model/Captain.h"
 #include "server/model/Deeds.h"
 #include "server/model/Ledger.h"
@@ -174,10 +175,11 @@ void countTask(Command& command, const std::string& task, int times) {
         if (each["liveID"].asString() == task) done = &each;
     }
     if (!done) done = &progress.append(object({{"liveID", task}, {"count", 0}}));
-    const int counted = std::min(times, most - (*done)["count"].asInt());
+    const int counted =
+        saturated(std::min<std::int64_t>(times, std::int64_t{most} - (*done)["count"].asInt()));
     if (counted <= 0) return;
     (*done)["count"] = (*done)["count"].asInt() + counted;
-    today.number("score") += counted * entry["num"].asInt();
+    today.number("score") += saturated(std::int64_t{counted} * entry["num"].asInt());
     today.send({"liveList", "score"});
 }
 
