@@ -45,6 +45,12 @@ void checkSize(const std::string& replyText) {
     if (replyText.size() > kMaxReplySize) throw std::length_error("the reply is too large for the client");
 }
 
+/// The mark that the server's characters have been seeded.
+void checkOpened(const Json::Value& opened, Realm&, const Tables&) {
+    require(opened.isBool() && opened.asBool(), "it is no mark");
+}
+const SharedDocument kOpened{"opened", checkOpened};
+
 Json::Value acceptedReply(const char* key, int value) {
     Json::Value reply;
     reply["ackMsgFlag"] = ACK_OK;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Rules.h"
+#include "server/Utf8.h"
 #include "server/battle/Boarding.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
@@ -66,6 +67,19 @@ void earnSilver(Command& command, int perLevel) {
 }
 
 // The world channel
+
+/// Lines of a name and a sentence, texts that the channel can send as they stand.
+void checkWorldLines(const Json::Value& lines, Realm&, const Tables&) {
+    require(lines.isArray(), "the lines are no list");
+    for (const Json::Value& line : lines) {
+        require(line.isObject(), "a line is no object");
+        for (const char* key : {"name", "sentence"}) {
+            const Json::Value& text = line[key];
+            require(text.isString() && decodeUtf8(text.asString()),
+                    std::string("a line's ") + key + " is no text");
+        }
+    }
+}
 
 void openWorldChannel(Command& command) {
     command.realm().shared("worldChat") = command.tables().table("world_chat");
@@ -236,6 +250,7 @@ const Commands kCommands{{"openInteractModel", openInteractModel},
                          {"visitBox", visitBox},
                          {"expelKeltra", expelKeltra}};
 const Hook kWorldChannel{Moment::RealmOpened, openWorldChannel};
+const SharedDocument kWorldLines{"worldChat", checkWorldLines};
 const Hook kReadyFriends{Moment::RoleMadeReady, befriendReadyRole};
 const Hook kLogin{Moment::Login, sendCompany};
 const Hook kFarewell{Moment::RoleDeleted, partFromAll};
