@@ -1,5 +1,6 @@
 #include "server/Realm.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "server/JsonText.h"
 #include "server/Records.h"
 #include "server/Refusal.h"
+#include "server/StoredNumbers.h"
 
 namespace server {
 
@@ -155,6 +157,8 @@ std::vector<Role*> Realm::nearestInLevel(int level, std::size_t most, const Role
     std::vector<Role*> found;
     const int lowest = levelBound("SELECT min(level) FROM roles WHERE realm = ?");
     const int highest = levelBound("SELECT max(level) FROM roles WHERE realm = ?");
+    // A level beyond the roles' own looks from the nearest of them, so that the distances stay few.
+    level = std::clamp(level, lowest, std::max(lowest, highest));
     const auto atLevel = [this](int each) {
         return m_database.query("SELECT id, name FROM roles WHERE realm = ? AND level = ? ORDER BY id", m_id,
                                 each);
@@ -272,7 +276,7 @@ std::vector<Role*> Realm::allRoles(Rows ids) {
 
 int Realm::levelBound(const char* sql) {
     Rows rows = m_database.query(sql, m_id);
-    return rows.next() ? static_cast<int>(rows.integer(0)) : 0;
+    return rows.next() ? saturated(rows.integer(0)) : 0;
 }
 
 Role& Realm::load(std::int64_t id) {

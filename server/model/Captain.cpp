@@ -1,5 +1,6 @@
 #include "server/model/Captain.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "server/StoredNumbers.h"
@@ -26,7 +27,7 @@ Experience experienceOf(Command& command) {
 void Captain::gainExp(int amount) {
     const int lastLevel = level();
     merge(m_command.reply(), experienceOf(m_command).gain(amount, std::numeric_limits<int>::max()));
-    for (int reached = lastLevel + 1; reached <= level(); ++reached) celebrate(reached);
+    for (int reached = std::max(lastLevel, 0) + 1; reached <= level(); ++reached) celebrate(reached);
 }
 
 void Captain::celebrate(int newLevel) {

@@ -210,10 +210,11 @@ void fortuneCat(Command& command) {
     Ledger today = Ledger::today(command);
     Field<int> used = today.number("fortuneCatTimes");
     const Captain captain(command);
-    if (count > captain.vipPower("cat") - used.get()) decline("fail", 1);
-    const int highest = captain.vipPower("catMaxMoney");
-    int price = 0;
-    for (int k = 1; k <= count; ++k) price += std::min(kFortuneCatPriceStep * (used.get() + k), highest);
+    if (count > std::int64_t{captain.vipPower("cat")} - used.get()) decline("fail", 1);
+    const std::int64_t highest = captain.vipPower("catMaxMoney");
+    std::int64_t price = 0;
+    for (int k = 1; k <= count; ++k)
+        price += std::min(kFortuneCatPriceStep * (std::int64_t{used.get()} + k), highest);
     Wallet(command).charge(Currency::Gold, price);
     const int silver = command.tables().record("cat_levelAndCount", captain.level())["count"].asInt();
     Wallet(command).grant(Currency::Silver, static_cast<std::int64_t>(silver) * count);
