@@ -279,6 +279,9 @@ TEST_F(DamageTest, ASharedDocumentThatCannotBeReadKeepsOutOnlyWhatNeedsIt) {
         EXPECT_EQ(reply["ackMsgFlag"], ACK_STORAGE_FAULT) << needy.at("id") << " needs it";
         EXPECT_EQ(reply["file"], m_path);
     }
+    // Parting needs none of them: the role leaves the world, and the ladder that it cannot be taken off.
+    const Json::Value deleted = morgan.askGame({{"id", "deleteRole"}});
+    EXPECT_EQ(deleted["delSucc"], 1) << deleted["reason"];
     EXPECT_TRUE(document("worldChat") + document("arena") + document("opened") == damaged)
         << "the damaged documents are left as they are";
     EXPECT_EQ(damageLog.size(), 3u);
