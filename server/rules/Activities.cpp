@@ -102,9 +102,9 @@ int highestLordLevel(const Tables& tables) {
 void checkLord(const Json::Value& lord, Realm&, const Tables& tables) {
     require(lord.isObject(), "the lord is no object");
     constexpr int kMost = std::numeric_limits<int>::max();
-    storedNumber(lord["window"], 0, kMost, "his window");
-    storedNumber(lord["level"], 1, highestLordLevel(tables), "his level");
-    storedNumber(lord["wounds"], 0, kMost, "his wounds");
+    storedNumber(lord["window"], 0, kMost, "the window");
+    storedNumber(lord["level"], 1, highestLordLevel(tables), "the level");
+    storedNumber(lord["wounds"], 0, kMost, "the count of wounds");
 }
 
 /// The lord of this window, whom all the captains fight: his level, and the hit points that he has lost.
