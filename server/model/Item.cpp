@@ -1,5 +1,6 @@
 #include "server/model/Item.h"
 
+#include "server/StoredNumbers.h"
 #include "server/model/Document.h"
 
 namespace server {
@@ -100,13 +101,13 @@ Attributes Item::attributesAt(int level) const {
 }
 
 const Json::Value& Item::valuesAt(int level) const {
-    const std::string key =
-        "eValue_" + config()["type"].asString() + "_" + std::to_string(config()["strlevel"].asInt() + level);
+    const std::string key = "eValue_" + config()["type"].asString() + "_" +
+                            std::to_string(config()["strlevel"].asInt() + std::int64_t{level});
     return m_tables->record(type() == ItemType::Weapon ? "weapon_value" : "armor_value", key);
 }
 
 int Item::effectAt(int level) const {
-    return config()["effect"].asInt() + kEffectPerLevel * level;
+    return saturated(config()["effect"].asInt() + std::int64_t{kEffectPerLevel} * level);
 }
 
 Json::Value Item::shipValuesAt(int level) const {

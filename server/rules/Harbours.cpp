@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/Utf8.h"
 #include "server/battle/Boarding.h"
 #include "server/model/Captain.h"
@@ -61,7 +62,7 @@ void growCloser(Command& command, Role& host, int amount) {
 }
 
 void earnSilver(Command& command, int perLevel) {
-    const int silver = perLevel * command.role().level();
+    const int silver = saturated(std::int64_t{perLevel} * command.role().level());
     Wallet(command).grant(Currency::Silver, silver);
     command.reply()["earnCoin"] = silver;
 }
