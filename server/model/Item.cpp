@@ -51,7 +51,7 @@ bool Item::isShipEquipment() const {
 
 int Item::upgradePrice() const {
     if (isEquipment()) return valuesAt(upLevel)["coin"].asInt();
-    return kShipUpgradePrice * (upLevel + 1) * quality();
+    return saturated(kShipUpgradePrice * (upLevel + std::int64_t{1}) * quality());
 }
 
 int Item::upgradeCopies() const {
@@ -67,7 +67,7 @@ Json::Value Item::toJson() const {
                                {"quality", quality()}});
     if (isEquipment()) {
         const Attributes now = attributes();
-        const Attributes next = attributesAt(upLevel + 1);
+        const Attributes next = attributesAt(saturated(upLevel + std::int64_t{1}));
         merge(json, object({{"upLevel", upLevel},
                             {"upCoin", upgradePrice()},
                             {"str", now.str},
@@ -85,7 +85,7 @@ Json::Value Item::toJson() const {
                             {"upCoin", upgradePrice()},
                             {"upNeed", upgradeCopies()},
                             {"values", shipValuesAt(upLevel)},
-                            {"nValues", shipValuesAt(upLevel + 1)}}));
+                            {"nValues", shipValuesAt(saturated(upLevel + std::int64_t{1}))}}));
     } else if (type() == ItemType::ForgePlan) {
         // The forge reads these from the plan itself.
         for (const char* key : {"equipID", "equipname", "equiplevel", "materialID1"})

@@ -64,7 +64,7 @@ void startDay(Command& command) {
     // A role's first day has no cards, so that nothing covers the first steps of the tutorial.
     const bool firstDay = lastDay.get() == 0;
     Field<int> inARow = lasting.number("loginDCount");
-    inARow = lastDay.get() == today - 1 ? inARow.get() + 1 : 1;
+    inARow = lastDay.get() == today - 1 ? saturated(inARow.get() + std::int64_t{1}) : 1;
     lastDay = today;
 
     Ledger day = Ledger::today(command);

@@ -191,7 +191,9 @@ void prayer(Command& command) {
         today["canPrayer"] = 0;
     } else {
         growCloser(command, host, 2);
-        if (host.isSeeded()) today["prayer"] = std::min(kFullPool, today.number("prayer") + 1);
+        if (host.isSeeded())
+            today["prayer"] =
+                saturated(std::min<std::int64_t>(kFullPool, today.number("prayer") + std::int64_t{1}));
     }
     merge(command.reply(), object({{"rid", host.id}, {"prayer", marks}, {"canPrayer", 0}}));
 }
