@@ -267,7 +267,9 @@ Json::Value GameService::runCommand(Realm& realm, Role& role, const Params& para
 
 Json::Value GameService::deleteRole(Realm& realm, Role& role, const Account& account) {
     Command command = makeCommand(realm, role);
-    const std::int64_t waitMs = account.roleDeletedAt + kDeletionPauseMs - command.nowMs();
+    // A stored time beyond the present counts as the present, so that the pause stays within its length.
+    const std::int64_t deletedAt = std::clamp<std::int64_t>(account.roleDeletedAt, 0, command.nowMs());
+    const std::int64_t waitMs = deletedAt + kDeletionPauseMs - command.nowMs();
     if (account.roleDeletedAt != 0 && waitMs > 0) {
         Json::Value reply = acceptedReply("delSucc", 0);
         // The screen adds the day that has begun, so a full pause must stay just below its whole days.
