@@ -99,11 +99,13 @@ int highestLordLevel(const Tables& tables) {
 }
 
 /// His level, the hit points that he has lost and the window of the day in which he lost them.
-void checkLord(const Json::Value& lord, Realm&, const Tables& tables) {
+void checkLord(const Json::Value& lord, Realm&, const Tables&) {
     require(lord.isObject(), "the lord is no object");
     constexpr int kMost = std::numeric_limits<int>::max();
     storedNumber(lord["window"], 0, kMost, "the window");
-    storedNumber(lord["level"], 1, highestLordLevel(tables), "the level");
+    // A lord slain often enough stood above the top level in saved games of the last version: `lordOf`
+    // takes him down to it rather than calling his document damaged.
+    storedNumber(lord["level"], 1, kMost, "the level");
     storedNumber(lord["wounds"], 0, kMost, "the count of wounds");
 }
 
@@ -117,6 +119,8 @@ Json::Value& lordOf(Command& command) {
                                      highestLordLevel(command.tables()));
         lord = object({{"window", window}, {"level", level}, {"wounds", 0}});
     }
+    const int highest = highestLordLevel(command.tables());
+    if (lord["level"].asInt() > highest) lord["level"] = highest;
     return lord;
 }
 

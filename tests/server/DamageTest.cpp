@@ -304,8 +304,6 @@ const struct SharedDamage {
     {"arena", "objects for ids", R"([{"rid": "1"}])", "arenaRank"},
     {"arena", "an id that no role has", R"(["987654321"])", "arenaRank"},
     {"demonLord", "an array for the lord", R"([18, 0])", "showDevils"},
-    {"demonLord", "a level far beyond the table's", R"({"window": 1, "level": 2000000000, "wounds": 0})",
-     "showDevils"},
     {"demonLord", "wounds below zero", R"({"window": 1, "level": 18, "wounds": -5})", "showDevils"},
     {"opened", "a number for the mark", "7", nullptr},
 };
@@ -356,6 +354,34 @@ TEST_F(DamageTest, ASharedDocumentOfTheWrongShapeIsNamedWithItsFileOnlyWhereItIs
     // Each fault is one of the refusals with the file, never a rule that failed on the document.
     for (const std::string& fault : faults)
         EXPECT_NE(fault.find("the shared document"), std::string::npos) << fault;
+}
+
+// A lord slain more often than the levels go is no damage: saved games of the last version hold such lords,
+// and one stored far beyond the table fights at its top, with strength and hit points that are numbers.
+TEST_F(DamageTest, ALordStoredAboveTheTopLevelFightsAtItAndIsNoDamage) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const Json::Value made = morgan.askGame({{"id", "showDevils"}});
+    ASSERT_EQ(made["ackMsgFlag"], ACK_OK) << made["reason"];
+    Json::Value lord;
+    {
+        Rows row =
+            m_file.query("SELECT state FROM shared WHERE realm = ? AND name = 'demonLord'", REALM_READY);
+        ASSERT_TRUE(row.next());
+        lord = parseJsonText(row.text(0), "the lord");
+    }
+    for (const int level : {61, 2'000'000'000}) {
+        SCOPED_TRACE(level);
+        lord["level"] = level;
+        m_file.execute("UPDATE shared SET state = ? WHERE realm = ? AND name = 'demonLord'", toJsonText(lord),
+                       REALM_READY);
+        const Json::Value shown = morgan.askGame({{"id", "showDevils"}});
+        ASSERT_EQ(shown["ackMsgFlag"], ACK_OK) << shown["reason"];
+        EXPECT_EQ(shown["dLevel"], 60);
+        EXPECT_GT(shown["devStr"].asInt(), 0);
+        EXPECT_GT(shown["devHp"].asInt(), 0);
+    }
+    EXPECT_TRUE(faults.empty());
 }
 
 TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnTheOtherServer) {
