@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "tarsex/tarsex_gui/controls/MagicText.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -317,7 +318,24 @@ RowsList rowsOf(const engine::Node& node) {
     if (const auto* list = dynamic_cast<const gui::ScrollTreeView*>(&node)) return {list->getPanel(), false};
     if (const auto* list = dynamic_cast<const gui::ScrollView*>(&node))
         return {list->getPanel(), list->m_iDirection == gui::SCROLL_HORIZONTAL};
+    // A paged list's pages lie side by side, and the next may show at the edge of the one at rest.
+    if (const auto* list = dynamic_cast<const gui::PageView*>(&node)) return {list->getPanel(), true};
     return {nullptr, false};
+}
+
+/// What a row draws: a part of it may stand out of its box, as a plate wider than its card.
+Rect drawnExtent(const engine::Node& row) {
+    std::vector<Rect> boxes{row.worldBox()};
+    collectPictures(row, boxes);
+    float left = boxes.front().minX(), right = boxes.front().maxX();
+    float bottom = boxes.front().minY(), top = boxes.front().maxY();
+    for (const Rect& box : boxes) {
+        left = std::min(left, box.minX());
+        right = std::max(right, box.maxX());
+        bottom = std::min(bottom, box.minY());
+        top = std::max(top, box.maxY());
+    }
+    return {left, bottom, right - left, top - bottom};
 }
 
 // Rows that still show in part, by their kind and the catalogue row that shows them (any, where empty): the
@@ -343,7 +361,7 @@ void collectCutRows(const engine::Node& node, std::vector<CutRow>& cut) {
         const float slack = kTextSlack * windowFitScale();
         for (const engine::Node* row : list.panel->getChildren()) {
             if (!row->isVisible()) continue;
-            const Rect box = row->worldBox();
+            const Rect box = drawnExtent(*row);
             const bool shown = list.across
                                    ? box.maxX() > view.minX() + slack && box.minX() < view.maxX() - slack
                                    : box.maxY() > view.minY() + slack && box.minY() < view.maxY() - slack;
