@@ -339,14 +339,14 @@ Rect drawnExtent(const engine::Node& row) {
 }
 
 // Rows that still show in part, by their kind and the catalogue row that shows them (any, where empty): the
-// recharge offers and the VIP levels stand in rows taller than a third of their list, and the compose list's
-// reels stand a few points above its top by their offset.
+// first recharge's row and the VIP levels stand in rows taller than a third of their list, and the compose
+// list's reels stand a few points above its top by their offset.
 struct RowLeftInPart {
     std::string_view row;
     std::string_view opening;
 };
 constexpr RowLeftInPart kRowsLeftInPart[] = {
-    {"PutVIPItem", ""}, {"PutVIPFristItem", ""}, {"PowerVIPItem", ""}, {"EquipReelItem", "ComposeForm"}};
+    {"PutVIPFristItem", ""}, {"PowerVIPItem", ""}, {"EquipReelItem", "ComposeForm"}};
 
 struct CutRow {
     const engine::Node* list;
