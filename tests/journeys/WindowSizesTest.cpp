@@ -323,21 +323,6 @@ RowsList rowsOf(const engine::Node& node) {
     return {nullptr, false};
 }
 
-/// What a row draws: a part of it may stand out of its box, as a plate wider than its card.
-Rect drawnExtent(const engine::Node& row) {
-    std::vector<Rect> boxes{row.worldBox()};
-    collectPictures(row, boxes);
-    float left = boxes.front().minX(), right = boxes.front().maxX();
-    float bottom = boxes.front().minY(), top = boxes.front().maxY();
-    for (const Rect& box : boxes) {
-        left = std::min(left, box.minX());
-        right = std::max(right, box.maxX());
-        bottom = std::min(bottom, box.minY());
-        top = std::max(top, box.maxY());
-    }
-    return {left, bottom, right - left, top - bottom};
-}
-
 // Rows that still show in part, by their kind and the catalogue row that shows them (any, where empty): the
 // first recharge's row and the VIP levels stand in rows taller than a third of their list, and the compose
 // list's reels stand a few points above its top by their offset.
@@ -361,14 +346,24 @@ void collectCutRows(const engine::Node& node, std::vector<CutRow>& cut) {
         const float slack = kTextSlack * windowFitScale();
         for (const engine::Node* row : list.panel->getChildren()) {
             if (!row->isVisible()) continue;
-            const Rect box = drawnExtent(*row);
-            const bool shown = list.across
-                                   ? box.maxX() > view.minX() + slack && box.minX() < view.maxX() - slack
-                                   : box.maxY() > view.minY() + slack && box.minY() < view.maxY() - slack;
-            const bool whole = list.across
-                                   ? box.minX() >= view.minX() - slack && box.maxX() <= view.maxX() + slack
-                                   : box.minY() >= view.minY() - slack && box.maxY() <= view.maxY() + slack;
-            if (shown && !whole) cut.push_back({&node, row});
+            // A row shows in part where a picture of it reaches into the view and is cut by its edge: a row
+            // beyond the edge may draw a plate wider than itself into the view. A row whose own box lies in
+            // the view is whole, whatever glow stands out of it, and so is one whose margins alone stand out.
+            const auto within = [&](const Rect& part) {
+                return list.across ? part.minX() >= view.minX() - slack && part.maxX() <= view.maxX() + slack
+                                   : part.minY() >= view.minY() - slack && part.maxY() <= view.maxY() + slack;
+            };
+            const auto reachesIn = [&](const Rect& part) {
+                return list.across ? part.maxX() > view.minX() + slack && part.minX() < view.maxX() - slack
+                                   : part.maxY() > view.minY() + slack && part.minY() < view.maxY() - slack;
+            };
+            if (within(row->worldBox())) continue;
+            std::vector<Rect> pictures;
+            collectPictures(*row, pictures);
+            if (pictures.empty()) pictures.push_back(row->worldBox());
+            if (std::ranges::any_of(pictures,
+                                    [&](const Rect& part) { return reachesIn(part) && !within(part); }))
+                cut.push_back({&node, row});
         }
     }
     for (const engine::Node* child : node.getChildren()) collectCutRows(*child, cut);
