@@ -78,12 +78,13 @@ void FormationForm::onShowFinger() {
 }
 
 FormationSeatItem* FormationForm::lessonSeat() const {
-    // A free seat that is open at the player's level; in a full formation, which hides its empty seats, the
+    // A free seat that is open at the player's level; in a full formation, which shuts its empty seats, the
     // seat of one who can give up the place.
     const bool wantsEmpty = !isFull();
     const std::string& empty = thePlayer().m_battleArray->m_emptySeat;
     const auto fits = [wantsEmpty, &empty](const FormationSeatItem* seat) {
-        return seat->isVisible() && !seat->isLocked() && (seat->m_itemId == empty) == wantsEmpty;
+        return seat->isVisible() && !seat->isShut() && !seat->isLocked() &&
+               (seat->m_itemId == empty) == wantsEmpty;
     };
     FormationSeatItem* own = m_parts.seats[kLessonSeat];
     if (fits(own)) return own;
