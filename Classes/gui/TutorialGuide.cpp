@@ -1,6 +1,9 @@
 #include "Classes/gui/TutorialGuide.h"
 
+#include "Classes/entity/Item.h"
+#include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TaskList.h"
+#include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
 
 namespace tutorial {
@@ -28,6 +31,15 @@ void advance() {
 void saveStep(int next) {
     setStep(next);
     thePlayer().m_taskList->setClientSetNewbieStep(next);
+}
+
+int firstKitCell(const Teammate* wearer) {
+    for (const Item* item : thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_EQUIP)) {
+        const int pos = item->queryInt("pos");
+        if (pos != 0 && pos != 1) continue;
+        if (!wearer || !wearer->getEquipItem(item->queryInt("type"))) return pos;
+    }
+    return -1;
 }
 
 }  // namespace tutorial

@@ -13,6 +13,8 @@
 
 #include "Classes/gui/form/NewbieForm.h"
 
+class Teammate;
+
 namespace tutorial {
 
 // The step that the screens hand on to each other.
@@ -29,6 +31,12 @@ void setStep(int next);
 void advance();
 // Sets the step and has the server keep it.
 void saveStep(int next);
+
+// The bag's lesson puts on the kit's gear, which the first two cells of the bag hold: the first of these
+// cells with a piece of equipment, or -1. With `wearer`, only a piece for a place that the wearer leaves
+// empty counts: putting on another would only give back the piece worn there, a piece bought at the shop for
+// one, and the lesson would point at the cell for ever.
+int firstKitCell(const Teammate* wearer = nullptr);
 
 }  // namespace tutorial
 

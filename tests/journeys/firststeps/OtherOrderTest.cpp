@@ -112,6 +112,34 @@ TEST_F(OtherOrderJourney, AStrengtheningLessonOfAnUndressedCrewTakesTheBagsLesso
     shot("dressed-then-strengthened");
 }
 
+// Every piece of gear sold, worn or in the bag: nothing is left to strengthen, nor for the bag's lesson to
+// put on. The guide goes on to the second mission instead of handing the player between the forge and the
+// bag.
+TEST_F(OtherOrderJourney, WithoutAnyGearTheLessonsGoOnToTheSecondMission) {
+    takeUpAt({.savedStep = 77, .held = {"quest_yd_04", "quest_yd_05"}}, [](server::Command& command) {
+        server::Bag bag(command);
+        for (const server::Item& item : bag.items()) {
+            if (item.isEquipment()) bag.remove(item.toJson()["pos"].asInt());
+        }
+        for (server::Teammate mate : server::Crew(command).all()) {
+            for (const server::ItemType slot : server::Teammate::kSlots) mate.takeOff(slot);
+        }
+    });
+    bool forge = false;
+    bool bag = false;
+    followUntil(
+        [&] {
+            forge = forge || sees(ofClass<StrengthForm>());
+            bag = bag || sees(ofClass("TeammateInfoForm"));
+            return sees(ofClass("BattleForm"));
+        },
+        "the second mission's battle");
+    EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage01_2");
+    EXPECT_FALSE(forge) << "the forge has nothing to strengthen";
+    EXPECT_FALSE(bag) << "the bag has nothing to put on";
+    EXPECT_TRUE(requests("upEquip").empty());
+}
+
 // The harbour's hand on the bag stands while the player goes to the world map by another way and opens the
 // bag there, as the mission list's team button leads to it: the bag's own lesson dresses the crew. Back in
 // the harbour, a tap on the bag that the old hand still lifts takes it away, and the lessons go on from
@@ -153,14 +181,18 @@ TEST_F(OtherOrderJourney, TheFormationLessonWithNobodyOnTheBenchMovesASeatedTeam
 }
 
 // The cannon's upgrade takes the copy that the fitting-out's lesson gave. Sold before the lesson, it leaves
-// an upgrade that cannot be paid: the lesson shows the way out, and the harbour goes on.
+// an upgrade that cannot be paid: the lesson shows the way out, posts its sailor, and steps aside for the
+// payback voyage instead of coming round to the fitting-out again.
 TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCopyWasSoldShowsTheWayOut) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}},
              [](server::Command& command) { dropAll(command, server::kLessonCannon); });
     followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); }, "the way out");
     EXPECT_TRUE(sees(ofClass("EquipUpgradeForm")));
     shot("upgrade-without-copy");
-    followUntil([] { return isHomeOnTop() && sees(ofClass<NewbieForm>()); }, "the harbour's next hand");
+    followUntil([] { return sees(ofClass<SailForm>()); }, "the payback voyage");
+    EXPECT_EQ(requests("partnerToCabin").size(), 1u) << "the fitting-out came round again for another sailor";
+    EXPECT_EQ(storedTask("quest_yd_12"), 1) << "the sailor is posted, the upgrade waits for a copy";
+    EXPECT_TRUE(requests("upShipEquip").empty());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The home screen's share of the tutorial. Each guide task owns a range of steps; an activation shows what
 // belongs to the step under way and moves it on. The steps in between belong to other screens.
+#include <string_view>
+
 #include "Classes/MessageString.h"
 #include "Classes/entity/Dock/Cabin.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Dock/Ship.h"
+#include "Classes/entity/Dock/ShipEquip.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
@@ -103,6 +106,33 @@ bool isAnyoneToSeat() {
     });
 }
 
+/// Whether the fitting-out's upgrade is still to come but cannot be paid: the lesson's cannon on the first
+/// ship has not been upgraded, and the ship bag lacks the copies that its upgrade takes, as after the copy
+/// that the lesson gave was sold.
+bool isUpgradeOutOfReach() {
+    Dock& dock = thePlayer().currentDock();
+    if (dock.m_ships.empty()) return false;
+    for (const std::unique_ptr<ShipEquip>& equip : dock.m_ships.front()->m_equips) {
+        if (equip->queryStr("resID") != kLessonCannon) continue;
+        return equip->queryInt("upLevel") == 0 &&
+               thePlayer().m_kitbag->getShipEquipNumofLevel0(kLessonCannon) < equip->queryInt("upNeed");
+    }
+    return false;
+}
+
+/// Whether nothing that is left of a held lesson can be done with what the role has, as when the player has
+/// sold or melted what it works on: the guide goes on with the next held lesson instead of pointing at a
+/// screen that cannot do what the lesson asks, and comes back to this one once the role has what it needs.
+bool isOutOfReach(const char* task) {
+    if (tasks().getIsTaskCompelte(task)) return false;
+    // Nobody wears a piece for the forge, and the bag holds none of the kit that the bag's lesson puts on.
+    if (std::string_view(task) == "quest_yd_05") return !isAnyoneDressed() && tutorial::firstKitCell() < 0;
+    // The upgrade cannot be paid, and the sailor is posted or nobody can be.
+    if (std::string_view(task) == "quest_yd_12")
+        return isUpgradeOutOfReach() && (tasks().getTaskProcess(task) >= 1 || !isAnyoneToSeat());
+    return false;
+}
+
 }  // namespace
 
 void HomeForm::runTutorial() {
@@ -118,7 +148,7 @@ void HomeForm::runTutorial() {
         {"quest_lv_16", &HomeForm::onNewbieTask18},
     };
     for (const auto& [task, guide] : kGuideTasks) {
-        if (tasks().getTask(task)) return (this->*guide)();
+        if (tasks().getTask(task) && !isOutOfReach(task)) return (this->*guide)();
     }
 }
 
@@ -164,7 +194,9 @@ void HomeForm::onNewbieTask5() {
     if (!isAnyoneDressed() && tasks().getClientSetNewbieStep() < kStepDressed) return onNewbieTask4();
     takeUpIfLeftOpen(kStepForgeLeft, "quest_yd_05");
     resumeFrom(73);
-    if (stepIsWithin(97, 121)) saveStep(73);
+    // Beyond its own steps, as in the bag's lesson or in a later one that went on while nothing could be
+    // strengthened, the lesson starts again.
+    if (tutorial::step() > 93) saveStep(73);
     switch (stepOf("quest_yd_05", 93)) {
         case 73: setStep(74); return tell("quest_yd_05");
         case 74: setStep(75); return fly("quest_tiechui.png", m_upWeaponBtn, kFlyToPoint);
@@ -178,6 +210,9 @@ void HomeForm::onNewbieTask5() {
 void HomeForm::onNewbieTask4() {
     resumeFrom(97);
     if (isClientFlagSet("guidTask5") && tutorial::step() <= 104) saveStep(106);
+    // Without the kit in the bag, whether worn already or sold, the bag has nothing to put on: the lesson
+    // goes on to the mission.
+    if (stepIsWithin(97, 104) && tutorial::firstKitCell() < 0) saveStep(kStepDressed);
     switch (stepOf("quest_yd_04", 118)) {
         case 97: setStep(98); return tell("quest_yd_04");
         case 98: lightBarButton(m_wareBtn); return saveStep(99);
@@ -242,7 +277,9 @@ void HomeForm::onNewbieTask12() {
         if (!isAnyoneToSeat()) return;
         setStep(206);
     }
-    if (stepIsWithin(224, 271)) saveStep(199);
+    // Beyond its own steps, as in the payback voyage or in a later lesson that went on while the upgrade
+    // could not be paid, the lesson starts again.
+    if (tutorial::step() > 220) saveStep(199);
     switch (stepOf("quest_yd_12", 220)) {
         case 199: setStep(200); return tell("quest_yd_12");
         case 200:

@@ -26,18 +26,6 @@ Team& team() {
     return thePlayer().currentTeam();
 }
 
-/// The first piece of equipment in one of the first two cells of the bag, or -1. With `wearer`, only a piece
-/// for a place that the wearer leaves empty counts: putting on another would only give back the piece worn
-/// there, a piece bought at the shop for one, and the lesson would point at the cell for ever.
-int firstTutorialCell(const Teammate* wearer = nullptr) {
-    for (const Item* item : thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_EQUIP)) {
-        const int pos = item->queryInt("pos");
-        if (pos != 0 && pos != 1) continue;
-        if (!wearer || !wearer->getEquipItem(item->queryInt("type"))) return pos;
-    }
-    return -1;
-}
-
 }  // namespace
 
 void TeammateInfoForm::dropForm() {
@@ -153,8 +141,8 @@ void TeammateInfoForm::toConsolidateForm(const std::string& reelId) {
 
 void TeammateInfoForm::onNewbieTask() {
     if (tutorial::isAt(kTutorialStart)) {
-        int cell = firstTutorialCell(m_curTeammate);
-        if (cell < 0) cell = firstTutorialCell();
+        int cell = tutorial::firstKitCell(m_curTeammate);
+        if (cell < 0) cell = tutorial::firstKitCell();
         EquipBar* target = m_itemPageView ? m_itemPageView->cell(cell) : nullptr;
         if (!target) {
             tutorial::saveStep(kTutorialDone);
@@ -163,7 +151,7 @@ void TeammateInfoForm::onNewbieTask() {
         m_guide.point(target, POINT_LEFT);
         tutorial::setStep(kTutorialTapItem);
     } else if (tutorial::isAt(kTutorialPutOnSent)) {
-        if (firstTutorialCell(m_curTeammate) >= 0) {
+        if (tutorial::firstKitCell(m_curTeammate) >= 0) {
             tutorial::setStep(kTutorialStart);
             return onNewbieTask();
         }
