@@ -101,6 +101,19 @@ TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWhoCannotPayLeave) {
     EXPECT_GE(tutorial::step(), 131);
 }
 
+// A team filled with other recruits before the senior pub's lesson cannot take its hero on: the lesson points
+// at the way out instead of holding the player on a Recruit that only says the team is full.
+TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWithAFullTeamLeave) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}}, [](server::Command& command) {
+        server::Crew crew(command);
+        while (!crew.isTeamFull()) crew.recruit(server::Teammate::roll(command, "adv_rogue_1"));
+    });
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); }, "the pub's exit");
+    EXPECT_TRUE(sees(ofClass<PubForm>()));
+    EXPECT_TRUE(requests("recruit").empty());
+    shot("pub-exit-with-a-full-team");
+}
+
 // The day's rob times were spent before the show room's lesson and no more can be bought: the rob screen
 // points at its way out instead of holding the player on a Rob that is refused, and the lesson waits for
 // another day.

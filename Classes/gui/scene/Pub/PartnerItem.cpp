@@ -158,11 +158,7 @@ void PartnerItem::onAdventurerBtnClicked() {
 
 void PartnerItem::onRecruitBtnClicked() {
     if (!adventurer || !pub::canPayFor(*adventurer)) return;
-    Team& team = thePlayer().currentTeam();
-    if (pub::isTeamFull(team)) {
-        const Teammate* owned = team.getTeamateByResID(adventurer->queryStr("resID"));
-        if (!owned || adventurer->queryInt("quality") <= 2) return gui::showTipID("recruit04");
-    }
+    if (!pub::hasRoomFor(thePlayer().currentTeam(), *adventurer)) return gui::showTipID("recruit04");
     candidateName = adventurer->queryStr("name");
     pubIndex = adventurer->queryInt("idx");
     thePlayer().recruitPartner(pubIndex);

@@ -26,6 +26,12 @@ bool isTeamFull(const Team& team) {
     return team.m_inTeamCount == team.m_rank1MaxCount;
 }
 
+bool hasRoomFor(const Team& team, const RecruitableAdventurer& candidate) {
+    if (!isTeamFull(team)) return true;
+    const Teammate* owned = team.getTeamateByResID(candidate.queryStr("resID"));
+    return owned && candidate.queryInt("quality") > 2;
+}
+
 std::string heroQualityKey(const std::string& resID) {
     const std::string letter = json::asString(tables().playerNormal(), resID, "quality");
     const Json::Value& qualities = tables().quality();

@@ -25,6 +25,10 @@ bool canPayFor(const RecruitableAdventurer& candidate);
 /// Whether as many teammates are in the team as it holds.
 bool isTeamFull(const Team& team);
 
+/// Whether a card's recruit takes the candidate on: a full team takes only a hero above the second quality
+/// whom it already has.
+bool hasRoomFor(const Team& team, const RecruitableAdventurer& candidate);
+
 /// The key of quality.json whose letter "name1" is the hero's "quality" in player.json; "1" for none.
 std::string heroQualityKey(const std::string& resID);
 

@@ -327,9 +327,10 @@ void PubForm::onNewbieTask() {
             return DialogForm::play(getRoot(), "quest_yd_06", 1);
         case kStepPointAtRecruit:
             m_bTouchEnabled = true;
-            // Silver spent before the lesson cannot pay for the hero: the lesson shows the way out instead
-            // of a hand on a hire that would be refused.
-            if (!first->adventurer || !pub::canAfford(*first->adventurer)) {
+            // Silver spent before the lesson cannot pay for the hero, nor a team filled before it take him
+            // on: the lesson shows the way out instead of a hand on a hire that would be refused.
+            if (!first->adventurer || !pub::canAfford(*first->adventurer) ||
+                !pub::hasRoomFor(thePlayer().currentTeam(), *first->adventurer)) {
                 tutorial::setStep(kStepPointAtExitAgain);
                 return pointAtExit("newbieLater");
             }
