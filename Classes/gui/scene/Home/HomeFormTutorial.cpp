@@ -32,6 +32,8 @@ constexpr int kStepAfterMerchant = 182;
 constexpr char kLessonCannon[] = "shipeq_cannon_02";
 constexpr int kStepShipBagLeft = 187;
 constexpr int kStepSailorsLeft = 212;
+// The ship bag's way out of an upgrade that has nothing to work on.
+constexpr int kStepUpgradeLeft = 204;
 // Where the friends' lesson ends, with the task list's reward.
 constexpr int kStepFriendsReward = 430;
 
@@ -106,9 +108,9 @@ bool isAnyoneToSeat() {
     });
 }
 
-/// Whether the fitting-out's upgrade is still to come but cannot be paid: the lesson's cannon on the first
-/// ship has not been upgraded, and the ship bag lacks the copies that its upgrade takes, as after the copy
-/// that the lesson gave was sold.
+/// Whether the fitting-out's upgrade is still to come but cannot be done: the first ship no longer mounts the
+/// lesson's cannon, or it has not been upgraded and the ship bag lacks the copies that its upgrade takes, as
+/// after the copy that the lesson gave was sold.
 bool isUpgradeOutOfReach() {
     Dock& dock = thePlayer().currentDock();
     if (dock.m_ships.empty()) return false;
@@ -117,12 +119,14 @@ bool isUpgradeOutOfReach() {
         return equip->queryInt("upLevel") == 0 &&
                thePlayer().m_kitbag->getShipEquipNumofLevel0(kLessonCannon) < equip->queryInt("upNeed");
     }
-    return false;
+    return true;
 }
 
 /// Whether nothing that is left of a held lesson can be done with what the role has, as when the player has
 /// sold or melted what it works on: the guide goes on with the next held lesson instead of pointing at a
-/// screen that cannot do what the lesson asks, and comes back to this one once the role has what it needs.
+/// screen that cannot do what the lesson asks. Once the role has what it needs, this one takes over again
+/// from the steps of the lessons that follow it at once (the bag's lesson and its mission, the payback
+/// voyage).
 bool isOutOfReach(const char* task) {
     if (tasks().getIsTaskCompelte(task)) return false;
     // Nobody wears a piece for the forge, and the bag holds none of the kit that the bag's lesson puts on.
@@ -194,9 +198,7 @@ void HomeForm::onNewbieTask5() {
     if (!isAnyoneDressed() && tasks().getClientSetNewbieStep() < kStepDressed) return onNewbieTask4();
     takeUpIfLeftOpen(kStepForgeLeft, "quest_yd_05");
     resumeFrom(73);
-    // Beyond its own steps, as in the bag's lesson or in a later one that went on while nothing could be
-    // strengthened, the lesson starts again.
-    if (tutorial::step() > 93) saveStep(73);
+    if (stepIsWithin(97, 121)) saveStep(73);
     switch (stepOf("quest_yd_05", 93)) {
         case 73: setStep(74); return tell("quest_yd_05");
         case 74: setStep(75); return fly("quest_tiechui.png", m_upWeaponBtn, kFlyToPoint);
@@ -277,9 +279,9 @@ void HomeForm::onNewbieTask12() {
         if (!isAnyoneToSeat()) return;
         setStep(206);
     }
-    // Beyond its own steps, as in the payback voyage or in a later lesson that went on while the upgrade
-    // could not be paid, the lesson starts again.
-    if (tutorial::step() > 220) saveStep(199);
+    // The ship bag's way out of an upgrade with nothing to work on leads home: the sailors' part follows.
+    if (tutorial::isAt(kStepUpgradeLeft)) setStep(206);
+    if (stepIsWithin(224, 271)) saveStep(199);
     switch (stepOf("quest_yd_12", 220)) {
         case 199: setStep(200); return tell("quest_yd_12");
         case 200:
