@@ -1,5 +1,6 @@
 // What roles start with: a beginner, the ready role, and the seeded characters who stand in for other
 // players.
+#include <algorithm>
 #include <numeric>
 
 #include "server/Rules.h"
@@ -138,12 +139,33 @@ void startTutorial(Command& command, const Json::Value& kit) {
     for (const Json::Value& id : kit["tasks"]) Tasks(command).give(id.asString());
 }
 
-/// The kits name the fencer, the gunner and the ship as the story calls the player's own. Another captain's
-/// crew keep the names that they were recruited with, and the ship takes one of the names that the shipyard
-/// suggests, chosen by the captain's name so that the server's dice roll as they would without it.
+/// A kind of adventurer that differs from `kind` in its pictures only, or `kind` itself when there is none.
+std::string lookAlikeOf(const Tables& tables, const std::string& kind) {
+    constexpr const char* kPictures[] = {"headImg", "bodyImg"};
+    const Json::Value& kinds = tables.table("player");
+    const auto withoutPictures = [&](Json::Value row) {
+        for (const char* key : kPictures) row.removeMember(key);
+        row.removeMember("resID");
+        return row;
+    };
+    const Json::Value wanted = withoutPictures(kinds[kind]);
+    for (const std::string& other : kinds.getMemberNames()) {
+        const bool looksOther = std::ranges::none_of(
+            kPictures, [&](const char* key) { return kinds[other][key] == kinds[kind][key]; });
+        if (looksOther && withoutPictures(kinds[other]) == wanted) return other;
+    }
+    return kind;
+}
+
+/// The kits name the fencer, the gunner and the ship as the story calls the player's own. Another captain
+/// fights beside them in the same battle, so its crew are look-alikes of the kit's, as strong and rolled with
+/// the same dice, under the names that they were recruited with; and the ship takes one of the names that the
+/// shipyard suggests, chosen by the captain's name so that the server's dice roll as they would without it.
 Json::Value withNamesOfTheirOwn(Command& command, Json::Value kit) {
     for (Json::Value& kind : kit["crew"]) {
-        if (kind.isObject()) kind.removeMember("name");
+        if (!kind.isObject()) kind = object({{"resID", kind}});
+        kind.removeMember("name");
+        kind["resID"] = lookAlikeOf(command.tables(), kind["resID"].asString());
     }
     const Json::Value& names = command.tables().table("ship_name")["shipFirstName"];
     if (!names.isArray() || names.empty()) return kit;  // the ships keep the kit's names
@@ -203,6 +225,11 @@ void seedCharacters(Command& command) {
         giveKit(seeded, row);
         outfitCrew(seeded);
         outfitShip(seeded);
+        // A look that only other captains sail, so that a sea fight never shows the player's ship on both
+        // sides.
+        const std::string look = row["look"].asString();
+        require(command.tables().record("ship_avatar", look)["price"].asInt() == 0, look + " is on sale");
+        Fleet(seeded).inUse()->look = look;
     }
 }
 

@@ -77,6 +77,44 @@ TEST_F(SessionTest, OtherCaptainsSailAndFightUnderNamesOfTheirOwn) {
     EXPECT_GT(shipNames.size(), 1u);
 }
 
+// A rival stands beside the player on one screen: its ship beside the player's in a sea fight, its crew
+// facing the player's on deck. None wears the face of one of the new role's crew, nor sails a look that a
+// player's ship can wear.
+TEST_F(SessionTest, OtherCaptainsWearNoFaceOfTheNewCrewAndSailNoLookOfAPlayersShip) {
+    playBeginner();
+    const auto facesOf = [](Command& command) {
+        std::set<std::string> faces;
+        for (const Teammate& teammate : Crew(command).all()) {
+            for (const char* picture : {"headImg", "bodyImg"})
+                faces.insert(teammate.config()[picture].asString());
+        }
+        return faces;
+    };
+    const auto pictureOf = [this](const std::string& look) {
+        return tables().record("ship_avatar", look)["iconPath"].asString();
+    };
+    std::set<std::string> playersLooks;
+    for (const Json::Value& type : tables().table("ship_type"))
+        playersLooks.insert(pictureOf(type["defaultAvatar"].asString()));
+    for (const Json::Value& look : tables().table("ship_avatar")) {
+        if (look["price"].asInt() > 0) playersLooks.insert(look["iconPath"].asString());
+    }
+    apply([&](Command& command) {
+        const std::set<std::string> ownFaces = facesOf(command);
+        ASSERT_EQ(ownFaces.size(), 4u) << "the fencer and the gunner of the story";
+        const std::vector<Role*> captains = command.realm().seededRoles();
+        ASSERT_FALSE(captains.empty());
+        for (Role* captain : captains) {
+            Command theirs = command.as(*captain);
+            for (const std::string& face : facesOf(theirs))
+                EXPECT_FALSE(ownFaces.contains(face)) << captain->name() << " " << face;
+            for (const Ship& ship : Fleet(theirs).all())
+                EXPECT_FALSE(playersLooks.contains(pictureOf(ship.look.get())))
+                    << captain->name() << " " << ship.look.get();
+        }
+    });
+}
+
 TEST_F(SessionTest, SuppliesComeBackWithTimeUpToTheirMaximum) {
     playBeginner();
     apply([](Command& command) {

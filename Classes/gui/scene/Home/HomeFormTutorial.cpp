@@ -194,8 +194,12 @@ void HomeForm::onNewbieTask3() {
 // Strengthening.
 void HomeForm::onNewbieTask5() {
     // It strengthens what the bag's lesson put on. A player who met the crabs before that lesson, or whose
-    // dressed teammate has left with the gear, takes the bag's lesson first and comes back here dressed.
-    if (!isAnyoneDressed() && tasks().getClientSetNewbieStep() < kStepDressed) return onNewbieTask4();
+    // dressed teammate has left with the gear, takes the bag's lesson first, while its task is held, and
+    // comes back here dressed; once that task is claimed the forge's own lesson goes on with what is worn.
+    if (!isAnyoneDressed() && tasks().getTask("quest_yd_04") &&
+        tasks().getClientSetNewbieStep() < kStepDressed) {
+        return onNewbieTask4();
+    }
     takeUpIfLeftOpen(kStepForgeLeft, "quest_yd_05");
     resumeFrom(73);
     if (stepIsWithin(97, 121)) saveStep(73);
