@@ -3,6 +3,7 @@
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
+#include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
@@ -139,6 +140,29 @@ TEST_F(OtherOrderJourney, WithoutAnyGearTheLessonsGoOnToTheSecondMission) {
     EXPECT_FALSE(forge) << "the forge has nothing to strengthen";
     EXPECT_FALSE(bag) << "the bag has nothing to put on";
     EXPECT_TRUE(requests("upEquip").empty());
+}
+
+// The second mission won and claimed while its rematch's strengthening was still open, and the gear taken off
+// again: the bag's lesson is over, and the forge has nothing worn to strengthen. The guide goes on to the pub
+// instead of sending the player round the forge's way out for good.
+TEST_F(OtherOrderJourney, WithNothingWornAfterTheBagsLessonTheGuideGoesOnToThePub) {
+    takeUpAt({.savedStep = 77, .held = {"quest_yd_05", "quest_yd_06"}}, [](server::Command& command) {
+        server::Bag bag(command);
+        for (server::Teammate mate : server::Crew(command).all()) {
+            for (const server::ItemType slot : server::Teammate::kSlots) {
+                if (auto piece = mate.takeOff(slot)) bag.put(*piece);
+            }
+        }
+    });
+    bool forge = false;
+    followUntil(
+        [&] {
+            forge = forge || sees(ofClass<StrengthForm>());
+            return sees(ofClass<PubForm>());
+        },
+        "the pub");
+    EXPECT_FALSE(forge) << "the forge has nothing worn to strengthen";
+    EXPECT_TRUE(holds("quest_yd_05"));
 }
 
 // The harbour's hand on the bag stands while the player goes to the world map by another way and opens the

@@ -1,3 +1,4 @@
+#include "server/model/Crew.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -8,6 +9,7 @@ struct Lesson {
     int savedStep;
     int lastStep;
     const char* pointedAt;  ///< null when no overlay is left
+    bool dressed = false;   ///< the first teammate wears a sword, which the forge's lesson strengthens
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) {
@@ -16,15 +18,19 @@ void PrintTo(const Lesson& lesson, std::ostream* out) {
 
 class TutorialJourney : public HomeJourney, public testing::WithParamInterface<Lesson> {
 protected:
-    void takeUp(const char* task, int savedStep) {
-        editRole(As::Beginner, [](server::Command& command) { command.state()["level"] = 16; });
-        arriveOnGuideTask(task, std::to_string(savedStep));
+    void takeUp(const Lesson& lesson) {
+        editRole(As::Beginner, [&lesson](server::Command& command) {
+            command.state()["level"] = 16;
+            if (lesson.dressed)
+                server::Crew(command).all().front().wear(server::Item::create(command, "jswq_01"));
+        });
+        arriveOnGuideTask(lesson.task, std::to_string(lesson.savedStep));
     }
 };
 
 TEST_P(TutorialJourney, GuidanceLeadsToItsButton) {
     const Lesson& lesson = GetParam();
-    takeUp(lesson.task, lesson.savedStep);
+    takeUp(lesson);
     followGuide();
     EXPECT_EQ(tutorial::step(), lesson.lastStep);
     ASSERT_EQ(all<NewbieForm>().size(), lesson.pointedAt ? 1u : 0u);
@@ -43,7 +49,7 @@ constexpr Lesson kLessons[] = {
     {"quest_yd_01", 0, 3, "main_chuanwu.png"},
     {"quest_yd_02", 0, 27, "main_jiuguan.png"},
     {"quest_yd_03", 0, 51, "main_guanqia.png"},
-    {"quest_yd_05", 100, 78, "main_qianghua.png"},
+    {"quest_yd_05", 100, 78, "main_qianghua.png", true},
     {"quest_yd_04", 0, 100, "main_cangku.png"},
     {"quest_yd_04", 106, 107, "main_guanqia.png"},
     {"quest_yd_06", 0, 125, "main_jiuguan.png"},

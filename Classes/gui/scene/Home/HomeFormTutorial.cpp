@@ -129,8 +129,10 @@ bool isUpgradeOutOfReach() {
 /// voyage).
 bool isOutOfReach(const char* task) {
     if (tasks().getIsTaskCompelte(task)) return false;
-    // Nobody wears a piece for the forge, and the bag holds none of the kit that the bag's lesson puts on.
-    if (std::string_view(task) == "quest_yd_05") return !isAnyoneDressed() && tutorial::firstKitCell() < 0;
+    // Nobody wears a piece for the forge, and the bag's lesson cannot put one on: the bag holds none of the
+    // kit, or that lesson's task has been claimed.
+    if (std::string_view(task) == "quest_yd_05")
+        return !isAnyoneDressed() && (tutorial::firstKitCell() < 0 || !tasks().getTask("quest_yd_04"));
     // The upgrade cannot be paid, and the sailor is posted or nobody can be.
     if (std::string_view(task) == "quest_yd_12")
         return isUpgradeOutOfReach() && (tasks().getTaskProcess(task) >= 1 || !isAnyoneToSeat());
