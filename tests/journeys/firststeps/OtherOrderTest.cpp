@@ -165,6 +165,16 @@ TEST_F(OtherOrderJourney, WithNothingWornAfterTheBagsLessonTheGuideGoesOnToThePu
     EXPECT_TRUE(holds("quest_yd_05"));
 }
 
+// A strengthening lesson that stepped aside while nothing was worn finds the role dressed again only once it
+// has gone on to the merchant's rescue: that lesson's guide goes on, instead of a harbour that guides
+// nothing.
+TEST_F(OtherOrderJourney, AStrengtheningLessonLeftBehindLetsTheLaterLessonGuide) {
+    takeUpAt({.savedStep = 146, .held = {"quest_yd_09", "quest_yd_05"}});
+    ASSERT_TRUE(holds("quest_yd_05"));
+    followToStep(148);
+    EXPECT_EQ(tutorial::step(), 148);
+}
+
 // The harbour's hand on the bag stands while the player goes to the world map by another way and opens the
 // bag there, as the mission list's team button leads to it: the bag's own lesson dresses the crew. Back in
 // the harbour, a tap on the bag that the old hand still lifts takes it away, and the lessons go on from

@@ -34,6 +34,9 @@ constexpr int kStepShipBagLeft = 187;
 constexpr int kStepSailorsLeft = 212;
 // The ship bag's way out of an upgrade that has nothing to work on.
 constexpr int kStepUpgradeLeft = 204;
+// The last steps from which the strengthening and the fitting-out's lessons take over again.
+constexpr int kStepLastOfTheBagsLesson = 121;
+constexpr int kStepLastOfTheVoyage = 271;
 // Where the friends' lesson ends, with the task list's reward.
 constexpr int kStepFriendsReward = 430;
 
@@ -126,16 +129,24 @@ bool isUpgradeOutOfReach() {
 /// sold or melted what it works on: the guide goes on with the next held lesson instead of pointing at a
 /// screen that cannot do what the lesson asks. Once the role has what it needs, this one takes over again
 /// from the steps of the lessons that follow it at once (the bag's lesson and its mission, the payback
-/// voyage).
+/// voyage); a role that has gone on beyond them, its lesson having stepped aside, is guided on by the next.
 bool isOutOfReach(const char* task) {
-    if (tasks().getIsTaskCompelte(task)) return false;
-    // Nobody wears a piece for the forge, and the bag's lesson cannot put one on: the bag holds none of the
-    // kit, or that lesson's task has been claimed.
-    if (std::string_view(task) == "quest_yd_05")
-        return !isAnyoneDressed() && (tutorial::firstKitCell() < 0 || !tasks().getTask("quest_yd_04"));
-    // The upgrade cannot be paid, and the sailor is posted or nobody can be.
-    if (std::string_view(task) == "quest_yd_12")
-        return isUpgradeOutOfReach() && (tasks().getTaskProcess(task) >= 1 || !isAnyoneToSeat());
+    const int standing = std::max(tutorial::step(), tasks().getClientSetNewbieStep());
+    if (std::string_view(task) == "quest_yd_05") {
+        if (standing > kStepLastOfTheBagsLesson) return true;
+        // Nobody wears a piece for the forge, and the bag's lesson cannot put one on: the bag holds none of
+        // the kit, or that lesson's task has been claimed.
+        return !tasks().getIsTaskCompelte(task) && !isAnyoneDressed() &&
+               (tutorial::firstKitCell() < 0 || !tasks().getTask("quest_yd_04"));
+    }
+    if (std::string_view(task) == "quest_yd_12") {
+        // With one fitting done and a sailor to post, the sailors' part takes over from anywhere.
+        const int process = tasks().getTaskProcess(task);
+        if (process != 1 && standing > kStepLastOfTheVoyage) return true;
+        // The upgrade cannot be done, and the sailor is posted or nobody can be.
+        return !tasks().getIsTaskCompelte(task) && isUpgradeOutOfReach() &&
+               (process >= 1 || !isAnyoneToSeat());
+    }
     return false;
 }
 
@@ -154,7 +165,10 @@ void HomeForm::runTutorial() {
         {"quest_lv_16", &HomeForm::onNewbieTask18},
     };
     for (const auto& [task, guide] : kGuideTasks) {
-        if (tasks().getTask(task) && !isOutOfReach(task)) return (this->*guide)();
+        if (!tasks().getTask(task)) continue;
+        if (!isOutOfReach(task)) return (this->*guide)();
+        // As a lesson's own start would, so that the screens see the step that the server keeps.
+        raiseStepTo(tasks().getClientSetNewbieStep());
     }
 }
 
@@ -204,7 +218,7 @@ void HomeForm::onNewbieTask5() {
     }
     takeUpIfLeftOpen(kStepForgeLeft, "quest_yd_05");
     resumeFrom(73);
-    if (stepIsWithin(97, 121)) saveStep(73);
+    if (stepIsWithin(97, kStepLastOfTheBagsLesson)) saveStep(73);
     switch (stepOf("quest_yd_05", 93)) {
         case 73: setStep(74); return tell("quest_yd_05");
         case 74: setStep(75); return fly("quest_tiechui.png", m_upWeaponBtn, kFlyToPoint);
@@ -287,7 +301,7 @@ void HomeForm::onNewbieTask12() {
     }
     // The ship bag's way out of an upgrade with nothing to work on leads home: the sailors' part follows.
     if (tutorial::isAt(kStepUpgradeLeft)) setStep(206);
-    if (stepIsWithin(224, 271)) saveStep(199);
+    if (stepIsWithin(224, kStepLastOfTheVoyage)) saveStep(199);
     switch (stepOf("quest_yd_12", 220)) {
         case 199: setStep(200); return tell("quest_yd_12");
         case 200:
