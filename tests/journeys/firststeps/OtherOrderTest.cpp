@@ -231,16 +231,16 @@ TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCopyWasSoldShowsTheWayOut) {
 }
 
 // The lesson's cannon taken off the ship leaves the upgrade nothing to work on: the ship bag's way out leads
-// on to the sailors' part, and from there to the payback voyage, instead of to a harbour that has lost the
-// lesson.
+// on to the sailors' part, whose two fittings finish the task, and from there to the payback voyage, instead
+// of to a harbour that has lost the lesson.
 TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCannonWasTakenOffGoesOnToTheSailors) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, [](server::Command& command) {
         server::Ship ship = *server::Fleet(command).inUse();
         server::Bag(command, server::SHIP_BAG).put(*ship.unmount(server::kLessonGunMount));
     });
     followUntil([] { return sees(ofClass<SailForm>()); }, "the payback voyage");
-    EXPECT_EQ(requests("partnerToCabin").size(), 1u);
-    EXPECT_EQ(storedTask("quest_yd_12"), 1) << "the sailor is posted, the upgrade waits for the cannon";
+    EXPECT_FALSE(requests("partnerToCabin").empty());
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_12"));
     EXPECT_TRUE(requests("upShipEquip").empty());
 }
 

@@ -111,9 +111,9 @@ bool isAnyoneToSeat() {
     });
 }
 
-/// Whether the fitting-out's upgrade is still to come but cannot be done: the first ship no longer mounts the
-/// lesson's cannon, or it has not been upgraded and the ship bag lacks the copies that its upgrade takes, as
-/// after the copy that the lesson gave was sold.
+/// Whether the fitting-out's upgrade is still to come but cannot be paid: the lesson's cannon on the first
+/// ship has not been upgraded, and the ship bag lacks the copies that its upgrade takes, as after the copy
+/// that the lesson gave was sold. A ship without that cannon tells nothing of what the fittings done were.
 bool isUpgradeOutOfReach() {
     Dock& dock = thePlayer().currentDock();
     if (dock.m_ships.empty()) return false;
@@ -122,7 +122,7 @@ bool isUpgradeOutOfReach() {
         return equip->queryInt("upLevel") == 0 &&
                thePlayer().m_kitbag->getShipEquipNumofLevel0(kLessonCannon) < equip->queryInt("upNeed");
     }
-    return true;
+    return false;
 }
 
 /// Whether nothing that is left of a held lesson can be done with what the role has, as when the player has
