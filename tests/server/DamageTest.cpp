@@ -55,6 +55,12 @@ const struct Damage {
     {"a number that is a text",
      [](const std::string& text) { return revalued(text, "\"weapon\"", "upLevel", "\"eight\""); }},
     {"a document that is no role's", [](const std::string&) { return std::string("[1,2]"); }},
+    {"a member nested deeper than the reader goes",
+     [](const std::string& text) {
+         return "{\"deep\":" + std::string(5000, '[') + std::string(5000, ']') + "," + text.substr(1);
+     }},
+    {"a teammate's name that is not UTF-8",
+     [](const std::string& text) { return replaced(text, "\"crew\"", "\"name\":\"", "\"name\":\"\xc3"); }},
 };
 
 /// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
@@ -191,7 +197,8 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
     // Five of the ready role's friends and a rival of its reports; all are on the ladder and hold treasure.
     // Each is damaged in a way of its own, and stays so.
-    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin", "Dunstan", "Halvard"};
+    const char* const captains[] = {"Anouk",   "Barnaby", "Calypso", "Corwin",
+                                    "Dunstan", "Halvard", "Ferran",  "Imogen"};
     static_assert(std::size(captains) == std::size(kDamages));
     EXPECT_TRUE(m_server.roleState(morgan.roleId)["privateLines"].isMember(idOf("Anouk")))
         << "the first has left a line";
