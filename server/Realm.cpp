@@ -215,8 +215,11 @@ void Realm::save() {
 }
 
 void Realm::saveRole(std::int64_t id, const Loaded<Role>& role) {
+    const std::string text = toJsonText(role.current.state);
     m_database.execute("UPDATE roles SET name = ?, level = ?, state = ? WHERE id = ?", role.current.name(),
-                       std::int64_t{role.current.level()}, toJsonText(role.current.state), id);
+                       std::int64_t{role.current.level()}, text, id);
+    // What the rules made of a sound record is sound.
+    if (m_sound) m_sound->add(id, text);
     const auto piecesOf = [](const Json::Value& state) -> const Json::Value& {
         return state["lasting"]["treasureSet"];
     };
@@ -261,7 +264,7 @@ void Realm::refuseDamaged(std::int64_t id) const {
     if (m_damaged.contains(id)) throw DamagedRecord(recordOf(id), "it was found damaged before");
 }
 
-Role Realm::fromRow(std::int64_t id, const Rows& row) const {
+Role Realm::fromRow(std::int64_t id, const Rows& row) {
     Role role;
     role.id = std::to_string(id);
     role.account = row.integer(0);
@@ -272,6 +275,13 @@ Role Realm::fromRow(std::int64_t id, const Rows& row) const {
             for (const std::string& key : set->second[section].getMemberNames())
                 role.state[section][key] = set->second[section][key];
         }
+    }
+    if (m_check && !(m_sound && m_sound->contains(id, row.text(1)))) {
+        checkRecord(recordOf(id), [&] {
+            Role copy = role;
+            m_check(*this, copy);
+        });
+        if (m_sound) m_sound->add(id, row.text(1));
     }
     return role;
 }

@@ -63,12 +63,46 @@ const struct Damage {
      [](const std::string& text) { return replaced(text, "\"crew\"", "\"name\":\"", "\"name\":\"\xc3"); }},
 };
 
-/// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
-/// harbour or a fight reads, and a card may not.
+/// Damage in a record that is sound JSON of a sound shape, in what the commands count with and look up: what
+/// a login alone does not judge.
 const struct DeepDamage {
     const char* what;
     std::function<bool(Json::Value&)> apply;  ///< False when the role has nothing of the kind.
-} kDeepDamages[] = {
+} kCountDamages[] = {
+    {"a wallet count below zero",
+     [](Json::Value& state) {
+         state["wallet"]["coin"] = -1;
+         return true;
+     }},
+    {"an offer of the ship shop of no item",
+     [](Json::Value& state) {
+         Json::Value& shop = state["shipShop"];
+         if (!shop.isMember("offers")) {
+             shop = parseJsonText(R"({"offers": [], "refreshAt": 0, "volume": 0, "serial": 0})", "a shop");
+         }
+         shop["offers"].append(
+             parseJsonText(R"({"resID": "", "shopItemID": "se9", "sold": false})", "an offer"));
+         return true;
+     }},
+    {"a ship in use that the fleet lacks",
+     [](Json::Value& state) {
+         if (state["ships"].empty()) return false;
+         state["shipInUse"] = state["shipInUse"].asString() + "7";
+         return true;
+     }},
+    {"a teammate kept under an id of another",
+     [](Json::Value& state) {
+         for (Json::Value& teammate : state["crew"]) {
+             teammate["pID"] = teammate["pID"].asString() + "1";
+             return true;
+         }
+         return false;
+     }},
+};
+
+/// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
+/// harbour or a fight reads, and a card may not.
+const DeepDamage kDeepDamages[] = {
     {"a teammate on the bench of a misspelt kind",
      [](Json::Value& state) {
          std::set<std::string> busy;
@@ -322,6 +356,7 @@ TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnThe
     };
     for (const Damage& each : kDamages) refusesTheDamage(each);
     for (const DeepDamage& each : kDeepDamages) refusesTheDamage(each);
+    for (const DeepDamage& each : kCountDamages) refusesTheDamage(each);
 }
 
 TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThePlayer) {
