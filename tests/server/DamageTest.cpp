@@ -407,6 +407,57 @@ TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThe
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    // Whatever a screen opened before the damage may still send about the friend. A friend who has gone is
+    // refused with a member that the screen explains, or as one who cannot be chosen.
+    const struct Ask {
+        ParamMap request;
+        const char* named;  ///< The parameter that names the friend.
+        const char* key;
+        int value;
+    } asks[] = {
+        {{{"id", "visitFriend"}, {"type", "0"}}, "friendRid", "findFail", 9},
+        {{{"id", "getFriendInfo"}}, "friendID", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "prayer"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "visitBox"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "expelKeltra"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "sendFriendGift"}}, "friendRid", "sendFail", 1},
+        {{{"id", "chat"}, {"sentence", "Ahoy"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "friendsReq"}, {"type", "4"}}, "friendRid", "findFail", 1},
+    };
+    const auto answersAsGone = [&](const std::string& captain) {
+        for (const Ask& ask : asks) {
+            ParamMap request = ask.request;
+            request[ask.named] = captain;
+            const Json::Value reply = morgan.askGame(request);
+            EXPECT_EQ(reply[ask.key], ask.value) << request.at("id") << ": " << reply["reason"];
+        }
+    };
+    {
+        SCOPED_TRACE("a friend deleted since");
+        const std::string gone = idOf("Ferran");
+        m_file.execute("DELETE FROM roles WHERE id = ?", gone);
+        answersAsGone(gone);
+        EXPECT_EQ(damageLog, std::vector<std::string>{});
+    }
+    const std::pair<const char*, std::function<void(const std::string&)>> damaged[] = {
+        {"Anouk", [&](const std::string& id) { damage(id, kDamages[0]); }},
+        {"Barnaby", [&](const std::string& id) { damage(id, kDamages[6]); }},
+        {"Calypso", [&](const std::string& id) { damage(id, kCountDamages[0]); }},
+    };
+    for (const auto& [name, apply] : damaged) {
+        const std::string captain = idOf(name);
+        SCOPED_TRACE(name);
+        apply(captain);
+        answersAsGone(captain);
+    }
+    EXPECT_EQ(damageLog.size(), std::size(damaged));
+    EXPECT_EQ(morgan.askGame({{"id", "openInteractModel"}})["ackMsgFlag"], ACK_OK);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 TEST_F(DamageTest, AFriendListIsFullByTheFriendsThatItShows) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
