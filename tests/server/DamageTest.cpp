@@ -98,6 +98,27 @@ const struct DeepDamage {
          }
          return false;
      }},
+    {"a teammate without a stunt level",
+     [](Json::Value& state) {
+         for (Json::Value& teammate : state["crew"]) {
+             teammate.removeMember("stL");
+             return true;
+         }
+         return false;
+     }},
+    {"treasure of a set that no table has",
+     [](Json::Value& state) {
+         for (Json::Value& set : state["lasting"]["treasureSet"]) {
+             set["resID"] = ":" + set["resID"].asString().substr(1);
+             return true;
+         }
+         return false;
+     }},
+    {"a counter of the ledger that is a text",
+     [](Json::Value& state) {
+         state["lasting"]["friendMaxCount"] = "ten";
+         return true;
+     }},
 };
 
 /// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
