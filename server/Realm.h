@@ -15,8 +15,10 @@ namespace server {
 
 class Database;
 class DamageLog;
+class Realm;
 class SoundRecords;
 class Rows;
+class Tables;
 
 /// The ids of the server list's two entries.
 enum RealmId {
@@ -27,6 +29,19 @@ enum RealmId {
 /// The level of the role that every account finds on `REALM_READY`.
 inline constexpr int kReadyRoleLevel = 40;
 
+/// The shape of a shared document: refuses, with `require` or the like, a document that does not fit, and
+/// the realm then takes it for damage, like a text that is not JSON. It is called for what is stored: a
+/// document not yet written is null, and whole.
+using SharedShape = void (*)(const Json::Value& document, Realm& realm, const Tables& tables);
+
+/// Registers the shape of a shared document, which the realm checks whenever it reads the document. Every
+/// shared document has one:
+///
+///     const SharedDocument kLadder{"arena", checkLadder};
+struct SharedDocument {
+    SharedDocument(const char* name, SharedShape shape);
+};
+
 class Realm {
 public:
     /// Checks the shape of a role's record as it is read, on a copy, and throws for one that does not fit
@@ -35,9 +50,10 @@ public:
 
     /// `damage` hears of the roles that are left out because their records cannot be read; `check` judges
     /// each record as it is read, unless `sound` holds it, so that every command finds it whole or damaged.
-    Realm(Database& database, RealmId id, DamageLog* damage = nullptr, RecordCheck check = {},
+    Realm(Database& database, RealmId id, const Tables& tables, DamageLog* damage = nullptr, RecordCheck check = {},
           SoundRecords* sound = nullptr)
-        : m_database(database), m_id(id), m_damage(damage), m_check(std::move(check)), m_sound(sound) {}
+        : m_database(database), m_id(id), m_tables(tables), m_damage(damage), m_check(std::move(check)),
+          m_sound(sound) {}
 
     RealmId id() const { return m_id; }
 
@@ -49,6 +65,8 @@ public:
 
     /// Whether there is such a role, whether or not its record can be read.
     bool hasRole(const std::string& id);
+    /// Whether each of `ids`, texts, is the id of a role here, in one look however many there are.
+    bool hasRoles(const Json::Value& ids);
 
     /// Like `findRole`, but refuses the command when there is none, so the id may come from a request.
     Role& role(const std::string& id);
@@ -93,10 +111,11 @@ public:
     void deleteRole(const Role& role);
 
     /// A document that belongs to no role (the world chat, the arena's ranking); null until first written.
-    /// Throws `DamagedRecord` when it cannot be read.
+    /// It is read through the shape that its feature registers (`SharedDocument`), and throws
+    /// `DamagedRecord` when it is not JSON or does not have that shape: for what needs the document.
     Json::Value& shared(const std::string& name);
     /// Calls `read`, which reads the shared document `name`, and tells whether it could be read; the log is
-    /// told once of one that cannot, as of a role in `readsRole`.
+    /// told once of one that cannot, as of a role in `readsRole`. For what shows without the document.
     bool readsShared(const std::string& name, const std::function<void()>& read);
 
     void save();
@@ -122,6 +141,7 @@ private:
 
     Database& m_database;
     RealmId m_id;
+    const Tables& m_tables;
     DamageLog* m_damage;
     RecordCheck m_check;
     SoundRecords* m_sound;
