@@ -15,7 +15,13 @@
 namespace server {
 namespace {
 
-using StoredNumbersTest = RulesTest;
+/// The fixture's requests, for the tables of cases.
+class StoredNumbersTest : public RulesTest {
+public:
+    using RulesTest::apply;
+    using RulesTest::login;
+    using RulesTest::send;
+};
 
 constexpr int kLargest = std::numeric_limits<int>::max();
 
@@ -68,6 +74,62 @@ TEST_F(StoredNumbersTest, WhatIsWorkedOutFromTheLargestStoredNumbersStaysANumber
         SCOPED_TRACE(each.what);
         const Json::Value reply = apply(each.run);
         EXPECT_NE(reply["ackMsgFlag"], protocol::ACK_SERVER_FAULT) << reply["reason"];
+    }
+}
+
+/// Commands that count on from a stored counter at the largest number: the price, the allowance and the
+/// windows that they work out stay numbers of their type.
+const struct CommandCase {
+    const char* what;
+    /// Brings the role to where the command can run, sets the counter and sends the command; then checks
+    /// its outcome.
+    std::function<Json::Value(StoredNumbersTest&)> send;
+    std::function<void(StoredNumbersTest&, const Json::Value& reply, int goldBefore)> check;
+} kCommandCases[] = {
+    {"a bounty completed for gold after the largest count of quick completions",
+     [](StoredNumbersTest& test) {
+         test.apply([](Command& command) { Ledger::lasting(command)["vipLevel"] = 3; });
+         test.send("rewardTaskInfo", {{"type", "0"}});
+         test.send("acceptRewardTask", {{"type", "0"}, {"taskNum", "2"}});
+         test.apply([](Command& command) { Ledger::today(command)["quickComplete"] = kLargest; });
+         return test.send("quickComplete");
+     },
+     [](StoredNumbersTest& test, const Json::Value&, int goldBefore) {
+         EXPECT_LE(test.login()["money"].asInt(), goldBefore) << "the price is no gift";
+     }},
+    {"robbing times bought beside the largest count bought",
+     [](StoredNumbersTest& test) {
+         test.apply([](Command& command) { Ledger::today(command)["robSupTimes"] = kLargest; });
+         return test.send("robSupply", {{"count", "1"}});
+     },
+     [](StoredNumbersTest&, const Json::Value& reply, int) { EXPECT_EQ(reply["fail"], 1); }},
+    {"a trade level risen beside the largest count of shop windows",
+     [](StoredNumbersTest& test) {
+         const Json::Value offer = test.send("shipShopInfo", {{"type", "0"}})["seInfo"][0];
+         test.apply([](Command& command) {
+             Ledger::lasting(command)["shopWindowCount"] = kLargest;
+             command.state()["shipShop"]["volume"] = 1'000'000;
+             Wallet(command).grant(Currency::Prestige, 10'000);
+         });
+         return test.send("shopping", {{"goodsID", offer["itemID"].asString()},
+                                       {"shopItemID", offer["shopItemID"].asString()},
+                                       {"count", "1"}});
+     },
+     [](StoredNumbersTest& test, const Json::Value& reply, int) {
+         const Json::Value shop = test.send("shipShopInfo", {{"type", "0"}});
+         EXPECT_EQ(shop["tradeLevel"], 5) << "the trade has risen: " << reply;
+         EXPECT_EQ(shop["shopWindowCount"], test.login()["shopWindowLimit"]);
+     }},
+};
+
+TEST_F(StoredNumbersTest, ACommandThatCountsOnFromTheLargestStoredNumberStaysWithinItsType) {
+    for (const CommandCase& each : kCommandCases) {
+        SCOPED_TRACE(each.what);
+        playReadyRole();
+        const int gold = login()["money"].asInt();
+        const Json::Value reply = each.send(*this);
+        EXPECT_NE(reply["ackMsgFlag"], protocol::ACK_SERVER_FAULT) << reply["reason"];
+        each.check(*this, reply, gold);
     }
 }
 
