@@ -48,6 +48,7 @@ constexpr std::pair<const char*, Type> kSections[] = {
     {"voyage", Json::objectValue},
     {"activities", Json::objectValue},
     {"bounties", Json::objectValue},
+    {"vipTrial", Json::objectValue},
 };
 
 constexpr int kLeastChange = std::numeric_limits<int>::min();
@@ -115,12 +116,16 @@ void checkBelongings(Command& command) {
             item.toJson();
         }
     }
+    const int qualities = static_cast<int>(command.tables().table("quality").size());
     for (const Teammate& teammate : Crew(command).all()) {
         // As a teammate is made.
         expect(state["crew"][teammate.id()]["name"].isString() && teammate.level >= 1 &&
                    teammate.stuntLevel >= 1 && teammate.sailingSkillLevel >= 1 && teammate.bornQuality >= 1 &&
                    teammate.subOccupation >= HELMSMAN && teammate.subOccupation <= CHAPLAIN,
                "the teammate " + teammate.id() + " lacks what every teammate has");
+        // The quality that the tables are read by.
+        expect(teammate.bornQuality <= qualities && teammate.rankUps <= Teammate::kMostRankUps,
+               "the teammate " + teammate.id() + " stands above the highest quality or rank");
         teammate.toJson();
     }
     for (const Ship& ship : Fleet(command).all()) {
@@ -129,6 +134,14 @@ void checkBelongings(Command& command) {
         ship.toJson();
     }
     Formation(command).members();
+}
+
+/// The VIP level, also the one to which a trial returns, is a row of the table of their powers.
+void checkVipLevels(Command& command) {
+    const Json::Value& state = command.state();
+    const Tables& tables = command.tables();
+    tables.record("vip_power", Captain(command).vipLevel());
+    if (state.isMember("vipTrial")) tables.record("vip_power", state["vipTrial"]["ownLevel"].asInt());
 }
 
 /// Those whom the record names are roles, whether or not they are still there.
@@ -205,6 +218,7 @@ void checkRoleRecord(Command& command) {
     expect(state["imgID"].asInt() >= 1 && state["imgID"].asInt() <= kRolePictures, "the picture is none");
     checkSections(state);
     checkBelongings(command);
+    checkVipLevels(command);
     checkCompany(state);
     checkOffers(command);
     checkLedger(command);

@@ -115,6 +115,27 @@ const struct DeepDamage {
          }
          return false;
      }},
+    {"a VIP level that its table lacks",
+     [](Json::Value& state) {
+         state["lasting"]["vipLevel"] = 10;
+         return true;
+     }},
+    {"a teammate born above the highest quality",
+     [](Json::Value& state) {
+         for (Json::Value& teammate : state["crew"]) {
+             teammate["bornQuality"] = 99;
+             return true;
+         }
+         return false;
+     }},
+    {"a teammate ranked up beyond the highest rank",
+     [](Json::Value& state) {
+         for (Json::Value& teammate : state["crew"]) {
+             teammate["rankUps"] = 2'000'000'000;
+             return true;
+         }
+         return false;
+     }},
     {"a counter of the ledger that is a text",
      [](Json::Value& state) {
          state["lasting"]["friendMaxCount"] = "ten";
