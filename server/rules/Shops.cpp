@@ -118,7 +118,7 @@ Json::Value& merchant(Command& command) {
 }
 
 int tradeVolumeMax(int tradeLevel) {
-    return kTradeVolumePerLevel * tradeLevel;
+    return saturated(std::int64_t{kTradeVolumePerLevel} * tradeLevel);
 }
 
 /// The trade level and the open windows grow with the prestige spent.

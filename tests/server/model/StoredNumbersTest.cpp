@@ -120,6 +120,14 @@ const struct CommandCase {
          EXPECT_EQ(shop["tradeLevel"], 5) << "the trade has risen: " << reply;
          EXPECT_EQ(shop["shopWindowCount"], test.login()["shopWindowLimit"]);
      }},
+    {"the merchant's offers at a trade level of the largest number",
+     [](StoredNumbersTest& test) {
+         test.apply([](Command& command) { Ledger::lasting(command)["shopTradeLevel"] = kLargest; });
+         return test.send("shipShopInfo", {{"type", "0"}});
+     },
+     [](StoredNumbersTest&, const Json::Value& reply, int) {
+         EXPECT_GT(reply["tradeVolumeMax"].asInt(), 0);
+     }},
 };
 
 TEST_F(StoredNumbersTest, ACommandThatCountsOnFromTheLargestStoredNumberStaysWithinItsType) {
