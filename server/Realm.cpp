@@ -208,7 +208,7 @@ Json::Value& Realm::shared(const std::string& name) {
         document.current = document.stored = parseRecord(rows.text(0), sharedRecordOf(name));
         // Not kept when it does not fit, so that every read meets the damage. A stored null is no document
         // that the server writes.
-        readRecord(sharedRecordOf(name), [&] { shape->second(document.current, *this, m_tables); });
+        checkRecord(sharedRecordOf(name), [&] { shape->second(document.current, *this, m_tables); });
     }
     return m_shared.emplace(name, std::move(document)).first->second.current;
 }
