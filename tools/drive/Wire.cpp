@@ -6,6 +6,7 @@
 #include "protocol/BlockCodec.h"
 #include "protocol/Token.h"
 #include "server/JsonText.h"
+#include "server/Utf8.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tools/drive/Problems.h"
 
@@ -26,6 +27,16 @@ std::string pack(const Json::Value& reply) {
 
 Json::Value unpack(const std::string& body) {
     return net::decodeReply(body).value_or(Json::Value());
+}
+
+/// Whether a key or a text of the reply is not UTF-8, which the game would show as it stands.
+bool holdsBrokenText(const Json::Value& value) {
+    if (value.isString()) return !server::decodeUtf8(value.asString());
+    if (!value.isObject() && !value.isArray()) return false;
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if ((value.isObject() && !server::decodeUtf8(member.name())) || holdsBrokenText(*member)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -77,10 +88,15 @@ net::TransferError Wire::askServer(const Request& request, std::string& body, co
     if (refused) return error;
     if (error) {
         m_problems.add("the transfer of '" + request.command + "' failed: " + *error);
-    } else if (const Json::Value reply = unpack(body); json::asInt(reply, "ackMsgFlag") != 0) {
+        return error;
+    }
+    const Json::Value reply = unpack(body);
+    if (json::asInt(reply, "ackMsgFlag") != 0) {
         m_problems.add("the server refused '" + request.command + "' with code " +
                        json::asString(reply, "ackMsgFlag") + ": " + json::asString(reply, "reason"));
     }
+    if (holdsBrokenText(reply))
+        m_problems.add("the server's reply to '" + request.command + "' holds a text that is not UTF-8");
     return error;
 }
 
