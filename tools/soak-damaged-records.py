@@ -29,8 +29,10 @@ SANITIZER_MARKS = ("runtime error:", "AddressSanitizer", "LeakSanitizer")
 ENV = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
 
 
-def play(drive, profile, server, steps, seed):
-    script = f"login {LOGIN[server]}\n" + (f"monkey {steps}\n" if steps else "")
+def play(drive, profile, server, steps, seed, newcomer=False):
+    # A newcomer to the fresh server makes a role of its own on the screen that asks for one.
+    who = "new" if newcomer and server == "fresh" else LOGIN[server]
+    script = f"login {who}\n" + (f"monkey {steps}\n" if steps else "")
     log = os.path.join(profile, "sdcard", "keltra", "log.log")
     if os.path.exists(log):
         os.remove(log)
@@ -77,9 +79,11 @@ def damage(database, target, server, dice):
         state, changes = flipped(found[0], dice)
         db.execute("UPDATE shared SET state = CAST(? AS TEXT) WHERE realm = ? AND name = ?", (state, realm, target))
         if target == "opened":
-            # The mark is read when a role is made: the player's own is given to no account, so that the
-            # player's next login makes another.
-            db.execute("UPDATE roles SET account = -account WHERE realm = ? AND account > 0", (realm,))
+            # The mark is read when a role is made: the player comes back as a newcomer, with a platform
+            # token of another account, and the old account keeps its roles.
+            db.execute("UPDATE accounts SET platform_name = NULL, platform_token_hash = NULL")
+            with open(os.path.join(os.path.dirname(database), "platform.token"), "w") as token:
+                token.write("%032x" % dice.getrandbits(128))
         record = f"the shared document {target} "
     db.commit()
     db.close()
@@ -123,10 +127,11 @@ def main():
             profile = os.path.join(work, f"run{n}")
             shutil.copytree(base, profile)
             record, changes = damage(os.path.join(profile, "server.db"), args.target, args.server, dice)
-            code, out = play(args.drive, profile, args.server, args.steps, dice.randrange(1, 10**6))
+            newcomer = args.target == "opened"
+            code, out = play(args.drive, profile, args.server, args.steps, dice.randrange(1, 10**6), newcomer)
             result = verdict(args.target, record, code, out)
             if args.target != "seeded":
-                other_code, other_out = play(args.drive, profile, OTHER[args.server], 60, n + 1)
+                other_code, other_out = play(args.drive, profile, OTHER[args.server], 60, n + 1, newcomer)
                 if verdict(args.target, record, other_code, other_out) not in ("played", "met"):
                     result += ", and the other server failed"
                     out += other_out
