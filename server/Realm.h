@@ -50,9 +50,13 @@ public:
 
     /// `damage` hears of the roles that are left out because their records cannot be read; `check` judges
     /// each record as it is read, unless `sound` holds it, so that every command finds it whole or damaged.
-    Realm(Database& database, RealmId id, const Tables& tables, DamageLog* damage = nullptr, RecordCheck check = {},
-          SoundRecords* sound = nullptr)
-        : m_database(database), m_id(id), m_tables(tables), m_damage(damage), m_check(std::move(check)),
+    Realm(Database& database, RealmId id, const Tables& tables, DamageLog* damage = nullptr,
+          RecordCheck check = {}, SoundRecords* sound = nullptr)
+        : m_database(database),
+          m_id(id),
+          m_tables(tables),
+          m_damage(damage),
+          m_check(std::move(check)),
           m_sound(sound) {}
 
     RealmId id() const { return m_id; }
