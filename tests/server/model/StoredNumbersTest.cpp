@@ -61,6 +61,11 @@ const struct Case {
          for (const char* key : {"sStr", "upsStr", "nUpsStr", "aStNV", "fValue"})
              EXPECT_GT(shown[key].asInt(), 0) << key;
      }},
+    {"an id made after the largest count of ids made",
+     [](Command& command) {
+         command.state()["idsMade"] = kLargest;
+         EXPECT_EQ(newId(command), command.role().id + std::to_string(std::int64_t{kLargest} + 100'000));
+     }},
     {"the arena's award for a rank above the top",
      [](Command&) {
          EXPECT_EQ(protocol::arenaPrestige(100, std::numeric_limits<int>::min()),
@@ -120,6 +125,38 @@ const struct CommandCase {
          EXPECT_EQ(shop["tradeLevel"], 5) << "the trade has risen: " << reply;
          EXPECT_EQ(shop["shopWindowCount"], test.login()["shopWindowLimit"]);
      }},
+    {"a wash of a teammate cultivated to the largest number",
+     [](StoredNumbersTest& test) {
+         std::string id;
+         test.apply([&](Command& command) {
+             Teammate teammate = Crew(command).all().front();
+             id = teammate.id();
+             teammate.cultivatedHp = kLargest;
+         });
+         return test.send("washQuality", {{"pID", id}, {"type", "0"}});
+     },
+     [](StoredNumbersTest&, const Json::Value& reply, int) { EXPECT_LT(reply["hpAdd"].asInt(), 0); }},
+    {"a wash accepted whose offer adds the largest number",
+     [](StoredNumbersTest& test) {
+         test.apply([](Command& command) {
+             Teammate teammate = Crew(command).all().front();
+             teammate.cultivatedHp = 1;
+             command.state()["washOffer"] = object({{"pID", teammate.id()}, {"hpAdd", kLargest}});
+         });
+         return test.send("washConfir");
+     },
+     [](StoredNumbersTest& test, const Json::Value&, int) {
+         test.apply([](Command& command) {
+             const Teammate teammate = Crew(command).all().front();
+             EXPECT_EQ(teammate.cultivatedHp.get(), teammate.cultivationLimit().hp);
+         });
+     }},
+    {"the arena's opponents of a role ranked at the largest number",
+     [](StoredNumbersTest& test) {
+         test.apply([](Command& command) { Ledger::lasting(command)["rank"] = kLargest; });
+         return test.send("arenaFind");
+     },
+     [](StoredNumbersTest&, const Json::Value& reply, int) { EXPECT_TRUE(reply["roleList"].empty()); }},
     {"the merchant's offers at a trade level of the largest number",
      [](StoredNumbersTest& test) {
          test.apply([](Command& command) { Ledger::lasting(command)["shopTradeLevel"] = kLargest; });
