@@ -29,7 +29,7 @@ Json::Value unpack(const std::string& body) {
     return net::decodeReply(body).value_or(Json::Value());
 }
 
-/// Whether a key or a text of the reply is not UTF-8, which the game would show as it stands.
+/// Whether a key or a text of a reply is not UTF-8, which the game would show as it stands.
 bool holdsBrokenText(const Json::Value& value) {
     if (value.isString()) return !server::decodeUtf8(value.asString());
     if (!value.isObject() && !value.isArray()) return false;
@@ -71,6 +71,8 @@ net::TransferError Wire::get(const std::string& url, const Sink& sink, const std
     if (tampering.fault == Fault::CutShort) body.resize(body.size() / 2);
 
     request.reply = unpack(body);
+    if (holdsBrokenText(request.reply))
+        m_problems.add("the reply to '" + request.command + "' holds a text that is not UTF-8");
     if (!untouched && !sink(body)) return "the game did not take the reply";
     return std::nullopt;
 }
@@ -88,15 +90,10 @@ net::TransferError Wire::askServer(const Request& request, std::string& body, co
     if (refused) return error;
     if (error) {
         m_problems.add("the transfer of '" + request.command + "' failed: " + *error);
-        return error;
-    }
-    const Json::Value reply = unpack(body);
-    if (json::asInt(reply, "ackMsgFlag") != 0) {
+    } else if (const Json::Value reply = unpack(body); json::asInt(reply, "ackMsgFlag") != 0) {
         m_problems.add("the server refused '" + request.command + "' with code " +
                        json::asString(reply, "ackMsgFlag") + ": " + json::asString(reply, "reason"));
     }
-    if (holdsBrokenText(reply))
-        m_problems.add("the server's reply to '" + request.command + "' holds a text that is not UTF-8");
     return error;
 }
 
