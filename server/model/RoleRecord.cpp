@@ -15,6 +15,7 @@
 #include "server/model/Supplies.h"
 #include "server/model/Tasks.h"
 #include "server/model/Training.h"
+#include "server/model/Voyage.h"
 #include "server/model/Wallet.h"
 
 namespace server {
@@ -144,6 +145,13 @@ void checkVipLevels(Command& command) {
     if (state.isMember("vipTrial")) tables.record("vip_power", state["vipTrial"]["ownLevel"].asInt());
 }
 
+/// A voyage is on an ocean of the table, with the ship on a point of its chart.
+void checkVoyage(Command& command) {
+    const Voyage voyage(command);
+    if (voyage.oceanId().empty()) return;
+    expect(voyage.isOnChart(voyage.shipPoint()), "the ship is on no point of its chart");
+}
+
 /// Those whom the record names are roles, whether or not they are still there.
 void checkCompany(const Json::Value& state) {
     for (const char* list : {"friends", "invitationsSent", "invitationsReceived", "privateLines"}) {
@@ -219,6 +227,7 @@ void checkRoleRecord(Command& command) {
     checkSections(state);
     checkBelongings(command);
     checkVipLevels(command);
+    checkVoyage(command);
     checkCompany(state);
     checkOffers(command);
     checkLedger(command);

@@ -136,6 +136,18 @@ const struct DeepDamage {
          }
          return false;
      }},
+    {"a voyage on an ocean that no table has",
+     [](Json::Value& state) {
+         state["lasting"]["lastOcean"] = "haiyu99";
+         state["voyage"]["nowPoint"] = "401";
+         return true;
+     }},
+    {"a voyage with the ship on no point of its chart",
+     [](Json::Value& state) {
+         state["lasting"]["lastOcean"] = "haiyu01";
+         state["voyage"]["nowPoint"] = "4#1";
+         return true;
+     }},
     {"a counter of the ledger that is a text",
      [](Json::Value& state) {
          state["lasting"]["friendMaxCount"] = "ten";
