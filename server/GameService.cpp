@@ -8,6 +8,7 @@
 #include "server/JsonText.h"
 #include "server/Names.h"
 #include "server/Rules.h"
+#include "server/model/RoleRecord.h"
 
 namespace server {
 
@@ -117,14 +118,18 @@ void GameService::tryOut(const std::string& roleId, const std::function<void(Com
 
 std::string GameService::ensureRole(RealmId realmId, const Account& account, const std::string& name,
                                     bool skipFirstSteps) {
-    Realm realm = realmOf(realmId);
-    Role* role = realm.findRoleOfAccount(account.id);
-    if (!role) {
-        role = realmId == REALM_READY ? &createReadyRole(realm, account)
-                                      : &createRole(realm, account, name, kDefaultPicture, skipFirstSteps);
+    // One that is there is not read, so that its record may be damaged as well.
+    if (Rows row =
+            m_database.query("SELECT id FROM roles WHERE realm = ? AND account = ?", realmId, account.id);
+        row.next()) {
+        return std::to_string(row.integer(0));
     }
+    Realm realm = realmOf(realmId);
+    const Role& role = realmId == REALM_READY
+                           ? createReadyRole(realm, account)
+                           : createRole(realm, account, name, kDefaultPicture, skipFirstSteps);
     realm.save();
-    return role->id;
+    return role.id;
 }
 
 Json::Value GameService::describeRole(RealmId realmId, const Account& account) {
@@ -280,6 +285,16 @@ Json::Value GameService::deleteRole(Realm& realm, Role& role, const Account& acc
     realm.deleteRole(role);
     m_accounts.setRoleDeletedAt(account, command.nowMs());
     return acceptedReply("delSucc", 1);
+}
+
+Realm GameService::realmOf(RealmId id) {
+    return Realm(
+        m_database, id, m_tables, &m_damage,
+        [this](Realm& realm, Role& copy) {
+            Command command = makeCommand(realm, copy);
+            checkRoleRecord(command);
+        },
+        &m_soundRecords);
 }
 
 RealmId GameService::realmOfRole(const std::string& roleId) {

@@ -66,7 +66,8 @@ private:
     Json::Value deleteRole(Realm& realm, Role& role, const Account& account);
 
     RealmId realmOfRole(const std::string& roleId);
-    Realm realmOf(RealmId id) { return Realm(m_database, id, m_tables, &m_damage); }
+    /// The realm as this command sees it, which judges each role's record as it reads it.
+    Realm realmOf(RealmId id);
     Command makeCommand(Realm& realm, Role& role, const Params& params = {});
 
     Database& m_database;
@@ -78,6 +79,7 @@ private:
     ReplyArchive m_replies;
     Allowance m_guesses;  ///< of unknown sessions
     DamageLog m_damage;
+    SoundRecords m_soundRecords;
     bool m_walletTopUps = false;
     bool m_guidedFirstSteps = false;
 };

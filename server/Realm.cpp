@@ -208,7 +208,7 @@ Json::Value& Realm::shared(const std::string& name) {
         document.current = document.stored = parseRecord(rows.text(0), sharedRecordOf(name));
         // Not kept when it does not fit, so that every read meets the damage. A stored null is no document
         // that the server writes.
-        readRecord(sharedRecordOf(name), [&] { shape->second(document.current, *this, m_tables); });
+        checkRecord(sharedRecordOf(name), [&] { shape->second(document.current, *this, m_tables); });
     }
     return m_shared.emplace(name, std::move(document)).first->second.current;
 }
@@ -250,8 +250,11 @@ void Realm::save() {
 }
 
 void Realm::saveRole(std::int64_t id, const Loaded<Role>& role) {
+    const std::string text = toJsonText(role.current.state);
     m_database.execute("UPDATE roles SET name = ?, level = ?, state = ? WHERE id = ?", role.current.name(),
-                       std::int64_t{role.current.level()}, toJsonText(role.current.state), id);
+                       std::int64_t{role.current.level()}, text, id);
+    // What the rules made of a sound record is sound.
+    if (m_sound) m_sound->add(id, text);
     const auto piecesOf = [](const Json::Value& state) -> const Json::Value& {
         return state["lasting"]["treasureSet"];
     };
@@ -296,7 +299,7 @@ void Realm::refuseDamaged(std::int64_t id) const {
     if (m_damaged.contains(id)) throw DamagedRecord(recordOf(id), "it was found damaged before");
 }
 
-Role Realm::fromRow(std::int64_t id, const Rows& row) const {
+Role Realm::fromRow(std::int64_t id, const Rows& row) {
     Role role;
     role.id = std::to_string(id);
     role.account = row.integer(0);
@@ -307,6 +310,13 @@ Role Realm::fromRow(std::int64_t id, const Rows& row) const {
             for (const std::string& key : set->second[section].getMemberNames())
                 role.state[section][key] = set->second[section][key];
         }
+    }
+    if (m_check && !(m_sound && m_sound->contains(id, row.text(1)))) {
+        checkRecord(recordOf(id), [&] {
+            Role copy = role;
+            m_check(*this, copy);
+        });
+        if (m_sound) m_sound->add(id, row.text(1));
     }
     return role;
 }

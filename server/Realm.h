@@ -16,6 +16,7 @@ namespace server {
 class Database;
 class DamageLog;
 class Realm;
+class SoundRecords;
 class Rows;
 class Tables;
 
@@ -43,9 +44,20 @@ struct SharedDocument {
 
 class Realm {
 public:
-    /// `damage` hears of the roles that are left out because their records cannot be read.
-    Realm(Database& database, RealmId id, const Tables& tables, DamageLog* damage = nullptr)
-        : m_database(database), m_id(id), m_tables(tables), m_damage(damage) {}
+    /// Checks the shape of a role's record as it is read, on a copy, and throws for one that does not fit
+    /// (see `checkRecord` in Records.h). It reads no other role.
+    using RecordCheck = std::function<void(Realm& realm, Role& copy)>;
+
+    /// `damage` hears of the roles that are left out because their records cannot be read; `check` judges
+    /// each record as it is read, unless `sound` holds it, so that every command finds it whole or damaged.
+    Realm(Database& database, RealmId id, const Tables& tables, DamageLog* damage = nullptr,
+          RecordCheck check = {}, SoundRecords* sound = nullptr)
+        : m_database(database),
+          m_id(id),
+          m_tables(tables),
+          m_damage(damage),
+          m_check(std::move(check)),
+          m_sound(sound) {}
 
     RealmId id() const { return m_id; }
 
@@ -127,7 +139,7 @@ private:
     Role& load(std::int64_t id);
     /// The role of a row of its account and state, with the members set on it while it was not loaded.
     /// Throws `DamagedRecord` when the state is not a role's.
-    Role fromRow(std::int64_t id, const Rows& row) const;
+    Role fromRow(std::int64_t id, const Rows& row);
     void refuseDamaged(std::int64_t id) const;
     void saveRole(std::int64_t id, const Loaded<Role>& role);
 
@@ -135,9 +147,12 @@ private:
     RealmId m_id;
     const Tables& m_tables;
     DamageLog* m_damage;
+    RecordCheck m_check;
+    SoundRecords* m_sound;
     std::map<std::int64_t, Loaded<Role>> m_roles;
     /// The roles found damaged in this command, which are not read again.
     std::set<std::int64_t> m_damaged;
+
     std::map<std::string, Loaded<Json::Value>> m_shared;
     /// What `setMember` set on roles that were not loaded, by role: {section: {key: value}}.
     std::map<std::int64_t, Json::Value> m_members;

@@ -4,9 +4,13 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "server/Database.h"
 #include "server/Refusal.h"
@@ -25,7 +29,8 @@ private:
     std::string m_record;
 };
 
-/// A record's text as JSON. Throws `DamagedRecord` for a text that is not JSON.
+/// A record's text as JSON. Throws `DamagedRecord` for a text that is not JSON, is nested too deep or too
+/// large for any record, or holds a text or a key that is not UTF-8.
 Json::Value parseRecord(const std::string& text, const std::string& record);
 
 /// The refusal of a request that names a role that is not there, such as a friend who has left: not a
@@ -37,6 +42,23 @@ struct MissingRole : Refusal {};
 /// that no table has, or a rule that its contents break, such as a cabin or a seat that holds a teammate whom
 /// the crew lacks.
 void readRecord(const std::string& record, const std::function<void()>& read);
+
+/// Calls `check`, which checks the shape of `record` and nothing else, and turns whatever it finds, also any
+/// refusal, into `DamagedRecord`.
+void checkRecord(const std::string& record, const std::function<void()>& check);
+
+/// The records that the server has judged sound or written itself, by a digest of their text, so that a
+/// record is judged once, when it was changed behind the server's back, and not by every command that reads
+/// it. From any thread.
+class SoundRecords {
+public:
+    bool contains(std::int64_t id, std::string_view text) const;
+    void add(std::int64_t id, std::string_view text);
+
+private:
+    mutable std::mutex m_mutex;
+    std::unordered_map<std::int64_t, std::size_t> m_digests;
+};
 
 /// Writes a line for each damaged record that is left out, the first time that it is.
 class DamageLog {

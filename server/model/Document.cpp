@@ -28,7 +28,7 @@ bool contains(const Json::Value& array, const Json::Value& element) {
 std::string newId(Command& command) {
     Field<int> made(command.state()["idsMade"]);
     made += 1;
-    return command.role().id + std::to_string(kFirstSerial + made.get());
+    return command.role().id + std::to_string(kFirstSerial + std::int64_t{made.get()});
 }
 
 int secondsUntil(const Command& command, std::int64_t time) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "server/Records.h"
-#include "server/battle/Boarding.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
@@ -138,19 +137,19 @@ bool isDamaged(Command& command, const std::string& rid) {
     if (!command.realm().hasRole(rid)) return false;
     // What the look reads of the player's own record is read first, so that a fault there is the player's.
     readRecord("role " + command.role().id, [&] { Friends(command).intimacy(rid); });
-    return !command.realm().readsRole(rid, [&] {
-        // A copy, and a reply that goes nowhere: only whether they can be made counts.
-        Role copy = command.realm().copyOfRole(rid);
-        Command looking = command.as(command.role());
-        describeHost(looking, copy);
-        Command theirs = command.as(copy);
-        readAsRival(theirs);
-    });
+    // The realm judges the whole record as it reads it (see RoleRecord.h).
+    return !command.realm().readsRole(rid, [&] { command.realm().copyOfRole(rid); });
+}
+
+Role* shownRole(Command& command, const std::string& rid) {
+    if (!command.realm().hasRole(rid) || isDamaged(command, rid)) return nullptr;
+    return &command.realm().role(rid);
 }
 
 Role& roleShownToOthers(Command& command, const std::string& rid) {
-    require(!isDamaged(command, rid), "the record of role " + rid + " cannot be read");
-    return command.realm().role(rid);
+    Role* role = shownRole(command, rid);
+    require(role != nullptr, "role " + rid + " is not there, or its record cannot be read");
+    return *role;
 }
 
 bool hasRaiders(Command& command) {

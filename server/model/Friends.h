@@ -47,13 +47,18 @@ int relationAt(const Tables& tables, int intimacy);
 /// What a visitor sees of a role. Its wallet stays out, which the client would take for its own.
 void describeHost(Command& command, Role& host);
 
-/// Whether a role that exists has a record that cannot be read as far as others are shown it: its card, its
-/// harbour for a visit and its side of a fight. Such a role is left out of every list, and the log is told
-/// (see `Realm::readsRole`).
+/// Whether a role that exists has a record that cannot be read: one that the realm's check of its shape
+/// refuses (RoleRecord.h), which takes in all that others are shown of it, its card, its harbour for a visit
+/// and its side of a fight. Such a role is left out of every list, and the log is told (see
+/// `Realm::readsRole`).
 bool isDamaged(Command& command, const std::string& rid);
 
-/// The role that a request names, to be looked at or fought: like `Realm::role`, but one that `isDamaged`
-/// finds is refused as a role that cannot be chosen, not as the player's own saved game.
+/// The role that a request names, when others may be shown it: null for one that is not there, and for one
+/// that `isDamaged` finds, which has left the lists as one who has gone.
+Role* shownRole(Command& command, const std::string& rid);
+
+/// The role that a request names, to be looked at or fought: like `Realm::role`, but one that `shownRole`
+/// lacks is refused as a role that cannot be chosen, not as a bad request or the player's own saved game.
 Role& roleShownToOthers(Command& command, const std::string& rid);
 
 /// Whether sea raiders lie in the role's harbour. They come every morning; seeded characters get every other

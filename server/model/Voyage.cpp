@@ -83,6 +83,16 @@ std::string Voyage::randomOpenWater() {
     return m_command.random().pick(openWater());
 }
 
+bool Voyage::isOnChart(const std::string& point) const {
+    const Json::Value& chart = ocean();
+    for (int row = 0; row < chart["yNum"].asInt(); ++row) {
+        for (int column = 0; column < chart["xNum"].asInt(); ++column) {
+            if (pointId(row, column) == point) return true;
+        }
+    }
+    return false;
+}
+
 bool Voyage::canSailTo(const std::string& point) const {
     if (contains(ocean()["islands"], point)) return false;
     for (const std::string& near : neighboursOf(shipPoint(), ocean())) {

@@ -28,6 +28,8 @@ public:
     void end();
 
     std::string shipPoint() const { return m_state["nowPoint"].asString(); }
+    /// Whether `point` is one of the chart's, as "401" is row 4's first.
+    bool isOnChart(const std::string& point) const;
     bool canSailTo(const std::string& point) const;
     /// Puts the ship there and takes the event that has waited for it off the chart.
     int moveTo(const std::string& point);

@@ -95,7 +95,7 @@ void enrol(Command& command) {
 void sendRoles(Command& command, int firstRank, int count) {
     const Ladder ladder = loadLadder(command);
     Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
-    for (int rank = firstRank; rank < firstRank + count && rank <= std::ssize(ladder); ++rank) {
+    for (int rank = firstRank; rank < std::int64_t{firstRank} + count && rank <= std::ssize(ladder); ++rank) {
         if (isDamaged(command, ladder[rank - 1])) continue;
         // A copy, so that the list holds one role at a time.
         command.realm().readsRole(ladder[rank - 1], [&] {

@@ -29,10 +29,15 @@ struct Offer {
     int def;
 };
 
+/// A cultivated value changed by `change`, from none to `limit`; worked out in 64 bits, as the stored value
+/// and the change can each be as large as an int.
+int changedWithin(int value, int change, int limit) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + change, 0, limit));
+}
+
 int rollChange(Command& command, int value, int limit, int fallDivisor) {
     const int swing = std::max(1, limit / kSwingDivisor);
-    const int washed = std::clamp(value + command.random().between(-swing / fallDivisor, swing), 0, limit);
-    return washed - value;
+    return changedWithin(value, command.random().between(-swing / fallDivisor, swing), limit) - value;
 }
 
 Json::Value& pendingOffer(Command& command) {
@@ -73,9 +78,9 @@ void washConfir(Command& command) {
     require(offer.isObject(), "no wash is waiting to be accepted");
     Teammate teammate = Crew(command).get(offer["pID"].asString());
     const Attributes limit = teammate.cultivationLimit();
-    teammate.cultivatedHp = std::clamp(teammate.cultivatedHp + offer["hpAdd"].asInt(), 0, limit.hp);
-    teammate.cultivatedStr = std::clamp(teammate.cultivatedStr + offer["strAdd"].asInt(), 0, limit.str);
-    teammate.cultivatedDef = std::clamp(teammate.cultivatedDef + offer["defAdd"].asInt(), 0, limit.def);
+    teammate.cultivatedHp = changedWithin(teammate.cultivatedHp, offer["hpAdd"].asInt(), limit.hp);
+    teammate.cultivatedStr = changedWithin(teammate.cultivatedStr, offer["strAdd"].asInt(), limit.str);
+    teammate.cultivatedDef = changedWithin(teammate.cultivatedDef, offer["defAdd"].asInt(), limit.def);
     command.state().removeMember("washOffer");
 
     merge(command.reply(), teammate.toJson());

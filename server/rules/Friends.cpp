@@ -138,7 +138,9 @@ void checkInvitation(Command& command, Role& other, FriendAction action) {
 /// Seeded characters accept an invitation at once. An invitation to a captain who has asked already is an
 /// answer to that.
 void friendsReq(Command& command) {
-    Role* found = command.realm().findRole(command.params().text("friendRid"));
+    // A captain whose record cannot be read has left the lists, as one who has gone.
+    const std::string& rid = command.params().text("friendRid");
+    Role* found = rid == command.role().id ? &command.role() : shownRole(command, rid);
     if (!found) decline("findFail", kNoSuchCaptain);
     Role& other = *found;
     if (&other == &command.role()) decline("findFail", kOwnRole);
@@ -183,8 +185,11 @@ void leaveLine(Role& receiver, const Role& sender, Json::Value line) {
 
 /// A seeded character answers every line at once.
 void chat(Command& command) {
-    Role& other = command.realm().role(command.params().text("friendRid"));
-    require(Friends(command).has(other.id), "only friends talk in private");
+    // A friend who has gone, or whose record cannot be read and who has left the lists, is no friend.
+    const std::string& rid = command.params().text("friendRid");
+    Role* found = Friends(command).has(rid) ? shownRole(command, rid) : nullptr;
+    require(found != nullptr, "only friends talk in private");
+    Role& other = *found;
     const std::string sentence = sentenceOf(command);
     leaveLine(other, command.role(), lineOf(command, command.role(), sentence));
     if (other.isSeeded())
@@ -269,9 +274,12 @@ void sendGifts(Command& command) {
 
 /// Once a day for each friend.
 void sendFriendGift(Command& command) {
-    Role& other = command.realm().role(command.params().text("friendRid"));
+    // A friend who has gone, or whose record cannot be read and who has left the lists, is no friend.
+    const std::string& rid = command.params().text("friendRid");
     Friends friends(command);
-    if (!friends.has(other.id)) decline("sendFail", 1);
+    Role* found = friends.has(rid) ? shownRole(command, rid) : nullptr;
+    if (!found) decline("sendFail", 1);
+    Role& other = *found;
     Json::Value& given = Ledger::today(command)["giftedFriends"];
     if (contains(given, other.id)) decline("sendFail", 1);
     given.append(other.id);

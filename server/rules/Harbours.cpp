@@ -34,11 +34,14 @@ bool isOwn(Command& command, const Role& host) {
     return &host == &command.role();
 }
 
-/// The role whose harbour a request is about: the sender or a friend.
+/// The role whose harbour a request is about: the sender or a friend. One who has gone, or whose record
+/// cannot be read and who has left the lists, is refused alike, as no friend's harbour.
 Role& hostOf(Command& command) {
-    Role& host = command.realm().role(command.params().text("friendRid"));
-    require(isOwn(command, host) || Friends(command).has(host.id), "the harbour is not a friend's");
-    return host;
+    const std::string& rid = command.params().text("friendRid");
+    if (rid == command.role().id) return command.role();
+    Role* host = Friends(command).has(rid) ? shownRole(command, rid) : nullptr;
+    require(host != nullptr, "the harbour is not a friend's");
+    return *host;
 }
 
 bool doneToday(Command& command, const char* list, const Role& host) {
@@ -132,7 +135,7 @@ void partFromAll(Command& command) {
 void visitFriend(Command& command) {
     // A friend whose record cannot be read has left the list, which the client then shows again.
     const std::string& friendRid = command.params().text("friendRid");
-    if (!Friends(command).has(friendRid) || isDamaged(command, friendRid)) decline("findFail", kNotAFriend);
+    if (!Friends(command).has(friendRid) || !shownRole(command, friendRid)) decline("findFail", kNotAFriend);
     Role& host = hostOf(command);
     describeHost(command, host);
     growCloser(command, host, doOnceToday(command, "visitedHomes", host) ? 1 : 0);

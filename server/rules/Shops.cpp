@@ -118,7 +118,7 @@ Json::Value& merchant(Command& command) {
 }
 
 int tradeVolumeMax(int tradeLevel) {
-    return kTradeVolumePerLevel * tradeLevel;
+    return saturated(std::int64_t{kTradeVolumePerLevel} * tradeLevel);
 }
 
 /// The trade level and the open windows grow with the prestige spent.
@@ -131,7 +131,8 @@ void addTrade(Command& command, int prestige) {
         volume -= tradeVolumeMax(level);
         level += 1;
         Field<int> windows = lasting.number("shopWindowCount");
-        windows = std::min(windows + 1, lasting.number("shopWindowLimit").get());
+        windows =
+            saturated(std::min<std::int64_t>(windows + std::int64_t{1}, lasting.number("shopWindowLimit")));
     }
 }
 

@@ -1,5 +1,6 @@
 // Paying tasks out, and the bounty board.
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/model/Bag.h"
 #include "server/model/BountyBoard.h"
 #include "server/model/Captain.h"
@@ -119,7 +120,8 @@ void quickComplete(Command& command) {
     Ledger today = Ledger::today(command);
     today.number("quickComplete") += 1;
     if (power == kQuickForGold) {
-        Wallet(command).charge(Currency::Gold, today.number("quickComplete") * kQuickPriceStep);
+        Wallet(command).charge(Currency::Gold,
+                               saturated(std::int64_t{today.number("quickComplete")} * kQuickPriceStep));
     }
     today.send({"quickComplete"});
     payOut(command, runningBounty(command));

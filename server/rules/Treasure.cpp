@@ -130,7 +130,8 @@ void robTreasure(Command& command) {
 void robSupply(Command& command) {
     const int count = command.params().count("count", kMostRobTimesBought);
     Ledger today = Ledger::today(command);
-    if (today.number("robSupTimes") + count > Captain(command).vipPower("rob")) decline("fail", 1);
+    if (today.number("robSupTimes") + std::int64_t{count} > Captain(command).vipPower("rob"))
+        decline("fail", 1);
     Wallet(command).charge(Currency::Gold, std::int64_t{kRobTimePrice} * count);
     today.number("robSupTimes") += count;
     today.number("robTimes") += count;

@@ -185,6 +185,15 @@ TEST(DriverTest, LosesTheReplyOfTheNextRequestOfACommand) {
                 ThrowsMessage<drive::Failure>(HasSubstr("usage: lose [COMMAND]")));
 }
 
+TEST(DriverTest, AReplyThatHoldsATextThatIsNotUtf8FailsTheStep) {
+    drive::Driver driver;
+    driver.login(drive::As::Veteran);
+    driver.tamper({.command = "pubInfo", .edit = [](Json::Value& reply) { reply["note"] = "Ah\xC3oy"; }});
+    EXPECT_THAT(
+        [&] { driver.tap(drive::picture("main_jiuguan.png")); },
+        ThrowsMessage<drive::Failure>(HasSubstr("the reply to 'pubInfo' holds a text that is not UTF-8")));
+}
+
 TEST(DriverTest, EveryKindOfProblemFailsTheNextStepUnlessExpected) {
     drive::Driver driver;
     openPairForm(driver);

@@ -56,14 +56,108 @@ const struct Damage {
     {"a number that is a text",
      [](const std::string& text) { return revalued(text, "\"weapon\"", "upLevel", "\"eight\""); }},
     {"a document that is no role's", [](const std::string&) { return std::string("[1,2]"); }},
+    {"a member nested deeper than the reader goes",
+     [](const std::string& text) {
+         return "{\"deep\":" + std::string(5000, '[') + std::string(5000, ']') + "," + text.substr(1);
+     }},
+    {"a teammate's name that is not UTF-8",
+     [](const std::string& text) { return replaced(text, "\"crew\"", "\"name\":\"", "\"name\":\"\xc3"); }},
+};
+
+/// Damage in a record that is sound JSON of a sound shape, in what the commands count with and look up: what
+/// a login alone does not judge.
+const struct DeepDamage {
+    const char* what;
+    std::function<bool(Json::Value&)> apply;  ///< False when the role has nothing of the kind.
+} kCountDamages[] = {
+    {"a wallet count below zero",
+     [](Json::Value& state) {
+         state["wallet"]["coin"] = -1;
+         return true;
+     }},
+    {"an offer of the ship shop of no item",
+     [](Json::Value& state) {
+         Json::Value& shop = state["shipShop"];
+         if (!shop.isMember("offers")) {
+             shop = parseJsonText(R"({"offers": [], "refreshAt": 0, "volume": 0, "serial": 0})", "a shop");
+         }
+         shop["offers"].append(
+             parseJsonText(R"({"resID": "", "shopItemID": "se9", "sold": false})", "an offer"));
+         return true;
+     }},
+    {"a ship in use that the fleet lacks",
+     [](Json::Value& state) {
+         if (state["ships"].empty()) return false;
+         state["shipInUse"] = state["shipInUse"].asString() + "7";
+         return true;
+     }},
+    {"a teammate kept under an id of another",
+     [](Json::Value& state) {
+         for (Json::Value& teammate : state["crew"]) {
+             teammate["pID"] = teammate["pID"].asString() + "1";
+             return true;
+         }
+         return false;
+     }},
+    {"a teammate without a stunt level",
+     [](Json::Value& state) {
+         for (Json::Value& teammate : state["crew"]) {
+             teammate.removeMember("stL");
+             return true;
+         }
+         return false;
+     }},
+    {"treasure of a set that no table has",
+     [](Json::Value& state) {
+         for (Json::Value& set : state["lasting"]["treasureSet"]) {
+             set["resID"] = ":" + set["resID"].asString().substr(1);
+             return true;
+         }
+         return false;
+     }},
+    {"a VIP level that its table lacks",
+     [](Json::Value& state) {
+         state["lasting"]["vipLevel"] = 10;
+         return true;
+     }},
+    {"a teammate born above the highest quality",
+     [](Json::Value& state) {
+         for (Json::Value& teammate : state["crew"]) {
+             teammate["bornQuality"] = 99;
+             return true;
+         }
+         return false;
+     }},
+    {"a teammate ranked up beyond the highest rank",
+     [](Json::Value& state) {
+         for (Json::Value& teammate : state["crew"]) {
+             teammate["rankUps"] = 2'000'000'000;
+             return true;
+         }
+         return false;
+     }},
+    {"a voyage on an ocean that no table has",
+     [](Json::Value& state) {
+         state["lasting"]["lastOcean"] = "haiyu99";
+         state["voyage"]["nowPoint"] = "401";
+         return true;
+     }},
+    {"a voyage with the ship on no point of its chart",
+     [](Json::Value& state) {
+         state["lasting"]["lastOcean"] = "haiyu01";
+         state["voyage"]["nowPoint"] = "4#1";
+         return true;
+     }},
+    {"a counter of the ledger that is a text",
+     [](Json::Value& state) {
+         state["lasting"]["friendMaxCount"] = "ten";
+         return true;
+     }},
 };
 
 /// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
 /// harbour or a fight reads, and a card may not.
-const struct DeepDamage {
-    const char* what;
-    std::function<bool(Json::Value&)> apply;  ///< False when the role has nothing of the kind.
-} kDeepDamages[] = {
+const DeepDamage kDeepDamages[] = {
     {"a teammate on the bench of a misspelt kind",
      [](Json::Value& state) {
          std::set<std::string> busy;
@@ -192,7 +286,8 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
     // Five of the ready role's friends and a rival of its reports; all are on the ladder and hold treasure.
     // Each is damaged in a way of its own, and stays so.
-    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin", "Dunstan", "Halvard"};
+    const char* const captains[] = {"Anouk",   "Barnaby", "Calypso", "Corwin",
+                                    "Dunstan", "Halvard", "Ferran",  "Imogen"};
     static_assert(std::size(captains) == std::size(kDamages));
     EXPECT_TRUE(m_server.roleState(morgan.roleId)["privateLines"].isMember(idOf("Anouk")))
         << "the first has left a line";
@@ -416,6 +511,7 @@ TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnThe
     };
     for (const Damage& each : kDamages) refusesTheDamage(each);
     for (const DeepDamage& each : kDeepDamages) refusesTheDamage(each);
+    for (const DeepDamage& each : kCountDamages) refusesTheDamage(each);
 }
 
 TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThePlayer) {
@@ -463,6 +559,57 @@ TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThe
         ASSERT_EQ(damageLog.size(), i + 1) << "one line for each";
         EXPECT_NE(damageLog.back().find("role " + captain), std::string::npos) << damageLog.back();
     }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    // Whatever a screen opened before the damage may still send about the friend. A friend who has gone is
+    // refused with a member that the screen explains, or as one who cannot be chosen.
+    const struct Ask {
+        ParamMap request;
+        const char* named;  ///< The parameter that names the friend.
+        const char* key;
+        int value;
+    } asks[] = {
+        {{{"id", "visitFriend"}, {"type", "0"}}, "friendRid", "findFail", 9},
+        {{{"id", "getFriendInfo"}}, "friendID", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "prayer"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "visitBox"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "expelKeltra"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "sendFriendGift"}}, "friendRid", "sendFail", 1},
+        {{{"id", "chat"}, {"sentence", "Ahoy"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+        {{{"id", "friendsReq"}, {"type", "4"}}, "friendRid", "findFail", 1},
+    };
+    const auto answersAsGone = [&](const std::string& captain) {
+        for (const Ask& ask : asks) {
+            ParamMap request = ask.request;
+            request[ask.named] = captain;
+            const Json::Value reply = morgan.askGame(request);
+            EXPECT_EQ(reply[ask.key], ask.value) << request.at("id") << ": " << reply["reason"];
+        }
+    };
+    {
+        SCOPED_TRACE("a friend deleted since");
+        const std::string gone = idOf("Ferran");
+        m_file.execute("DELETE FROM roles WHERE id = ?", gone);
+        answersAsGone(gone);
+        EXPECT_EQ(damageLog, std::vector<std::string>{});
+    }
+    const std::pair<const char*, std::function<void(const std::string&)>> damaged[] = {
+        {"Anouk", [&](const std::string& id) { damage(id, kDamages[0]); }},
+        {"Barnaby", [&](const std::string& id) { damage(id, kDamages[6]); }},
+        {"Calypso", [&](const std::string& id) { damage(id, kCountDamages[0]); }},
+    };
+    for (const auto& [name, apply] : damaged) {
+        const std::string captain = idOf(name);
+        SCOPED_TRACE(name);
+        apply(captain);
+        answersAsGone(captain);
+    }
+    EXPECT_EQ(damageLog.size(), std::size(damaged));
+    EXPECT_EQ(morgan.askGame({{"id", "openInteractModel"}})["ackMsgFlag"], ACK_OK);
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

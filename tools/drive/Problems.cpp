@@ -1,5 +1,6 @@
 #include "tools/drive/Problems.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -17,8 +18,11 @@ Problems::Problems() {
         Text::setMissingKeyObserver([this](const std::string& key) { add("missing text " + key); });
     m_formerPictureObserver =
         utils::setMissingPictureObserver([this](const std::string& name) { add("missing picture " + name); });
+    // A warning, such as the local server's line about a record that it leaves out, is shown as it would be
+    // without the driver.
     engine::console::redirect([this](engine::console::Level level, const std::string& message) {
         if (level == engine::console::Level::Error) add("engine error: " + message);
+        if (level == engine::console::Level::Warning) std::fprintf(stderr, "warning: %s\n", message.c_str());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/BlockCodec.h"
 #include "protocol/Token.h"
 #include "server/JsonText.h"
+#include "server/Utf8.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tools/drive/Problems.h"
 
@@ -26,6 +27,16 @@ std::string pack(const Json::Value& reply) {
 
 Json::Value unpack(const std::string& body) {
     return net::decodeReply(body).value_or(Json::Value());
+}
+
+/// Whether a key or a text of a reply is not UTF-8, which the game would show as it stands.
+bool holdsBrokenText(const Json::Value& value) {
+    if (value.isString()) return !server::decodeUtf8(value.asString());
+    if (!value.isObject() && !value.isArray()) return false;
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if ((value.isObject() && !server::decodeUtf8(member.name())) || holdsBrokenText(*member)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -60,6 +71,8 @@ net::TransferError Wire::get(const std::string& url, const Sink& sink, const std
     if (tampering.fault == Fault::CutShort) body.resize(body.size() / 2);
 
     request.reply = unpack(body);
+    if (holdsBrokenText(request.reply))
+        m_problems.add("the reply to '" + request.command + "' holds a text that is not UTF-8");
     if (!untouched && !sink(body)) return "the game did not take the reply";
     return std::nullopt;
 }
