@@ -1,5 +1,6 @@
 // What a form shows across the window's lower part, where tips stand, that the tips raised over it must
-// leave readable: a card's rows, a description.
+// leave readable: a card's rows, a description. A form that leaves no band across the window clear names a
+// column of its own instead, low in which the tips stand as narrow as it.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -8,6 +9,8 @@ class KeepsTipsClear {
 public:
     /// In the scene's points; an empty box while there is nothing to keep clear. Tips stand above it.
     virtual engine::Rect tipsStandAbove() const = 0;
+    /// In the scene's points; an empty box where the tips stand across the window.
+    virtual engine::Rect tipsStandIn() const { return {}; }
 
 protected:
     ~KeepsTipsClear() = default;

@@ -11,6 +11,8 @@ constexpr float kFadeSeconds = 2;
 constexpr float kRiseSpeed = 250;
 /// Above and below a text of several lines, inside its plate.
 constexpr float kTextMargin = 8;
+/// Beside the text on a narrowed plate, whose ends fade out.
+constexpr float kNarrowTextMargin = 12;
 
 }  // namespace
 
@@ -22,13 +24,27 @@ TipBox::TipBox(const std::string& text)
     setVisible(false);
 }
 
-// The plate is stretched, and the text kept at its size.
+// The plate is stretched to the text's lines and narrowed to the width asked for; the text keeps its size
+// unless the narrowed plate is too short for it.
 void TipBox::fitPlate() {
-    const float plate = getContentSize().height;
-    const float needed = m_tipText->getContentSize().height + 2 * kTextMargin;
-    if (plate <= 0 || needed <= plate) return;
-    setScaleY(needed / plate);
-    m_tipText->setScaleY(plate / needed);
+    const engine::Size plate = getContentSize();
+    const engine::Size text = m_tipText->getContentSize();
+    if (plate.width <= 0 || plate.height <= 0) return;
+    const bool narrowed = m_width > 0 && m_width < plate.width;
+    const float wide = narrowed ? m_width / plate.width : 1;
+    const float room = m_width - 2 * kNarrowTextMargin;
+    const float textScale = narrowed && text.width > room ? std::max(room, 1.0f) / text.width : 1;
+    const float tall = std::max(1.0f, (text.height * textScale + 2 * kTextMargin) / plate.height);
+    setScaleX(wide);
+    setScaleY(tall);
+    m_tipText->setScaleX(textScale / wide);
+    m_tipText->setScaleY(textScale / tall);
+}
+
+void TipBox::fitWidth(float width) {
+    if (width == m_width) return;
+    m_width = width;
+    fitPlate();
 }
 
 float TipBox::bandHeight() const {

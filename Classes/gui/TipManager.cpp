@@ -34,7 +34,7 @@ TipManager::TipManager()
     m_noticeBar->setScaleX(windowScaleX());
     attach(m_tipLayer, m_noticeBar, at(-m_tipLayer->getPositionX(), kNoticeBarY).exact());
     m_tipLayer->addChild(m_tipLine);
-    placeTipLine(engine::winSize().height * kTipLineHeight);
+    placeTipLine({engine::winSize().width / 2, engine::winSize().height * kTipLineHeight});
     Director::instance().setOverlay(m_tipLayer);
     Director::instance().scheduler().schedule({this, &TipManager::keepClearOfForms});
 
@@ -68,6 +68,7 @@ bool TipManager::mustWait() const {
 }
 
 void TipManager::placeTip(TipBox* tip) {
+    tip->fitWidth(m_tipWidth);
     for (TipBox* older : std::vector(m_shownTips)) {
         const float clear = (older->bandHeight() + tip->bandHeight()) / 2 + kTipGap;
         if (!older->moveUp(clear)) popTip(older);
@@ -78,26 +79,34 @@ void TipManager::placeTip(TipBox* tip) {
 }
 
 // A form may hold lines across the window's lower part that tips would cover, as a story dialogue's box or a
-// card's rows: while it shows, the tips stand above them.
+// card's rows: while it shows, the tips stand above them. A form that leaves no such band clear gives a
+// column of its own, and the tips stand in it, narrowed to it, at their height or above its foot.
 void TipManager::keepClearOfForms() {
-    float height = engine::winSize().height * kTipLineHeight;
+    engine::Vec2 line{engine::winSize().width / 2, engine::winSize().height * kTipLineHeight};
+    float width = 0;
     if (const gui::Root* root = gui::Desktop::currentRoot()) {
         const float newest =
             m_shownTips.empty() ? 0 : m_shownTips.back()->bandHeight() * m_tipLayer->getScale();
         for (const gui::Form* form : root->forms()) {
             const auto* dialogue = dynamic_cast<const DialogForm*>(form);
-            const auto* keeper = dynamic_cast<const KeepsTipsClear*>(form);
-            const engine::Rect box = dialogue                      ? dialogue->shownBox()
-                                     : keeper && form->isVisible() ? keeper->tipsStandAbove()
-                                                                   : engine::Rect{};
-            if (box.size.height > 0) height = std::max(height, box.maxY() + kTipGap + newest / 2);
+            const auto* keeper = form->isVisible() ? dynamic_cast<const KeepsTipsClear*>(form) : nullptr;
+            const engine::Rect column = keeper ? keeper->tipsStandIn() : engine::Rect{};
+            if (column.size.width > 0 && column.size.height > 0) {
+                line = {column.centre().x, std::max(line.y, column.minY() + kTipGap + newest / 2)};
+                width = column.size.width;
+            }
+            const engine::Rect box = dialogue ? dialogue->shownBox()
+                                     : keeper ? keeper->tipsStandAbove()
+                                              : engine::Rect{};
+            if (box.size.height > 0) line.y = std::max(line.y, box.maxY() + kTipGap + newest / 2);
         }
     }
-    placeTipLine(height);
+    m_tipWidth = width / m_tipLayer->getScale();
+    for (TipBox* tip : m_shownTips) tip->fitWidth(m_tipWidth);
+    placeTipLine(line);
 }
 
-void TipManager::placeTipLine(float height) {
-    const engine::Vec2 line{engine::winSize().width / 2, height};
+void TipManager::placeTipLine(engine::Vec2 line) {
     place(m_tipLine, at((line - m_tipLayer->getPosition()) * (1 / m_tipLayer->getScale())).exact());
 }
 

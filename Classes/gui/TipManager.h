@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/gui/NoticeInfo.h"
+#include "engine/base/Geometry.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 #include "tarsex/tarsex_utils/Singleton.h"
 
@@ -41,7 +42,7 @@ private:
     bool mustWait() const;
     void placeTip(TipBox* tip);
     void keepClearOfForms();
-    void placeTipLine(float height);
+    void placeTipLine(engine::Vec2 line);
     void popTip(engine::Node* tip);
 
     void pushNoticeByConfig();
@@ -49,6 +50,7 @@ private:
 
     engine::Ptr<engine::Node> m_tipLayer;
     engine::Node* m_tipLine;  ///< where the tips stand, on the tip layer
+    float m_tipWidth = 0;     ///< of the plates on the tip layer; 0 for their own
     Notice* m_noticeBar;
     std::deque<engine::Ptr<TipBox>> m_pendingTips;
     std::vector<engine::Ptr<TipBox>> m_shownTips;

@@ -8,7 +8,8 @@ public:
     /// `trail` is the particle file that follows it on its way to the bag.
     DropIcon(gui::Root* root, const std::string& picture, std::string trail);
 
-    /// Jumps by `offset` after `delay` seconds, and is a click target until it is collected.
+    /// Jumps by `offset` after `delay` seconds, and is a click target until it is collected. The caller
+    /// scales it, and its offset, to the figures that it drops from.
     void toss(engine::Vec2 offset, float delay = 0);
     /// Bursts, flies to the top of the screen and vanishes. A second call does nothing.
     void collect();

@@ -5,6 +5,7 @@
 namespace gui {
 namespace {
 
+// In design points: the glow grows with the window as what it frames does.
 constexpr float kDepth = 50;
 
 }  // namespace
@@ -14,11 +15,12 @@ bool RedFrameWgt::init() {
     place(this, centreOf(this));
 
     const auto [width, height] = getContentSize();
+    const float depth = kDepth * windowFitScale();
     const std::pair<Rect, Vec2> edges[] = {
-        {{0, 0, kDepth, height}, {1, 0}},
-        {{width - kDepth, 0, kDepth, height}, {-1, 0}},
-        {{0, height - kDepth, width, kDepth}, {0, -1}},
-        {{0, 0, width, kDepth}, {0, 1}},
+        {{0, 0, depth, height}, {1, 0}},
+        {{width - depth, 0, depth, height}, {-1, 0}},
+        {{0, height - depth, width, depth}, {0, -1}},
+        {{0, 0, width, depth}, {0, 1}},
     };
     for (const auto& [box, inward] : edges) {
         auto* glow = engine::create<engine::GradientLayer>(withAlpha(engine::kRed, 255),

@@ -451,6 +451,45 @@ TEST_P(HomeAtRestJourney, NoBuildingNorNameShowsCutOrUnderAControl) {
     }
 }
 
+// Folded, the column leaves its board behind only in a window whose edge cuts the training ground on the
+// first page, which the board then hides; where every building stands whole in the window, a board left
+// there would be an empty panel, and it folds away with the buttons.
+struct FoldedColumn {
+    std::pair<int, int> window;
+    bool boardStays;
+};
+
+class FoldedColumnJourney : public HomeJourney, public testing::WithParamInterface<FoldedColumn> {
+protected:
+    FoldedColumnJourney()
+        : HomeJourney({.width = GetParam().window.first, .height = GetParam().window.second}) {}
+};
+
+TEST_P(FoldedColumnJourney, TheFoldedColumnKeepsItsBoardOnlyOverTheBuildingThatTheWindowCuts) {
+    arrive(As::Veteran);
+    const float edge = winSize().width;
+    EXPECT_EQ(widget("main_xunlian.png").worldBox().maxX() > edge, GetParam().boardStays);
+    tap(picture("main_shousuo.png"));
+    wait(0.6);
+    // The arm clips what has slid away behind the toggle.
+    int shownBoards = 0;
+    for (const drive::Sight& board : picture("main_lanban_").within(ofClass<gui::ChainItem>()).find()) {
+        const engine::Node* arm = board.node->getParent();
+        while (arm && !dynamic_cast<const gui::CutItem*>(arm)) arm = arm->getParent();
+        ASSERT_NE(arm, nullptr);
+        const engine::Rect seen = board.box.intersection(arm->worldBox());
+        if (seen.size.width > 1 && seen.size.height > 1) ++shownBoards;
+    }
+    EXPECT_EQ(shownBoards, GetParam().boardStays ? 1 : 0);
+    shot(std::to_string(GetParam().window.first) + "x" + std::to_string(GetParam().window.second) +
+         "-folded");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FoldedColumnJourney,
+                         testing::Values(FoldedColumn{{960, 640}, true}, FoldedColumn{{1024, 768}, true},
+                                         FoldedColumn{{800, 600}, true}, FoldedColumn{{1136, 640}, false},
+                                         FoldedColumn{{1920, 1080}, false}));
+
 INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney,
                          testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));
 

@@ -5,7 +5,7 @@
 #include "Classes/gui/scene/MissionZone/WorldScene.h"
 #include "Classes/gui/scene/task/RewardTaskForm.h"
 #include "Classes/gui/scene/task/RewardTaskItem.h"
-#include "Classes/gui/scene/task/TasdkRewardItem.h"
+#include "Classes/gui/scene/task/TaskDetailsItem.h"
 #include "Classes/gui/scene/task/TaskInfo.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "tests/journeys/missions/WorldJourney.h"
@@ -62,36 +62,47 @@ TEST_F(TasksJourney, GoLeadsToTheMissionAndTheFinishedTaskPaysOut) {
     expect(text("Win Crab Hollow"));
 }
 
-// The tips of a claim, of the reward and of the task that follows, leave the next task's rewards and its
-// Claim button in sight, in windows of the design's shape and of others, where the board stands taller.
+// The tips of a claim, of the reward and of the task that follows, leave the next task's details whole, its
+// goal, its story, its rewards and its Claim button, and lie apart from each other while they rise, in
+// windows of the design's shape and of others, where the board stands taller.
 class ClaimTipsJourney : public TasksJourney, public testing::WithParamInterface<Size> {
 protected:
     ClaimTipsJourney() : TasksJourney(inWindow(GetParam())) {}
 };
 
-TEST_P(ClaimTipsJourney, TheTipsOfAClaimLeaveTheRewardsAndTheClaimButtonInSight) {
+TEST_P(ClaimTipsJourney, TheTipsOfAClaimLeaveTheDetailsInSightAndEachOtherApart) {
     openList(As::Veteran);
     tap(picture("quest_lingjiang.png"));
     if (sees(ofClass<NewFunctionForm>())) confirm();
-    wait(0.8);
-    const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
-    ASSERT_GE(tips.size(), 2u);
-    std::vector<drive::Sight> kept = picture("quest_lingjiang.png").find();
-    for (const drive::Sight& part : picture("quest_jiangli.png").find()) kept.push_back(part);
-    for (const drive::Sight& cell : ofClass<TasdkRewardItem>().find()) kept.push_back(cell);
-    ASSERT_GE(kept.size(), 3u);
+    // Edges may touch.
+    const auto overlap = [](const engine::Rect& one, const engine::Rect& other) {
+        const engine::Rect common = one.intersection(other);
+        return common.size.width > 1 && common.size.height > 1;
+    };
     const engine::Size window = engine::winSize();
-    for (const drive::Sight& tip : tips) {
-        EXPECT_TRUE(tip.box.minX() >= 0 && tip.box.minY() >= 0 && tip.box.maxX() <= window.width &&
-                    tip.box.maxY() <= window.height)
-            << "a tip reaches out of the window, to " << tip.box.maxY();
-        for (const drive::Sight& part : kept) {
-            const engine::Rect common = tip.box.intersection(part.box);
-            EXPECT_TRUE(common.size.width <= 0 || common.size.height <= 0)
-                << "a tip lies on " << part.picture << " " << drive::className(*part.node);
+    std::size_t most = 0;
+    for (int moment = 0; moment < 10; ++moment) {
+        wait(0.1);
+        const engine::Rect details = expect(ofClass<TaskDetailsItem>()).box;
+        const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+        most = std::max(most, tips.size());
+        for (std::size_t one = 0; one < tips.size(); ++one) {
+            const engine::Rect tip = tips[one].box;
+            EXPECT_TRUE(tip.minX() >= 0 && tip.minY() >= 0 && tip.maxX() <= window.width &&
+                        tip.maxY() <= window.height)
+                << "a tip reaches out of the window, to " << tip.maxY();
+            EXPECT_FALSE(overlap(tip, details))
+                << "a tip lies on the task's details at " << moment << ": " << tip.minX() << ".."
+                << tip.maxX() << " on " << details.minX() << ".." << details.maxX();
+            const engine::Rect words = expect(ofClass<FontText>().within(tips[one].node)).box;
+            EXPECT_TRUE(tip.contains(words.origin) && tip.contains({words.maxX(), words.maxY()}))
+                << "a tip's text leaves its plate";
+            for (std::size_t other = one + 1; other < tips.size(); ++other)
+                EXPECT_FALSE(overlap(tip, tips[other].box)) << "two tips overlap at " << moment;
         }
+        if (moment == 4) shot("claim-tips-" + std::to_string(static_cast<int>(GetParam().width)));
     }
-    shot("claim-tips-" + std::to_string(static_cast<int>(GetParam().width)));
+    EXPECT_GE(most, 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClaimTipsJourney, testing::ValuesIn(kWindowSizes), windowSizeName);

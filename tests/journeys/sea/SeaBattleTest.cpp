@@ -7,6 +7,7 @@
 #include "Classes/gui/scene/Dock/sea_battle/BattleShip.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaBattleScene.h"
 #include "Classes/gui/scene/Dock/sea_battle/SeaResultForm.h"
+#include "engine/base/Random.h"
 #include "engine/io/KeyValueStore.h"
 #include "server/battle/Boarding.h"
 #include "server/battle/SeaBattle.h"
@@ -399,6 +400,100 @@ TEST_P(SeaShotsJourney, TheBallsAndTheirMuzzlesScaleWithTheShips) {
 
 INSTANTIATE_TEST_SUITE_P(, SeaShotsJourney, testing::Values(engine::Size{1920, 1080}, engine::Size{800, 600}),
                          windowSizeName);
+
+struct LootLook {
+    float height;  ///< of the first drop, against its ship
+    Vec2 rest;     ///< where it lies once tossed, from the ship's middle, in the ship's heights
+    Vec2 bag;      ///< where it flies when collected, from the window's top centre, in the ships' heights
+};
+
+/// In design points: the window's points over the scale that fits the design's window in it.
+struct AmbushLook {
+    float banner;  ///< the height of its banner
+    float glow;    ///< the depth of the red glow at the window's left edge
+};
+
+class SeaEffectsJourney : public SeaBattleJourney, public testing::WithParamInterface<engine::Size> {
+protected:
+    SeaEffectsJourney() : SeaBattleJourney(inWindow(GetParam())) {}
+
+    /// Half a second into a trap that a robbed captain has set, taking a shot of it under `name`.
+    AmbushLook ambush(const std::string& name = "") {
+        SeaBattleScene::play(BATTLE_TYPE_ROB,
+                             record("shipeq_clothes_1", [](server::Warship& own, server::Warship& enemy) {
+                                 own.attributes = enemy.attributes = {.hp = 5000, .str = 300};
+                                 own.trapPercent = 20;
+                             }));
+        expect(text("-1000"));
+        wait(0.5);
+        const engine::Node* frame = expect(ofClass("RedFrameWgt")).node;
+        AmbushLook look{};
+        const float fit = windowFitScale();
+        for (const engine::Node* part : frame->getChildren()) {
+            const engine::Rect box = part->worldBox();
+            if (dynamic_cast<const gui::Widget*>(part)) look.banner = box.size.height / fit;
+            if (!dynamic_cast<const gui::Widget*>(part) && box.minX() <= 0 &&
+                box.size.height >= winSize().height - 1)
+                look.glow = box.size.width / fit;
+        }
+        if (!name.empty()) shot(name);
+        abandon();
+        return look;
+    }
+
+    /// The first coin that a beaten shark drops, after its toss and after its flight to the bag.
+    LootLook firstDrop(const std::string& name = "") {
+        engine::Random::seed(7);
+        SeaBattleScene::play(BATTLE_TYPE_SEA_MONSTER, record("sea_shayu", SHIP_WON));
+        const drive::Sight coin = expect(ofClass("DropIcon"), kLongestBattle);
+        const std::vector<drive::Sight> ships = ofClass<BattleShip>().find();
+        const auto shark = std::ranges::find(ships, std::string("monster_shayu.png"), &drive::Sight::picture);
+        EXPECT_NE(shark, ships.end());
+        if (shark == ships.end()) return {};
+        const engine::Rect ship = shark->node->worldBox();
+        wait(0.6);
+        const engine::Rect lying = coin.node->worldBox();
+        if (!name.empty()) shot(name);
+        wait(2.5);
+        const engine::Rect landed = coin.node->worldBox();
+        abandon();
+        const float unit = ship.size.height;
+        const Vec2 top{winSize().width / 2, winSize().height};
+        return {lying.size.height / unit, (lying.centre() - ship.centre()) * (1 / unit),
+                (landed.centre() - top) * (1 / unit)};
+    }
+};
+
+// A beaten monster's coins are as large against it in every window as in the design's, lie as far from it
+// and fly to the same place on the battle's top bar.
+TEST_P(SeaEffectsJourney, TheLootScalesWithTheShips) {
+    const LootLook here = firstDrop("first-drop-" + windowSizeName({GetParam(), 0}));
+    startOverFor(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+    login(As::Veteran);
+    pushScreen();
+    const LootLook atDesign = firstDrop();
+    EXPECT_NEAR(here.height, atDesign.height, 0.02f);
+    EXPECT_NEAR(here.rest.x, atDesign.rest.x, 0.05f);
+    EXPECT_NEAR(here.rest.y, atDesign.rest.y, 0.05f);
+    EXPECT_NEAR(here.bag.x, atDesign.bag.x, 0.05f);
+    EXPECT_NEAR(here.bag.y, atDesign.bag.y, 0.05f);
+}
+
+// A trap's banner and the red glow round the window grow with the window as the ships do.
+TEST_P(SeaEffectsJourney, TheAmbushScalesWithTheWindow) {
+    const AmbushLook here = ambush("ambush-" + windowSizeName({GetParam(), 0}));
+    startOverFor(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+    login(As::Veteran);
+    pushScreen();
+    const AmbushLook atDesign = ambush();
+    ASSERT_GT(atDesign.banner, 0);
+    ASSERT_GT(atDesign.glow, 0);
+    EXPECT_NEAR(here.banner, atDesign.banner, 2);
+    EXPECT_NEAR(here.glow, atDesign.glow, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeaEffectsJourney,
+                         testing::Values(engine::Size{1920, 1080}, engine::Size{800, 600}), windowSizeName);
 
 class SeaReplayJourney : public SeaBattleJourney, public testing::WithParamInterface<BATTLE_TYPE> {
 protected:

@@ -250,8 +250,6 @@ gui::ChainItem* HomeForm::addChain() {
 
 // The column hangs at the window's edge over the harbour's buildings: a board behind it hides what it covers,
 // and its rim is as wide as the gap from the buttons to the window's edge, so that no sliver shows beside it.
-// The board stays when the buttons fold away: it frames the harbour, whose first page rests with the training
-// ground behind it, and folding the column would otherwise show that building cut by the window's edge.
 void HomeForm::openChain(gui::ChainItem* chain) {
     Widget* centre = chain->getCenterButton();
     place(centre, onScreen(-centre->getWidth() / 2 - 20, -100, ALIGN_TOP_RIGHT));
@@ -259,10 +257,34 @@ void HomeForm::openChain(gui::ChainItem* chain) {
     chain->m_marginY[gui::CHAIN_DOWN] = chain->m_gapY[gui::CHAIN_DOWN] = 10;
     chain->m_marginX[gui::CHAIN_LEFT] = chain->m_marginY[gui::CHAIN_LEFT] = chain->m_gapX[gui::CHAIN_LEFT] =
         10;
-    chain->setBoard(gui::CHAIN_DOWN, kColumnBoardPieces, gui::ChainItem::BoardFold::Stays);
+    chain->setBoard(gui::CHAIN_DOWN, kColumnBoardPieces);
     chain->updateView();
     // Open as the harbour first shows: a slide out at login would show its buttons cut by the arms' edges.
     chain->showAtRest();
+}
+
+// In a window that shows less of the first page than the training ground, the board stays when the buttons
+// fold away and frames the harbour: the window's edge would otherwise show that building cut. Where every
+// building stands whole in the window, a board left behind would be an empty panel, and it folds away with
+// the buttons.
+void HomeWidgets::foldColumnBoards() const {
+    const float edge = engine::winSize().width;
+    const auto cutUnder = [edge](const engine::Rect& board, const engine::Node* shown) {
+        const engine::Rect box = shown->worldBox();
+        return shown->isVisible() && box.minX() < edge && box.maxX() > edge && box.intersects(board);
+    };
+    for (gui::ChainItem* chain : {m_eventChain, m_friendChain}) {
+        const gui::Widget* board = chain->getBoard(gui::CHAIN_DOWN);
+        if (!board) continue;
+        const engine::Rect shown = board->worldBox();
+        bool hides = false;
+        for (const Building& building : {m_pub, m_explore, m_training, m_shop, m_dock, m_showRoom, m_heroes,
+                                         m_arena, m_shipEquipShop, m_action}) {
+            hides |= cutUnder(shown, building.btn) || cutUnder(shown, building.plateImg);
+        }
+        chain->setBoard(gui::CHAIN_DOWN, kColumnBoardPieces,
+                        hides ? gui::ChainItem::BoardFold::Stays : gui::ChainItem::BoardFold::WithItems);
+    }
 }
 
 void HomeForm::buildFriendChain() {

@@ -73,7 +73,7 @@ void TaskDetailsItem::buildTexts() {
 }
 
 void TaskDetailsItem::buildRewards() {
-    m_rewardsHeading = addImage(m_sheet, "quest_jiangli.png", line(300));
+    addImage(m_sheet, "quest_jiangli.png", line(300));
     Placement next = line(250);
     for (CurrencySlot& slot : m_currencySlots) {
         slot.icon = addImage(m_sheet, kPrestigeIcon, next);
@@ -89,14 +89,6 @@ void TaskDetailsItem::buildButtons() {
     m_completeImg = addImage(m_sheet, "quest_yiwancheng.png", at(565, 475));
     m_getRewardBtn = addButton(m_sheet, "quest_lingjiang.png", at(520, 50));
     m_giveUpBtn = addButton(m_sheet, "quest_fangqi.png", at(150, 50));
-}
-
-engine::Rect TaskDetailsItem::rewardsBox() const {
-    if (m_taskID.empty()) return {};
-    const engine::Rect panel = boundingBoxToScene();
-    const float top = m_rewardsHeading->boundingBoxToScene().maxY();
-    const float bottom = m_getRewardBtn->boundingBoxToScene().minY();
-    return {panel.minX(), bottom, panel.size.width, top - bottom};
 }
 
 void TaskDetailsItem::setItem(const std::string& taskID) {

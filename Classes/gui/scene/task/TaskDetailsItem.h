@@ -20,9 +20,6 @@ public:
     gui::Button* goBtn() const { return m_goBtn; }
     gui::Button* getRewardBtn() const { return m_getRewardBtn; }
     gui::Button* giveUpBtn() const { return m_giveUpBtn; }
-    /// The rewards, from their heading down to the Claim button, in the scene's points; an empty box while
-    /// there is no task.
-    engine::Rect rewardsBox() const;
 
 private:
     struct CurrencySlot {
@@ -45,7 +42,6 @@ private:
     FontText* m_goalText = nullptr;
     FontText* m_progressText = nullptr;
     FontText* m_detailText = nullptr;
-    Widget* m_rewardsHeading = nullptr;
     std::array<CurrencySlot, 3> m_currencySlots{};
     std::array<TasdkRewardItem*, 2> m_rewardCells{};
     Widget* m_completeImg = nullptr;

@@ -183,8 +183,8 @@ void TaskListForm::onComeBtnClicked(BaseObject*, const vek::EventArg& arg) {
     dispose();
 }
 
-engine::Rect TaskListForm::tipsStandAbove() const {
-    return m_parts.details->rewardsBox();
+engine::Rect TaskListForm::tipsStandIn() const {
+    return m_parts.tree->boundingBoxToScene();
 }
 
 void TaskListForm::onGetRewardBtnClicked() {

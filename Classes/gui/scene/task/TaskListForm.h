@@ -37,9 +37,10 @@ public:
     void onActive(void* data) override;
     void entry() override;
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
-    /// The tips of a claim, of the reward and of the next task, stand above the rewards and the Claim
-    /// button, where the player looks and taps next.
-    engine::Rect tipsStandAbove() const override;
+    /// The tips of a claim, of the reward and of the next task, stand low in the tree's column: the
+    /// details beside it fill the board's height, and the player reads them and taps their buttons next.
+    engine::Rect tipsStandAbove() const override { return {}; }
+    engine::Rect tipsStandIn() const override;
 
 private:
     void buildWidgets();

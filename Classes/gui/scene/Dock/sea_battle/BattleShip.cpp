@@ -111,7 +111,8 @@ void BattleShip::runEffect(int effect) {
         effect == EFFECT_MISS) {
         runTextAction(battle::effectPicture(effect));
     }
-    if (effect == EFFECT_DODGE) battle::runDodge(this, {outwards() * kDodgeDistance, 0}, SEABATTLESPEED);
+    if (effect == EFFECT_DODGE)
+        battle::runDodge(this, {outwards() * kDodgeDistance * getScale(), 0}, SEABATTLESPEED);
     if (effect == EFFECT_COUNTER) {
         battle::playOnce(this, centreOf(this).z(kEffectZ),
                          animations().getSequence(battle::counterAnimation(m_side == SIDE_RIGHT)));
@@ -134,15 +135,16 @@ void BattleShip::drop(const std::string& picture, int count) {
     if (count < 1) return;
     m_itemDropped |= picture != kCoinPicture;
 
+    // As large, and scattered as far, against the ship as it is scaled to fit the window.
     auto* icon =
         attach(getParent(), createInst<DropIcon>(getRoot(), picture, "datas/particle/other_getitem_2.plist"),
-               at(boundingBox().centre()).z(kTopZ));
+               at(boundingBox().centre()).z(kTopZ).scaled(getScale()));
     icon->bindEvtClick(this, &BattleShip::collect);
     m_dropItems.emplace_back(icon);
 
     const int dx = engine::Random::between(-kDropScatterX, kDropScatterX - 1);
     const int dy = engine::Random::between(-kDropScatterY, kDropScatterY - 1);
-    icon->toss(whole({dx, dy - getHeight() / 2}), m_dropsInBurst * kDropIntervalSeconds);
+    icon->toss(whole(Vec2(dx, dy - getHeight() / 2) * getScale()), m_dropsInBurst * kDropIntervalSeconds);
     if (++m_dropsInBurst == kDropsPerBurst) {
         m_dropsInBurst = 0;
         scheduleOnce(&BattleShip::collect, DropIcon::kRestSeconds);

@@ -227,7 +227,9 @@ void SeaBattleForm::springTrap() {
     m_leftShip->runLoseHpAction(m_leftShip->hpMax() - std::max(0, json::asInt(m_battleReply, "lShip", "hp")),
                                 {});
     m_redFrame = add<gui::RedFrameWgt>(this, unplaced().z(kRedFrameZ));
-    battle::playOnce(m_redFrame, centreOf(m_redFrame), animations().getSequence("xianjin"));
+    // The banner grows with the window as the ships do.
+    battle::playOnce(m_redFrame, centreOf(m_redFrame).scaled(windowFitScale()),
+                     animations().getSequence("xianjin"));
 }
 
 void SeaBattleForm::fight() {

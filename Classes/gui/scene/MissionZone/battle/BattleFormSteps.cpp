@@ -148,8 +148,10 @@ void BattleForm::drop(Vec2 point) {
     const std::string itemID = json::asString(reply(), "dropList", m_dropCount++);
     auto* icon = createInst<DropIcon>(getRoot(), json::asString(tables().item(), itemID, "iconPath"),
                                       "datas/picture/cartoon/other/other_shiqu.plist");
-    attach(getRoot(), icon, at(point).z(kDropZ));
-    icon->toss(Vec2(engine::Random::between(-kDropReach, kDropReach - 1), -kDropReach));
+    // As large, and scattered as far, against the cards as they are scaled to fit the window.
+    const float fit = m_enemyLayer->getScale();
+    attach(getRoot(), icon, at(point).z(kDropZ).scaled(fit));
+    icon->toss(Vec2(engine::Random::between(-kDropReach, kDropReach - 1), -kDropReach) * fit);
     icon->scheduleOnce(&DropIcon::collect, DropIcon::kJumpSeconds + DropIcon::kRestSeconds);
     m_drops.emplace_back(icon);
 }
