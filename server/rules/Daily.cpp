@@ -180,7 +180,9 @@ void countTask(Command& command, const std::string& task, int times) {
     if (counted <= 0) return;
     (*done)["count"] = (*done)["count"].asInt() + counted;
     today.number("score") += saturated(std::int64_t{counted} * entry["num"].asInt());
-    today.send({"liveList", "score"});
+    today.send({"liveList"});
+    // A won fight's reply holds its own "score", the total that its board counts up to.
+    if (!command.reply().isMember("score")) today.send({"score"});
 }
 
 /// Whether a task's "command", one or several names between blanks, holds a command.

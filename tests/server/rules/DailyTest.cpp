@@ -107,6 +107,19 @@ TEST_F(DailyTest, TheReadyRolesPointsAreThoseOfTheTasksItHasDone) {
         << "a box is ready to open";
 }
 
+// A won fight counts among the day's tasks, while its reply's "score" stays the total of its own board, of
+// which each of the attack and defence bars' ten segments stands for up to ten points.
+TEST_F(DailyTest, AWonFightCountsForTheDayAndKeepsItsOwnScore) {
+    playReadyRole();
+    const int pointsBefore = login()["score"].asInt();
+    const Json::Value fight = send("doMission", {{"mID", "stage01_1"}});
+    ASSERT_EQ(fight["win"], 1);
+    const int segments = fight["strScore"].asInt() + fight["defScore"].asInt();
+    EXPECT_GT(fight["score"].asInt(), 10 * segments - 20);
+    EXPECT_LE(fight["score"].asInt(), 10 * segments);
+    EXPECT_GT(login()["score"].asInt(), pointsBefore);
+}
+
 TEST_F(DailyTest, ABoxOpensOnceItsPointsAreReachedAndDoneTasksAddPoints) {
     playReadyRole();
     const Json::Value before = login();
