@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/widget/Drawn.h"
 #include "Classes/gui/widget/Finger.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
 
@@ -291,9 +292,22 @@ Size NewbieForm::handSize(float scaleInWindow) {
     return picture ? picture->getOriginalSize() * scaleInWindow : Size{};
 }
 
+// How far in from the middle of a side of its box the target shows itself: the fingertip rests there, on the
+// battlements of a gate whose flags stand higher or on the rim of a round button, and not on the empty
+// margin of its picture.
+float drawnInset(const gui::Widget& target, Rect box, POINT_DIRECTION side) {
+    const HandPose& pose = kHandPoses[side];
+    const Vec2 inwards = -pose.away;
+    const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
+    return gui::depthToDrawn(target, box.origin + box.size.at(pose.side.x, pose.side.y), inwards,
+                             depth * kMostInset);
+}
+
 NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIRECTION preferred, Size hand) {
     const Rect box = target.boundingBoxToScene();
-    const Approach plain{box, preferred};
+    const bool known = static_cast<std::size_t>(preferred) < std::size(kHandPoses);
+    const Approach plain{known ? insetFrom(box, preferred, drawnInset(target, box, preferred)) : box,
+                         preferred};
     const gui::Form* form = formOf(target);
     if (!form || hand.width <= 0 || static_cast<std::size_t>(preferred) >= std::size(kHandPoses))
         return plain;
@@ -336,12 +350,13 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
         for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
             const Vec2 inwards = -kHandPoses[side].away;
             const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
-            for (float inset = 0; inset <= depth * kMostInset && (!best || inset < bestInset);
+            const float drawn = drawnInset(target, box, side);
+            for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
                  inset += kInsetStep) {
                 const std::optional<Approach> way = freeWay({insetFrom(box, side, inset), side}, ofTexts);
                 if (!way) continue;
                 best = way;
-                bestInset = inset;
+                bestInset = inset - drawn;
                 break;
             }
         }
