@@ -136,4 +136,32 @@ TEST_F(PointersJourney, TheWayLeadsOverCaptainBarnacleToTheFirstMissionOfMangrov
     EXPECT_EQ(lastRequest("doMission").params.at("mID"), kGreenWater);
 }
 
+// The friends' lesson lifts Find above the dimming and puts it back: the bar's buttons stand where they
+// stood, and where they stand after the next login, so that a player never taps Remove for Find.
+TEST_F(PointersJourney, TheFriendsBarKeepsItsOrderAfterTheLessonsHandOnFind) {
+    constexpr int kStepLessonsOver = 433;
+    takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
+    followUntil([] { return tutorial::step() == kStepLessonsOver && isHomeOnTop(); },
+                "the end of the lessons");
+    const auto order = [this] {
+        if (!sees(picture("main_haoyoushenqing.png"))) tap(picture("main_hudong.png"));
+        settle();
+        std::vector<std::pair<float, std::string>> buttons;
+        for (const char* name :
+             {"main_haoyoushenqing.png", "main_haoyoudongtai.png", "main_haoyoutuijian.png"})
+            buttons.emplace_back(-expect(picture(name)).box.centre().y, name);
+        std::ranges::sort(buttons);
+        std::vector<std::string> names;
+        for (const auto& button : buttons) names.push_back(button.second);
+        return names;
+    };
+    const std::vector<std::string> afterTheLesson = order();
+    shot("friends-bar-after-the-lesson");
+    quit();
+    arrive(As::Beginner);
+    EXPECT_EQ(order(), afterTheLesson);
+    EXPECT_EQ(afterTheLesson, (std::vector<std::string>{"main_haoyoushenqing.png", "main_haoyoudongtai.png",
+                                                        "main_haoyoutuijian.png"}));
+}
+
 }  // namespace
