@@ -30,6 +30,10 @@ void advance();
 // Sets the step and has the server keep it.
 void saveStep(int next);
 
+// Whether `form` takes the touches of its screen, or only a tutorial overlay above it does: a hand that a
+// form shows by itself waits while a box, a story or an announcement over it has them.
+bool isUncovered(const gui::Form& form);
+
 }  // namespace tutorial
 
 // A member of the form that it guides through. It has one overlay at a time: each way of opening one closes

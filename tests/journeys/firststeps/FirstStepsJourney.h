@@ -377,7 +377,22 @@ protected:
     /// over an area that is open, its tip on the area's mark as the mark is drawn all along its bob.
     void expectPointersOnWhatCanBeDone() {
         constexpr int kBobFrames = 60;
+        const std::vector<gui::Form*> forms = drive::visibleForms();
         for (const drive::Sight& pointer : shownPointers()) {
+            // A box above the hand's form takes the touches: what it points at cannot be tapped now. A map's
+            // arrow marks an area for good, whatever is over it.
+            for (int above = 0; pointer.picture == "quest_hand.png" && above < pointer.formsAbove &&
+                                above < std::ssize(forms);
+                 ++above) {
+                const gui::Form* box = forms[static_cast<std::size_t>(above)];
+                if (dynamic_cast<const NewbieForm*>(box) ||
+                    !m_stepsWithCoveredPointers.insert(tutorial::step()).second)
+                    continue;
+                ADD_FAILURE() << pointer.picture << " shows at step " << tutorial::step() << " below "
+                              << drive::className(*box) << ", which takes the touches\n"
+                              << dump();
+                shot("pointer-below-" + drive::className(*box));
+            }
             if (isMissionBubble(pointer)) {
                 const MissionItem& card = *cardOf(pointer.node);
                 if (card.backBtn()->clickTarget || !m_lockedCards.insert(card.missionID()).second) continue;
@@ -473,6 +488,7 @@ private:
     std::set<int> m_stepsWithTwoHands;
     std::set<int> m_stepsWithHandsShort;
     std::set<std::string> m_lockedCards;
+    std::set<int> m_stepsWithCoveredPointers;
     std::set<std::pair<int, const CheckPoint*>> m_arrowsWatched;
     std::set<int> m_stepsWithCutHands;
 

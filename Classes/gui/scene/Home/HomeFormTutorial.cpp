@@ -358,7 +358,7 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
         NewbieForm::approach(*target, side, NewbieForm::handSize(m_loneHand->scaleYToScene()));
     const Vec2 tap = NewbieForm::poseHand(*m_loneHand, way.edge, way.side);
     m_loneHand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
-    m_loneHand->setVisible(answersAtItsMiddle(*target));
+    m_loneHand->setVisible(answersAtItsMiddle(*target) && tutorial::isUncovered(*this));
     schedule(&HomeForm::keepLoneHandOnTarget);
 }
 
@@ -373,7 +373,7 @@ void HomeForm::keepLoneHandOnTarget(float) {
     const Vec2 now = m_loneHand->getParent()->convertToNodeSpace(m_loneHandTarget->worldBox().origin);
     m_loneHand->setPosition(m_loneHand->getPosition() + (now - m_loneHandTargetAt));
     m_loneHandTargetAt = now;
-    m_loneHand->setVisible(answersAtItsMiddle(*m_loneHandTarget));
+    m_loneHand->setVisible(answersAtItsMiddle(*m_loneHandTarget) && tutorial::isUncovered(*this));
 }
 
 // As a touch finds its widget: the deepest, front-most one that takes taps, inside all that holds it.

@@ -189,7 +189,9 @@ void WorldForm::pointAtLessonStage() {
     const int stage = task && !thePlayer().m_taskList->getIsTaskCompelte(task)
                           ? missionZone().getMissionStage(json::asString(tables().task(), task, "targetId"))
                           : -1;
-    if (stage >= 0 && stage < std::ssize(m_checkPoints)) {
+    // While the story tells of the way inland over the map, the hand waits for its end, when the map is
+    // active again.
+    if (stage >= 0 && stage < std::ssize(m_checkPoints) && tutorial::isUncovered(*this)) {
         auto* finger = add<gui::Finger>(this, unplaced().z(kFingerZ), gui::FINGER_TOP);
         finger->setTag(kFingerTag);
         finger->setFingerPosition(this, m_checkPoints.at(stage)->mark());
