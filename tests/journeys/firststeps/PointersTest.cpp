@@ -15,6 +15,8 @@ constexpr char kGreenWater[] = "stage04_1";
 
 class PointersJourney : public FirstStepsJourney {
 protected:
+    using FirstStepsJourney::FirstStepsJourney;
+
     /// A role whose lessons are over, as the friends' lesson leaves it.
     void takeUpAfterTheLessons() {
         takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}}, [](server::Command& command) {
@@ -162,6 +164,23 @@ TEST_F(PointersJourney, TheFriendsBarKeepsItsOrderAfterTheLessonsHandOnFind) {
     EXPECT_EQ(order(), afterTheLesson);
     EXPECT_EQ(afterTheLesson, (std::vector<std::string>{"main_haoyoushenqing.png", "main_haoyoudongtai.png",
                                                         "main_haoyoutuijian.png"}));
+}
+
+class PointersIn1920x1080Journey : public PointersJourney {
+protected:
+    PointersIn1920x1080Journey() : PointersJourney(drive::DriverOptions{.width = 1920, .height = 1080}) {}
+};
+
+// In a large window the bar's buttons are drawn larger, and the hand that bounces beside one by itself is as
+// large as the overlay's hands there, which take the scale of what they point at: at Skills, as at the gate.
+TEST_F(PointersIn1920x1080Journey, AHandBesideABarButtonIsAsLargeAsTheButtonIsDrawn) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}});
+    followToStep(374);
+    settle();
+    shot("374-skill-hand");
+    const auto& hand = dynamic_cast<const gui::Widget&>(*expect(picture("quest_hand.png")).node);
+    const auto& skills = dynamic_cast<const gui::Widget&>(*expect(picture("main_jineng.png")).node);
+    EXPECT_NEAR(hand.scaleYToScene(), skills.scaleYToScene(), 0.01f);
 }
 
 }  // namespace

@@ -351,6 +351,10 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
     constexpr float kBounceSeconds = 0.5f;
     if (m_loneHand) m_loneHand->removeFromParent();
     m_loneHand = addImage(parent, "quest_hand.png", unplaced().z(999));
+    // As large as the overlay's hands, which take the scale of what they point at: a hand on the form beside
+    // a button of the bar, which the window's fit enlarges, would otherwise be drawn smaller than the others.
+    if (const float holder = parent->scaleYToScene(); holder > 0)
+        m_loneHand->setScale(target->scaleYToScene() / holder);
     m_loneHandStep = tutorial::step();
     m_loneHandTarget = target;
     m_loneHandTargetAt = parent->convertToNodeSpace(target->worldBox().origin);
