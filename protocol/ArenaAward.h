@@ -6,8 +6,8 @@ namespace protocol {
 constexpr int arenaPrestige(int base, int rank) {
     constexpr int kLastRankWithBonus = 50;
     if (rank > kLastRankWithBonus) return base;
-    // The bonus falls from twice the award at the top to one and a half times.
-    const double bonusFactor = (101.0 - rank) / 100 + 1;
+    // The bonus falls from twice the award at the top to one and a half times; no rank is above the top.
+    const double bonusFactor = (101.0 - (rank < 1 ? 1 : rank)) / 100 + 1;
     return base + static_cast<int>(bonusFactor * base);
 }
 

@@ -45,6 +45,12 @@ void checkSize(const std::string& replyText) {
     if (replyText.size() > kMaxReplySize) throw std::length_error("the reply is too large for the client");
 }
 
+/// The mark that the server's characters have been seeded.
+void checkOpened(const Json::Value& opened, Realm&, const Tables&) {
+    require(opened.isBool() && opened.asBool(), "it is no mark");
+}
+const SharedDocument kOpened{"opened", checkOpened};
+
 Json::Value acceptedReply(const char* key, int value) {
     Json::Value reply;
     reply["ackMsgFlag"] = ACK_OK;
@@ -261,7 +267,9 @@ Json::Value GameService::runCommand(Realm& realm, Role& role, const Params& para
 
 Json::Value GameService::deleteRole(Realm& realm, Role& role, const Account& account) {
     Command command = makeCommand(realm, role);
-    const std::int64_t waitMs = account.roleDeletedAt + kDeletionPauseMs - command.nowMs();
+    // A stored time beyond the present counts as the present, so that the pause stays within its length.
+    const std::int64_t deletedAt = std::clamp<std::int64_t>(account.roleDeletedAt, 0, command.nowMs());
+    const std::int64_t waitMs = deletedAt + kDeletionPauseMs - command.nowMs();
     if (account.roleDeletedAt != 0 && waitMs > 0) {
         Json::Value reply = acceptedReply("delSucc", 0);
         // The screen adds the day that has begun, so a full pause must stay just below its whole days.

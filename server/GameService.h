@@ -66,7 +66,7 @@ private:
     Json::Value deleteRole(Realm& realm, Role& role, const Account& account);
 
     RealmId realmOfRole(const std::string& roleId);
-    Realm realmOf(RealmId id) { return Realm(m_database, id, &m_damage); }
+    Realm realmOf(RealmId id) { return Realm(m_database, id, m_tables, &m_damage); }
     Command makeCommand(Realm& realm, Role& role, const Params& params = {});
 
     Database& m_database;

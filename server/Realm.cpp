@@ -1,12 +1,16 @@
 #include "server/Realm.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "server/Database.h"
 #include "server/JsonText.h"
 #include "server/Records.h"
 #include "server/Refusal.h"
+#include "server/StoredNumbers.h"
 
 namespace server {
 
@@ -40,12 +44,21 @@ std::string sharedRecordOf(const std::string& name) {
     return "the shared document " + name;
 }
 
+std::map<std::string, SharedShape>& sharedShapes() {
+    static std::map<std::string, SharedShape> shapes;
+    return shapes;
+}
+
 /// What every role's document holds, and the server list shows.
 bool isRoleState(const Json::Value& state) {
     return state.isObject() && state["name"].isString() && state["imgID"].isInt() && state["level"].isInt();
 }
 
 }  // namespace
+
+SharedDocument::SharedDocument(const char* name, SharedShape shape) {
+    sharedShapes().emplace(name, shape);
+}
 
 Role* Realm::findRole(const std::string& id) {
     const auto number = idOf(id);
@@ -111,6 +124,18 @@ bool Realm::hasRole(const std::string& id) {
            m_database.query("SELECT id FROM roles WHERE id = ? AND realm = ?", *number, m_id).next();
 }
 
+bool Realm::hasRoles(const Json::Value& ids) {
+    for (const Json::Value& id : ids) {
+        if (!id.isString() || !idOf(id.asString())) return false;
+    }
+    return !m_database
+                .query(
+                    "SELECT 1 FROM json_each(?) WHERE NOT EXISTS "
+                    "(SELECT 1 FROM roles WHERE roles.id = CAST(json_each.value AS INTEGER) AND realm = ?)",
+                    toJsonText(ids), m_id)
+                .next();
+}
+
 std::vector<Role*> Realm::roles() {
     return allRoles(m_database.query("SELECT id FROM roles WHERE realm = ? ORDER BY id", m_id));
 }
@@ -132,6 +157,8 @@ std::vector<Role*> Realm::nearestInLevel(int level, std::size_t most, const Role
     std::vector<Role*> found;
     const int lowest = levelBound("SELECT min(level) FROM roles WHERE realm = ?");
     const int highest = levelBound("SELECT max(level) FROM roles WHERE realm = ?");
+    // A level beyond the roles' own looks from the nearest of them, so that the distances stay few.
+    level = std::clamp(level, lowest, std::max(lowest, highest));
     const auto atLevel = [this](int each) {
         return m_database.query("SELECT id, name FROM roles WHERE realm = ? AND level = ? ORDER BY id", m_id,
                                 each);
@@ -172,9 +199,17 @@ void Realm::deleteRole(const Role& role) {
 
 Json::Value& Realm::shared(const std::string& name) {
     if (const auto loaded = m_shared.find(name); loaded != m_shared.end()) return loaded->second.current;
+    const auto shape = sharedShapes().find(name);
+    if (shape == sharedShapes().end())
+        throw std::logic_error("no shape is registered for the document " + name);
     Loaded<Json::Value> document;
     Rows rows = m_database.query("SELECT state FROM shared WHERE realm = ? AND name = ?", m_id, name);
-    if (rows.next()) document.current = document.stored = parseRecord(rows.text(0), sharedRecordOf(name));
+    if (rows.next()) {
+        document.current = document.stored = parseRecord(rows.text(0), sharedRecordOf(name));
+        // Not kept when it does not fit, so that every read meets the damage. A stored null is no document
+        // that the server writes.
+        readRecord(sharedRecordOf(name), [&] { shape->second(document.current, *this, m_tables); });
+    }
     return m_shared.emplace(name, std::move(document)).first->second.current;
 }
 
@@ -241,7 +276,7 @@ std::vector<Role*> Realm::allRoles(Rows ids) {
 
 int Realm::levelBound(const char* sql) {
     Rows rows = m_database.query(sql, m_id);
-    return rows.next() ? static_cast<int>(rows.integer(0)) : 0;
+    return rows.next() ? saturated(rows.integer(0)) : 0;
 }
 
 Role& Realm::load(std::int64_t id) {

@@ -15,7 +15,9 @@ namespace server {
 
 class Database;
 class DamageLog;
+class Realm;
 class Rows;
+class Tables;
 
 /// The ids of the server list's two entries.
 enum RealmId {
@@ -26,11 +28,24 @@ enum RealmId {
 /// The level of the role that every account finds on `REALM_READY`.
 inline constexpr int kReadyRoleLevel = 40;
 
+/// The shape of a shared document: refuses, with `require` or the like, a document that does not fit, and
+/// the realm then takes it for damage, like a text that is not JSON. It is called for what is stored: a
+/// document not yet written is null, and whole.
+using SharedShape = void (*)(const Json::Value& document, Realm& realm, const Tables& tables);
+
+/// Registers the shape of a shared document, which the realm checks whenever it reads the document. Every
+/// shared document has one:
+///
+///     const SharedDocument kLadder{"arena", checkLadder};
+struct SharedDocument {
+    SharedDocument(const char* name, SharedShape shape);
+};
+
 class Realm {
 public:
     /// `damage` hears of the roles that are left out because their records cannot be read.
-    Realm(Database& database, RealmId id, DamageLog* damage = nullptr)
-        : m_database(database), m_id(id), m_damage(damage) {}
+    Realm(Database& database, RealmId id, const Tables& tables, DamageLog* damage = nullptr)
+        : m_database(database), m_id(id), m_tables(tables), m_damage(damage) {}
 
     RealmId id() const { return m_id; }
 
@@ -42,6 +57,8 @@ public:
 
     /// Whether there is such a role, whether or not its record can be read.
     bool hasRole(const std::string& id);
+    /// Whether each of `ids`, texts, is the id of a role here, in one look however many there are.
+    bool hasRoles(const Json::Value& ids);
 
     /// Like `findRole`, but refuses the command when there is none, so the id may come from a request.
     Role& role(const std::string& id);
@@ -86,10 +103,11 @@ public:
     void deleteRole(const Role& role);
 
     /// A document that belongs to no role (the world chat, the arena's ranking); null until first written.
-    /// Throws `DamagedRecord` when it cannot be read.
+    /// It is read through the shape that its feature registers (`SharedDocument`), and throws
+    /// `DamagedRecord` when it is not JSON or does not have that shape: for what needs the document.
     Json::Value& shared(const std::string& name);
     /// Calls `read`, which reads the shared document `name`, and tells whether it could be read; the log is
-    /// told once of one that cannot, as of a role in `readsRole`.
+    /// told once of one that cannot, as of a role in `readsRole`. For what shows without the document.
     bool readsShared(const std::string& name, const std::function<void()>& read);
 
     void save();
@@ -115,6 +133,7 @@ private:
 
     Database& m_database;
     RealmId m_id;
+    const Tables& m_tables;
     DamageLog* m_damage;
     std::map<std::int64_t, Loaded<Role>> m_roles;
     /// The roles found damaged in this command, which are not read again.

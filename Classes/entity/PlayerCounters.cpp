@@ -62,6 +62,7 @@ void Player::onRequestSuccess(const Json::Value& reply) {
     take("enduMax", m_dock.get(), &Dock::setMaxEndu);
     take("endu", m_dock.get(), &Dock::setEndu);
     take("food", m_dock.get(), &Dock::setFood);
+    if (m_dock) m_dock->takeRecoverTime(reply);
     if (json::has(reply, "keltraLCount")) m_json["keltraLCount"] = reply["keltraLCount"];
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/StoredNumbers.h"
+
 namespace server {
 namespace {
 
@@ -11,13 +13,14 @@ constexpr int kSpreadPercent = 10;
 
 }  // namespace
 
-int percentOf(int value, int percent) {
-    return static_cast<int>(std::int64_t{value} * percent / 100);
+int percentOf(int value, std::int64_t percent) {
+    return saturated(std::int64_t{value} * percent / 100);
 }
 
 int rollDamage(Random& random, int attack, int defence) {
-    const double share = static_cast<double>(attack) / std::max(1, attack + std::max(0, defence));
-    const int damage = static_cast<int>(kDamagePerAttack * attack * share);
+    const double share =
+        static_cast<double>(attack) / std::max<std::int64_t>(1, std::int64_t{attack} + std::max(0, defence));
+    const int damage = saturated(kDamagePerAttack * attack * share);
     return std::max(1, raisedBy(damage, random.between(-kSpreadPercent, kSpreadPercent)));
 }
 

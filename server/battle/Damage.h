@@ -1,6 +1,7 @@
 // The arithmetic that land and sea battles share.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -12,9 +13,10 @@ namespace server {
 /// A critical hit does this many percent more.
 inline constexpr int kCriticalPercent = 50;
 
-int percentOf(int value, int percent);
+/// Within the range of an int, however large the value or the percentage.
+int percentOf(int value, std::int64_t percent);
 inline int raisedBy(int value, int percent) {
-    return percentOf(value, 100 + percent);
+    return percentOf(value, std::int64_t{100} + percent);
 }
 
 /// At least 1. Defence equal to the attack halves it, and chance moves it by a tenth either way.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/StoredNumbers.h"
 #include "server/battle/Damage.h"
 #include "server/model/Document.h"
 
@@ -65,7 +66,8 @@ Side muster(const LineUp& lineUp, bool isFoe) {
     Side side;
     for (const Combatant& combatant : lineUp) {
         const std::string id = (isFoe ? "foe" : "own") + std::to_string(combatant.seat + 1);
-        side.push_back({combatant, id, isFoe, std::max(1, combatant.attributes.hp - combatant.wounds)});
+        const int hp = saturated(std::int64_t{combatant.attributes.hp} - combatant.wounds);
+        side.push_back({combatant, id, isFoe, std::max(1, hp)});
     }
     std::ranges::sort(side, {}, &Fighter::seat);
     return side;
@@ -80,9 +82,9 @@ Targets standing(Side& side) {
 }
 
 int hitPoints(const Side& side) {
-    int total = 0;
+    std::int64_t total = 0;
     for (const Fighter& fighter : side) total += std::max(0, fighter.hp);
-    return total;
+    return saturated(total);
 }
 
 Json::Value describePlaces(const Side& side) {
@@ -261,7 +263,7 @@ private:
         hit["hpLose"] = damage;
         target.hp -= damage;
         target.gainAnger();
-        if (target.isFoe) m_outcome.damageDealt += damage;
+        if (target.isFoe) m_outcome.damageDealt = saturated(std::int64_t{m_outcome.damageDealt} + damage);
         if (target.isFoe && !target.stands()) m_outcome.slain.push_back(target.resId);
         return hit;
     }

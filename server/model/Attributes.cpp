@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "server/StoredNumbers.h"
+
 namespace server {
 namespace {
 
@@ -20,20 +22,23 @@ Attributes Attributes::from(const Json::Value& record) {
 }
 
 Attributes& Attributes::operator+=(const Attributes& other) {
-    for (const auto& [key, member] : kMembers) this->*member += other.*member;
+    for (const auto& [key, member] : kMembers)
+        this->*member = saturated(std::int64_t{this->*member} + other.*member);
     return *this;
 }
 
 Attributes Attributes::grown(double factor) const {
     Attributes result = *this;
     for (int* value : {&result.hp, &result.str, &result.def, &result.sStr, &result.sDef}) {
-        *value = static_cast<int>(*value * factor);
+        // A stored level can ask for a growth beyond an int; it stops there.
+        *value = saturated(*value * factor);
     }
     return result;
 }
 
 int Attributes::fightValue() const {
-    return hp / 5 + str + def + (sStr + sDef) / 2 + (dodge + crit) / 50;
+    const auto sum = [](int one, int other) { return std::int64_t{one} + other; };
+    return saturated(hp / 5 + sum(str, def) + sum(sStr, sDef) / 2 + sum(dodge, crit) / 50);
 }
 
 }  // namespace server

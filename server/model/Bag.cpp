@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "server/StoredNumbers.h"
 #include "server/model/Deeds.h"
 #include "server/model/Ledger.h"
 
@@ -90,7 +91,7 @@ Item Bag::put(Item item) {
     require(item.isShipEquipment() == (m_kind == SHIP_BAG), item.resId() + " belongs in the other bag");
     if (const auto stack = find(item.id())) {
         item.pos = stack->pos;
-        item.count += stack->count;
+        item.count = saturated(std::int64_t{item.count} + stack->count);
     } else {
         if (freeCells() <= 0) decline("kitbagFull", 1);
         item.pos = 0;

@@ -1,7 +1,9 @@
 #include "server/model/Captain.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "server/StoredNumbers.h"
 #include "server/model/Bag.h"
 #include "server/model/Deeds.h"
 #include "server/model/Fleet.h"
@@ -25,7 +27,7 @@ Experience experienceOf(Command& command) {
 void Captain::gainExp(int amount) {
     const int lastLevel = level();
     merge(m_command.reply(), experienceOf(m_command).gain(amount, std::numeric_limits<int>::max()));
-    for (int reached = lastLevel + 1; reached <= level(); ++reached) celebrate(reached);
+    for (int reached = std::max(lastLevel, 0) + 1; reached <= level(); ++reached) celebrate(reached);
 }
 
 void Captain::celebrate(int newLevel) {
@@ -53,12 +55,12 @@ int Captain::vipPower(const std::string& column) const {
 }
 
 int Captain::fightValue() const {
-    int total = 0;
+    std::int64_t total = 0;
     for (const auto& [seat, teammate] : Formation(m_command).members()) {
         total += teammate.attributes().fightValue();
     }
     if (const auto ship = Fleet(m_command).inUse()) total += ship->attributes().fightValue();
-    return total;
+    return saturated(total);
 }
 
 Json::Value Captain::pictureFor(const Role& viewer) const {

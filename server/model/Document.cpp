@@ -32,7 +32,13 @@ std::string newId(Command& command) {
 }
 
 int secondsUntil(const Command& command, std::int64_t time) {
-    return static_cast<int>(std::max<std::int64_t>(0, time - command.nowSeconds()));
+    // Compared before the difference is taken, which a stored time far off could carry beyond 64 bits.
+    return time <= command.nowSeconds() ? 0 : saturated(time - command.nowSeconds());
+}
+
+std::int64_t secondsSince(const Command& command, std::int64_t time) {
+    // A time before the epoch counts from the epoch.
+    return time >= command.nowSeconds() ? 0 : command.nowSeconds() - std::max<std::int64_t>(0, time);
 }
 
 }  // namespace server

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
+
+#include "server/StoredNumbers.h"
 
 namespace server {
 
@@ -27,8 +30,15 @@ public:
         return *this;
     }
     Field& operator=(const Field& other) { return *this = other.get(); }
-    Field& operator+=(const T& amount) { return *this = get() + amount; }
-    Field& operator-=(const T& amount) { return *this = get() - amount; }
+    /// A count stops at the ends of an int, whatever the record holds.
+    Field& operator+=(const T& amount) {
+        if constexpr (std::is_same_v<T, int>) return *this = saturated(std::int64_t{get()} + amount);
+        return *this = get() + amount;
+    }
+    Field& operator-=(const T& amount) {
+        if constexpr (std::is_same_v<T, int>) return *this = saturated(std::int64_t{get()} - amount);
+        return *this = get() - amount;
+    }
 
 private:
     Json::Value& m_value;
@@ -61,5 +71,7 @@ std::string newId(Command& command);
 
 /// The countdown to a stored time in seconds since the epoch; 0 once it has passed.
 int secondsUntil(const Command& command, std::int64_t time);
+/// The seconds since a stored time; 0 for a time still to come.
+std::int64_t secondsSince(const Command& command, std::int64_t time);
 
 }  // namespace server

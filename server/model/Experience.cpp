@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/StoredNumbers.h"
+
 namespace server {
 
 Json::Value Experience::gain(int amount, int levelCap) {
@@ -12,12 +14,12 @@ Json::Value Experience::gain(int amount, int levelCap) {
         m_exp -= needed();
         m_level += 1;
     }
-    const int wasted = std::max(0, m_exp - (needed() - 1));
+    const int wasted = saturated(std::max<std::int64_t>(0, std::int64_t{m_exp} - (needed() - 1)));
     m_exp -= wasted;
 
     Json::Value progress = toJson();
     progress["lastLevel"] = lastLevel;
-    progress["earnExp"] = amount - wasted;
+    progress["earnExp"] = saturated(std::int64_t{amount} - wasted);
     return progress;
 }
 

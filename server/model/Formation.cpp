@@ -1,6 +1,10 @@
 #include "server/model/Formation.h"
 
+#include <algorithm>
+
+#include "server/StoredNumbers.h"
 #include "server/model/Crew.h"
+#include "server/model/Experience.h"
 
 namespace server {
 
@@ -19,7 +23,8 @@ std::vector<Formation::Place> Formation::members() const {
 
 const Json::Value& Formation::limits() const {
     const Json::Value& table = m_command.tables().table("formation_level");
-    int level = m_command.role().level();
+    // No role grows beyond the people's curve, however high a level is stored.
+    int level = std::min(m_command.role().level(), topLevel(m_command.tables(), Experience::kPeople.table));
     while (level > 1 && !table.isMember(std::to_string(level))) --level;
     return table[std::to_string(level)];
 }

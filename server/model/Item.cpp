@@ -1,5 +1,6 @@
 #include "server/model/Item.h"
 
+#include "server/StoredNumbers.h"
 #include "server/model/Document.h"
 
 namespace server {
@@ -50,7 +51,7 @@ bool Item::isShipEquipment() const {
 
 int Item::upgradePrice() const {
     if (isEquipment()) return valuesAt(upLevel)["coin"].asInt();
-    return kShipUpgradePrice * (upLevel + 1) * quality();
+    return saturated(kShipUpgradePrice * (upLevel + std::int64_t{1}) * quality());
 }
 
 int Item::upgradeCopies() const {
@@ -66,7 +67,7 @@ Json::Value Item::toJson() const {
                                {"quality", quality()}});
     if (isEquipment()) {
         const Attributes now = attributes();
-        const Attributes next = attributesAt(upLevel + 1);
+        const Attributes next = attributesAt(saturated(upLevel + std::int64_t{1}));
         merge(json, object({{"upLevel", upLevel},
                             {"upCoin", upgradePrice()},
                             {"str", now.str},
@@ -84,7 +85,7 @@ Json::Value Item::toJson() const {
                             {"upCoin", upgradePrice()},
                             {"upNeed", upgradeCopies()},
                             {"values", shipValuesAt(upLevel)},
-                            {"nValues", shipValuesAt(upLevel + 1)}}));
+                            {"nValues", shipValuesAt(saturated(upLevel + std::int64_t{1}))}}));
     } else if (type() == ItemType::ForgePlan) {
         // The forge reads these from the plan itself.
         for (const char* key : {"equipID", "equipname", "equiplevel", "materialID1"})
@@ -100,13 +101,13 @@ Attributes Item::attributesAt(int level) const {
 }
 
 const Json::Value& Item::valuesAt(int level) const {
-    const std::string key =
-        "eValue_" + config()["type"].asString() + "_" + std::to_string(config()["strlevel"].asInt() + level);
+    const std::string key = "eValue_" + config()["type"].asString() + "_" +
+                            std::to_string(config()["strlevel"].asInt() + std::int64_t{level});
     return m_tables->record(type() == ItemType::Weapon ? "weapon_value" : "armor_value", key);
 }
 
 int Item::effectAt(int level) const {
-    return config()["effect"].asInt() + kEffectPerLevel * level;
+    return saturated(config()["effect"].asInt() + std::int64_t{kEffectPerLevel} * level);
 }
 
 Json::Value Item::shipValuesAt(int level) const {

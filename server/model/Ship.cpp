@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/StoredNumbers.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
 
@@ -26,13 +27,14 @@ Ship::Ship(Command& command, Json::Value& state)
       m_state(state) {}
 
 Attributes Ship::attributes() const {
-    Attributes total = Attributes::from(config()).grown(1 + kGrowthPerLevel * (level - 1));
+    Attributes total = Attributes::from(config()).grown(1 + kGrowthPerLevel * (level - 1.0));
     total += Attributes::from(m_command.tables().record("ship_avatar", look.get())["bonus"]);
     for (int pos = kFirstMount; pos <= kLastMount; ++pos) {
         if (const auto piece = equipment(pos)) total += piece->attributes();
     }
     for (const auto& [cabin, attribute] : kCabinBonuses) {
-        if (const auto teammate = sailor(cabin)) total.*attribute += teammate->sailingSkillValue();
+        if (const auto teammate = sailor(cabin))
+            total.*attribute = saturated(std::int64_t{total.*attribute} + teammate->sailingSkillValue());
     }
     return total;
 }

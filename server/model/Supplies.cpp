@@ -30,7 +30,9 @@ int maximum(Currency currency) {
 /// When the period that is running began.
 Field<std::int64_t> periodStart(Command& command, const Recovery& recovery) {
     Json::Value& start = command.state()["recovery"][recovery.countdownKey];
+    // A start before the epoch counts from it, so that the time since stays within 64 bits.
     if (start.isNull() || start.asInt64() > command.nowSeconds()) start = command.nowSeconds();
+    if (start.asInt64() < 0) start = 0;
     return Field<std::int64_t>(start);
 }
 
@@ -38,7 +40,8 @@ Field<std::int64_t> periodStart(Command& command, const Recovery& recovery) {
 
 int Supplies::topUp(Currency currency, int amount) {
     Wallet wallet(m_command);
-    const int added = std::max(0, std::min(amount, maximum(currency) - wallet.balance(currency)));
+    const int added =
+        std::max(0, std::min(amount, saturated(std::int64_t{maximum(currency)} - wallet.balance(currency))));
     wallet.grant(currency, added);
     return added;
 }
@@ -52,18 +55,25 @@ void Supplies::recover() {
         Field<std::int64_t> start = periodStart(m_command, recovery);
         const std::int64_t periods = (m_command.nowSeconds() - start.get()) / recovery.period;
         start += periods * recovery.period;
+        // A recovery made here is told with the time to the next, so that a client that counts along starts
+        // its count anew instead of adding the same amount once more.
+        if (periods > 0) {
+            m_command.reply()[recovery.countdownKey] =
+                static_cast<int>(start.get() + recovery.period - m_command.nowSeconds());
+        }
         for (const Currency currency : recovery.currencies) {
-            topUp(currency, static_cast<int>(periods) * recovery.amount);
+            topUp(currency, saturated(periods * recovery.amount));
         }
     }
 }
 
 int Supplies::powerPrice() const {
-    return (Ledger::today(m_command).number("powerSupTimes") + 1) * kPowerPriceStep;
+    return saturated((Ledger::today(m_command).number("powerSupTimes") + std::int64_t{1}) * kPowerPriceStep);
 }
 
 int Supplies::shipSupplyPrice() const {
-    return (Ledger::today(m_command).number("foodSupTimes") + 1) * kShipSupplyPriceStep;
+    return saturated((Ledger::today(m_command).number("foodSupTimes") + std::int64_t{1}) *
+                     kShipSupplyPriceStep);
 }
 
 void Supplies::send() {
@@ -81,7 +91,7 @@ void Supplies::send() {
                  }));
     for (const Recovery& recovery : kRecoveries) {
         const std::int64_t end = periodStart(m_command, recovery).get() + recovery.period;
-        reply[recovery.countdownKey] = static_cast<int>(end - m_command.nowSeconds());
+        reply[recovery.countdownKey] = saturated(end - m_command.nowSeconds());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/StoredNumbers.h"
 #include "server/model/Bag.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
@@ -102,7 +103,8 @@ void Tasks::raiseFlag(const Json::Value& flag) {
 void Tasks::count(const DeedReport& report) {
     for (const std::string& id : held()) {
         if (!counts(id, report.deed, report.target)) continue;
-        m_held[id] = std::min(m_held[id].asInt() + report.count, config(id)["needNum"].asInt());
+        m_held[id] = saturated(std::min<std::int64_t>(std::int64_t{m_held[id].asInt()} + report.count,
+                                                      config(id)["needNum"].asInt()));
         m_command.push(SVREVT_TASK_PROGRESS, describe(id, "taskID"));
     }
 }

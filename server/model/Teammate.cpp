@@ -158,11 +158,12 @@ double Teammate::growthAt(int rank) const {
 }
 
 Attributes Teammate::attributesAt(int rank) const {
-    Attributes total = Attributes::from(config()).grown(1 + growthAt(rank) * (level - 1) / kLevelsPerGrowth);
+    Attributes total =
+        Attributes::from(config()).grown(1 + growthAt(rank) * (level - 1.0) / kLevelsPerGrowth);
     total += {.hp = cultivatedHp,
               .str = cultivatedStr,
               .def = cultivatedDef,
-              .sStr = kSkillAttackPerStuntLevel * stuntLevel,
+              .sStr = saturated(std::int64_t{kSkillAttackPerStuntLevel} * stuntLevel),
               .sDef = total.def};
     for (const ItemType slot : kSlots) {
         if (const auto piece = equipment(slot)) total += piece->attributes();
@@ -172,11 +173,12 @@ Attributes Teammate::attributesAt(int rank) const {
 
 int Teammate::sailingSkillValueAt(int skillLevel) const {
     const Json::Value& skill = m_command.tables().record("sub_occ", subOccupation.get());
-    return skill["base"].asInt() * quality() + skill["perLevel"].asInt() * (skillLevel - 1);
+    return saturated(std::int64_t{skill["base"].asInt()} * quality() +
+                     std::int64_t{skill["perLevel"].asInt()} * (std::int64_t{skillLevel} - 1));
 }
 
 void Teammate::describeAttributes(Json::Value& json) const {
-    const int nextRank = std::min(rankUps + 1, kMostRankUps);
+    const int nextRank = saturated(std::min<std::int64_t>(rankUps + std::int64_t{1}, kMostRankUps));
     const Attributes now = attributes();
     const Attributes next = attributesAt(nextRank);
     const Attributes base = Attributes::from(config());
@@ -196,12 +198,12 @@ void Teammate::describeSkills(Json::Value& json) const {
     constexpr int kBestSailingGrade = 4;
     merge(json, object({{"stunt", stunt()},
                         {"stL", stuntLevel},
-                        {"upsStr", kSkillAttackPerStuntLevel * stuntLevel},
-                        {"nUpsStr", kSkillAttackPerStuntLevel * (stuntLevel + 1)},
+                        {"upsStr", saturated(std::int64_t{kSkillAttackPerStuntLevel} * stuntLevel)},
+                        {"nUpsStr", saturated(kSkillAttackPerStuntLevel * (stuntLevel + std::int64_t{1}))},
                         {"aStL", sailingSkillLevel},
                         {"astQ", std::min(quality(), kBestSailingGrade)},
                         {"aStV", sailingSkillValue()},
-                        {"aStNV", sailingSkillValueAt(sailingSkillLevel + 1)}}));
+                        {"aStNV", sailingSkillValueAt(saturated(sailingSkillLevel + std::int64_t{1}))}}));
 }
 
 }  // namespace server

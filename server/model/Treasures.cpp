@@ -1,5 +1,6 @@
 #include "server/model/Treasures.h"
 
+#include "server/StoredNumbers.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 
@@ -49,8 +50,9 @@ void Treasures::addPiece(const std::string& setId, const std::string& pieceId) {
     const bool wasHeld = count(setId, pieceId) > 0;
     Json::Value& set = held(setId);
     Json::Value& piece = set["treasure"][pieceId];
-    piece =
-        object({{"resID", pieceId}, {"count", piece["count"].asInt() + 1}, {"trap", piece["trap"].asInt()}});
+    piece = object({{"resID", pieceId},
+                    {"count", saturated(piece["count"].asInt() + std::int64_t{1})},
+                    {"trap", piece["trap"].asInt()}});
 
     // A robbed piece stays listed with the count 0, so the set is whole only when every piece is held. The
     // first piece added to a whole set pays its reward; later, a piece that makes it whole again pays a

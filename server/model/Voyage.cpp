@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "server/StoredNumbers.h"
 #include "server/model/Ledger.h"
 #include "server/model/Tasks.h"
 
@@ -134,7 +135,9 @@ Json::Value Voyage::buffList() const {
 
 void Voyage::notePiece(const std::string& setId, const std::string& pieceId) {
     Json::Value& piece = m_state["pieces"][pieceId];
-    piece = object({{"setID", setId}, {"resID", pieceId}, {"count", piece["count"].asInt() + 1}});
+    piece = object({{"setID", setId},
+                    {"resID", pieceId},
+                    {"count", saturated(piece["count"].asInt() + std::int64_t{1})}});
 }
 
 Json::Value Voyage::areaRecord() const {

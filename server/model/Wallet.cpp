@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "server/StoredNumbers.h"
+
 namespace server {
 namespace {
 
 /// In the order of `Currency`.
 constexpr const char* kKeys[] = {"coin", "money", "prestige", "powerA", "food", "endu"};
-
-/// The counter bars have room for nine digits.
-constexpr std::int64_t kLargestBalance = 999'999'999;
 
 const char* keyOf(Currency currency) {
     return kKeys[static_cast<int>(currency)];
@@ -37,7 +36,7 @@ int Wallet::drain(Currency currency, int amount) {
 
 void Wallet::grant(Currency currency, std::int64_t amount) {
     require(amount >= 0, "a gain cannot be negative");
-    set(currency, static_cast<int>(std::min(balance(currency) + amount, kLargestBalance)));
+    set(currency, static_cast<int>(std::min<std::int64_t>(balance(currency) + amount, kLargestCount)));
 }
 
 void Wallet::set(Currency currency, int amount) {

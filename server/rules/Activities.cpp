@@ -3,10 +3,13 @@
 // arrests at a time. Attempts and inspirations are counted per window and bought with gold.
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/battle/LandBattle.h"
 #include "server/model/Captain.h"
+#include "server/model/Experience.h"
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 #include "server/model/Wallet.h"
@@ -79,22 +82,45 @@ void spend(Json::Value& counter) {
     counter = counter.asInt() - 1;
 }
 
+/// A counter of the role's record, and what is added to it, as far as an int goes.
+int added(const Json::Value& counter, std::int64_t amount) {
+    return saturated(counter.asInt() + amount);
+}
+
 void sendClock(Command& command) {
     command.reply()["sysTime"] = static_cast<Json::Int64>(command.nowMs());
 }
 
 // The demon lord
 
+/// He rises no higher than a captain can.
+int highestLordLevel(const Tables& tables) {
+    return topLevel(tables, Experience::kPeople.table);
+}
+
+/// His level, the hit points that he has lost and the window of the day in which he lost them.
+void checkLord(const Json::Value& lord, Realm&, const Tables&) {
+    require(lord.isObject(), "the lord is no object");
+    constexpr int kMost = std::numeric_limits<int>::max();
+    storedNumber(lord["window"], 0, kMost, "the window");
+    // A lord slain often enough stood above the top level in saved games of the last version: `lordOf`
+    // takes him down to it rather than calling his document damaged.
+    storedNumber(lord["level"], 1, kMost, "the level");
+    storedNumber(lord["wounds"], 0, kMost, "the count of wounds");
+}
+
 /// The lord of this window, whom all the captains fight: his level, and the hit points that he has lost.
 Json::Value& lordOf(Command& command) {
     Json::Value& lord = command.realm().shared("demonLord");
     const int window = dayNumber(command) * 2 + openWindow(command, kDemonLord);
     if (lord["window"] != window) {
-        const int level =
-            std::max(lord.isMember("level") ? lord["level"].asInt() : 0,
-                     std::stoi(command.tables().record("activities", kDemonLord)["level"].asString()));
+        const int first = std::stoi(command.tables().record("activities", kDemonLord)["level"].asString());
+        const int level = std::clamp(std::max(lord.isMember("level") ? lord["level"].asInt() : 0, first), 1,
+                                     highestLordLevel(command.tables()));
         lord = object({{"window", window}, {"level", level}, {"wounds", 0}});
     }
+    const int highest = highestLordLevel(command.tables());
+    if (lord["level"].asInt() > highest) lord["level"] = highest;
     return lord;
 }
 
@@ -159,14 +185,15 @@ void dFight(Command& command) {
     raiseAttack(crew, counters["attack"].asInt());
     const LandOutcome outcome = fightOnLand(command, crew, lordLineUp(command));
     Json::Value& lord = lordOf(command);
-    lord["wounds"] = lord["wounds"].asInt() + outcome.damageDealt;
+    lord["wounds"] = added(lord["wounds"], outcome.damageDealt);
 
     Json::Value& reward = lordReward(command);
-    reward["coin"] = reward["coin"].asInt() + outcome.damageDealt * kSilverPerDamage;
+    reward["coin"] = added(reward["coin"], std::int64_t{outcome.damageDealt} * kSilverPerDamage);
     if (outcome.won) {
-        reward["money"] = reward["money"].asInt() + kSlayerGold;
-        reward["prizes"] = reward["prizes"].asInt() + kSlayerPrizes;
-        lord["level"] = lord["level"].asInt() + 1;  // he comes back stronger
+        reward["money"] = added(reward["money"], kSlayerGold);
+        reward["prizes"] = added(reward["prizes"], kSlayerPrizes);
+        // He comes back stronger.
+        lord["level"] = std::min(lord["level"].asInt() + 1, highestLordLevel(command.tables()));
     }
     Ledger::lasting(command)["devilsReward"] = 1;
     merge(command.reply(), object({{"succ", 0},
@@ -178,7 +205,7 @@ void dAddStr(Command& command) {
     Json::Value& counters = countersOf(command, kDemonLord, kLordAllowance);
     spend(counters["inspirations"]);
     Wallet(command).charge(Currency::Gold, kLordAllowance.inspirationPrice);
-    counters["attack"] = counters["attack"].asInt() + kLordAllowance.inspiredAttack;
+    counters["attack"] = added(counters["attack"], kLordAllowance.inspiredAttack);
     merge(command.reply(),
           object({{"chDAStrLCount", counters["inspirations"]}, {"addStr", counters["attack"]}}));
 }
@@ -187,7 +214,7 @@ void dAddChCount(Command& command) {
     Json::Value& counters = countersOf(command, kDemonLord, kLordAllowance);
     spend(counters["purchases"]);
     Wallet(command).charge(Currency::Gold, kLordAllowance.purchasePrice);
-    counters["attempts"] = counters["attempts"].asInt() + 1;
+    counters["attempts"] = added(counters["attempts"], 1);
     merge(command.reply(),
           object({{"chDLastCount", counters["attempts"]}, {"addChDLastCount", counters["purchases"]}}));
 }
@@ -237,7 +264,7 @@ void arrestRogue(Command& command) {
     spend(counters["attempts"]);
 
     const int level = Captain(command).level();
-    const int count = std::min(kMostBandits, kFewestBandits + level / kLevelsPerBandit);
+    const int count = std::clamp(kFewestBandits + level / kLevelsPerBandit, kFewestBandits, kMostBandits);
     LineUp crew = crewLineUp(command);
     raiseAttack(crew, counters["attack"].asInt());
     const LandOutcome outcome = fightOnLand(
@@ -259,7 +286,7 @@ void rogueHearten(Command& command) {
     Json::Value& counters = banditCounters(command);
     spend(counters["inspirations"]);
     Wallet(command).charge(Currency::Gold, kBanditAllowance.inspirationPrice);
-    counters["attack"] = counters["attack"].asInt() + kBanditAllowance.inspiredAttack;
+    counters["attack"] = added(counters["attack"], kBanditAllowance.inspiredAttack);
     merge(command.reply(),
           object({{"remainHeartenCount", counters["inspirations"]}, {"addStr", counters["attack"]}}));
 }
@@ -268,7 +295,7 @@ void rogueSupply(Command& command) {
     Json::Value& counters = banditCounters(command);
     spend(counters["purchases"]);
     Wallet(command).charge(Currency::Gold, kBanditAllowance.purchasePrice);
-    counters["attempts"] = counters["attempts"].asInt() + 1;
+    counters["attempts"] = added(counters["attempts"], 1);
     sendBandits(command, counters);
 }
 
@@ -277,6 +304,7 @@ const Commands kCommands{{"showDevils", showDevils},   {"dFight", dFight},
                          {"getDReward", getDReward},   {"showRogue", showRogue},
                          {"arrestRogue", arrestRogue}, {"rogueHearten", rogueHearten},
                          {"rogueSupply", rogueSupply}};
+const SharedDocument kLord{"demonLord", checkLord};
 
 }  // namespace
 }  // namespace server

@@ -1,6 +1,7 @@
 // The arena: one ladder for each game server, on which the winner of a challenge takes the better place, and
 // a reward by rank once a day.
 #include <algorithm>
+#include <set>
 
 #include "protocol/ArenaAward.h"
 #include "server/Rules.h"
@@ -24,6 +25,16 @@ constexpr int kRanksListed = 100;
 constexpr int kWinnerPrestige = 30;
 constexpr int kLoserPrestige = 10;
 constexpr char kStone[] = "PYS";
+
+/// The ladder holds each ranked role once, by its id.
+void checkLadder(const Json::Value& ladder, Realm& realm, const Tables&) {
+    require(ladder.isArray(), "the ladder is no list");
+    std::set<std::string> ranked;
+    for (const Json::Value& id : ladder)
+        require(id.isString() && ranked.insert(id.asString()).second,
+                "a place holds no id, or one held before");
+    require(realm.hasRoles(ladder), "a place holds a role that is not there");
+}
 
 Ladder loadLadder(Command& command) {
     Ladder ladder;
@@ -116,13 +127,16 @@ void arenaPK(Command& command) {
 
     const bool won = fightRole(command, rival);
     if (won && rankOf(theirs) < rankOf(command)) {
+        // By their places on the ladder, which the ranks in the records only copy.
         Ladder ladder = loadLadder(command);
-        const std::size_t higher = rankOf(theirs) - 1;
-        const std::size_t lower = rankOf(command) - 1;
-        std::swap(ladder.at(higher), ladder.at(lower));
-        storeLadder(command, ladder);
-        tellRank(command, ladder, higher);
-        tellRank(command, ladder, lower);
+        const auto higher = std::ranges::find(ladder, rival.id);
+        const auto lower = std::ranges::find(ladder, command.role().id);
+        if (higher < lower && lower != ladder.end()) {
+            std::iter_swap(higher, lower);
+            storeLadder(command, ladder);
+            tellRank(command, ladder, higher - ladder.begin());
+            tellRank(command, ladder, lower - ladder.begin());
+        }
     }
     Ledger lasting = Ledger::lasting(command);
     lasting.number(won ? "winTimes" : "loseTimes") += 1;
@@ -172,11 +186,14 @@ void rankReadyRole(Command& command) {
     });
 }
 
+/// A ladder that cannot be read is left as it is.
 void leaveLadder(Command& command) {
-    Ladder ladder = loadLadder(command);
-    const auto place = std::ranges::find(ladder, command.role().id);
-    if (place == ladder.end()) return;
-    saveLadder(command, ladder, ladder.erase(place) - ladder.begin());
+    command.realm().readsShared("arena", [&] {
+        Ladder ladder = loadLadder(command);
+        const auto place = std::ranges::find(ladder, command.role().id);
+        if (place == ladder.end()) return;
+        saveLadder(command, ladder, ladder.erase(place) - ladder.begin());
+    });
 }
 
 const Commands kCommands{
@@ -185,6 +202,7 @@ const Hook kSeeded{Moment::RealmOpened, rankSeededRoles};
 const Hook kReady{Moment::RoleMadeReady, rankReadyRole};
 const Hook kNewDay{Moment::BeforeCommand, offerDailyReward};
 const Hook kDeleted{Moment::RoleDeleted, leaveLadder};
+const SharedDocument kLadder{"arena", checkLadder};
 
 }  // namespace
 }  // namespace server

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
@@ -18,7 +19,7 @@ void sell(Command& command) {
     const auto kind = static_cast<BagKind>(command.params().integer("type", ITEM_BAG, SHIP_BAG));
     Bag bag(command, kind);
     const Item sold = bag.remove(command.params().index("pos", bag.largestCapacity()));
-    const int earned = sold.config()["sellPrice"].asInt() * sold.count;
+    const int earned = saturated(std::int64_t{sold.config()["sellPrice"].asInt()} * sold.count);
     Wallet(command).grant(Currency::Silver, earned);
     merge(command.reply(),
           object({{"itemID", sold.id()}, {"type", kind}, {"pos", sold.pos}, {"earnCoin", earned}}));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/model/Captain.h"
 #include "server/model/Deeds.h"
 #include "server/model/Ledger.h"
@@ -63,7 +64,7 @@ void startDay(Command& command) {
     // A role's first day has no cards, so that nothing covers the first steps of the tutorial.
     const bool firstDay = lastDay.get() == 0;
     Field<int> inARow = lasting.number("loginDCount");
-    inARow = lastDay.get() == today - 1 ? inARow.get() + 1 : 1;
+    inARow = lastDay.get() == today - 1 ? saturated(inARow.get() + std::int64_t{1}) : 1;
     lastDay = today;
 
     Ledger day = Ledger::today(command);
@@ -174,10 +175,11 @@ void countTask(Command& command, const std::string& task, int times) {
         if (each["liveID"].asString() == task) done = &each;
     }
     if (!done) done = &progress.append(object({{"liveID", task}, {"count", 0}}));
-    const int counted = std::min(times, most - (*done)["count"].asInt());
+    const int counted =
+        saturated(std::min<std::int64_t>(times, std::int64_t{most} - (*done)["count"].asInt()));
     if (counted <= 0) return;
     (*done)["count"] = (*done)["count"].asInt() + counted;
-    today.number("score") += counted * entry["num"].asInt();
+    today.number("score") += saturated(std::int64_t{counted} * entry["num"].asInt());
     today.send({"liveList", "score"});
 }
 
@@ -208,10 +210,11 @@ void fortuneCat(Command& command) {
     Ledger today = Ledger::today(command);
     Field<int> used = today.number("fortuneCatTimes");
     const Captain captain(command);
-    if (count > captain.vipPower("cat") - used.get()) decline("fail", 1);
-    const int highest = captain.vipPower("catMaxMoney");
-    int price = 0;
-    for (int k = 1; k <= count; ++k) price += std::min(kFortuneCatPriceStep * (used.get() + k), highest);
+    if (count > std::int64_t{captain.vipPower("cat")} - used.get()) decline("fail", 1);
+    const std::int64_t highest = captain.vipPower("catMaxMoney");
+    std::int64_t price = 0;
+    for (int k = 1; k <= count; ++k)
+        price += std::min(kFortuneCatPriceStep * (std::int64_t{used.get()} + k), highest);
     Wallet(command).charge(Currency::Gold, price);
     const int silver = command.tables().record("cat_levelAndCount", captain.level())["count"].asInt();
     Wallet(command).grant(Currency::Silver, static_cast<std::int64_t>(silver) * count);

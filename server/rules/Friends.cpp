@@ -227,7 +227,7 @@ void sendNewWorldLines(Command& command) {
 void world(Command& command) {
     const std::string sentence = sentenceOf(command);
     const std::int64_t last = command.state()[kLastWorldLine].asInt64();
-    if (const std::int64_t since = command.nowSeconds() - last; last != 0 && since < kWorldLineSeconds)
+    if (const std::int64_t since = secondsSince(command, last); last != 0 && since < kWorldLineSeconds)
         decline("restSec", static_cast<int>(kWorldLineSeconds - since));
     command.state()[kLastWorldLine] = command.nowSeconds();
 
@@ -253,7 +253,7 @@ Json::Value giftOf(Command& command, const Role& sender, std::int64_t sentAt, in
 
 /// As the client sees it.
 Json::Value shownGift(const Command& command, const Json::Value& gift) {
-    const std::int64_t age = std::max<std::int64_t>(0, command.nowSeconds() - gift["sentAt"].asInt64());
+    const std::int64_t age = secondsSince(command, gift["sentAt"].asInt64());
     const int state = gift["overTime"].asInt();
     return object({{"giftID", gift["giftID"]},
                    {"name", gift["name"]},
@@ -333,7 +333,7 @@ void getFightReport(Command& command) {
     Json::Value& list = command.reply()["repList"] = Json::arrayValue;
     for (const Json::Value& report : command.state()[kReports]) {
         if (isDamaged(command, report["fRID"].asString())) continue;
-        const std::int64_t age = std::max<std::int64_t>(0, command.nowSeconds() - report["at"].asInt64());
+        const std::int64_t age = secondsSince(command, report["at"].asInt64());
         list.append(object({{"fpType", report["fpType"]},
                             {"fRID", report["fRID"]},
                             {"fName", report["fName"]},

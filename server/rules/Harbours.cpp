@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
+#include "server/Utf8.h"
 #include "server/battle/Boarding.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
@@ -60,12 +62,25 @@ void growCloser(Command& command, Role& host, int amount) {
 }
 
 void earnSilver(Command& command, int perLevel) {
-    const int silver = perLevel * command.role().level();
+    const int silver = saturated(std::int64_t{perLevel} * command.role().level());
     Wallet(command).grant(Currency::Silver, silver);
     command.reply()["earnCoin"] = silver;
 }
 
 // The world channel
+
+/// Lines of a name and a sentence, texts that the channel can send as they stand.
+void checkWorldLines(const Json::Value& lines, Realm&, const Tables&) {
+    require(lines.isArray(), "the lines are no list");
+    for (const Json::Value& line : lines) {
+        require(line.isObject(), "a line is no object");
+        for (const char* key : {"name", "sentence"}) {
+            const Json::Value& text = line[key];
+            require(text.isString() && decodeUtf8(text.asString()),
+                    std::string("a line's ") + key + " is no text");
+        }
+    }
+}
 
 void openWorldChannel(Command& command) {
     command.realm().shared("worldChat") = command.tables().table("world_chat");
@@ -176,7 +191,9 @@ void prayer(Command& command) {
         today["canPrayer"] = 0;
     } else {
         growCloser(command, host, 2);
-        if (host.isSeeded()) today["prayer"] = std::min(kFullPool, today.number("prayer") + 1);
+        if (host.isSeeded())
+            today["prayer"] =
+                saturated(std::min<std::int64_t>(kFullPool, today.number("prayer") + std::int64_t{1}));
     }
     merge(command.reply(), object({{"rid", host.id}, {"prayer", marks}, {"canPrayer", 0}}));
 }
@@ -236,6 +253,7 @@ const Commands kCommands{{"openInteractModel", openInteractModel},
                          {"visitBox", visitBox},
                          {"expelKeltra", expelKeltra}};
 const Hook kWorldChannel{Moment::RealmOpened, openWorldChannel};
+const SharedDocument kWorldLines{"worldChat", checkWorldLines};
 const Hook kReadyFriends{Moment::RoleMadeReady, befriendReadyRole};
 const Hook kLogin{Moment::Login, sendCompany};
 const Hook kFarewell{Moment::RoleDeleted, partFromAll};

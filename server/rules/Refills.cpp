@@ -1,5 +1,6 @@
 // What gold buys a few times a day, as the VIP level allows: power, ship supplies and arena fights.
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/model/Captain.h"
 #include "server/model/Ledger.h"
 #include "server/model/Supplies.h"
@@ -36,9 +37,11 @@ void energySupply(Command& command) {
 void arenaSupply(Command& command) {
     const int count = command.params().count("count");
     Ledger today = Ledger::today(command);
-    if (count > Captain(command).vipPower("jjc") - today.number("arenaSupTimes").get()) decline("fail", 1);
+    if (count > std::int64_t{Captain(command).vipPower("jjc")} - today.number("arenaSupTimes").get())
+        decline("fail", 1);
     for (int bought = 0; bought < count; ++bought) {
-        purchase(command, "arenaSupTimes", "jjc", (today.number("arenaSupTimes") + 1) * kArenaFightPriceStep);
+        const std::int64_t nth = today.number("arenaSupTimes") + std::int64_t{1};
+        purchase(command, "arenaSupTimes", "jjc", saturated(nth * kArenaFightPriceStep));
     }
     today.number("restArTimes") += count;
     today.send({"restArTimes"});

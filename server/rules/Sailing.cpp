@@ -147,7 +147,9 @@ void Step::meet(int eventId) {
     switch (const int type = event["type"].asInt()) {
         case SAIL_EVENT_RATS: return suffer(Currency::Food, amount, CHAPLAIN, SAILOR_AID_FOOD);
         case SAIL_EVENT_ROCK: return suffer(Currency::Endurance, amount, SHIPWRIGHT, SAILOR_AID_HULL);
-        case SAIL_EVENT_SILVER: return Wallet(m_command).grant(Currency::Silver, scaled(amount));
+        case SAIL_EVENT_SILVER:
+            m_reply["value"] = scaled(amount);
+            return Wallet(m_command).grant(Currency::Silver, scaled(amount));
         case SAIL_EVENT_CURRENT: return m_voyage.addBuff(SAIL_BUFF_ATTACK, amount);
         case SAIL_EVENT_REINFORCE:
         case SAIL_EVENT_MIST: return m_voyage.addBuff(SAIL_BUFF_DEFENCE, amount);
@@ -197,8 +199,14 @@ Json::Value Step::findItem() {
 
 void Step::findTreasure() {
     const std::string setId = m_voyage.ocean()["treasure"].asString();
+    // The tutorial's wreck gives the piece that its lesson names, so that the rob which follows brings one
+    // that the player lacks.
+    const std::string lesson = std::as_const(m_command.state())["voyage"]["lesson"].asString();
+    const Json::Value& lessonPiece = m_command.tables().table("sail_lesson")[lesson]["piece"];
     const std::string pieceId =
-        m_command.random().pick(m_command.tables().record("treasure", setId)["extra"].getMemberNames());
+        lessonPiece.isString()
+            ? lessonPiece.asString()
+            : m_command.random().pick(m_command.tables().record("treasure", setId)["extra"].getMemberNames());
     Treasures(m_command).addPiece(setId, pieceId);
     m_voyage.notePiece(setId, pieceId);
 }

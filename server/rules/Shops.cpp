@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Fleet.h"
@@ -137,7 +138,7 @@ void addTrade(Command& command, int prestige) {
 /// Ship equipment up to the role's level, finer as the trade level rises.
 std::vector<std::string> wares(Command& command) {
     const int level = Captain(command).level();
-    const int finest = Ledger::lasting(command).number("shopTradeLevel") + 1;
+    const int finest = saturated(Ledger::lasting(command).number("shopTradeLevel") + std::int64_t{1});
     std::vector<std::string> wares;
     const Json::Value& items = command.tables().table("item_config");
     for (const std::string& resId : items.getMemberNames()) {

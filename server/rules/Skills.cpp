@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
@@ -34,10 +35,11 @@ void stuntUpgrade(Command& command) {
     const std::string scroll = needs[std::to_string(job)].asString();
     const int needed = needs["num"].asInt();
     Bag bag(command);
-    const int spent = std::min(needed, bag.count(scroll));
+    const int spent = std::max(0, std::min(needed, bag.count(scroll)));
     const int missing = needed - spent;
-    Wallet(command).charge(Currency::Gold,
-                           missing * command.tables().record("item_config", scroll)["money"].asInt());
+    Wallet(command).charge(
+        Currency::Gold,
+        std::int64_t{missing} * command.tables().record("item_config", scroll)["money"].asInt());
 
     Json::Value spendItemList(Json::arrayValue);
     if (spent > 0) {

@@ -57,10 +57,10 @@ void addCell(Command& command) {
     const auto kind = static_cast<BagKind>(command.params().integer("type", ITEM_BAG, SHIP_BAG));
     const int count = command.params().count("count", 1000);
     Bag bag(command, kind);
-    const int first = bag.capacity();
+    const std::int64_t first = bag.capacity();
     const int base = Ledger::lasting(command).number(kind == ITEM_BAG ? "openCellCost" : "openShipCellCost");
     std::int64_t price = 0;
-    for (int index = first; index < first + count; ++index) {
+    for (std::int64_t index = first; index < first + count; ++index) {
         price += kCellPriceStep * (index - kCellPriceStartIndex) + base;
     }
     bag.enlarge(count);

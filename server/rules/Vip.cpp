@@ -1,5 +1,6 @@
 // The VIP record: the way to the next levels, the recharge packages and the gift bags on offer.
 #include "server/rules/Vip.h"
+#include "server/StoredNumbers.h"
 
 #include <algorithm>
 
@@ -42,9 +43,10 @@ void progressInto(Command& command, Json::Value& into) {
     Json::Value& needs = into["nextNeed"] = Json::arrayValue;
     into["actualLevel"] = 0;
     for (int level = 0; level < levelCount; ++level) {
-        const int missing = command.tables().record("vip_power", level)["pay"].asInt() - recharged;
+        const std::int64_t missing =
+            std::int64_t{command.tables().record("vip_power", level)["pay"].asInt()} - recharged;
         if (missing > 0) {
-            needs.append(missing);
+            needs.append(saturated(missing));
         } else {
             into["actualLevel"] = level;
         }

@@ -1,6 +1,8 @@
 // The driver itself: journeys are only as good as its taps are real and its failures reliable.
 #include <sstream>
 
+#include "Classes/gui/Screen.h"
+
 #include "Classes/Keltra.h"
 #include "Classes/res_mgr/Text.h"
 #include "engine/base/Clock.h"
@@ -134,6 +136,24 @@ TEST_F(DriverJourney, LogsInAsARoleThatWasEditedOnTheServer) {
     quit();
     login(As::Newcomer);
     EXPECT_EQ(Keltra::instance()->getCurrentStatus(), GBS_ROLE);
+}
+
+// The tips that show are listed under the screen's line with their texts, the oldest first, once and apart
+// from the screen's own sights, and no longer once they have faded.
+TEST_F(DriverJourney, DumpsTheTipsThatShow) {
+    login(As::Veteran);
+    gui::showTip("Fair winds");
+    wait(0.1);
+    gui::showTip("Reefs ahead");
+    wait(0.5);
+    const std::string shown = dump();
+    EXPECT_THAT(shown, testing::MatchesRegex("HomeScene, from the top: HomeForm\n"
+                                             "tip \"Fair winds\" \\[[0-9]+,[0-9]+ [0-9]+x[0-9]+\\]\n"
+                                             "tip \"Reefs ahead\" \\[[0-9]+,[0-9]+ [0-9]+x[0-9]+\\]\n"
+                                             "(.|\n)*"));
+    EXPECT_EQ(shown.find("Fair winds", shown.find('\n', shown.find("Reefs ahead"))), std::string::npos);
+    wait(5);
+    EXPECT_THAT(dump(), testing::Not(HasSubstr("tip \"")));
 }
 
 TEST(DriverTest, KeepsTheLatestRequestsAndTheRepliesOfFewerOnly) {

@@ -1,8 +1,12 @@
 #include "Classes/GBEvent.h"
 #include "Classes/Keltra.h"
+#include "Classes/entity/Player.h"
+#include "Classes/entity/TaskList.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/Home/HomeForm.h"
 #include "Classes/login/LogoMgr.h"
+#include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/common/Root.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Monkey.h"
@@ -199,6 +203,64 @@ TEST_P(DeadEndJourney, StopsAtAScreenThatNoInputChanges) {
 
 INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 
+struct Lesson {
+    int savedStep;
+    /// Whether the tutorial's overlay stands over the screen all along.
+    bool shows;
+    /// Whether the saved step moves on every round of twenty steps.
+    bool progresses;
+    /// Whether the monkey calls the role stuck.
+    bool stuck;
+};
+
+class StuckPlayerJourney : public MonkeyJourney, public testing::WithParamInterface<Lesson> {};
+
+// A role in its first steps whose saved step and tasks stay as they are while a lesson holds the screen is
+// stuck, though its screen changes at every tap; one whose saved step moves is not, nor one that waits where
+// no lesson shows, for a timer say, nor one past its first steps.
+TEST_P(StuckPlayerJourney, IsCalledStuckWhenItsLessonMakesNoProgress) {
+    const Lesson lesson = GetParam();
+    login(As::Beginner);
+    Player& player = thePlayer();
+    Json::Value held;
+    held.append(Json::Value(Json::objectValue));
+    held[0]["resID"] = "quest_yd_03";
+    held[0]["state"] = 0;
+    held[0]["process"] = 0;
+    player.m_taskList = std::make_unique<TaskList>(held);
+    player.setClientSet("newbieStep", std::to_string(lesson.savedStep));
+    player.checkIsNewbie();
+    ASSERT_TRUE(player.getIsNewbie());
+    pushBlankScreen();
+    if (lesson.shows) {
+        // With no way out: the lesson stays whatever the monkey taps.
+        gui::Form* overlay = gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f);
+        for (engine::Node* part : overlay->getChildren()) part->setVisible(false);
+    }
+    int savedStep = lesson.savedStep;
+    const auto moveOn = [&] {
+        if (lesson.progresses) tutorial::saveStep(++savedStep);
+        return true;
+    };
+    try {
+        drive::playAtRandom(
+            *this, {.steps = 200, .stepsWithoutProgress = 100, .roundSteps = 20, .afterRound = moveOn});
+        EXPECT_FALSE(lesson.stuck) << "the monkey played on";
+    } catch (const drive::Failure& failure) {
+        ASSERT_TRUE(lesson.stuck) << failure.what();
+        EXPECT_THAT(failure.what(), testing::StartsWith("seed 1, step 110:"));
+        EXPECT_THAT(
+            failure.what(),
+            testing::HasSubstr("a new role is stuck in its first steps: neither its saved step 50 nor its "
+                               "tasks moved in 109 steps, and a lesson holds the screen: Root, from the "
+                               "top: NewbieForm"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StuckPlayerJourney,
+                         testing::Values(Lesson{50, true, false, true}, Lesson{50, true, true, false},
+                                         Lesson{50, false, false, false}, Lesson{440, true, false, false}));
+
 // The ready role, by itself and on a faulty line, a newcomer who creates a role on a faulty line, and the
 // ready role from the shipyard, from the world map, where the day's first mission brings a friend's support,
 // and from the daily activity, the skills, the fortune cat, the show room and the friends.
@@ -210,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipAvatarForm", "EquipUpgradeForm"}},
         Run{As::Veteran, false, "main_guanqia.png", {"SupportForm", "SweepForm"}},
-        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "DevInfoForm", "TrainForm"}},
+        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "TrainingForm", "AccelForm"}},
         Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "FormationForm"}},
         Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ShipTrainingForm", "WorldForm"}},
         Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},

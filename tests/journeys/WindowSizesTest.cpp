@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "tarsex/tarsex_gui/controls/MagicText.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -317,18 +318,20 @@ RowsList rowsOf(const engine::Node& node) {
     if (const auto* list = dynamic_cast<const gui::ScrollTreeView*>(&node)) return {list->getPanel(), false};
     if (const auto* list = dynamic_cast<const gui::ScrollView*>(&node))
         return {list->getPanel(), list->m_iDirection == gui::SCROLL_HORIZONTAL};
+    // A paged list's pages lie side by side, and the next may show at the edge of the one at rest.
+    if (const auto* list = dynamic_cast<const gui::PageView*>(&node)) return {list->getPanel(), true};
     return {nullptr, false};
 }
 
 // Rows that still show in part, by their kind and the catalogue row that shows them (any, where empty): the
-// recharge offers and the VIP levels stand in rows taller than a third of their list, and the compose list's
-// reels stand a few points above its top by their offset.
+// first recharge's row and the VIP levels stand in rows taller than a third of their list, and the compose
+// list's reels stand a few points above its top by their offset.
 struct RowLeftInPart {
     std::string_view row;
     std::string_view opening;
 };
 constexpr RowLeftInPart kRowsLeftInPart[] = {
-    {"PutVIPItem", ""}, {"PutVIPFristItem", ""}, {"PowerVIPItem", ""}, {"EquipReelItem", "ComposeForm"}};
+    {"PutVIPFristItem", ""}, {"PowerVIPItem", ""}, {"EquipReelItem", "ComposeForm"}};
 
 struct CutRow {
     const engine::Node* list;
@@ -343,14 +346,24 @@ void collectCutRows(const engine::Node& node, std::vector<CutRow>& cut) {
         const float slack = kTextSlack * windowFitScale();
         for (const engine::Node* row : list.panel->getChildren()) {
             if (!row->isVisible()) continue;
-            const Rect box = row->worldBox();
-            const bool shown = list.across
-                                   ? box.maxX() > view.minX() + slack && box.minX() < view.maxX() - slack
-                                   : box.maxY() > view.minY() + slack && box.minY() < view.maxY() - slack;
-            const bool whole = list.across
-                                   ? box.minX() >= view.minX() - slack && box.maxX() <= view.maxX() + slack
-                                   : box.minY() >= view.minY() - slack && box.maxY() <= view.maxY() + slack;
-            if (shown && !whole) cut.push_back({&node, row});
+            // A row shows in part where a picture of it reaches into the view and is cut by its edge: a row
+            // beyond the edge may draw a plate wider than itself into the view. A row whose own box lies in
+            // the view is whole, whatever glow stands out of it, and so is one whose margins alone stand out.
+            const auto within = [&](const Rect& part) {
+                return list.across ? part.minX() >= view.minX() - slack && part.maxX() <= view.maxX() + slack
+                                   : part.minY() >= view.minY() - slack && part.maxY() <= view.maxY() + slack;
+            };
+            const auto reachesIn = [&](const Rect& part) {
+                return list.across ? part.maxX() > view.minX() + slack && part.minX() < view.maxX() - slack
+                                   : part.maxY() > view.minY() + slack && part.minY() < view.maxY() - slack;
+            };
+            if (within(row->worldBox())) continue;
+            std::vector<Rect> pictures;
+            collectPictures(*row, pictures);
+            if (pictures.empty()) pictures.push_back(row->worldBox());
+            if (std::ranges::any_of(pictures,
+                                    [&](const Rect& part) { return reachesIn(part) && !within(part); }))
+                cut.push_back({&node, row});
         }
     }
     for (const engine::Node* child : node.getChildren()) collectCutRows(*child, cut);

@@ -3,6 +3,7 @@
 // out; the role's own player is told the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -278,9 +279,109 @@ TEST_F(DamageTest, ASharedDocumentThatCannotBeReadKeepsOutOnlyWhatNeedsIt) {
         EXPECT_EQ(reply["ackMsgFlag"], ACK_STORAGE_FAULT) << needy.at("id") << " needs it";
         EXPECT_EQ(reply["file"], m_path);
     }
+    // Parting needs none of them: the role leaves the world, and the ladder that it cannot be taken off.
+    const Json::Value deleted = morgan.askGame({{"id", "deleteRole"}});
+    EXPECT_EQ(deleted["delSucc"], 1) << deleted["reason"];
     EXPECT_TRUE(document("worldChat") + document("arena") + document("opened") == damaged)
         << "the damaged documents are left as they are";
     EXPECT_EQ(damageLog.size(), 3u);
+}
+
+/// Shared documents that are JSON but not of their shape, each named with a command that cannot do without
+/// it.
+const struct SharedDamage {
+    const char* document;
+    const char* what;
+    const char* text;
+    const char* needy;
+} kSharedDamages[] = {
+    {"worldChat", "an object for the list of lines", R"({"0": {"name": "Anouk", "sentence": "Ahoy"}})",
+     "world"},
+    {"worldChat", "a line that is a number", R"([{"name": "Anouk", "sentence": "Ahoy"}, 7])", "world"},
+    {"worldChat", "a sentence that is not UTF-8", "[{\"name\": \"Anouk\", \"sentence\": \"Ah\xC3oy\"}]",
+     "world"},
+    {"arena", "an object for the ladder", R"({"1": "2"})", "arenaRank"},
+    {"arena", "objects for ids", R"([{"rid": "1"}])", "arenaRank"},
+    {"arena", "an id that no role has", R"(["987654321"])", "arenaRank"},
+    {"demonLord", "an array for the lord", R"([18, 0])", "showDevils"},
+    {"demonLord", "wounds below zero", R"({"window": 1, "level": 18, "wounds": -5})", "showDevils"},
+    {"opened", "a number for the mark", "7", nullptr},
+};
+
+TEST_F(DamageTest, ASharedDocumentOfTheWrongShapeIsNamedWithItsFileOnlyWhereItIsNeeded) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    ASSERT_EQ(morgan.askGame({{"id", "showDevils"}})["ackMsgFlag"], ACK_OK) << "the lord's document is made";
+    const auto document = [this](const std::string& name) {
+        Rows row = m_file.query("SELECT state FROM shared WHERE realm = ? AND name = ?", REALM_READY, name);
+        return row.next() ? row.text(0) : "";
+    };
+    int players = 0;
+    for (const SharedDamage& each : kSharedDamages) {
+        SCOPED_TRACE(std::string(each.document) + ", " + each.what);
+        const std::string sound = document(each.document);
+        ASSERT_FALSE(sound.empty());
+        m_file.execute("UPDATE shared SET state = ? WHERE realm = ? AND name = ?", std::string(each.text),
+                       REALM_READY, each.document);
+
+        const Json::Value entered = morgan.enter("morgan", kReadyServer);
+        EXPECT_EQ(entered["roleState"], ROLE_LOGGED_IN) << entered["reason"];
+        // The world channel shows no lines without its document.
+        const Json::Value company = morgan.askGame({{"id", "openInteractModel"}});
+        EXPECT_EQ(company["ackMsgFlag"], ACK_OK) << company["reason"];
+        if (std::string(each.document) == "worldChat") EXPECT_TRUE(company["worldLst"].empty());
+        // A newcomer is placed on the ladder and seeded captains' server opens as ever.
+        Caller newcomer = caller();
+        const std::string number = std::to_string(players++);
+        EXPECT_EQ(newcomer.enter("newcomer" + number, kReadyServer)["roleState"], ROLE_LOGGED_IN);
+        EXPECT_EQ(newcomer.enter("newcomer" + number, kFreshServer, "Fresh" + number)["roleState"],
+                  ROLE_LOGGED_IN);
+        if (each.needy) {
+            const Json::Value reply = morgan.askGame({{"id", each.needy}, {"sentence", "Ahoy"}});
+            EXPECT_EQ(reply["ackMsgFlag"], ACK_STORAGE_FAULT) << each.needy << ": " << reply["reason"];
+            EXPECT_EQ(reply["file"], m_path);
+            EXPECT_NE(reply["reason"].asString().find(each.document), std::string::npos) << reply["reason"];
+        }
+        EXPECT_EQ(document(each.document), each.text) << "the damaged document is left as it is";
+        const auto names = [&](const std::string& line) {
+            return line.find("the shared document " + std::string(each.document)) != std::string::npos;
+        };
+        // What is shown without it is left out once in the log.
+        if (std::string(each.document) != "demonLord") EXPECT_TRUE(std::ranges::any_of(damageLog, names));
+        m_file.execute("UPDATE shared SET state = ? WHERE realm = ? AND name = ?", sound, REALM_READY,
+                       each.document);
+    }
+    // Each fault is one of the refusals with the file, never a rule that failed on the document.
+    for (const std::string& fault : faults)
+        EXPECT_NE(fault.find("the shared document"), std::string::npos) << fault;
+}
+
+// A lord slain more often than the levels go is no damage: saved games of the last version hold such lords,
+// and one stored far beyond the table fights at its top, with strength and hit points that are numbers.
+TEST_F(DamageTest, ALordStoredAboveTheTopLevelFightsAtItAndIsNoDamage) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const Json::Value made = morgan.askGame({{"id", "showDevils"}});
+    ASSERT_EQ(made["ackMsgFlag"], ACK_OK) << made["reason"];
+    Json::Value lord;
+    {
+        Rows row =
+            m_file.query("SELECT state FROM shared WHERE realm = ? AND name = 'demonLord'", REALM_READY);
+        ASSERT_TRUE(row.next());
+        lord = parseJsonText(row.text(0), "the lord");
+    }
+    for (const int level : {61, 2'000'000'000}) {
+        SCOPED_TRACE(level);
+        lord["level"] = level;
+        m_file.execute("UPDATE shared SET state = ? WHERE realm = ? AND name = 'demonLord'", toJsonText(lord),
+                       REALM_READY);
+        const Json::Value shown = morgan.askGame({{"id", "showDevils"}});
+        ASSERT_EQ(shown["ackMsgFlag"], ACK_OK) << shown["reason"];
+        EXPECT_EQ(shown["dLevel"], 60);
+        EXPECT_GT(shown["devStr"].asInt(), 0);
+        EXPECT_GT(shown["devHp"].asInt(), 0);
+    }
+    EXPECT_TRUE(faults.empty());
 }
 
 TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnTheOtherServer) {

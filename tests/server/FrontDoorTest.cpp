@@ -47,6 +47,9 @@ void testTally(Command& command) {
 }
 
 const Commands kCommands{{"testTally", testTally}};
+const SharedDocument kTally{"tally", [](const Json::Value& tally, Realm&, const Tables&) {
+                                require(tally.isInt(), "the tally is no number");
+                            }};
 
 /// Where the server's hashes wait while a test holds them, so that it can see what is answered meanwhile.
 class HashGate {

@@ -147,7 +147,7 @@ gui::GBEventMessageBoxArg Driver::expectMessageText(const std::string& words, do
 }
 
 std::string Driver::dump() const {
-    std::string lines = describeForms() + "\n" + describeSights();
+    std::string lines = describeForms() + "\n" + describeTips() + describeSights();
     if (!m_session) return lines;
     for (const Request& request : requests()) {
         lines += "sent " + request.command + " " + protocol::buildQuery(withoutSecrets(request.params), " ") +

@@ -9,6 +9,11 @@
 #include <unordered_set>
 
 #include "Classes/Keltra.h"
+#include "Classes/entity/EntityMgr.h"
+#include "Classes/entity/Player.h"
+#include "Classes/entity/Task.h"
+#include "Classes/entity/TaskList.h"
+#include "Classes/gui/form/NewbieForm.h"
 #include "Classes/login/LogoMgr.h"
 #include "Classes/platform/GameEntry.h"
 #include "engine/scene/Director.h"
@@ -37,6 +42,8 @@ constexpr int kStepsWatched = 300;
 constexpr std::size_t kFewStates = 3;
 /// Looking at the whole screen takes a while, so the states are those of every tenth step.
 constexpr int kStepsPerLook = 10;
+/// The saved tutorial steps of a new role's first lessons, in which the tutorial leads the way all along.
+constexpr int kLastFirstStep = 433;
 constexpr int kFaultPercent = 10;
 /// With one request in ten failing, so many failed logins in a row mean that the game cannot log in at all.
 constexpr int kLoginAttempts = 20;
@@ -132,6 +139,35 @@ bool startButtonTakesTouches() {
                                [](const Sight& sight) { return sight.formsAbove == 0; });
 }
 
+/// What a role has done of its lessons: the tutorial step that the server keeps, and the tasks that it holds,
+/// with those finished; a claimed task leaves the list.
+struct Progress {
+    int savedStep = 0;
+    std::vector<std::pair<std::string, int>> tasks;
+
+    bool operator==(const Progress&) const = default;
+};
+
+Progress progressOf(const Player& player) {
+    Progress progress{.savedStep = player.m_taskList->getClientSetNewbieStep()};
+    for (const std::unique_ptr<Task>& task : player.m_taskList->m_tasks)
+        progress.tasks.emplace_back(task->queryStr("resID"), task->queryInt("state", 0));
+    return progress;
+}
+
+/// The tutorial's overlay, which dims the screen and leaves only what it lifts to be touched, whatever opens
+/// over it later. A hand that a screen shows by itself leaves the rest of the screen to the player, and
+/// random play that goes elsewhere meanwhile is not stuck.
+bool lessonHoldsTheScreen() {
+    const auto isLesson = [](const Sight& sight) {
+        return dynamic_cast<const NewbieForm*>(sight.node) != nullptr;
+    };
+    const auto isOverlay = [](const gui::Form* form) {
+        return dynamic_cast<const NewbieForm*>(form) != nullptr;
+    };
+    return std::ranges::any_of(visibleForms(), isOverlay) || std::ranges::any_of(look(), isLesson);
+}
+
 /// Asks whether to leave the game; the monkey always stays.
 Target quitBox() {
     return ofClass<AlertDialog>().showing(textKey("item310"));
@@ -191,6 +227,7 @@ private:
             act();
         }
         checkForDeadEnd();
+        checkForStuckPlayer();
         followFeature();
         m_driver.wait(m_dice.fraction() * m_dice.fraction() * 0.6);
         keepCrashNote();  // with the requests of this step
@@ -321,6 +358,30 @@ private:
         m_recentStates.pop_front();
     }
 
+    /// Measures progress, not screens: a role in its first steps that goes round several screens, or logs in
+    /// again and again, and moves neither its saved step nor its tasks, is as stuck as one on a dead end. The
+    /// stretch runs on through logins, since a role that a fresh login leaves where it was has not moved. It
+    /// is told at a step at which a lesson holds the screen, looked at with the screen's states: a role may
+    /// wait, for a timer say, where none does.
+    void checkForStuckPlayer() {
+        const Player* player = currentPlayer();
+        if (!player || !isPlaying(Keltra::instance()->getCurrentStatus())) return;
+        Progress progress = progressOf(*player);
+        if (progress != m_progress) {
+            m_progress = std::move(progress);
+            m_stepsWithoutProgress = 0;
+            return;
+        }
+        if (!player->getIsNewbie() || m_progress.savedStep > kLastFirstStep) return;
+        if (++m_stepsWithoutProgress < m_options.stepsWithoutProgress || m_step % kStepsPerLook != 0 ||
+            !lessonHoldsTheScreen())
+            return;
+        throw Failure("a new role is stuck in its first steps: neither its saved step " +
+                      std::to_string(m_progress.savedStep) + " nor its tasks moved in " +
+                      std::to_string(m_stepsWithoutProgress) +
+                      " steps, and a lesson holds the screen: " + describeForms());
+    }
+
     /// The player closes the game wherever it is, as a phone's owner would, and starts it again: it sits
     /// through the loading screen, and may look around the start screen for longer before logging in.
     void relaunch() {
@@ -418,6 +479,8 @@ private:
     int m_step = 0;
     std::deque<std::string> m_lastSteps;
     std::deque<std::size_t> m_recentStates;
+    Progress m_progress;
+    int m_stepsWithoutProgress = 0;
     int m_loginAttempts = 0;
     /// Those taken on the start screen since the last login, and how many it may take.
     int m_startScreenSteps = 0;

@@ -18,6 +18,9 @@ struct MonkeyOptions {
     /// One step in so many in the harbour, with nothing open over it, closes the game and starts it again,
     /// through the loading screen.
     int relaunchOneIn = 200;
+    /// A role in its first steps whose saved tutorial step and tasks stay as they are for so many steps,
+    /// while a lesson holds the screen, is stuck.
+    int stepsWithoutProgress = 1500;
     /// Called after every so many steps, if set; play ends early when it returns false. One long run watched
     /// this way keeps the whole of its steps in view for the check for dead ends.
     int roundSteps = 0;

@@ -8,6 +8,7 @@
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/TreasureList.h"
+#include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/ChargeForm.h"
@@ -45,6 +46,7 @@
 #include "server/Params.h"
 #include "server/Rules.h"
 #include "server/battle/SeaBattle.h"
+#include "server/model/Ledger.h"
 #include "tarsex/tarsex_gui/Build.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/common/Root.h"
@@ -452,15 +454,28 @@ std::vector<Opening> seaBattles() {
 }
 
 // VIP, recharge and the shops
+/// The ready role has bought every bundle of its level; here it has bought none, and the bundles' page
+/// lists them all.
+void offerEveryVipBag(OpeningStage& stage) {
+    stage.driver.editRole(As::Veteran, [](server::Command& command) {
+        server::Ledger::lasting(command)["boughtVipBags"] = Json::Value(Json::arrayValue);
+    });
+    thePlayer().m_vipInfo->sendGetVIPInfo();
+    stage.driver.settle();
+    ui().showGiftsVIPForm();
+}
+
 std::vector<Opening> vipAndShops() {
     return {
         {"PutVIPForm", [](auto&) { ui().showChargeForm(); }},
         {"VIPFristFrom", [](auto&) { ui().showVIPFristForm(); }},
         {"PowerVIPForm", [](auto&) { ui().showPowerVIPForm(); }},
         {"GiftsVIPForm", [](auto&) { ui().showGiftsVIPForm(); }},
+        {"GiftsVIPFormOnOffer", offerEveryVipBag, nullptr, nullptr},
         {"GiftsPreviewVIPForm",
          [](auto&) { ui().showGiftsPreviewVIPForm(json::at(tables().gifts(), "LB_first")); }},
         {"ShopForm", [](auto&) { ui().showShopForm(SHOP_TYPE_WEAPON); }},
+        {"ShopFormSkills", [](auto&) { ui().showShopForm(SHOP_TYPE_SKILL); }},
         {"ShipEquipShopForm", [](auto&) { ui().showShipEquipShopForm(); }},
         {"RechargeForm", [](auto&) { ui().showRechargeForm(); }},
     };

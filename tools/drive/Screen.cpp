@@ -8,11 +8,14 @@
 #include <numbers>
 #include <sstream>
 
+#include "Classes/gui/TipBox.h"
+#include "Classes/gui/TipManager.h"
 #include "Classes/gui/widget/Finger.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/common/Root.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/forms/AlertDialog.h"
 
 using engine::Node;
@@ -89,6 +92,20 @@ std::string poseOf(const Node& node, const std::string& picture) {
     return pose.str();
 }
 
+bool isInTip(const Node& node) {
+    for (const Node* holder = &node; holder; holder = holder->getParent()) {
+        if (dynamic_cast<const TipBox*>(holder)) return true;
+    }
+    return false;
+}
+
+std::string describeBox(const Rect& box) {
+    std::ostringstream text;
+    text << '[' << std::lround(box.origin.x) << ',' << std::lround(box.origin.y) << ' '
+         << std::lround(box.size.width) << 'x' << std::lround(box.size.height) << ']';
+    return text.str();
+}
+
 bool takesTouches(const Node& node) {
     const auto* widget = dynamic_cast<const gui::Widget*>(&node);
     return widget && widget->touchable && (widget->clickTarget || widget->moveReceiver);
@@ -157,16 +174,31 @@ std::string describeSights() {
     std::ostringstream lines;
     for (const Sight& sight : look()) {
         const bool touchable = takesTouches(*sight.node);
-        if (sight.depth > 0 && sight.picture.empty() && sight.text.empty() && !touchable) continue;
+        if ((sight.depth > 0 && sight.picture.empty() && sight.text.empty() && !touchable) ||
+            isInTip(*sight.node))
+            continue;
 
         lines << std::string(2 * sight.depth, ' ') << className(*sight.node);
         if (!sight.picture.empty()) lines << ' ' << sight.picture;
         if (!sight.text.empty()) lines << " \"" << sight.text << '"';
-        lines << " [" << std::lround(sight.box.origin.x) << ',' << std::lround(sight.box.origin.y) << ' '
-              << std::lround(sight.box.size.width) << 'x' << std::lround(sight.box.size.height) << ']'
-              << poseOf(*sight.node, sight.picture) << (touchable ? " touch\n" : "\n");
+        lines << ' ' << describeBox(sight.box) << poseOf(*sight.node, sight.picture)
+              << (touchable ? " touch\n" : "\n");
     }
     return lines.str();
+}
+
+// A tip waits hidden for the one before it to rise, and has faded out by the time that it goes.
+std::string describeTips() {
+    const TipManager* tips = TipManager::existingInstance();
+    if (!tips) return "";
+    std::string lines;
+    for (const TipBox* tip : tips->shownTips()) {
+        if (!tip->isVisible() || tip->getOpacity() == 0) continue;
+        std::string text = tip->getTipText()->shownText();
+        std::ranges::replace(text, '\n', ' ');
+        lines += "tip \"" + text + "\" " + describeBox(tip->worldBox()) + "\n";
+    }
+    return lines;
 }
 
 }  // namespace drive

@@ -44,7 +44,10 @@ engine::Vec2 touchPoint(const Sight& sight);
 /// One line: the screen's class and its visible forms.
 std::string describeForms();
 
-/// One line for each sight that shows something or takes touches.
+/// One line for each sight that shows something or takes touches, tips aside.
 std::string describeSights();
+
+/// One line for each tip that shows, with its text and its plate's box, the oldest first.
+std::string describeTips();
 
 }  // namespace drive

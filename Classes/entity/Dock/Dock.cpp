@@ -306,12 +306,20 @@ void Dock::setMaxEndu(int endurance) {
     GBEvent::instance()->fire(GBE_ENDURANCE_CHANGED);
 }
 
+// The count stops at the stores' size, as the server's does.
 void Dock::updateSupplyTime() {
     const int secondsLeft = json::asInt(m_json, "shipRecoverTime") - 1;
     m_json["shipRecoverTime"] = secondsLeft > 0 ? secondsLeft : kRecoverySeconds;
     if (secondsLeft > 0) return;
-    setEndu(endurance() + kRecoveryAmount);
-    setFood(food() + kRecoveryAmount);
+    setEndu(std::max(endurance(), std::min(endurance() + kRecoveryAmount, maxEndurance())));
+    setFood(std::max(food(), std::min(food() + kRecoveryAmount, maxFood())));
+}
+
+// A reply that tells when the server's next recovery is due starts the count anew, so that a recovery which
+// the server has made and told of is not counted a second time here.
+void Dock::takeRecoverTime(const Json::Value& reply) {
+    if (m_owner == Owner::Friend || !json::has(reply, "shipRecoverTime")) return;
+    m_json["shipRecoverTime"] = json::asInt(reply, "shipRecoverTime") + kLagAfterSupply;
 }
 
 void Dock::supply() {

@@ -50,6 +50,8 @@ public:
     int getSupplyCost() const;
     /// How many supplies may still be bought today; 0 or less for none.
     int canSupplyTime() const;
+    /// Starts the count to the next recovery of food and endurance anew where the reply tells it.
+    void takeRecoverTime(const Json::Value& reply);
     void setFood(int food);
     void setMaxFood(int food);
     void setEndu(int endurance);

@@ -15,8 +15,11 @@ bool TaskCount::init() {
     return true;
 }
 
+// The badge counts what can be claimed, as the task list's "Ready" does, and is gone while nothing can.
 void TaskCount::updateCount() {
-    m_countLbl->setText(std::to_string(thePlayer().m_taskList->m_tasks.size()));
+    const int ready = thePlayer().m_taskList->getTaskCompelteCount();
+    m_countLbl->setText(std::to_string(ready));
+    setVisible(ready > 0);
 }
 
 }  // namespace gui

@@ -70,7 +70,8 @@ TEST_F(DockTest, IsBuiltFromTheLogin) {
     EXPECT_TRUE(dock().isNewCabinOpened(25));
 }
 
-TEST_F(DockTest, FoodAndEnduranceRecoverBehindTheServer) {
+// The stores hold 100 each; the count stops there, as the server's does.
+TEST_F(DockTest, FoodAndEnduranceRecoverBehindTheServerUpToTheStoresSize) {
     login("{'shipRecoverTime': -18, 'food': 98, 'endu': 0}");
     EXPECT_FALSE(dock().isFullState());
     EXPECT_EQ(dock().getSupplyCost(), 1020);
@@ -78,7 +79,7 @@ TEST_F(DockTest, FoodAndEnduranceRecoverBehindTheServer) {
     EXPECT_THAT(takeHeard(), testing::IsEmpty());
     step(1);
     EXPECT_EQ(takeHeard(), HeardList({GBE_ENDURANCE_CHANGED, GBE_FOOD_CHANGED}));
-    EXPECT_EQ(std::pair(dock().food(), dock().endurance()), std::pair(103, 5));
+    EXPECT_EQ(std::pair(dock().food(), dock().endurance()), std::pair(100, 5));
     EXPECT_EQ(dock().queryInt("shipRecoverTime"), 600);
     EXPECT_TRUE(dock().isFullState());
 }

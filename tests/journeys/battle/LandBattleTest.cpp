@@ -19,6 +19,7 @@
 #include "server/battle/Boarding.h"
 #include "server/model/Formation.h"
 #include "tarsex/tarsex_gui/controls/ImageFont.h"
+#include "tarsex/tarsex_gui/controls/ProgressBar.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tests/journeys/battle/LandBattleJourney.h"
 
@@ -174,6 +175,25 @@ TEST_F(LandBattleJourney, SkippingNeedsThreeStarsAndATapEndsTheCount) {
     EXPECT_TRUE(sees(text(reply["score"].asString() + "/100")));
     form<RewardForm>();
     EXPECT_FALSE(sees(ofClass<gui::ImageFont>()));
+}
+
+// The player takes the battle's level and experience once the rewards are confirmed, but the board already
+// shows the captain as the battle left them, as it shows the crew.
+TEST_F(LandBattleJourney, TheVictoryBoardShowsTheCaptainsExperienceAfterTheFight) {
+    const int level = thePlayer().level();
+    Json::Value reply = against(kPack, 36);
+    merge(reply, object({{"level", level + 1}, {"exp", 37}, {"maxExp", 900}}));
+    playMission("stage04_1", reply);
+    expect<WinForm>(kWholeBattle);
+    wait(2);
+    expect(text(std::to_string(level + 1)).within(ofClass<WinItem>().nth(0)));
+    auto* bar = dynamic_cast<gui::ProgressBar*>(
+        expect(ofClass<gui::ProgressBar>().within(ofClass<WinItem>().nth(0))).node);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getValue(), 37);
+    EXPECT_EQ(bar->getMaxValue(), 900);
+    EXPECT_EQ(thePlayer().level(), level) << "the level comes with the rewards";
+    shot("won-captain-after");
 }
 
 TEST_F(LandBattleJourney, AMissionNotYetPassedIsFramedByItsStory) {

@@ -305,6 +305,24 @@ TEST_F(FirstStepsJourney, TheQuestionToLeaveStaysAboveALessonThatComesUpAfterIt)
     expect(picture("all_qianghua.png").within(ofClass<NewbieForm>()));
 }
 
+// The pub's list is lost on the way as the pub opens for its lesson. The lesson's hand waits for the list,
+// below the box that offers to ask again: above it, the hand would let the player refresh the offers beneath
+// the box, and the list asked for again would then replace them under the hand on the recruit button.
+TEST_F(FirstStepsJourney, ThePubsLessonWaitsForAListWhoseReplyWasLost) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
+    followToStep(125);
+    loseNextReply("pubInfo");
+    tap(lifted());
+    const drive::Target retry = ofClass<AlertDialog>().showing(text("Try again?"));
+    expect(retry);
+    wait(2);
+    EXPECT_TRUE(dynamic_cast<AlertDialog*>(drive::visibleForms().front())) << dump();
+    shot("125-retry-before-the-lesson");
+    tap(picture("all_queding.png").within(retry));
+    expectGone(retry);
+    followToStep(142);
+}
+
 TEST_F(FirstStepsJourney, TheWineCardBringsAHeroAndTheFormationEndsTheLesson) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}});
     followUntil([] { return sees(ofClass<PubForm>()); }, "the pub");
@@ -822,21 +840,27 @@ void PrintTo(const Quitting& quitting, std::ostream* out) {
     if (quitting.quitOn) *out << "_on_" << quitting.quitOn;
 }
 
-class FirstStepsResumeJourney : public FirstStepsJourney, public testing::WithParamInterface<Quitting> {};
+class FirstStepsResumeJourney : public FirstStepsJourney, public testing::WithParamInterface<Quitting> {
+protected:
+    /// Takes the story up and follows the lesson to where the player leaves it.
+    void followToTheQuitting(const Quitting& quitting) {
+        takeUpAt(quitting.from, [&quitting](server::Command& command) {
+            if (quitting.armed) server::Tasks(command).finish("quest_yd_12");
+        });
+        if (quitting.quitOn) {
+            followUntil(
+                [&quitting] { return tutorial::step() == quitting.quitAt && sees(ofClass(quitting.quitOn)); },
+                quitting.quitOn);
+        } else {
+            followToStep(quitting.quitAt);
+        }
+        settle();
+    }
+};
 
 TEST_P(FirstStepsResumeJourney, ALoginGoesOnFromTheLastSavedStepAndTheLessonCanStillBeFinished) {
     const Quitting& quitting = GetParam();
-    takeUpAt(quitting.from, [&quitting](server::Command& command) {
-        if (quitting.armed) server::Tasks(command).finish("quest_yd_12");
-    });
-    if (quitting.quitOn) {
-        followUntil(
-            [&quitting] { return tutorial::step() == quitting.quitAt && sees(ofClass(quitting.quitOn)); },
-            quitting.quitOn);
-    } else {
-        followToStep(quitting.quitAt);
-    }
-    settle();
+    followToTheQuitting(quitting);
     shot("quit-" + std::to_string(quitting.quitAt));
     EXPECT_EQ(storedSetting("newbieStep"), std::to_string(quitting.resumedAt));
     quit();
@@ -879,7 +903,8 @@ const Quitting kQuittings[] = {
     {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 206, 206, 220, false, "EquipUpgradeForm"},
     {{.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, 210, 206, 220},  // in the sailors' bag
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 231, 227, 202},                 // at sea, the course traced
-    {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},             // crossing the bay armed
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 246, 227, 202},  // the dinghy sunk, the sloop's course traced
+    {{.savedStep = 0, .held = {"quest_yd_11"}}, 262, 0, 268, true},  // crossing the bay armed
     {{.savedStep = 0, .held = {"quest_yd_11"}}, 265, 0, 268, true, "SailSettleForm"},  // at the settlement
     {{.savedStep = 0, .held = {"quest_yd_13"}}, 273, 273, 292},  // on the world map, after the way inland
     // On the mission list of the lookout, whose lesson has no steps before its reward.
@@ -896,6 +921,72 @@ const Quitting kQuittings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, FirstStepsResumeJourney, testing::ValuesIn(kQuittings),
+                         testing::PrintToStringParamName());
+
+// Where the player would quit, a reply is lost instead and the retry declined: the game logs in again in the
+// same run, from the start screen, and what it holds then goes on as a fresh start does.
+using FirstStepsReloginJourney = FirstStepsResumeJourney;
+
+TEST_P(FirstStepsReloginJourney, ALoginAgainAfterALostReplyGoesOnAsAFreshStartDoes) {
+    const Quitting& quitting = GetParam();
+    followToTheQuitting(quitting);
+    loseNextReply("synchData");
+    thePlayer().synchData();
+    tap(picture("all_quxiao.png").within(ofClass<AlertDialog>().showing(text("Try again?"))));
+    waitUntil("the start screen", [] { return currentPlayer() == nullptr; });
+
+    login(As::Beginner);
+    EXPECT_EQ(thePlayer().m_taskList->getClientSetNewbieStep(), quitting.resumedAt);
+    followToStep(quitting.finishesAt);
+    shot("relogged-" + std::to_string(quitting.quitAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStepsReloginJourney, testing::ValuesIn(kQuittings),
+                         testing::PrintToStringParamName());
+
+/// A payback voyage whose session is refused one step into a leg that leads to the sloop.
+struct RefusedAtSea {
+    bool armed;      ///< the ship was fitted out, and sails for the sloop from the harbour
+    int courseStep;  ///< the step at which the hand traces the course to the sloop
+    int finishesAt;  ///< where the lesson goes on to
+};
+
+void PrintTo(const RefusedAtSea& voyage, std::ostream* out) {
+    *out << (voyage.armed ? "armed" : "unarmed") << "_at_" << voyage.courseStep;
+}
+
+class FirstStepsRefusedAtSeaJourney : public FirstStepsJourney,
+                                      public testing::WithParamInterface<RefusedAtSea> {};
+
+// The game logs in again and takes the voyage up where the ship lies, and the lesson's course leads on to
+// the sloop, as after a fresh start: not back to the dinghy sunk at the first leg's end, nor across the bay
+// with the sloop still afloat.
+TEST_P(FirstStepsRefusedAtSeaJourney, AVoyageTakenUpAfterALoginAgainSailsOnToTheSloop) {
+    const RefusedAtSea& voyage = GetParam();
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}}, [&voyage](server::Command& command) {
+        if (voyage.armed) server::Tasks(command).finish("quest_yd_12");
+    });
+    followToStep(voyage.courseStep);
+    const std::size_t sailed = requests("navigation").size();
+    followUntil([&] { return requests("navigation").size() > sailed; }, "a step towards the sloop");
+    answerNext("navigation", R"({"ackMsgFlag": 12})");
+    expectMessage("internet02");
+    tap(picture("all_queding.png").within(ofClass<AlertDialog>()));
+    waitUntil("the start screen", [] { return currentPlayer() == nullptr; });
+
+    login(As::Beginner);
+    followUntil([] { return sees(picture("quest_hand.png").within(ofClass<SailForm>())); }, "the course");
+    const SailForm& sailing = form<SailForm>();
+    ASSERT_FALSE(sailing.fixedPath().empty());
+    EXPECT_EQ(sailing.fixedPath().back()->m_id, "105") << "the course does not lead to the sloop";
+    shot("taken-up-" + std::to_string(voyage.courseStep));
+    followToStep(voyage.finishesAt);
+    // The sloop was met: the payback was lost as the lesson plans, or won by the armed ship.
+    EXPECT_TRUE(voyage.armed ? isFinishedOnServer("quest_yd_11") : holds("quest_yd_12"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStepsRefusedAtSeaJourney,
+                         testing::Values(RefusedAtSea{false, 246, 202}, RefusedAtSea{true, 256, 272}),
                          testing::PrintToStringParamName());
 
 // Random play at 1024x768 ended twice in a harbour under an overlay that lifted nothing the player could tap.

@@ -103,12 +103,13 @@ TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
     EXPECT_EQ(lastRequest("findFriends").params.at("findName"), "a&id=x");
     expectMessage("friend1");
 
-    // A friend of the player's is asked already, and a beginner cannot have friends yet.
+    // A friend of the player's is marked as one, and a beginner cannot have friends yet.
     searchCaptains("barn");
     EXPECT_EQ(shownNames(), std::vector<std::string>{"Barnaby"});
     ASSERT_NE(friendList().getFriendByID(cardOf("Barnaby")->rid()), nullptr);
     EXPECT_FALSE(sees(picture("friend_jiahaoyou.png")));
-    EXPECT_TRUE(sees(picture("friend_yishenqing.png")));
+    EXPECT_FALSE(sees(picture("friend_yishenqing.png")));
+    EXPECT_TRUE(sees(picture("friend_yihaoyou.png")));
     searchCaptains("maris");
     EXPECT_EQ(shownNames(), std::vector<std::string>{"Marisol"});
     tap(picture("friend_jiahaoyou.png"));
@@ -138,12 +139,14 @@ TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {
     EXPECT_NE(friendList().getFriendByID(rid), nullptr);
     EXPECT_EQ(view->getCurPage(), 0);
     EXPECT_EQ(friends.itemType(), EITEM_ADD_FRIEND);
-    // The captain took the request at once, and is in no list of requests: the card no longer offers it.
+    // The captain took the request at once, and is in no list of requests: the card shows a friend, not a
+    // captain still asked.
     view->gotoPage(1);
     wait(0.5);
     ASSERT_NE(cardOf(name), nullptr);
     EXPECT_FALSE(sees(picture("friend_jiahaoyou.png").within(cardOf(name))));
-    EXPECT_TRUE(sees(picture("friend_yishenqing.png").within(cardOf(name))));
+    EXPECT_FALSE(sees(picture("friend_yishenqing.png").within(cardOf(name))));
+    EXPECT_TRUE(sees(picture("friend_yihaoyou.png").within(cardOf(name))));
     shot("added");
     view->gotoPage(0);
     wait(0.5);

@@ -333,11 +333,12 @@ TEST_F(SailTutorialJourney, AHalfSailedMaidenVoyageGoesOnToTheHideout) {
     expectRouteLesson(course, "half-route");
 }
 
-TEST_F(SailTutorialJourney, AnArmedShipAwayFromTheStartGoesOnAcrossTheBay) {
+// Short of the sloop, the voyage taken up goes to the sloop first (FirstStepsRefusedAtSeaJourney).
+TEST_F(SailTutorialJourney, AnArmedShipPastTheSloopGoesOnAcrossTheBay) {
     editRole(As::Beginner, [](server::Command& command) {
         server::Voyage voyage(command);
         voyage.enter("haiyu01");
-        voyage.moveTo("204");
+        for (const char* point : {"402", "303", "203", "204", "105"}) voyage.moveTo(point);
         keepOnlyIslands(command);
         command.state()["voyage"]["lesson"] = "armed";
     });
@@ -346,9 +347,9 @@ TEST_F(SailTutorialJourney, AnArmedShipAwayFromTheStartGoesOnAcrossTheBay) {
     tap(picture("all_chuhai.png").within(ofClass<NewbieForm>()));
     form<SailForm>();
     wait(1);
-    EXPECT_EQ(area().m_path.front()->m_id, "204");
+    EXPECT_EQ(area().m_path.front()->m_id, "105");
     read("quest_yd_12", 5);
-    expectRouteLesson({"204", "105", "106", "007", "008", "009", "010"}, "resumed-crossing");
+    expectRouteLesson({"105", "106", "007", "008", "009", "010"}, "resumed-crossing");
     EXPECT_EQ(tutorial::step(), 262);
 }
 

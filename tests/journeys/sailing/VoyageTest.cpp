@@ -197,6 +197,32 @@ TEST_F(SailingJourney, AFightLostAtSeaCostsSilverAndTheVoyageGoesOnToItsEnd) {
     EXPECT_TRUE(sees(text(loss).within(ofClass<SailSettleForm>())));
 }
 
+// The log's experience and silver on the way home add up from what the steps showed: a step that no fight's
+// board follows shows its experience over the ship, and a purse says how much silver it held.
+TEST_F(SailingJourney, EachStepShowsTheExperienceAndSilverThatTheVoyageCounts) {
+    setSail({{"402", 4}, {"403", 1}});
+    const int silverBefore = thePlayer().queryInt("coin");
+    sailTo("402");
+    waitUntil("the purse's step", [this] { return !requests("navigation").empty(); });
+    const Json::Value purse = lastRequest("navigation").reply;
+    ASSERT_EQ(purse["evtID"], 4);
+    ASSERT_GT(purse["value"].asInt(), 0);
+    expectMessageText("A drifting purse! Silver +" + purse["value"].asString() + ".");
+    EXPECT_EQ(thePlayer().queryInt("coin"), silverBefore + purse["value"].asInt());
+    expect(text("+" + purse["earnExp"].asString()).within(picture("all_EXP.png")));
+    wait(1.3);
+    shot("purse");
+    awaitStop();
+
+    sailTo("403");
+    waitUntil("the calm step", [this] { return requests("navigation").size() == 2; });
+    const Json::Value calm = lastRequest("navigation").reply;
+    ASSERT_GT(calm["earnExp"].asInt(), 0);
+    expect(text("+" + calm["earnExp"].asString()).within(picture("all_EXP.png")));
+    awaitStop();
+    EXPECT_EQ(voyage().m_earnExp, purse["earnExp"].asInt() + calm["earnExp"].asInt());
+}
+
 // Between two parts of the voyage log that must read apart, in the design's points: twice the space between
 // two words of a label, so that two labels do not read as one line.
 constexpr float kLeastGap = 16;

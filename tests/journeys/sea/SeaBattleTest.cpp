@@ -34,6 +34,8 @@ bool isDuel(BATTLE_TYPE type) {
 
 class SeaBattleJourney : public BlankScreenJourney {
 protected:
+    using BlankScreenJourney::BlankScreenJourney;
+
     void SetUp() override {
         BlankScreenJourney::SetUp();
         m_harbour = desktop().getCurrentRoot();
@@ -242,12 +244,20 @@ TEST_F(SeaBattleJourney, TheResultsOfBoardingsCloseTheBattle) {
         EXPECT_TRUE(isBackInHarbour());
     };
     confirmResult(&UIFactory::showKeltraLoseForm, text("Silver -120"), "KeltraLoseForm");
+    // Nothing lost is said so, not counted as "-0".
+    pushScreen();
+    ui().showKeltraLoseForm(object({{"oName", "Raider Flagship"}, {"fightCoin", 0}}));
+    expect(textKey("sea19"));
+    EXPECT_FALSE(sees(text("Silver -0")));
+    shot("KeltraLoseForm-nothing-lost");
+    tap(kOpenWater);
+    EXPECT_TRUE(isBackInHarbour());
     confirmResult(&UIFactory::showRobLoseForm, textKey("sea18"), "RobLoseForm");
     thePlayer().m_openInteractModel = true;
     confirmResult(&UIFactory::showKeltraWinForm, text("+120"), "KeltraWinForm");
     expectMessage("jiaohu4");
     wait(4);
-    EXPECT_EQ(m_closings, 3);
+    EXPECT_EQ(m_closings, 4);
 }
 
 // "Tap to continue" means a tap: the plate stays, whatever the time the player takes to read it.
@@ -345,6 +355,50 @@ TEST_F(SeaBattleJourney, ABrokenRecordIsReportedAndLeavesAWayBack) {
     }
     EXPECT_EQ(m_closings, std::ssize(kDamages));
 }
+
+// A shot against its ship: the ball's height, and where it leaves, in the ship's heights from its middle.
+struct ShotLook {
+    float ballHeight;
+    Vec2 start;
+};
+
+class SeaShotsJourney : public SeaBattleJourney, public testing::WithParamInterface<engine::Size> {
+protected:
+    SeaShotsJourney() : SeaBattleJourney(inWindow(GetParam())) {}
+
+    /// The first ball of a fight against a shark, as it first shows, taking a shot of it under `name`.
+    ShotLook firstShot(const std::string& name = "") {
+        SeaBattleScene::play(BATTLE_TYPE_SEA_MONSTER, record("sea_shayu", SHIP_WON));
+        const drive::Sight ball = expect(ofClass("Bomb"), kLongestBattle);
+        const std::vector<drive::Sight> ships = ofClass<BattleShip>().find();
+        const auto nearest = std::ranges::min_element(ships, {}, [&](const drive::Sight& ship) {
+            return ship.box.centre().distanceTo(ball.box.centre());
+        });
+        const engine::Rect ship = nearest->node->worldBox();
+        const Vec2 start = ball.node->getPosition() - ship.centre();
+        const float height = ship.size.height;
+        const ShotLook look{ball.node->worldBox().size.height / height, {start.x / height, start.y / height}};
+        if (!name.empty()) shot(name);
+        abandon();
+        return look;
+    }
+};
+
+// The ships are scaled to fit the window, and so are the balls that they fire and the muzzles that they fire
+// from: a shot looks the same against its ship in every window as in the design's.
+TEST_P(SeaShotsJourney, TheBallsAndTheirMuzzlesScaleWithTheShips) {
+    const ShotLook here = firstShot("first-ball-" + windowSizeName({GetParam(), 0}));
+    startOverFor(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+    login(As::Veteran);
+    pushScreen();
+    const ShotLook atDesign = firstShot();
+    EXPECT_NEAR(here.ballHeight, atDesign.ballHeight, 0.02f);
+    EXPECT_NEAR(here.start.x, atDesign.start.x, 0.02f);
+    EXPECT_NEAR(here.start.y, atDesign.start.y, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeaShotsJourney, testing::Values(engine::Size{1920, 1080}, engine::Size{800, 600}),
+                         windowSizeName);
 
 class SeaReplayJourney : public SeaBattleJourney, public testing::WithParamInterface<BATTLE_TYPE> {
 protected:

@@ -181,10 +181,20 @@ TEST_F(WidgetsJourney, CountersAndBadgesShowWhatTheyAreGiven) {
     for (int value : {3, -1}) prayers->setValue(value);
     EXPECT_EQ(countOf("battle_lvtiao.png"), 3u);
 
+    // The task badge counts the tasks that are ready to claim, as the task list does, and hides without any.
+    Json::Value held;
+    for (const char* id : {"quest_zx_07", "quest_zx_08", "quest_fz_04"}) {
+        Json::Value& task = held.append(Json::objectValue);
+        task["resID"] = id;
+        task["process"] = 0;
+        task["state"] = id == std::string("quest_zx_08") ? 1 : 0;
+    }
+    thePlayer().m_taskList = std::make_unique<TaskList>(held);
     auto* tasks = add<gui::TaskCount>(m_ground, at(200, 300), "main_renwushuliang.png");
+    EXPECT_EQ(expect(ofClass<FontText>().within(tasks)).text, "1");
     thePlayer().m_taskList->m_tasks.clear();
     fireEvent(GBE_TASKS_UPDATED);
-    EXPECT_EQ(expect(ofClass<FontText>().within(tasks)).text, "0");
+    EXPECT_FALSE(sees(ofClass<gui::TaskCount>()));
 
     auto* level = add<gui::AttributeItem>(m_ground, at(480, 300), "all_Lv.png", 40);
     level->setValue("None");

@@ -21,7 +21,9 @@
 #include "engine/input/EditBox.h"
 #include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
+#include "server/model/Supplies.h"
 #include "server/model/Tasks.h"
+#include "server/model/Wallet.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tests/journeys/shipyard/ShipyardJourney.h"
@@ -389,3 +391,49 @@ TEST_F(ShipyardJourney, TheFirstVisitOfTheTutorialLightsTheShipAndLeadsToItsDepl
 }
 
 }  // namespace
+
+// The dock counts the server's recovery of food and endurance along by itself: it never shows more than the
+// server holds, neither past the stores' size nor by adding a recovery again that a reply has told of
+// already.
+TEST_F(ShipyardJourney, TheDocksCountOfRecoveredSuppliesNeverRunsAheadOfTheServer) {
+    constexpr int kLow = 180;
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Wallet wallet(command);
+        wallet.set(server::Currency::Food, kLow);
+        wallet.set(server::Currency::Endurance, kLow);
+    });
+    arrive(As::Veteran);
+    const auto held = [this](server::Currency currency) {
+        int amount = 0;
+        tryOnRole(As::Veteran, [&](server::Command& command) {
+            server::Supplies(command).recover();
+            amount = server::Wallet(command).balance(currency);
+        });
+        return amount;
+    };
+    const auto expectNoMoreThanHeld = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_LE(dock().food(), held(server::Currency::Food));
+        EXPECT_LE(dock().endurance(), held(server::Currency::Endurance));
+    };
+
+    // A request soon after the server's period ends: the server recovers then and says so.
+    thePlayer().synchData();
+    step();
+    wait(lastRequest("synchData").reply["shipRecoverTime"].asInt() + 3);
+    thePlayer().sendClientSet("supplyCheck", "1");
+    step();
+    EXPECT_EQ(dock().food(), kLow + 5);
+    for (int second = 0; second < 700; second += 5) {
+        wait(5);
+        expectNoMoreThanHeld("after the recovery that a reply told");
+    }
+}
+
+TEST_F(ShipyardJourney, FullStoresStayFullAsTheDockCountsAlong) {
+    arrive(As::Veteran);
+    ASSERT_EQ(dock().food(), dock().maxFood());
+    wait(625);
+    EXPECT_EQ(dock().food(), dock().maxFood());
+    EXPECT_EQ(dock().endurance(), dock().maxEndurance());
+}

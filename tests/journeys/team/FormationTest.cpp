@@ -64,6 +64,21 @@ TEST_F(FormationJourney, CardsReplaceSeatsSwapAndTheResultIsKept) {
     EXPECT_EQ(stored()[taken], "-1");
 }
 
+// A full deck keeps the tiles of its empty places, faded: they take no newcomer, and a seated teammate may
+// still move to one.
+TEST_F(FormationJourney, AFullDeckKeepsItsEmptyPlaces) {
+    open(As::Veteran);
+    expect(textKey("team9"));
+    std::size_t open = 0;
+    std::size_t shut = 0;
+    for (const FormationSeatItem* place : all<FormationSeatItem>()) {
+        open += !place->isLocked();
+        shut += place->isShut();
+    }
+    EXPECT_GT(shut, 0u);
+    EXPECT_EQ(picture("team_jihuozhenxing.png").within(ofClass<FormationForm>()).find().size(), open);
+}
+
 TEST_F(FormationJourney, TheLastFighterStaysAndLockedSeatsTakeNobody) {
     open(As::Beginner);
     shot("beginner");

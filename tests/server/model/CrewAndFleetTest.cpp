@@ -1,3 +1,7 @@
+#include <limits>
+
+#include "server/battle/LandBattle.h"
+#include "server/battle/LineUp.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
@@ -118,6 +122,39 @@ TEST_F(CrewAndFleetTest, WhatTheScreensForbidIsRefused) {
     apply([](Command& command) { Ledger::lasting(command)["openCabins"].append(8); });
     EXPECT_EQ(apply(mount(8, "shipeq_cannon_01"))["ackMsgFlag"], ACK_OK)
         << "a mount that was opened for gold";
+}
+
+/// A level that the tables never reach, as a damaged record or document may hold it.
+constexpr int kHugeLevel = 2'000'000'000;
+
+TEST_F(CrewAndFleetTest, AttributesGrownByAHugeStoredLevelStopAtTheLargestNumberAndFightAsSuch) {
+    playReadyRole();
+    apply([this](Command& command) {
+        constexpr int kLargest = std::numeric_limits<int>::max();
+        Teammate hero = *Crew(command).findKind("hero_sword_1");
+        hero.level = kHugeLevel;
+        Item weapon = *hero.equipment(ItemType::Weapon);
+        weapon.upLevel = kHugeLevel;
+        hero.reforge(weapon);
+        EXPECT_EQ(hero.attributes().hp, kLargest);
+        EXPECT_EQ(hero.attributes().str, kLargest) << "the weapon's strength adds to it as far as it goes";
+        EXPECT_GT(hero.attributes().fightValue(), 0);
+        EXPECT_GT(Captain(command).fightValue(), 0);
+
+        const LineUp lord = monsterLineUp(tables(), {"a_monster_01"}, kHugeLevel);
+        EXPECT_EQ(lord.front().attributes.hp, kLargest);
+        EXPECT_EQ(lord.front().attributes.str, kLargest);
+        const LandOutcome outcome = fightOnLand(command, crewLineUp(command), lord);
+        EXPECT_GT(outcome.damageDealt, 0);
+        const Json::Value& fight = command.reply();
+        EXPECT_EQ(fight["enemy"]["round_0"][0]["hpMax"], kLargest);
+        for (const Json::Value& step : fight["round"]["round_0"]) {
+            for (const Json::Value& hit : step["uList"]) {
+                if (hit["ID"].asString().starts_with("foe") && hit.isMember("hpLose"))
+                    EXPECT_GT(hit["hpLose"].asInt(), 0) << hit;
+            }
+        }
+    });
 }
 
 }  // namespace

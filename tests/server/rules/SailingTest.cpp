@@ -271,7 +271,10 @@ TEST_F(SailingTest, EveryKindOfSeaEventCanBeMet) {
                 EXPECT_GT(value, 0);
                 EXPECT_EQ(balance(Currency::Endurance), endurance + value);
                 break;
-            case SAIL_EVENT_SILVER: EXPECT_GT(balance(Currency::Silver), silver); break;
+            case SAIL_EVENT_SILVER:
+                EXPECT_GT(value, 0);
+                EXPECT_EQ(balance(Currency::Silver), silver + value);
+                break;
             case SAIL_EVENT_CURRENT:
                 EXPECT_EQ(reply["buffLst"][0]["type"], SAIL_BUFF_ATTACK) << reply["buffLst"];
                 break;
@@ -444,6 +447,38 @@ const Lesson kLessons[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, SailingLessonTest, testing::ValuesIn(kLessons), testing::PrintToStringParamName());
+
+// The lesson after the second sea's wreck robs another captain of the set's last piece, "the piece that you
+// lack": the wreck never gives that one, whatever the dice. Any other voyage's wreck gives any piece.
+TEST_F(SailingTest, TheLessonsWreckGivesAPieceOtherThanTheOneThatTheRobLessonTakes) {
+    playBeginner();
+    const auto sailToTheWreck = [&](bool inLesson) {
+        apply([&](Command& command) {
+            if (inLesson) command.state()["tasks"]["quest_lv_01"] = 0;
+            if (!inLesson) command.state()["tasks"].removeMember("quest_lv_01");
+            Json::Value& reached = Ledger::lasting(command)["bestOcean"];
+            if (!contains(reached, "haiyu02")) reached.append("haiyu02");
+        });
+        EXPECT_EQ(ack(send("navigationBack")), ACK_OK);
+        EXPECT_EQ(ack(setSail("haiyu02")), ACK_OK);
+        chart("203", SAIL_EVENT_TREASURE_FIGHT);
+        stock(kStock, kStock);
+        // The lesson's guard, which the beginner beats, on any voyage.
+        editVoyage([](Json::Value& voyage) {
+            voyage["nowPoint"] = "204";
+            voyage["foes"]["203"] = "sea_raider2_guide";
+        });
+        const Json::Value reply = sailTo("203", "haiyu02");
+        EXPECT_EQ(reply["win"], 1);
+        return reply["trID"].asString();
+    };
+    std::set<std::string> inLesson;
+    std::set<std::string> afterIt;
+    for (int voyage = 0; voyage < 8; ++voyage) inLesson.insert(sailToTheWreck(true));
+    EXPECT_EQ(inLesson, std::set<std::string>{"bw_2_1"});
+    for (int voyage = 0; voyage < 8; ++voyage) afterIt.insert(sailToTheWreck(false));
+    EXPECT_GT(afterIt.size(), 1u);
+}
 
 }  // namespace
 }  // namespace server

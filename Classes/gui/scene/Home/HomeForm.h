@@ -250,6 +250,8 @@ private:
     bool m_worldChatShown = true;  ///< false from a tap on the chat button until its reply
     int m_energyCountDown = -1;
     TutorialGuide m_guideForm;
+    /// The step that the overlay of m_guideForm waits for a tap at.
+    int m_guideFormStep = 0;
     engine::Watch<gui::Widget> m_lightingImg;
     engine::Watch<gui::Widget> m_loneHand;
     engine::Watch<const gui::Widget> m_loneHandTarget;

@@ -25,7 +25,9 @@ bool isKeptAshore() {
 }  // namespace
 
 void HomeForm::endGuideAt(std::initializer_list<int> steps) {
-    if (tutorial::isAt(steps)) m_guideForm.close();
+    // An overlay whose step has passed, its lesson done by another way, goes with the tap on what it lifts:
+    // left over the harbour, it would keep the home form from being activated and taking the lesson on.
+    if (tutorial::isAt(steps) || tutorial::step() != m_guideFormStep) m_guideForm.close();
     // A lone hand whose step the button has just ended would stay under the form that it opens.
     dropLoneHandOnceDone();
 }

@@ -4,6 +4,8 @@
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/TaskList.h"
+#include "Classes/entity/Team.h"
+#include "Classes/entity/Teammate.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 #include "Classes/gui/widget/ImageEx.h"
@@ -16,6 +18,8 @@ constexpr auto kFlyToPoint = NewbieAnimateForm1::FLY_TO_POINT;
 constexpr int kFormationPulseTag = 111;
 // The steps after the ways out of the forge, the ship bag and the sailors' lesson.
 constexpr int kStepForgeLeft = 81;
+// Where the bag's lesson has put the kit's gear on.
+constexpr int kStepDressed = 105;
 constexpr int kStepShipBagLeft = 187;
 constexpr int kStepSailorsLeft = 212;
 // Where the friends' lesson ends, with the task list's reward.
@@ -43,6 +47,12 @@ void raiseStepTo(int least) {
 /// Goes on from the task's first step, or from the last that the server has kept.
 void resumeFrom(int first) {
     raiseStepTo(std::max(first, tasks().getClientSetNewbieStep()));
+}
+
+/// Whether anyone of the crew wears a piece that the forge could strengthen.
+bool isAnyoneDressed() {
+    return std::ranges::any_of(thePlayer().currentTeam().teammates(),
+                               [](const Teammate* teammate) { return teammate->getEquipItemSize() > 0; });
 }
 
 /// A lesson whose way out has been taken with its task still open goes on as at the next login, from the
@@ -115,6 +125,9 @@ void HomeForm::onNewbieTask3() {
 
 // Strengthening.
 void HomeForm::onNewbieTask5() {
+    // It strengthens what the bag's lesson put on. A player who met the crabs before that lesson, or whose
+    // dressed teammate has left with the gear, takes the bag's lesson first and comes back here dressed.
+    if (!isAnyoneDressed() && tasks().getClientSetNewbieStep() < kStepDressed) return onNewbieTask4();
     takeUpIfLeftOpen(kStepForgeLeft, "quest_yd_05");
     resumeFrom(73);
     if (stepIsWithin(97, 121)) saveStep(73);
@@ -333,6 +346,7 @@ void HomeForm::pointAt(Widget* target, POINT_DIRECTION side, int nextStep) {
     if (isWithin(target, m_backImg)) m_backImg->showFirst();
     bringIntoBar(target);
     m_guideForm.point(target, side);
+    m_guideFormStep = nextStep;
 }
 
 void HomeForm::bringIntoBar(const Widget* button) {
@@ -425,9 +439,10 @@ void HomeForm::runLightingAction(Widget* parent, const Placement& where, Widget*
 void HomeForm::onLightingActionEnd() {
     if (m_lightingImg) m_lightingImg->removeFromParent();
     m_lightingImg = nullptr;
-    // A player may have opened another form while the light played; the step then waits for the home form
-    // to be activated again, which runs it, so that no guidance stands over that form.
-    if (getRoot()->getActiveForm() != this) return;
+    // A player may have opened another form or screen while the light played; the step then waits for the
+    // home form to be activated again, which runs it, so that no guidance stands over that form, nor an
+    // overlay on the harbour below that screen, which would keep the home form from ever being activated.
+    if (getRoot()->getActiveForm() != this || gui::Desktop::currentRoot() != getRoot()) return;
     switch (tutorial::step()) {
         case 2: return onNewbieTask1();
         case 26: return onNewbieTask2();

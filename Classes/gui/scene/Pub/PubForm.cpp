@@ -146,7 +146,14 @@ void PubForm::downAction() {
 
 void PubForm::entry() {
     m_bTouchEnabled = true;
-    if (tutorial::isAt(kStepPointAtSenior)) return onNewbieTask();
+    if (tutorial::isAt(kStepPointAtSenior)) {
+        // The hand waits for the first list, as the cards' hands do. A reply lost on the way leaves a box
+        // that offers to ask again, and an overlay that came up now would stand above it: the offers
+        // refreshed beneath the box would then give way to that list under the lesson's next hand.
+        if (!m_listPending) return onNewbieTask();
+        m_bTouchEnabled = false;
+        return;
+    }
     if (tutorial::isAt({kStepPointAtPortrait, kStepSeniorRefreshed})) {
         // The tutorial points at the first card, which may still wait for the pub's list.
         if (m_parts.cards[0]->isVisible() || isLessonHeroRecruited()) return onNewbieTask();
@@ -195,7 +202,8 @@ void PubForm::onPubInfo() {
     thePlayer().m_pubCardFlag = false;
     fillCards();
     const bool slid = m_parts.backImage->runningActionCount() == 0;
-    if (tutorial::isAt({kStepPointAtPortrait, kStepSeniorRefreshed}) && slid && !m_guide.isOpen())
+    if (tutorial::isAt({kStepPointAtPortrait, kStepPointAtSenior, kStepSeniorRefreshed}) && slid &&
+        !m_guide.isOpen())
         onNewbieTask();
     // A list without a first card leaves the tutorial nothing to point at, and the player free to leave.
     if (slid && !m_parts.cards[0]->isVisible() && !m_guide.isOpen()) m_bTouchEnabled = true;

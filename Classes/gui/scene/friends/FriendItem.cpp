@@ -43,6 +43,7 @@ bool FriendItem::init() {
     const Placement middle = at(kAttributesX, kButtonsY);
     m_addButton = addButton(this, "friend_jiahaoyou.png", middle, this, &FriendItem::onAddFriendBtnClicked);
     m_appliedButton = addButton(this, "friend_yishenqing.png", middle);
+    m_befriendedButton = addButton(this, "friend_yihaoyou.png", middle);
     m_cancelButton =
         addButton(this, "friend_quxiaoyaoqing.png", middle, this, &FriendItem::onCancelInviteClicked);
     m_agreeButton =
@@ -55,11 +56,12 @@ bool FriendItem::init() {
 
 void FriendItem::setItemType(eItemType mode) {
     // A captain who takes the request at once is a friend by the time the reply comes, and in no list of
-    // requests: asked all the same.
-    const bool invited =
-        m_friend && (friends().getIsInvite(m_friend) || friends().getFriendByID(m_friend->queryStr("rid")));
-    m_addButton->setVisible(mode == EITEM_ADD_FRIEND && !invited);
+    // requests: a friend, who is asked no more.
+    const bool befriended = m_friend && friends().getFriendByID(m_friend->queryStr("rid"));
+    const bool invited = m_friend && !befriended && friends().getIsInvite(m_friend);
+    m_addButton->setVisible(mode == EITEM_ADD_FRIEND && !invited && !befriended);
     m_appliedButton->setVisible(mode == EITEM_ADD_FRIEND && invited);
+    m_befriendedButton->setVisible(mode == EITEM_ADD_FRIEND && befriended);
     m_agreeButton->setVisible(mode == EITEM_ASK);
     m_refuseButton->setVisible(mode == EITEM_ASK);
     m_cancelButton->setVisible(mode == EITEM_MY_REQUEST);

@@ -51,6 +51,7 @@ private:
     gui::AttributeItem* m_rankItem = nullptr;
     gui::Button* m_addButton = nullptr;
     gui::Button* m_appliedButton = nullptr;
+    gui::Button* m_befriendedButton = nullptr;
     gui::Button* m_cancelButton = nullptr;
     gui::Button* m_agreeButton = nullptr;
     gui::Button* m_refuseButton = nullptr;

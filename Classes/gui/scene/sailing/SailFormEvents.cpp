@@ -59,6 +59,7 @@ void SailForm::showEventTip() const {
             [[fallthrough]];
         case SAIL_EVENT_RATS:
         case SAIL_EVENT_ROCK:
+        case SAIL_EVENT_SILVER:
         case SAIL_EVENT_MERMAID:
         case SAIL_EVENT_REINFORCE_VALUE:
             tags["number"].text = std::to_string(json::asInt(m_stepReply, "value"));

@@ -17,6 +17,9 @@ constexpr float kHelmTurn = 90;
 /// In step delays.
 constexpr float kHelmPause = 0.1f;
 constexpr int kQuickenVipLevel = 3;
+constexpr char kExpIcon[] = "all_EXP.png";
+/// After the food and the hull that the step cost, which rise one after the other.
+constexpr float kExpAfterCosts = 1;
 
 Sail& voyage() {
     return *thePlayer().m_sail;
@@ -150,6 +153,10 @@ void SailForm::eventFlow() {
     m_replyPending = false;
     if (m_eventDone) return;
     m_ship->getValueAnima(json::asInt(m_stepReply, "spendFood"), json::asInt(m_stepReply, "spendEndu"));
+    // A fight's board tells the experience of its step; any other step tells it here, so that the voyage's
+    // total on the way home adds up from what was shown.
+    if (const int exp = json::asInt(m_stepReply, "earnExp"); exp > 0 && !json::has(m_stepReply, "win"))
+        m_ship->tipAnima(exp, kExpIcon, kExpAfterCosts);
     delayToDo(m_stepDelay, &SailForm::processEvent);
 }
 

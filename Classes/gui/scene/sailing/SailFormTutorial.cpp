@@ -53,7 +53,11 @@ constexpr int kStepUntaughtRaid = 243;
 constexpr int kStepPaybackSecondLeg = 245;
 constexpr int kStepArmedVoyage = 254;
 constexpr int kStepArmedSecondLeg = 260;
-constexpr char kStartPoint[] = "401";
+/// Where the first legs of the maiden voyage and of the payback end, at their first raiders.
+constexpr char kMaidenFirstLegEnd[] = "203";
+constexpr char kPaybackFirstLegEnd[] = "303";
+/// Where the armed ship meets the sloop, before it crosses the bay.
+constexpr char kSloopPoint[] = "105";
 
 constexpr int kOverlayZ = 10;
 /// The hand that traces a route, which its loop puts back at its rest point.
@@ -72,11 +76,23 @@ bool isHalfDone(const char* task) {
     return thePlayer().m_taskList->getTaskProcess(task) == 1;
 }
 
+/// Whether a lesson's first leg, which ends at `legEnd` with its raiders, has been sailed: the task counts
+/// those raiders, or the ship has been there. The payback's task counts only the sloop at the second leg's
+/// end, so a voyage taken up again after a login knows its first leg only from the points that the server's
+/// record says the ship has been to; a course back to the leg's end, or one of a single cell, meets nobody.
+bool isFirstLegSailed(const SeaArea& area, const char* task, const char* legEnd) {
+    const SailPoint* end = area.getPoint(legEnd);
+    return isHalfDone(task) || (end && end->m_passed);
+}
+
 /// The step to carry out in place of one that only chooses where a lesson goes on.
-int resolve(int step) {
+int resolve(int step, const SeaArea& area) {
     switch (step) {
-        case kStepMaidenVoyage: return isHalfDone(kMaidenVoyage) ? kStepMaidenSecondLeg : step;
-        case kStepPayback: return isHalfDone(kPayback) ? kStepPaybackSecondLeg : kStepPaybackFirstLeg;
+        case kStepMaidenVoyage:
+            return isFirstLegSailed(area, kMaidenVoyage, kMaidenFirstLegEnd) ? kStepMaidenSecondLeg : step;
+        case kStepPayback:
+            return isFirstLegSailed(area, kPayback, kPaybackFirstLegEnd) ? kStepPaybackSecondLeg
+                                                                         : kStepPaybackFirstLeg;
         case kStepPaybackFirstLegDone: return kStepPaybackSecondLeg;
         default: return step;
     }
@@ -98,9 +114,11 @@ bool SailForm::takeTutorialTurn(std::span<const int> steps) {
 void SailForm::startLesson() {
     const Player& player = thePlayer();
     const bool isArmed = player.m_taskList->getTask(kPayback) && player.getClientSet("guidTask12") == "1";
+    // A voyage taken up after a login again crosses the bay only once the ship has been to the sloop: from
+    // anywhere short of it the course still leads there first.
     if (isArmed && tutorial::step() <= kStepArmedVoyage) {
-        const bool atStart = m_ship->grid()->point()->m_id == kStartPoint;
-        tutorial::setStep(atStart ? kStepArmedVoyage : kStepArmedSecondLeg);
+        const SailPoint* sloop = m_seaArea->getPoint(kSloopPoint);
+        tutorial::setStep(sloop && sloop->m_passed ? kStepArmedSecondLeg : kStepArmedVoyage);
     }
     takeTutorialTurn(sail_lessons::kGridShown);
 }
@@ -118,7 +136,7 @@ void SailForm::onSelectedRightPath() {
 
 // Each branch moves the step on before it opens a form, whose closing comes back here through onActive().
 void SailForm::onNewbieTask() {
-    tutorial::setStep(resolve(tutorial::step()));
+    tutorial::setStep(resolve(tutorial::step(), *m_seaArea));
 
     if (const Dialogue* dialogue = rowOfStep(kDialogues)) {
         if (tutorial::isAt(sail_lessons::kRaidersMet)) m_guide.close();

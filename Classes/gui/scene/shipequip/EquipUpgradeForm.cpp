@@ -361,9 +361,15 @@ void EquipUpgradeForm::onSailBtnClick(BaseObject*, const vek::EventArg& arg) {
 void EquipUpgradeForm::entry() {
     WoodForm::entry();
     auto* upgrade = m_uiElements.get<gui::Button>("upgradebtn");
-    if (thePlayer().getIsNewbie() && tutorial::isAt(kStepPointUpgrade) && upgrade->isEnabled()) {
+    if (!thePlayer().getIsNewbie() || !tutorial::isAt(kStepPointUpgrade)) return;
+    if (upgrade->isEnabled()) {
         m_guide.point(upgrade, POINT_LEFT);
         tutorial::setStep(kStepUpgrade);
+    } else {
+        // The copy that the lesson gave was sold or melted before it: the lesson shows the way out instead
+        // of leaving the player before a button that cannot be used.
+        m_guide.explain(m_exitBtn, "newbieLater");
+        tutorial::setStep(kStepClose);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/shipyard/ShipPanel.h"
 
+#include <algorithm>
+
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/shipyard/SFShipItem.h"
@@ -43,8 +45,12 @@ void ShipPanel::buildHeader(float nameY, float shipY, float typeY, float valueY,
                 at(static_cast<int>(caption->getPositionX() + caption->getContentSize().width + 2), valueY)
                     .anchor(kLeft)
                     .z(5));
-    m_leftHint = addImage(this, "all_huadongshiyi.png", at(hintInset, hintY).z(6));
-    m_rightHint = addImage(this, "all_huadongshiyi.png", at(kSize.width - hintInset, hintY).z(6));
+    // The hints stand whole on the panel: in a list of panels, one that stood out of its own would show at
+    // the edge of the panel before it.
+    m_leftHint = addImage(this, "all_huadongshiyi.png", unplaced().z(6));
+    const float inset = std::max(hintInset, m_leftHint->getWidth() / 2);
+    place(m_leftHint, at(inset, hintY));
+    m_rightHint = addImage(this, "all_huadongshiyi.png", at(kSize.width - inset, hintY).z(6));
     m_rightHint->setFlipX(true);
     for (gui::Image* hint : {m_leftHint, m_rightHint}) {
         hint->runAction(

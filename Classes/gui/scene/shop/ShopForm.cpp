@@ -45,7 +45,7 @@ bool ShopForm::init() {
     for (ClassificBtn* tab : m_parts.tabBar->buttons())
         tab->bindEvtClick(this, &ShopForm::onClassificBtnClicked);
     m_parts.pageView = add<gui::PageView>(panel, unplaced().z(7), "all_huadong1_1.png", kColumns, kRows,
-                                          kGridSize.width, kGridSize.height, 0, 0);
+                                          kGridSize.width, kGridSize.height, kCellGap, 0);
     m_parts.pageView->bindEvtChangePage(this, &ShopForm::onItemstackMoved);
     for (int i = 0; i < m_cellCount; ++i) makeCell(i)->CleanUP();
 

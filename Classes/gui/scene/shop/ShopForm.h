@@ -30,6 +30,9 @@ public:
     static constexpr int kRows = 4;
     static constexpr int kPageSize = kColumns * kRows;
     static constexpr engine::Size kGridSize{768, 560};
+    /// Between the cells of a row, which are 126 points wide: a page is as wide as the grid, so that the next
+    /// one starts at its edge and no column of it shows.
+    static constexpr int kCellGap = 2;
 
     struct Parts {
         gui::Image* panel;

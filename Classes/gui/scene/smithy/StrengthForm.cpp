@@ -162,7 +162,13 @@ void StrengthForm::buildSlots() {
 
 void StrengthForm::entry() {
     WoodForm::entry();
-    if (thePlayer().getIsNewbie() && panelItem() && tutorial::step() == kStepStrengthen) onNewbieTask();
+    if (!thePlayer().getIsNewbie() || tutorial::step() != kStepStrengthen) return;
+    // The teammate whom the lesson dressed may have been dismissed, or have taken the piece off: the lesson
+    // goes on with one who wears something, and shows the way out where nobody does.
+    if (!panelItem()) {
+        if (Teammate* wearer = firstWearer()) setSelectTeammate(wearer);
+    }
+    onNewbieTask();
 }
 
 void StrengthForm::onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) {

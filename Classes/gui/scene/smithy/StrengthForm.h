@@ -54,6 +54,8 @@ private:
     void onEquipBarClick(BaseObject* sender, const vek::EventArg& arg);
     void setEquipHide();
     static bool isPutonEquip(const Teammate* teammate);
+    /// The first of the strip who wears a piece, or null.
+    static Teammate* firstWearer();
     void onItemMoved(BaseObject* sender, const gui::SCHideArg& arg);
 
     // The panel

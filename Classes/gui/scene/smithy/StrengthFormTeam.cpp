@@ -185,6 +185,12 @@ bool StrengthForm::isPutonEquip(const Teammate* teammate) {
     return false;
 }
 
+Teammate* StrengthForm::firstWearer() {
+    const std::vector<Teammate*> team = sortedTeam();
+    const auto found = std::ranges::find_if(team, isPutonEquip);
+    return found != team.end() ? *found : nullptr;
+}
+
 void StrengthForm::onItemMoved(BaseObject*, const gui::SCHideArg& arg) {
     switch (arg.part) {
         case gui::SCHideArg::BEFORE_START:

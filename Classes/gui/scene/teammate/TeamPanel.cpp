@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/teammate/TeamPanel.h"
 
+#include <algorithm>
+
 #include "Classes/Formatting.h"
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/EquipItem.h"
@@ -116,8 +118,10 @@ void TeamPanel::buildHead() {
 
     m_formationMark =
         addImage(this, "team_xiuxizhong.png", at(truncated(W * 0.68f), truncated(H * 0.8f)).z(1));
-    m_leftSwipeHint =
-        addImage(this, "all_huadongshiyi.png", at(truncated(W * 0.1f - 35), truncated(H * 0.7f - 7)).z(1));
+    // Whole on the panel: one that stood out of it would show at the edge of the panel before it.
+    m_leftSwipeHint = addImage(this, "all_huadongshiyi.png", unplaced().z(1));
+    place(m_leftSwipeHint,
+          at(truncated(std::max(W * 0.1f - 35, m_leftSwipeHint->getWidth() / 2)), truncated(H * 0.7f - 7)));
     m_rightSwipeHint = addImage(this, "all_huadongshiyi.png",
                                 at(truncated(W * 0.97f), truncated(H * 0.7f - 7)).rotated(180).z(1));
     auto* blink =

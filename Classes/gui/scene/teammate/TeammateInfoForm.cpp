@@ -21,7 +21,9 @@ constexpr Size kInnerFrameSize{944, 576};
 constexpr Size kBagAreaSize{468, 554};
 constexpr Size kTeamPageSize{450, 530};
 constexpr Vec2 kTeamPagePlace{247, 320};
-constexpr int kTeamPageGapX = 3;
+// The panels are 442 points wide: with this gap the next page starts at the view's edge, and none of it
+// shows.
+constexpr int kTeamPageGapX = 4;
 constexpr int kTeamPageGapY = 10;
 constexpr int kTopRowDrop = 16;
 constexpr int kBarInset = 80;

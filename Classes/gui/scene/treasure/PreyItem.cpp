@@ -22,9 +22,13 @@ bool PreyItem::init() {
     setContentSize(m_rect.size);
     const float height = m_rect.size.height;
 
-    auto* headFrame = addImage(this, "all_hedi.png", at(0, height).anchor(kTopLeft));
+    // The column stands on its widest part, the bars, which would otherwise stand out of the card at its
+    // left and peek into the list beside the last card that shows whole.
+    const float barWidth = utils::getPicture(kBar)->getOriginalSize().width;
+    auto* headFrame = addImage(this, "all_hedi.png", unplaced());
+    const float middle = std::max(headFrame->getWidth(), barWidth) / 2;
+    place(headFrame, at(middle, height).anchor(kTop));
     headFrame->onClick(this, [this](BaseObject*, const vek::EventArg& arg) { m_iconClick.fire(arg); });
-    const float middle = headFrame->getWidth() / 2;
     m_roleImage = addImage(headFrame, "npc_player_m1.png", centreOf(headFrame));
     m_vipBadge = add<VIPImage>(m_roleImage, at(m_roleImage->getWidth(), 0).anchor(kBottomRight).hidden());
 

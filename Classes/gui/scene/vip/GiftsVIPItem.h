@@ -16,7 +16,8 @@ class VIPImage;
 
 class GiftsVIPItem : public gui::Widget {
 public:
-    static constexpr engine::Size kSize{906, 174};
+    /// Three rows and their gaps fill the VIP pages' list, which rests on whole rows.
+    static constexpr engine::Size kSize{906, 160};
 
     using Widget::Widget;
 

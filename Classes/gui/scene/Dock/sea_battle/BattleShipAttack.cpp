@@ -38,8 +38,10 @@ const Gunnery& BattleShip::gunnery() const {
     return Gunnery::of(m_picture);
 }
 
+// The ships stand on the battle's form in window points, scaled to fit the window, and so do their shots,
+// their flashes and the offsets between them: every effect is as large against its ship in every window.
 Vec2 BattleShip::muzzle() const {
-    return whole(getPosition() + Vec2{-outwards() * kMuzzleFromCentre, getHeight() / 2});
+    return whole(getPosition() + Vec2{-outwards() * kMuzzleFromCentre, getHeight() / 2} * getScale());
 }
 
 void BattleShip::fire() {
@@ -49,7 +51,7 @@ void BattleShip::fire() {
         return fireEnd();
     }
     for (int index = 0; index < gunnery().ballCount; ++index) {
-        const Vec2 port = muzzle() + (gunnery().fansOut ? kFannedPorts[index] : Vec2());
+        const Vec2 port = muzzle() + (gunnery().fansOut ? kFannedPorts[index] * getScale() : Vec2());
         auto* ball =
             attach(getParent(), createInst<Bomb>(getRoot(), m_target.get(), this, index), at(port).z(kShotZ));
         if (index == 0) ball->bindEvtonExplode(this, &BattleShip::onBombExplode);
@@ -60,9 +62,10 @@ void BattleShip::fire() {
 
 void BattleShip::showFireAnima() {
     const std::string flash = std::string(gunnery().flashPrefix) + (m_side == SIDE_LEFT ? "left" : "right");
-    auto* holder = attach(getParent(), createInst<Widget>(getRoot()), at(muzzle()).z(kShotZ));
+    auto* holder =
+        attach(getParent(), createInst<Widget>(getRoot()), at(muzzle()).z(kShotZ).scaled(getScale()));
     holder->runAction(act::sequence(pacedAnimation(flash), act::removeSelf()));
-    runAction(act::thereAndBack(act::moveBy(0.1f * SEABATTLESPEED, {outwards() * kRecoil, 0})));
+    runAction(act::thereAndBack(act::moveBy(0.1f * SEABATTLESPEED, {outwards() * kRecoil * getScale(), 0})));
 }
 
 void BattleShip::dressBall(Bomb& ball) const {

@@ -27,5 +27,6 @@ private:
     int m_index;
     engine::Vec2 m_aimPoint;
     engine::Vec2 m_velocity;  ///< Points a second.
+    float m_fit = 1;          ///< The shooter's scale, which fits the window.
     vek::Event<> m_explodeEvent{this};
 };

@@ -13,9 +13,15 @@ constexpr float kLossTextX = 110;
 bool KeltraLoseForm::init() {
     if (!SeaLoseForm::init()) return false;
     m_resultLabel->setPicture("battle_sunshi.png");
+    // A hold without silver loses none, which the board says in words rather than as "-0".
+    const int lost = json::asInt(m_battleReply, "fightCoin");
+    if (lost <= 0) {
+        showDetail(tr("sea19"));
+        return true;
+    }
     const float y = detailRowY(0, 1);
     addImage(m_detailBox, "all_xiaoyinbi.png", at(kCoinIconX, y));
-    const std::string loss = "-" + std::to_string(json::asInt(m_battleReply, "fightCoin"));
+    const std::string loss = "-" + std::to_string(lost);
     addText(m_detailBox, tr("sea9") + " " + loss, "brown_1", at(kLossTextX, y).anchor(kLeft))
         ->addTagText(loss, "red_1");
     return true;

@@ -14,11 +14,14 @@ constexpr float kAnimationShare = 0.5f;
 void Shark::fire() {
     const float pace = SEABATTLESPEED;
     const Vec2 prey = m_target->getPosition();
-    runAction(act::sequence(act::moveTo(0, prey + kLeapFromTarget),
+    // The leap and the bite are as far and as large against the ships as they are scaled to fit the window.
+    const float fit = getScale();
+    runAction(act::sequence(act::moveTo(0, prey + kLeapFromTarget * fit),
                             pacedAnimation("sygjyou", kAnimationShare), act::delay(0.3f * pace),
                             act::moveTo(0, getPosition()), act::call(this, &Shark::fireEnd)));
 
-    auto* bite = attach(getParent(), createInst<Widget>(getRoot()), at(prey + kBiteFromTarget).z(kTopZ));
+    auto* bite = attach(getParent(), createInst<Widget>(getRoot()),
+                        at(prey + kBiteFromTarget * fit).z(kTopZ).scaled(fit));
     bite->runAction(act::sequence(act::delay(0.3f * pace), pacedAnimation("sjsj", kAnimationShare),
                                   act::delay(0.1f * pace), act::removeSelf()));
 }

@@ -110,7 +110,7 @@ void WinForm::buildCells() {
             crew.push_back(teammate);
     }
     const int count = 1 + static_cast<int>(crew.size());
-    addCell(0, count)->setRoleInfo(thePlayer());
+    addCell(0, count)->setRoleInfo(thePlayer(), m_record.reply);
     for (int i = 0; i < std::ssize(crew); ++i) addCell(i + 1, count)->setTeammateInfo(crew[i]);
 }
 

@@ -27,9 +27,12 @@ bool WinItem::init() {
     return true;
 }
 
-void WinItem::setRoleInfo(const Player& player) {
+void WinItem::setRoleInfo(const Player& player, const Json::Value& record) {
     setImageInfo(Server::getRoleImg(player.queryInt("imgID")), true);
     describe(player, "rName", 0);
+    if (!json::has(record, "level")) return;
+    setLVInfo(json::asInt(record, "level"));
+    setExpInfo(json::asInt(record, "maxExp"), json::asInt(record, "exp"));
 }
 
 void WinItem::setTeammateInfo(const Teammate* teammate) {

@@ -7,6 +7,10 @@ class JsonRecord;
 class Player;
 class Teammate;
 
+namespace Json {
+class Value;
+}
+
 namespace gui {
 class ProgressBar;
 }
@@ -17,7 +21,9 @@ public:
 
     bool init() override;
 
-    void setRoleInfo(const Player& player);
+    /// The captain as the battle left them: a record that carries the level and experience that it brought
+    /// shows those, since the player takes them only once the rewards are confirmed.
+    void setRoleInfo(const Player& player, const Json::Value& record);
     /// Ignores null.
     void setTeammateInfo(const Teammate* teammate);
 

@@ -133,7 +133,7 @@ void FormationForm::updateSeats() {
         const bool taken = id != storedFormation().m_emptySeat;
         seat->setClickFrame(false);
         seat->setAdvItem(id, taken);
-        seat->setVisible(taken || seat->isLocked() || !isFull());
+        seat->setShut(!taken && !seat->isLocked() && isFull());
     }
 }
 

@@ -102,9 +102,12 @@ private:
     void endLesson();
     void onShowFinger();
     void onFingerEnd();
-    engine::Vec2 cardCentre(int index) const;
     /// The card that the lesson's hand carries.
     int lessonCard() const;
+    /// Whether the bench holds a teammate to seat.
+    bool isBenchManned() const;
+    /// What the lesson's hand carries: the bench's card, or, with nobody on the bench, a seated teammate.
+    const gui::Widget* lessonSource() const;
 
     Parts m_parts{};
     gui::Image* m_dragImg = nullptr;

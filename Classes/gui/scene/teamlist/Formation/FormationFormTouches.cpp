@@ -20,7 +20,7 @@ void FormationForm::onInitAdvItem() {
 
 void FormationForm::onInitSeatItem() {
     for (FormationSeatItem* seat : m_parts.seats) {
-        if (isFull() && !seat->getAdvVisible() && !seat->isLocked()) seat->setVisible(false);
+        if (isFull() && !seat->getAdvVisible() && !seat->isLocked()) seat->setShut(true);
         seat->setClickFrame(false);
     }
 }
@@ -88,8 +88,8 @@ void FormationForm::onAdvBtnMoveing(BaseObject* sender, const TouchArg& arg) {
 
     FormationSeatItem* seat = onHitSeat(arg.touch->getLocation());
     if (!seat) return;
-    // A full formation hides its empty seats, but somebody who is seated may still move to one.
-    if (isFull() && dynamic_cast<FormationSeatItem*>(dragged)) seat->setVisible(true);
+    // A full formation shuts its empty seats, but somebody who is seated may still move to one.
+    if (isFull() && dynamic_cast<FormationSeatItem*>(dragged)) seat->setShut(false);
     if (!seat->isLocked()) seat->setClickFrame(true);
 }
 
@@ -99,7 +99,7 @@ void FormationForm::moveDragImg(const TouchArg& arg) {
 
 void FormationForm::onAdvBtnMoveEnd(BaseObject* sender, const TouchArg& arg) {
     FormationSeatItem* seat = onHitSeat(arg.touch->getLocation());
-    if (seat && !seat->isVisible()) {
+    if (seat && seat->isShut()) {
         showFullTip();
     } else if (seat && !seat->isLocked()) {
         seat->m_itemId = buttonOf(sender)->m_itemId;
@@ -120,6 +120,8 @@ void FormationForm::onSeattnMoveEnd(BaseObject* sender, const TouchArg& arg) {
     }
     readSeats();
     update();
+    // The lesson asks for the bench's teammate; only with nobody on the bench does a move between seats do.
+    if (!isBenchManned()) checkLesson();
 }
 
 void FormationForm::readSeats() {

@@ -37,9 +37,10 @@ void FormationForm::startLesson() {
 }
 
 void FormationForm::checkLesson() {
-    // A formation that was full already is changed by putting the bench's teammate in somebody's place.
-    if (!tutorial::isAt(kStepSeatTeammate) || getAdvCount() < kSeatedInLesson || getSenderStr().empty())
-        return;
+    // A formation that was full already is changed by putting the bench's teammate in somebody's place. With
+    // nobody on the bench, a teammate who has changed seats has changed it.
+    if (!tutorial::isAt(kStepSeatTeammate) || getSenderStr().empty()) return;
+    if (isBenchManned() && getAdvCount() < kSeatedInLesson) return;
     if (m_arrowImg) m_arrowImg->removeFromParent();
     if (m_handImg) m_handImg->removeFromParent();
     // The overlay keeps them from the player's finger, and the bubble from their place beside the exit.
@@ -57,9 +58,9 @@ void FormationForm::endLesson() {
 // The hand carries the card of the bench's sturdiest to the seat itself, and the arrow runs from that card to
 // it: the seats of the card's row are often still locked, so a sweep along the row would end on a lock.
 void FormationForm::onShowFinger() {
-    const int lesson = lessonCard();
-    const Vec2 card = cardCentre(lesson);
-    const Vec2 leaving = card + Vec2{m_parts.cards[lesson]->getWidth() / 2, 0};
+    const gui::Widget* source = lessonSource();
+    const Vec2 card = m_board->convertToNodeSpace(source->worldBox().centre());
+    const Vec2 leaving = card + Vec2{source->getWidth() / 2, 0};
     const Vec2 seat = m_board->convertToNodeSpace(lessonSeat()->worldBox().centre());
     const Vec2 way = seat - leaving;
     const float degreesClockwise = -std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
@@ -77,12 +78,13 @@ void FormationForm::onShowFinger() {
 }
 
 FormationSeatItem* FormationForm::lessonSeat() const {
-    // A free seat that is open at the player's level; in a full formation, which hides its empty seats, the
+    // A free seat that is open at the player's level; in a full formation, which shuts its empty seats, the
     // seat of one who can give up the place.
     const bool wantsEmpty = !isFull();
     const std::string& empty = thePlayer().m_battleArray->m_emptySeat;
     const auto fits = [wantsEmpty, &empty](const FormationSeatItem* seat) {
-        return seat->isVisible() && !seat->isLocked() && (seat->m_itemId == empty) == wantsEmpty;
+        return seat->isVisible() && !seat->isShut() && !seat->isLocked() &&
+               (seat->m_itemId == empty) == wantsEmpty;
     };
     FormationSeatItem* own = m_parts.seats[kLessonSeat];
     if (fits(own)) return own;
@@ -109,10 +111,25 @@ int FormationForm::lessonCard() const {
     return static_cast<int>(sturdiest - m_parts.cards.begin());
 }
 
-void FormationForm::onFingerEnd() {
-    place(m_handImg.get(), at(cardCentre(lessonCard())));
+bool FormationForm::isBenchManned() const {
+    const Team& team = thePlayer().currentTeam();
+    return std::ranges::any_of(m_parts.cards, [&team](const FormationItem* card) {
+        return card->clickTarget && team.getTeamateByID(card->m_itemId);
+    });
 }
 
-Vec2 FormationForm::cardCentre(int index) const {
-    return m_board->convertToNodeSpace(m_parts.cards[index]->worldBox().centre());
+// A teammate dismissed from the bench leaves nobody to seat: the hand then carries the first of the seated to
+// the free seat, which changes the formation as the lesson asks.
+const gui::Widget* FormationForm::lessonSource() const {
+    if (isBenchManned()) return m_parts.cards[lessonCard()];
+    const FormationSeatItem* target = lessonSeat();
+    const std::string& empty = thePlayer().m_battleArray->m_emptySeat;
+    for (const FormationSeatItem* seat : m_parts.seats) {
+        if (seat != target && m_formation[seat->getSeatNo()] != empty) return seat;
+    }
+    return m_parts.cards[lessonCard()];
+}
+
+void FormationForm::onFingerEnd() {
+    place(m_handImg.get(), at(m_board->convertToNodeSpace(lessonSource()->worldBox().centre())));
 }

@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Records.h"
@@ -16,6 +17,7 @@ constexpr char kLockedPicture[] = "team_feng.png";
 constexpr int kFontSize = 22;
 constexpr float kNamePlateWidth = 126;
 constexpr float kNameWidth = 100;
+constexpr std::uint8_t kShutOpacity = 140;
 
 bool lists(const Json::Value& seats, int no) {
     return std::any_of(seats.begin(), seats.end(),
@@ -97,4 +99,9 @@ void FormationSeatItem::updateState(bool on) {
     m_advItem->setVisible(on);
     m_levelBack->setVisible(on);
     m_namePlate->setVisible(on);
+}
+
+void FormationSeatItem::setShut(bool shut) {
+    m_shut = shut;
+    setOpacity(shut ? kShutOpacity : 255);
 }

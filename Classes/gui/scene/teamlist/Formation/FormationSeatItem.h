@@ -26,6 +26,11 @@ public:
     /// Switches the card, its plates and the seat's touches on or off together.
     void updateState(bool on);
 
+    /// While the formation is full an open seat without a teammate is shut: it keeps its place on the deck,
+    /// faded, and a newcomer dropped on it is turned away; a seated teammate may still move there.
+    void setShut(bool shut);
+    bool isShut() const { return m_shut; }
+
 private:
     void buildNamePlate(float y);
     void buildLevelPlate(float y);
@@ -39,4 +44,5 @@ private:
     FontText* m_unlockText = nullptr;
     int m_seatNo = -1;
     bool m_locked = false;
+    bool m_shut = false;
 };

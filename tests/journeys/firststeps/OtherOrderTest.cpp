@@ -1,0 +1,166 @@
+// Lessons that the player has run ahead of, and lessons whose object has gone: the guide goes on from where
+// the role stands.
+#include "Classes/gui/scene/MissionZone/MissionForm.h"
+#include "Classes/gui/scene/MissionZone/MissionItem.h"
+#include "Classes/gui/scene/MissionZone/WorldForm.h"
+#include "Classes/gui/scene/smithy/StrengthForm.h"
+#include "Classes/gui/scene/task/TaskListForm.h"
+#include "Classes/gui/widget/CheckPoint.h"
+#include "server/model/Bag.h"
+#include "server/model/Crew.h"
+#include "server/model/Formation.h"
+#include "server/model/Teammate.h"
+#include "tests/journeys/firststeps/FirstStepsJourney.h"
+
+namespace {
+
+/// Takes every piece of this kind out of both bags, as a sale or a melt would.
+void dropAll(server::Command& command, const std::string& resId) {
+    for (const server::BagKind kind : {server::ITEM_BAG, server::SHIP_BAG}) {
+        server::Bag bag(command, kind);
+        for (const server::Item& item : bag.items()) {
+            if (item.resId() == resId) bag.remove(item.toJson()["pos"].asInt());
+        }
+    }
+}
+
+class OtherOrderJourney : public FirstStepsJourney {
+protected:
+    using FirstStepsJourney::FirstStepsJourney;
+
+    /// Taps through the story, the battle and its results, until its screen has gone.
+    void fightThrough() {
+        constexpr int kMostTaps = 200;
+        waitUntil("the battle", [] { return sees(ofClass("BattleForm")); });
+        for (int i = 0; i < kMostTaps && sees(ofClass("BattleForm")); ++i) {
+            wait(1);
+            if (sees(picture("all_queding.png"))) {
+                confirm();
+            } else {
+                tap(engine::Vec2{20, 320});
+            }
+        }
+        settle();
+    }
+
+    int sentCount(const std::string& command) { return static_cast<int>(requests(command).size()); }
+};
+
+// Explore tapped while its light plays leads to the world map before the lesson's hand: the player wins the
+// lesson's mission there alone, and back in the harbour the lesson goes on to its reward. The hand that the
+// light was to bring stays out of sight below the map instead of holding the harbour's guide for good.
+TEST_F(OtherOrderJourney, AMissionWonBeforeItsHandCameGoesOnToTheReward) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_03"}});
+    followUntil([] { return tutorial::step() == 49 && sees(ofClass<DialogForm>()); }, "the lesson's words");
+    // The words end, Explore lights up, and the player taps it before the hand comes.
+    for (int line = 0; line < 10 && sees(ofClass<DialogForm>()); ++line) tap(engine::Vec2{480, 320});
+    expectGone(ofClass<DialogForm>());
+    ASSERT_EQ(tutorial::step(), 50);
+    // Near the light's end, so that it ends while the map fades in.
+    wait(1.5);
+    ASSERT_EQ(tutorial::step(), 50);
+    tap(picture("main_guanqia.png"));
+    form<WorldForm>();
+    settle();
+    tap(ofClass<CheckPoint>().showing(picture("quest_zhizhen.png")));
+    form<MissionForm>();
+    settle();
+    tap(ofClass<MissionItem>().showing(text("Washed Ashore")));
+    fightThrough();
+    ASSERT_TRUE(tasks().getIsTaskCompelte("quest_yd_03"));
+    shot("won-alone");
+    wait(2);
+    tap(picture("all_guanbianniu.png").within(ofClass<MissionForm>()));
+    expectGone(ofClass<MissionForm>());
+    tap(picture("quest_huicheng.png"));
+    form<TaskListForm>();
+    shot("reward-after-won-alone");
+    followToStep(100);
+    EXPECT_TRUE(isFinishedOnServer("quest_yd_03"));
+    EXPECT_TRUE(holds("quest_yd_04"));
+}
+
+// The strengthening lesson finds its teammate without the gear that the bag's lesson put on: another who
+// wears a piece is chosen.
+TEST_F(OtherOrderJourney, TheStrengtheningLessonGoesOnWithATeammateWhoWearsAPiece) {
+    // The dressed teammate is no longer the first of the strip: one who wears nothing stands before.
+    takeUpAt({.savedStep = server::kStepDressed, .held = {"quest_yd_04", "quest_yd_05"}},
+             [](server::Command& command) {
+                 server::Ledger::lasting(command)["clientSet"]["newbieStep"] = "77";
+                 Json::Value& crew = command.state()["crew"];
+                 for (const server::Teammate& mate : server::Crew(command).all()) {
+                     const bool dressed = std::ranges::any_of(server::Teammate::kSlots, [&mate](auto slot) {
+                         return mate.equipment(slot).has_value();
+                     });
+                     crew[mate.id()]["level"] = dressed ? 1 : 5;
+                     crew[mate.id()]["exp"] = 0;
+                 }
+             });
+    followUntil([] { return sees(ofClass<StrengthForm>()); }, "the forge");
+    followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_05"); }, "a strengthened piece");
+    EXPECT_EQ(sentCount("upEquip"), 1);
+    shot("strengthened-another");
+}
+
+// Nobody wears anything: the gear lies in the bag, and the bag's lesson puts it on first.
+TEST_F(OtherOrderJourney, AStrengtheningLessonOfAnUndressedCrewTakesTheBagsLessonFirst) {
+    takeUpAt({.savedStep = 77, .held = {"quest_yd_04", "quest_yd_05"}});
+    followUntil([] { return sees(ofClass("TeammateInfoForm")); }, "the bag");
+    followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_05"); }, "a strengthened piece");
+    EXPECT_GE(sentCount("equipPut"), 1);
+    EXPECT_EQ(sentCount("upEquip"), 1);
+    shot("dressed-then-strengthened");
+}
+
+// The harbour's hand on the bag stands while the player goes to the world map by another way and opens the
+// bag there, as the mission list's team button leads to it: the bag's own lesson dresses the crew. Back in
+// the harbour, a tap on the bag that the old hand still lifts takes it away, and the lessons go on from
+// there.
+TEST_F(OtherOrderJourney, AHarbourHandWhoseLessonWasDoneElsewhereGoesWithItsTap) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_04"}});
+    followUntil([] { return sees(picture("main_cangku.png").within(ofClass<NewbieForm>())); },
+                "the bag's hand");
+    ASSERT_EQ(tutorial::step(), 100);
+    UIFactory::showWorldScene();
+    form<WorldForm>();
+    settle();
+    ui().showTeammateInfoForm();
+    followToStep(105);
+    EXPECT_EQ(storedSetting("newbieStep"), "105");
+    expectGone(ofClass("TeammateInfoForm"));
+    tap(picture("quest_huicheng.png"));
+    form<HomeForm>();
+    followToStep(107);
+    shot("bag-done-elsewhere");
+}
+
+// The formation's lesson seats a teammate from the bench. One dismissed from it leaves nobody to seat: the
+// hand carries a seated teammate to the free seat instead, and the lesson ends with the changed formation.
+TEST_F(OtherOrderJourney, TheFormationLessonWithNobodyOnTheBenchMovesASeatedTeammate) {
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}}, [](server::Command& command) {
+        server::Crew crew(command);
+        const std::vector<server::Formation::Place> seated = server::Formation(command).members();
+        for (const server::Teammate& mate : crew.all()) {
+            if (std::ranges::none_of(seated,
+                                     [&mate](const auto& place) { return place.teammate.id() == mate.id(); }))
+                crew.dismiss(mate.id());
+        }
+    });
+    followUntil([] { return sees(ofClass("FormationForm")); }, "the formation");
+    shot("formation-empty-bench");
+    followUntil([this] { return isFinishedOnServer("quest_lv_04"); }, "the formation's reward");
+    EXPECT_EQ(requests("setFormation").size(), 1u);
+}
+
+// The cannon's upgrade takes the copy that the fitting-out's lesson gave. Sold before the lesson, it leaves
+// an upgrade that cannot be paid: the lesson shows the way out, and the harbour goes on.
+TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCopyWasSoldShowsTheWayOut) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}},
+             [](server::Command& command) { dropAll(command, server::kLessonCannon); });
+    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); }, "the way out");
+    EXPECT_TRUE(sees(ofClass("EquipUpgradeForm")));
+    shot("upgrade-without-copy");
+    followUntil([] { return isHomeOnTop() && sees(ofClass<NewbieForm>()); }, "the harbour's next hand");
+}
+
+}  // namespace
