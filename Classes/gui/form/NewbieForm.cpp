@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/widget/Drawn.h"
 #include "Classes/gui/widget/Finger.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
@@ -467,7 +468,34 @@ gui::Widget* NewbieForm::addPointer(const char* picture, Vec2 swing, int tag) {
     pointer->setTag(tag);
     pointer->scale(m_fingerScale);
     pointer->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kSwingSeconds, swing))));
+    m_pointers.emplace_back(pointer);
+    schedule(&NewbieForm::waitWhileCovered);
+    waitWhileCovered(0);
     return pointer;
+}
+
+// A box, a story or an announcement that comes up over the overlay, such as the level that a reward reached,
+// has the touches: what the pointers show cannot be tapped until it has gone, so they wait for it. An overlay
+// inside a form waits for what covers that form.
+void NewbieForm::waitWhileCovered(float) {
+    const gui::Form* holder = this;
+    for (const engine::Node* node = getParent(); node; node = node->getParent()) {
+        if (const auto* form = dynamic_cast<const gui::Form*>(node)) {
+            holder = form;
+            break;
+        }
+    }
+    if (!tutorial::isUncovered(*holder)) {
+        for (const engine::Watch<gui::Widget>& pointer : m_pointers) {
+            if (!pointer || !pointer->isVisible()) continue;
+            pointer->setVisible(false);
+            m_waiting.push_back(pointer);
+        }
+        return;
+    }
+    for (const engine::Watch<gui::Widget>& pointer : std::exchange(m_waiting, {})) {
+        if (pointer) pointer->setVisible(true);
+    }
 }
 
 void NewbieForm::onExitBtnClicked(BaseObject*, const vek::EventArg& arg) {
