@@ -24,6 +24,7 @@
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "engine/io/Bitmap.h"
 #include "engine/render/Texture.h"
@@ -39,6 +40,22 @@ protected:
 
     /// The overlay's hands and bubbles stand at this depth, above what it lifts.
     static constexpr int kPointerDepth = 10;
+
+    /// At every frame of a journey at which the screen is at rest, whatever the journey does, the screen
+    /// shows one pointer at most, and none on what cannot be done now.
+    void SetUp() override {
+        HomeJourney::SetUp();
+        Driver::watchFrames([this] {
+            if (m_alsoWatch) m_alsoWatch();
+            if (!currentPlayer() || !isScreenAtRest()) return;  // a player acts on a screen at rest
+            const std::vector<drive::Sight> pointers = shownPointers();
+            expectOneHandAtMost(pointers);
+            expectPointersOnWhatCanBeDone(pointers);
+        });
+    }
+
+    /// As the driver's, beside the look at the pointers that every frame takes.
+    void watchFrames(std::function<void()> watcher) { m_alsoWatch = std::move(watcher); }
 
     /// Logs in as a beginner whom the story has left at `point`.
     void takeUpAt(
@@ -76,8 +93,7 @@ protected:
             const int step = tutorial::step();
             wait(0.5);
             if (done()) return;
-            expectOneHandAtMost();
-            expectPointersOnWhatCanBeDone();
+            expectArrowsOnTheirMarks();
             expectHandsWhole();
             if (takeOneStep() || (quiet >= kPatientRounds && goOnAlone())) {
                 quiet = 0;
@@ -321,11 +337,12 @@ protected:
         return shown([](const drive::Sight& sight) { return sight.picture == "quest_hand.png"; });
     }
 
-    /// All that points at something to be done: the hands, the red arrow over an area of a map and the
-    /// mission list's bubble on a card.
+    /// All that points at something to be done: the hands, the overlay's bubbles, the red arrow over an area
+    /// of a map and the mission list's bubble on a card.
     static std::vector<drive::Sight> shownPointers() {
         return shown([](const drive::Sight& sight) {
             return sight.picture == "quest_hand.png" || sight.picture == "quest_zhizhen.png" ||
+                   sight.picture == "quest_yindao.png" || sight.picture == "quest_yindao_shang.png" ||
                    isMissionBubble(sight);
         });
     }
@@ -357,8 +374,8 @@ protected:
     }
 
     /// A player follows one pointer: two at once leave the player to guess, even at one target.
-    void expectOneHandAtMost() {
-        const std::vector<drive::Sight> pointers = shownPointers();
+    void expectOneHandAtMost() { expectOneHandAtMost(shownPointers()); }
+    void expectOneHandAtMost(const std::vector<drive::Sight>& pointers) {
         if (pointers.size() <= 1 || !m_stepsWithTwoHands.insert(tutorial::step()).second) return;
         std::string where;
         for (const drive::Sight& pointer : pointers) {
@@ -373,34 +390,45 @@ protected:
         shot("pointers-at-" + std::to_string(tutorial::step()));
     }
 
-    /// No pointer rests on what cannot be done: a mission bubble stands on a card that opens, a map's arrow
-    /// over an area that is open, its tip on the area's mark as the mark is drawn all along its bob.
-    void expectPointersOnWhatCanBeDone() {
-        constexpr int kBobFrames = 60;
+    /// No pointer rests on what cannot be done now. A tap at its tip, at a fingertip's pad beyond it, reaches
+    /// a control that answers, on the pointer's own form, and so on the form that takes the touches: a hand
+    /// below a box, a story or an announcement, a bubble on a locked card or a hand that stops short of its
+    /// button points at nothing to tap. A map's arrow marks an area for good, whatever is over it; on top, it
+    /// stands over an open area. A hand that shows a drag moves across what lies between, and its own checks
+    /// follow it. The way out of the task list is no pointer's while a reward there waits.
+    void expectPointersOnWhatCanBeDone() { expectPointersOnWhatCanBeDone(shownPointers()); }
+    void expectPointersOnWhatCanBeDone(const std::vector<drive::Sight>& pointers) {
         const std::vector<gui::Form*> forms = drive::visibleForms();
+        const std::string step = std::to_string(tutorial::step());
+        for (const drive::Sight& pointer : pointers) {
+            const bool isArrow = pointer.picture == "quest_zhizhen.png";
+            if ((isArrow && pointer.formsAbove > 0) || showsADrag(*pointer.node)) continue;
+            const std::optional<Vec2> touch = touchOf(*pointer.node);
+            if (!touch) continue;
+            const gui::Widget* taker = tapTakerAt(*touch);
+            const gui::Form* own = formOf(pointer.node);
+            const bool answers = taker && taker->isEnabled() && formOf(taker) == own && !isBackdrop(*taker);
+            if (answers || !m_pointersOnNothing.insert({pointer.picture, step}).second) continue;
+            const std::string below =
+                pointer.formsAbove > 0 && !forms.empty() ? ", below " + drive::className(*forms.front()) : "";
+            ADD_FAILURE() << pointer.picture << " on "
+                          << (own ? drive::className(*own) : std::string("nothing")) << below << " at step "
+                          << step << " points at " << touch->x << ", " << touch->y << ", where a tap reaches "
+                          << (taker ? drive::className(*taker) + " " + taker->pictureName() +
+                                          (taker->isEnabled() ? "" : " (disabled)")
+                                    : std::string("nothing"))
+                          << "\n"
+                          << dump();
+            shot("pointer-on-nothing-at-" + step);
+        }
+        expectNoWayOutBesideAReward();
+    }
+
+    /// The map's arrows over an open area, with their tips on the area's mark as the mark is drawn, all along
+    /// their bob.
+    void expectArrowsOnTheirMarks() {
+        constexpr int kBobFrames = 60;
         for (const drive::Sight& pointer : shownPointers()) {
-            // A box above the hand's form takes the touches: what it points at cannot be tapped now. A map's
-            // arrow marks an area for good, whatever is over it.
-            for (int above = 0; pointer.picture == "quest_hand.png" && above < pointer.formsAbove &&
-                                above < std::ssize(forms);
-                 ++above) {
-                const gui::Form* box = forms[static_cast<std::size_t>(above)];
-                if (dynamic_cast<const NewbieForm*>(box) ||
-                    !m_stepsWithCoveredPointers.insert(tutorial::step()).second)
-                    continue;
-                ADD_FAILURE() << pointer.picture << " shows at step " << tutorial::step() << " below "
-                              << drive::className(*box) << ", which takes the touches\n"
-                              << dump();
-                shot("pointer-below-" + drive::className(*box));
-            }
-            if (isMissionBubble(pointer)) {
-                const MissionItem& card = *cardOf(pointer.node);
-                if (card.backBtn()->clickTarget || !m_lockedCards.insert(card.missionID()).second) continue;
-                ADD_FAILURE() << "the mission list's bubble at step " << tutorial::step() << " rests on "
-                              << card.missionID() << ", which is locked\n"
-                              << dump();
-                shot("bubble-on-locked-" + card.missionID());
-            }
             if (pointer.picture != "quest_zhizhen.png") continue;
             const CheckPoint* area = nullptr;
             for (const engine::Node* node = pointer.node; node && !area; node = node->getParent())
@@ -422,6 +450,109 @@ protected:
                           << dump();
             shot("arrow-off-at-" + std::to_string(tutorial::step()));
         }
+    }
+
+    /// "All done!" beside the task list's exit, while a finished task there waits for its reward, would send
+    /// the player away from it.
+    void expectNoWayOutBesideAReward() {
+        const std::vector<gui::Form*> forms = drive::visibleForms();
+        if (forms.size() < 2 || !dynamic_cast<const NewbieForm*>(forms[0]) ||
+            !dynamic_cast<const TaskListForm*>(forms[1]) || tasks().getTaskCompelteCount() == 0)
+            return;
+        const bool liftsTheExit = std::ranges::any_of(forms[0]->getChildren(), [](const auto& child) {
+            const auto* widget = dynamic_cast<const gui::Widget*>(child.get());
+            return widget && widget->isVisible() && widget->getZOrder() != kPointerDepth &&
+                   widget->pictureName() == "all_guanbianniu.png";
+        });
+        if (!liftsTheExit || !m_stepsWithWayOutBesideAReward.insert(tutorial::step()).second) return;
+        ADD_FAILURE() << "the task list points at its way out at step " << tutorial::step() << " while "
+                      << tasks().getTaskCompelteCount() << " finished task waits for its reward\n"
+                      << dump();
+        shot("way-out-beside-a-reward-at-" + std::to_string(tutorial::step()));
+    }
+
+    /// Where a tap at a pointer's tip lands, a fingertip's pad beyond it the way that it points: a hand's
+    /// fingertip, a bubble's arrow at the near end of its swing, the point of a map's arrow or of the mission
+    /// list's bubble, which point down.
+    static std::optional<Vec2> touchOf(const engine::Node& pointer) {
+        const float pad = kFingertipPad * windowFitScale();
+        const auto* widget = dynamic_cast<const gui::Widget*>(&pointer);
+        if (!widget) return std::nullopt;
+        const std::string& picture = widget->pictureName();
+        if (picture == "quest_hand.png") {
+            const Aim aim = aimOf(*widget);
+            return aim.tip + aim.towards * pad;
+        }
+        if (picture == "quest_zhizhen.png" || picture == "battle_duihuakuang.png")
+            return arrowTip(pointer) + Vec2{0, -pad};
+        // A bubble stands beside what it names and swings off it by a hundredth of the window's width.
+        const float reach = pad + kBubbleSwing * winSize().width;
+        if (picture == "quest_yindao.png")
+            return bubbleTip(*widget) + Vec2{widget->isFlipX() ? -reach : reach, 0};
+        if (picture == "quest_yindao_shang.png")
+            return bubbleTip(*widget) + Vec2{0, widget->isFlipY() ? -reach : reach};
+        return std::nullopt;
+    }
+
+    /// What a tap at `point` reaches, as the touch finds it: the front-most control there of the form that
+    /// takes the touches, or null.
+    static const gui::Widget* tapTakerAt(Vec2 point) {
+        gui::Root* root = gui::Desktop::currentRoot();
+        if (!root) return nullptr;
+        gui::Widget* taker = nullptr;
+        root->postTravel(
+            [point](const gui::Widget* widget) {
+                return widget->isVisible() && widget->touchable && widget->isHit(point);
+            },
+            [&taker](gui::Widget* widget) {
+                if (widget->clickTarget) taker = widget;
+                return taker != nullptr;
+            });
+        return taker;
+    }
+
+    static const gui::Form* formOf(const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (const auto* form = dynamic_cast<const gui::Form*>(node)) return form;
+        }
+        return nullptr;
+    }
+
+    /// A backdrop, a board or a scrolling view that takes touches lies under everything on it: a tap that
+    /// reaches it has missed what lies there.
+    static bool isBackdrop(const gui::Widget& widget) {
+        const Rect box = widget.worldBox();
+        const Size window = winSize();
+        return dynamic_cast<const gui::Form*>(&widget) ||
+               box.size.width * box.size.height > window.width * window.height / 8;
+    }
+
+    /// No finger is on the screen, no screen changes, no form slides in or out, and the top one takes
+    /// touches: a pointer that comes with a form, or one that a form coming in covers, shows for a moment in
+    /// which no tap can be made, and one on a button held down grows with it.
+    bool isScreenAtRest() {
+        std::vector<Vec2> places;
+        const std::vector<gui::Form*> forms = drive::visibleForms();
+        for (const gui::Form* form : forms) places.push_back(form->worldBox().origin);
+        const bool still = places == std::exchange(m_formPlaces, places);
+        const gui::Root* root = gui::Desktop::currentRoot();
+        engine::Director& director = engine::Director::instance();
+        return still && !director.input().isTouching() && !director.isInTransition() && root &&
+               root->isRunning() && !forms.empty() && forms.front()->m_bTouchEnabled;
+    }
+
+    /// A hand that sweeps along a course over the chart, or from the bench to a seat beside the arrow that
+    /// runs there.
+    static bool showsADrag(const engine::Node& pointer) {
+        constexpr int kRouteHandTag = 110;
+        const auto* hand = dynamic_cast<const gui::Widget*>(&pointer);
+        if (!hand || hand->pictureName() != "quest_hand.png") return false;
+        if (hand->getTag() == kRouteHandTag && isWithinOverlay(hand)) return true;
+        const engine::Node* holder = hand->getParent();
+        return holder && std::ranges::any_of(holder->getChildren(), [](const auto& child) {
+                   const auto* arrow = dynamic_cast<const gui::Widget*>(child.get());
+                   return arrow && arrow->isVisible() && arrow->pictureName() == "quest_jiantou.png";
+               });
     }
 
     /// The tip of an arrow that points down, in the window: the middle of the lowest row of its picture's
@@ -485,10 +616,18 @@ protected:
     }
 
 private:
+    /// In window-fit points: a tap lands this far beyond a pointer's tip.
+    static constexpr float kFingertipPad = 4;
+    /// In window widths (Classes/gui/form/NewbieForm.cpp).
+    static constexpr float kBubbleSwing = 0.01f;
+
+    std::vector<Vec2> m_formPlaces;
+
+    std::function<void()> m_alsoWatch;
     std::set<int> m_stepsWithTwoHands;
     std::set<int> m_stepsWithHandsShort;
-    std::set<std::string> m_lockedCards;
-    std::set<int> m_stepsWithCoveredPointers;
+    std::set<std::pair<std::string, std::string>> m_pointersOnNothing;
+    std::set<int> m_stepsWithWayOutBesideAReward;
     std::set<std::pair<int, const CheckPoint*>> m_arrowsWatched;
     std::set<int> m_stepsWithCutHands;
 
@@ -537,7 +676,7 @@ private:
     std::vector<Vec2> followTheCourseHand(const std::vector<Rect>& cells) {
         constexpr int kRouteHandTag = 110;
         constexpr float kLegSeconds = 0.3f;
-        constexpr float kOnMiddle = 2;
+        const float onMiddle = 2 * windowFitScale();
         const gui::Widget* hand = nullptr;
         for (const drive::Sight& sight : picture("quest_hand.png").find()) {
             if (sight.node->getTag() == kRouteHandTag) hand = dynamic_cast<const gui::Widget*>(sight.node);
@@ -577,12 +716,12 @@ private:
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const float nearest = std::ranges::min(
                 sweep | std::views::transform([&](Vec2 tip) { return tip.distanceTo(cells[i].centre()); }));
-            EXPECT_LE(nearest, kOnMiddle) << "the course's fingertip passes " << nearest
-                                          << " points from the middle of cell " << i << " of the course";
+            EXPECT_LE(nearest, onMiddle) << "the course's fingertip passes " << nearest
+                                         << " points from the middle of cell " << i << " of the course";
         }
-        EXPECT_LE(sweep.front().distanceTo(cells.front().centre()), kOnMiddle)
+        EXPECT_LE(sweep.front().distanceTo(cells.front().centre()), onMiddle)
             << "the course's hand starts off the ship's cell";
-        EXPECT_LE(sweep.back().distanceTo(cells.back().centre()), kOnMiddle)
+        EXPECT_LE(sweep.back().distanceTo(cells.back().centre()), onMiddle)
             << "the course's sweep ends off its last cell";
         return sweep;
     }
@@ -1056,5 +1195,20 @@ private:
             return true;
         }
         return false;
+    }
+};
+
+/// The windows of the first steps' journeys that play them through: the usual one, and a large one, in which
+/// the screens are drawn larger.
+inline const std::vector<engine::Size> kFirstStepsWindows = {{960, 640}, {1920, 1080}};
+
+/// The first steps in a window of one of kFirstStepsWindows, whose shots go to a folder of its size.
+class FirstStepsInWindowJourney : public FirstStepsJourney, public testing::WithParamInterface<engine::Size> {
+protected:
+    FirstStepsInWindowJourney() : FirstStepsJourney(inWindow(GetParam())) {}
+
+    void shot(const std::string& name) {
+        FirstStepsJourney::shot(windowSizeName(testing::TestParamInfo<engine::Size>(GetParam(), 0)) + "/" +
+                                name);
     }
 };

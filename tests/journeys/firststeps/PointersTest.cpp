@@ -13,10 +13,8 @@ namespace {
 constexpr char kBarnacle[] = "stage03_2";
 constexpr char kGreenWater[] = "stage04_1";
 
-class PointersJourney : public FirstStepsJourney {
+class PointersJourney : public FirstStepsInWindowJourney {
 protected:
-    using FirstStepsJourney::FirstStepsJourney;
-
     /// A role whose lessons are over, as the friends' lesson leaves it.
     void takeUpAfterTheLessons() {
         takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}}, [](server::Command& command) {
@@ -32,6 +30,7 @@ protected:
         settle();
         expectOneHandAtMost();
         expectPointersOnWhatCanBeDone();
+        expectArrowsOnTheirMarks();
         shot(name);
     }
 
@@ -95,7 +94,7 @@ protected:
     }
 };
 
-TEST_F(PointersJourney, TheWayLeadsOverCaptainBarnacleToTheFirstMissionOfMangroveMaze) {
+TEST_P(PointersJourney, TheWayLeadsOverCaptainBarnacleToTheFirstMissionOfMangroveMaze) {
     takeUpAfterTheLessons();
     look("harbour");
 
@@ -140,7 +139,7 @@ TEST_F(PointersJourney, TheWayLeadsOverCaptainBarnacleToTheFirstMissionOfMangrov
 
 // The friends' lesson lifts Find above the dimming and puts it back: the bar's buttons stand where they
 // stood, and where they stand after the next login, so that a player never taps Remove for Find.
-TEST_F(PointersJourney, TheFriendsBarKeepsItsOrderAfterTheLessonsHandOnFind) {
+TEST_P(PointersJourney, TheFriendsBarKeepsItsOrderAfterTheLessonsHandOnFind) {
     constexpr int kStepLessonsOver = 433;
     takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}});
     followUntil([] { return tutorial::step() == kStepLessonsOver && isHomeOnTop(); },
@@ -166,14 +165,10 @@ TEST_F(PointersJourney, TheFriendsBarKeepsItsOrderAfterTheLessonsHandOnFind) {
                                                         "main_haoyoutuijian.png"}));
 }
 
-class PointersIn1920x1080Journey : public PointersJourney {
-protected:
-    PointersIn1920x1080Journey() : PointersJourney(drive::DriverOptions{.width = 1920, .height = 1080}) {}
-};
-
-// In a large window the bar's buttons are drawn larger, and the hand that bounces beside one by itself is as
-// large as the overlay's hands there, which take the scale of what they point at: at Skills, as at the gate.
-TEST_F(PointersIn1920x1080Journey, AHandBesideABarButtonIsAsLargeAsTheButtonIsDrawn) {
+// The hand that bounces by itself beside a button of the bar is as large as the overlay's hands, which take
+// the scale of what they point at, also in a large window, which draws the bar larger: at Skills, as at the
+// gate.
+TEST_P(PointersJourney, AHandBesideABarButtonIsAsLargeAsTheButtonIsDrawn) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}});
     followToStep(374);
     settle();
@@ -182,5 +177,7 @@ TEST_F(PointersIn1920x1080Journey, AHandBesideABarButtonIsAsLargeAsTheButtonIsDr
     const auto& skills = dynamic_cast<const gui::Widget&>(*expect(picture("main_jineng.png")).node);
     EXPECT_NEAR(hand.scaleYToScene(), skills.scaleYToScene(), 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PointersJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
 }  // namespace
