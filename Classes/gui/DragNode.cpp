@@ -17,6 +17,14 @@ void DragNode::onDragToNode(gui::Widget* node, int zOrder) {
     m_orgPosition = m_widget->getPosition();
     m_orgScale = {m_widget->scaleX(), m_widget->scaleY()};
     m_orgZOrder = m_widget->getZOrder();
+    m_orgFollowers.clear();
+    if (m_orgParent) {
+        bool after = false;
+        for (const engine::Ptr<engine::Node>& sibling : m_orgParent->getChildren()) {
+            if (after && sibling->getZOrder() == m_orgZOrder) m_orgFollowers.emplace_back(sibling.get());
+            after = after || sibling.get() == m_widget.get();
+        }
+    }
 
     const engine::Vec2 sceneScale{m_widget->scaleXToScene(), m_widget->scaleYToScene()};
     const engine::Vec2 sceneCentre = m_widget->convertToWorldSpace(m_widget->getContentSize().at(0.5f, 0.5f));
@@ -29,6 +37,11 @@ void DragNode::onDragToNode(gui::Widget* node, int zOrder) {
 void DragNode::onDragToOrgin() {
     if (!m_widget || !m_orgParent || m_widget->getParent() != m_dragParent) return;
     reparent(m_widget, m_orgParent, m_orgZOrder);
+    // Back behind the widget, in their order, as they stood.
+    for (const engine::Watch<engine::Node>& follower : m_orgFollowers) {
+        if (follower && follower->getParent() == m_orgParent.get() && follower->getZOrder() == m_orgZOrder)
+            follower->setZOrder(m_orgZOrder);
+    }
     m_widget->setPosition(m_orgPosition);
     m_widget->setAnchorPoint(m_orgAnchorPoint);
     m_widget->scale(m_orgScale.x, m_orgScale.y);

@@ -1,6 +1,8 @@
 // Lifts a widget out of its parent into another, at the same place on the screen, and puts it back.
 #pragma once
 
+#include <vector>
+
 #include "tarsex/tarsex_gui/common/Widget.h"
 
 // The widget keeps its actions and bindings throughout.
@@ -20,4 +22,7 @@ private:
     engine::Vec2 m_orgPosition;
     engine::Vec2 m_orgScale;
     int m_orgZOrder = 0;
+    // Those that came after it among its equals, in order: a row that lines its children up in the order of
+    // their adding, as a menu's arm, shows it back in its place.
+    std::vector<engine::Watch<engine::Node>> m_orgFollowers;
 };

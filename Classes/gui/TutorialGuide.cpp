@@ -42,6 +42,15 @@ int firstKitCell(const Teammate* wearer) {
     return -1;
 }
 
+bool isUncovered(const gui::Form& form) {
+    const gui::Root* root = form.getRoot();
+    if (!root) return false;
+    for (auto above = root->forms().rbegin(); above != root->forms().rend() && *above != &form; ++above) {
+        if ((*above)->isVisible() && !dynamic_cast<const NewbieForm*>(*above)) return false;
+    }
+    return true;
+}
+
 }  // namespace tutorial
 
 NewbieForm* TutorialGuide::lift(gui::Widget* target, int zOrder) {

@@ -38,6 +38,10 @@ void saveStep(int next);
 // one, and the lesson would point at the cell for ever.
 int firstKitCell(const Teammate* wearer = nullptr);
 
+// Whether `form` takes the touches of its screen, or only a tutorial overlay above it does: a hand that a
+// form shows by itself waits while a box, a story or an announcement over it has them.
+bool isUncovered(const gui::Form& form);
+
 }  // namespace tutorial
 
 // A member of the form that it guides through. It has one overlay at a time: each way of opening one closes

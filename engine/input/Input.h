@@ -75,6 +75,8 @@ public:
     void touchMove(Vec2 point);
     void touchUp(Vec2 point);
     void touchCancel();
+    // Whether a finger is on the screen.
+    bool isTouching() const { return m_touch != nullptr; }
     void pressKey(Key key);
     void typeText(const std::string& text);
     void pressBackspace();

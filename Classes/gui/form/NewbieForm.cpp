@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/widget/Drawn.h"
 #include "Classes/gui/widget/Finger.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
 
@@ -291,9 +293,22 @@ Size NewbieForm::handSize(float scaleInWindow) {
     return picture ? picture->getOriginalSize() * scaleInWindow : Size{};
 }
 
+// How far in from the middle of a side of its box the target shows itself: the fingertip rests there, on the
+// battlements of a gate whose flags stand higher or on the rim of a round button, and not on the empty
+// margin of its picture.
+float drawnInset(const gui::Widget& target, Rect box, POINT_DIRECTION side) {
+    const HandPose& pose = kHandPoses[side];
+    const Vec2 inwards = -pose.away;
+    const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
+    return gui::depthToDrawn(target, box.origin + box.size.at(pose.side.x, pose.side.y), inwards,
+                             depth * kMostInset);
+}
+
 NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIRECTION preferred, Size hand) {
     const Rect box = target.boundingBoxToScene();
-    const Approach plain{box, preferred};
+    const bool known = static_cast<std::size_t>(preferred) < std::size(kHandPoses);
+    const Approach plain{known ? insetFrom(box, preferred, drawnInset(target, box, preferred)) : box,
+                         preferred};
     const gui::Form* form = formOf(target);
     if (!form || hand.width <= 0 || static_cast<std::size_t>(preferred) >= std::size(kHandPoses))
         return plain;
@@ -336,12 +351,13 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
         for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
             const Vec2 inwards = -kHandPoses[side].away;
             const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
-            for (float inset = 0; inset <= depth * kMostInset && (!best || inset < bestInset);
+            const float drawn = drawnInset(target, box, side);
+            for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
                  inset += kInsetStep) {
                 const std::optional<Approach> way = freeWay({insetFrom(box, side, inset), side}, ofTexts);
                 if (!way) continue;
                 best = way;
-                bestInset = inset;
+                bestInset = inset - drawn;
                 break;
             }
         }
@@ -452,7 +468,34 @@ gui::Widget* NewbieForm::addPointer(const char* picture, Vec2 swing, int tag) {
     pointer->setTag(tag);
     pointer->scale(m_fingerScale);
     pointer->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kSwingSeconds, swing))));
+    m_pointers.emplace_back(pointer);
+    schedule(&NewbieForm::waitWhileCovered);
+    waitWhileCovered(0);
     return pointer;
+}
+
+// A box, a story or an announcement that comes up over the overlay, such as the level that a reward reached,
+// has the touches: what the pointers show cannot be tapped until it has gone, so they wait for it. An overlay
+// inside a form waits for what covers that form.
+void NewbieForm::waitWhileCovered(float) {
+    const gui::Form* holder = this;
+    for (const engine::Node* node = getParent(); node; node = node->getParent()) {
+        if (const auto* form = dynamic_cast<const gui::Form*>(node)) {
+            holder = form;
+            break;
+        }
+    }
+    if (!tutorial::isUncovered(*holder)) {
+        for (const engine::Watch<gui::Widget>& pointer : m_pointers) {
+            if (!pointer || !pointer->isVisible()) continue;
+            pointer->setVisible(false);
+            m_waiting.push_back(pointer);
+        }
+        return;
+    }
+    for (const engine::Watch<gui::Widget>& pointer : std::exchange(m_waiting, {})) {
+        if (pointer) pointer->setVisible(true);
+    }
 }
 
 void NewbieForm::onExitBtnClicked(BaseObject*, const vek::EventArg& arg) {

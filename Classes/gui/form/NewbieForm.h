@@ -65,9 +65,13 @@ private:
 
     gui::Widget* addPointer(const char* picture, engine::Vec2 swing, int tag);
     void followTargets(float seconds);
+    void waitWhileCovered(float seconds);
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
 
     float m_fingerScale;
     std::vector<DragNode> m_dragNodes;
     std::vector<Follower> m_followers;
+    std::vector<engine::Watch<gui::Widget>> m_pointers;
+    // Those that waitWhileCovered() has hidden, to show again.
+    std::vector<engine::Watch<gui::Widget>> m_waiting;
 };

@@ -2,6 +2,8 @@
 
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
+#include "Classes/gui/widget/Drawn.h"
+#include "Classes/gui/widget/Finger.h"
 
 namespace {
 
@@ -11,8 +13,6 @@ constexpr float kPlateUnderDotY = 15;
 constexpr float kPlateUnderLockY = -5;
 constexpr Vec2 kProgressBarCorners[] = {{4, 6}, {48, 6}, {92, 6}};
 
-constexpr float kMarkerOverlap = 20;
-constexpr Vec2 kMarkerBob{0, 30};
 constexpr float kBobSeconds = 0.5f;
 
 }  // namespace
@@ -51,12 +51,24 @@ void CheckPoint::setIsLocked(bool locked) {
     m_namePlate->setPositionY(locked || m_withProgress ? kPlateUnderLockY : kPlateUnderDotY);
 }
 
+// The arrow's tip rests on the top of the mark as the mark is drawn, and taps down into it, as a hand would:
+// an arrow that stops short or bobs away above the mark points at the sea round it.
 void CheckPoint::setActive(bool active) {
     m_marker->stopAllActions();
-    place(m_marker, beside(m_dot, 0, m_dot->getHeight() / 2 - kMarkerOverlap).visible(active));
+    m_marker->setVisible(active);
     if (!active) return;
     setIsLocked(false);
-    m_marker->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBobSeconds, kMarkerBob))));
+    constexpr Vec2 kDown{0, -1};
+    const Rect mark = m_dot->worldBox();
+    const Vec2 top = mark.origin + mark.size.at(0.5f, 1);
+    const Vec2 markTop = top + kDown * gui::depthToDrawn(*m_dot, top, kDown, mark.size.height / 2);
+    place(m_marker, centreOf(this).anchor(kBottom));
+    const Rect arrow = m_marker->worldBox();
+    const Vec2 foot = arrow.origin + arrow.size.at(0.5f, 0);
+    const float tipAboveFoot = gui::depthToDrawn(*m_marker, foot, -kDown, arrow.size.height);
+    place(m_marker, at(convertToNodeSpace(markTop + kDown * tipAboveFoot)).anchor(kBottom).exact());
+    const Vec2 tap = convertToNodeSpace(markTop + gui::tapInto(mark, kDown)) - convertToNodeSpace(markTop);
+    m_marker->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBobSeconds, tap))));
 }
 
 void CheckPoint::setProgress(int bars) {

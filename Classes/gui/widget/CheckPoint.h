@@ -19,6 +19,8 @@ public:
     /// Shows the bobbing marker, which also unlocks the checkpoint.
     void setActive(bool active);
     void setName(const std::string& name);
+    /// The round mark of an open checkpoint, or its progress bar: what a hand points at.
+    const gui::Widget* mark() const { return m_dot; }
 
     /// These two do nothing without `withProgress`.
     void setProgress(int bars);

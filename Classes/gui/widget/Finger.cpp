@@ -1,6 +1,7 @@
 #include "Classes/gui/widget/Finger.h"
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/widget/Drawn.h"
 
 namespace gui {
 namespace {
@@ -56,14 +57,18 @@ void Finger::setFingerPosition(const engine::Node* parent, const Widget* target)
     const std::optional<Vec2> touches = kPoses[m_direction].touches;
     if (!touches) return;
     const Rect box = target->boundingBoxToScene();
-    const Vec2 edge = box.origin + box.size.at(touches->x, touches->y);
+    const Vec2 inwards = box.size.at(0.5f, 0.5f) - box.size.at(touches->x, touches->y);
+    const Vec2 way = inwards / inwards.length();
+    // On what the target shows, not on the empty margin of its picture.
+    const Vec2 edge = box.origin + box.size.at(touches->x, touches->y) +
+                      way * depthToDrawn(*target, box.origin + box.size.at(touches->x, touches->y), way,
+                                         inwards.length() / 2);
     const Vec2 point = parent->convertToNodeSpace(edge);
     // As large as the hand over the target's board, whatever holds it.
     const auto* holder = dynamic_cast<const Widget*>(parent);
     const float holderScale = holder && holder->scaleYToScene() != 0 ? holder->scaleYToScene() : 1;
     place(this, at(point).scaled(target->scaleYToScene() / holderScale));
-    const Vec2 inwards = box.size.at(0.5f, 0.5f) - box.size.at(touches->x, touches->y);
-    const Vec2 tap = parent->convertToNodeSpace(edge + tapInto(box, inwards / inwards.length())) - point;
+    const Vec2 tap = parent->convertToNodeSpace(edge + tapInto(box, way)) - point;
     stopAllActions();
     runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -23,9 +24,11 @@
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "engine/io/Bitmap.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -37,6 +40,22 @@ protected:
 
     /// The overlay's hands and bubbles stand at this depth, above what it lifts.
     static constexpr int kPointerDepth = 10;
+
+    /// At every frame of a journey at which the screen is at rest, whatever the journey does, the screen
+    /// shows one pointer at most, and none on what cannot be done now.
+    void SetUp() override {
+        HomeJourney::SetUp();
+        Driver::watchFrames([this] {
+            if (m_alsoWatch) m_alsoWatch();
+            if (!currentPlayer() || !isScreenAtRest()) return;  // a player acts on a screen at rest
+            const std::vector<drive::Sight> pointers = shownPointers();
+            expectOneHandAtMost(pointers);
+            expectPointersOnWhatCanBeDone(pointers);
+        });
+    }
+
+    /// As the driver's, beside the look at the pointers that every frame takes.
+    void watchFrames(std::function<void()> watcher) { m_alsoWatch = std::move(watcher); }
 
     /// Logs in as a beginner whom the story has left at `point`.
     void takeUpAt(
@@ -74,7 +93,7 @@ protected:
             const int step = tutorial::step();
             wait(0.5);
             if (done()) return;
-            expectOneHandAtMost();
+            expectArrowsOnTheirMarks();
             expectHandsWhole();
             if (takeOneStep() || (quiet >= kPatientRounds && goOnAlone())) {
                 quiet = 0;
@@ -142,32 +161,77 @@ protected:
             return {(corner.x + x) / whole.width, (corner.y + static_cast<float>(height) - y) / whole.height};
         }
     };
-    static const HandPixels& handPixels() {
-        static const HandPixels pixels = [] {
-            HandPixels read;
-            const engine::SpriteFrame* frame = utils::getSpriteFrame("quest_hand.png");
-            const std::optional<engine::Bitmap> sheet =
-                frame ? engine::Bitmap::load(frame->getTexture()->getPath()) : std::nullopt;
-            if (!sheet) return read;
-            const Rect rect = frame->getRect();
-            read.width = static_cast<int>(rect.size.width);
-            read.height = static_cast<int>(rect.size.height);
-            for (int y = 0; y < read.height; ++y) {
-                for (int x = 0; x < read.width; ++x) {
-                    const Vec2 at = engine::pixelInTexture(
-                        rect, frame->isRotated(), {(x + 0.5f) / read.width, 1 - (y + 0.5f) / read.height});
-                    const int column = static_cast<int>(at.x);
-                    const int row = static_cast<int>(at.y);
-                    read.alpha.push_back(sheet->contains(column, row) ? sheet->at(column, row).a : 0);
-                }
+    static const HandPixels& handPixels() { return pixelsOf(utils::getSpriteFrame("quest_hand.png")); }
+
+    /// The pixels of a picture of a sheet, read once.
+    static const HandPixels& pixelsOf(const engine::SpriteFrame* frame) {
+        static std::map<std::string, HandPixels> read;
+        const std::string key = frame ? frame->getName() + "@" + frame->getTexture()->getPath() : "";
+        if (const auto found = read.find(key); found != read.end()) return found->second;
+        HandPixels& pixels = read[key];
+        const std::optional<engine::Bitmap> sheet =
+            frame ? engine::Bitmap::load(frame->getTexture()->getPath()) : std::nullopt;
+        if (!sheet) return pixels;
+        const Rect rect = frame->getRect();
+        pixels.width = static_cast<int>(rect.size.width);
+        pixels.height = static_cast<int>(rect.size.height);
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                const Vec2 at = engine::pixelInTexture(
+                    rect, frame->isRotated(), {(x + 0.5f) / pixels.width, 1 - (y + 0.5f) / pixels.height});
+                const int column = static_cast<int>(at.x);
+                const int row = static_cast<int>(at.y);
+                pixels.alpha.push_back(sheet->contains(column, row) ? sheet->at(column, row).a : 0);
             }
-            // A trimmed picture stands in its untrimmed frame by its offset.
-            read.whole = frame->getOriginalSize();
-            read.corner = Vec2{read.whole.width, read.whole.height} * 0.5f + frame->getOffset() -
-                          Vec2{rect.size.width, rect.size.height} * 0.5f;
-            return read;
-        }();
+        }
+        // A trimmed picture stands in its untrimmed frame by its offset.
+        pixels.whole = frame->getOriginalSize();
+        pixels.corner = Vec2{pixels.whole.width, pixels.whole.height} * 0.5f + frame->getOffset() -
+                        Vec2{rect.size.width, rect.size.height} * 0.5f;
         return pixels;
+    }
+
+    /// How far a point of the window lies from the nearest opaque pixel that `target` or a picture on it
+    /// shows, up to `most`; nothing when neither shows a picture whole, as a panel of pieces or an invisible
+    /// area, whose box is what it shows.
+    static std::optional<float> distanceToDrawn(Vec2 point, const engine::Node& target, float most = 40) {
+        constexpr int kOpaque = 128;
+        std::optional<float> nearest;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            if (!node.isVisible()) return;
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            const engine::SpriteFrame* frame = sprite ? sprite->getDisplayFrame() : nullptr;
+            const Size size = node.getContentSize();
+            if (frame && !frame->getName().empty() &&
+                std::abs(size.width - frame->getOriginalSize().width) < 1 &&
+                std::abs(size.height - frame->getOriginalSize().height) < 1) {
+                const HandPixels& pixels = pixelsOf(frame);
+                Vec2 local = node.convertToNodeSpace(point);
+                if (sprite->isFlipX()) local.x = size.width - local.x;
+                if (sprite->isFlipY()) local.y = size.height - local.y;
+                const Rect box = node.worldBox();
+                const float scale = size.width > 0 ? box.size.width / size.width : 1;
+                // Counted from the top left of the trimmed pixels.
+                const float x = local.x - pixels.corner.x;
+                const float y = static_cast<float>(pixels.height) - (local.y - pixels.corner.y);
+                const int reach = static_cast<int>(std::ceil(most / std::max(scale, 0.01f)));
+                for (int row = std::max(0, static_cast<int>(y) - reach);
+                     row < std::min(pixels.height, static_cast<int>(y) + reach + 1); ++row) {
+                    for (int column = std::max(0, static_cast<int>(x) - reach);
+                         column < std::min(pixels.width, static_cast<int>(x) + reach + 1); ++column) {
+                        if (pixels.at(column, row) < kOpaque) continue;
+                        const float dx = std::max({column - x, 0.0f, x - (column + 1.0f)});
+                        const float dy = std::max({row - y, 0.0f, y - (row + 1.0f)});
+                        const float away = std::hypot(dx, dy) * scale;
+                        if (!nearest || away < *nearest) nearest = away;
+                    }
+                }
+                if (!nearest) nearest = most;
+            }
+            for (const engine::Ptr<engine::Node>& child : node.getChildren()) visit(*child);
+        };
+        visit(target);
+        return nearest;
     }
 
     /// Where the hand's picture, which points to the right, has its fingertip, in fractions of the picture
@@ -270,33 +334,245 @@ protected:
     /// The hands that the window shows, on any form, but those that a picture on a form above covers whole,
     /// as a pop-up's board: an overlay only dims what lies below it.
     static std::vector<drive::Sight> shownHands() {
-        const std::vector<drive::Sight> sights = drive::look();
-        std::vector<drive::Sight> hands;
-        for (const drive::Sight& hand : sights) {
-            if (hand.picture != "quest_hand.png") continue;
-            const bool hidden = std::ranges::any_of(sights, [&hand](const drive::Sight& above) {
-                return above.formsAbove < hand.formsAbove && !above.picture.empty() &&
-                       !isWithinOverlay(above.node) && above.box.intersection(hand.box) == hand.box;
-            });
-            if (!hidden) hands.push_back(hand);
-        }
-        return hands;
+        return shown([](const drive::Sight& sight) { return sight.picture == "quest_hand.png"; });
     }
 
-    /// A player follows one hand: two at once leave the player to guess.
-    void expectOneHandAtMost() {
-        const std::vector<drive::Sight> hands = shownHands();
-        if (hands.size() <= 1 || !m_stepsWithTwoHands.insert(tutorial::step()).second) return;
-        std::string where;
-        for (const drive::Sight& hand : hands) {
-            const engine::Node* form = hand.node;
-            while (form && !dynamic_cast<const gui::Form*>(form)) form = form->getParent();
-            where += " on " + (form ? drive::className(*form) : std::string("the screen"));
+    /// All that points at something to be done: the hands, the overlay's bubbles, the red arrow over an area
+    /// of a map and the mission list's bubble on a card.
+    static std::vector<drive::Sight> shownPointers() {
+        return shown([](const drive::Sight& sight) {
+            return sight.picture == "quest_hand.png" || sight.picture == "quest_zhizhen.png" ||
+                   sight.picture == "quest_yindao.png" || sight.picture == "quest_yindao_shang.png" ||
+                   isMissionBubble(sight);
+        });
+    }
+
+    static bool isMissionBubble(const drive::Sight& sight) {
+        return sight.picture == "battle_duihuakuang.png" && cardOf(sight.node) != nullptr;
+    }
+
+    static const MissionItem* cardOf(const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (const auto* card = dynamic_cast<const MissionItem*>(node)) return card;
         }
-        ADD_FAILURE() << hands.size() << " hands show at once at step " << tutorial::step() << ":" << where
-                      << "\n"
+        return nullptr;
+    }
+
+    /// What the window shows of `wanted`, but what a picture on a form above covers whole.
+    static std::vector<drive::Sight> shown(const std::function<bool(const drive::Sight&)>& wanted) {
+        const std::vector<drive::Sight> sights = drive::look();
+        std::vector<drive::Sight> found;
+        for (const drive::Sight& pointer : sights) {
+            if (!wanted(pointer)) continue;
+            const bool hidden = std::ranges::any_of(sights, [&pointer](const drive::Sight& above) {
+                return above.formsAbove < pointer.formsAbove && !above.picture.empty() &&
+                       !isWithinOverlay(above.node) && above.box.intersection(pointer.box) == pointer.box;
+            });
+            if (!hidden) found.push_back(pointer);
+        }
+        return found;
+    }
+
+    /// A player follows one pointer: two at once leave the player to guess, even at one target.
+    void expectOneHandAtMost() { expectOneHandAtMost(shownPointers()); }
+    void expectOneHandAtMost(const std::vector<drive::Sight>& pointers) {
+        if (pointers.size() <= 1 || !m_stepsWithTwoHands.insert(tutorial::step()).second) return;
+        std::string where;
+        for (const drive::Sight& pointer : pointers) {
+            const engine::Node* form = pointer.node;
+            while (form && !dynamic_cast<const gui::Form*>(form)) form = form->getParent();
+            where +=
+                " " + pointer.picture + " on " + (form ? drive::className(*form) : std::string("the screen"));
+        }
+        ADD_FAILURE() << pointers.size() << " pointers show at once at step " << tutorial::step() << ":"
+                      << where << "\n"
                       << dump();
-        shot("hands-at-" + std::to_string(tutorial::step()));
+        shot("pointers-at-" + std::to_string(tutorial::step()));
+    }
+
+    /// No pointer rests on what cannot be done now. A tap at its tip, at a fingertip's pad beyond it, reaches
+    /// a control that answers, on the pointer's own form, and so on the form that takes the touches: a hand
+    /// below a box, a story or an announcement, a bubble on a locked card or a hand that stops short of its
+    /// button points at nothing to tap. A map's arrow marks an area for good, whatever is over it; on top, it
+    /// stands over an open area. A hand that shows a drag moves across what lies between, and its own checks
+    /// follow it. The way out of the task list is no pointer's while a reward there waits.
+    void expectPointersOnWhatCanBeDone() { expectPointersOnWhatCanBeDone(shownPointers()); }
+    void expectPointersOnWhatCanBeDone(const std::vector<drive::Sight>& pointers) {
+        const std::vector<gui::Form*> forms = drive::visibleForms();
+        const std::string step = std::to_string(tutorial::step());
+        for (const drive::Sight& pointer : pointers) {
+            const bool isArrow = pointer.picture == "quest_zhizhen.png";
+            if ((isArrow && pointer.formsAbove > 0) || showsADrag(*pointer.node)) continue;
+            const std::optional<Vec2> touch = touchOf(*pointer.node);
+            if (!touch) continue;
+            const gui::Widget* taker = tapTakerAt(*touch);
+            const gui::Form* own = formOf(pointer.node);
+            const bool answers = taker && taker->isEnabled() && formOf(taker) == own && !isBackdrop(*taker);
+            if (answers || !m_pointersOnNothing.insert({pointer.picture, step}).second) continue;
+            const std::string below =
+                pointer.formsAbove > 0 && !forms.empty() ? ", below " + drive::className(*forms.front()) : "";
+            ADD_FAILURE() << pointer.picture << " on "
+                          << (own ? drive::className(*own) : std::string("nothing")) << below << " at step "
+                          << step << " points at " << touch->x << ", " << touch->y << ", where a tap reaches "
+                          << (taker ? drive::className(*taker) + " " + taker->pictureName() +
+                                          (taker->isEnabled() ? "" : " (disabled)")
+                                    : std::string("nothing"))
+                          << "\n"
+                          << dump();
+            shot("pointer-on-nothing-at-" + step);
+        }
+        expectNoWayOutBesideAReward();
+    }
+
+    /// The map's arrows over an open area, with their tips on the area's mark as the mark is drawn, all along
+    /// their bob.
+    void expectArrowsOnTheirMarks() {
+        constexpr int kBobFrames = 60;
+        for (const drive::Sight& pointer : shownPointers()) {
+            if (pointer.picture != "quest_zhizhen.png") continue;
+            const CheckPoint* area = nullptr;
+            for (const engine::Node* node = pointer.node; node && !area; node = node->getParent())
+                area = dynamic_cast<const CheckPoint*>(node);
+            if (!area || !m_arrowsWatched.insert({tutorial::step(), area}).second) continue;
+            EXPECT_FALSE(area->getIsLocked()) << "the arrow points at a locked area\n" << dump();
+            const engine::Ptr<engine::Node> keep(const_cast<engine::Node*>(pointer.node));
+            // Where it stands highest on its bob, farthest back from the mark.
+            Vec2 highest = arrowTip(*pointer.node);
+            for (int frame = 0; frame < kBobFrames && pointer.node->getParent(); ++frame) {
+                if (const Vec2 tip = arrowTip(*pointer.node); tip.y > highest.y) highest = tip;
+                step();
+            }
+            const float shortBy = offTarget(highest, *area->mark());
+            if (shortBy <= 1) continue;
+            ADD_FAILURE() << "the arrow over " << drive::className(*area) << " " << area->m_key << " at step "
+                          << tutorial::step() << " stops short of its mark by " << shortBy
+                          << " times the leave of a tip\n"
+                          << dump();
+            shot("arrow-off-at-" + std::to_string(tutorial::step()));
+        }
+    }
+
+    /// "All done!" beside the task list's exit, while a finished task there waits for its reward, would send
+    /// the player away from it.
+    void expectNoWayOutBesideAReward() {
+        const std::vector<gui::Form*> forms = drive::visibleForms();
+        if (forms.size() < 2 || !dynamic_cast<const NewbieForm*>(forms[0]) ||
+            !dynamic_cast<const TaskListForm*>(forms[1]) || tasks().getTaskCompelteCount() == 0)
+            return;
+        const bool liftsTheExit = std::ranges::any_of(forms[0]->getChildren(), [](const auto& child) {
+            const auto* widget = dynamic_cast<const gui::Widget*>(child.get());
+            return widget && widget->isVisible() && widget->getZOrder() != kPointerDepth &&
+                   widget->pictureName() == "all_guanbianniu.png";
+        });
+        if (!liftsTheExit || !m_stepsWithWayOutBesideAReward.insert(tutorial::step()).second) return;
+        ADD_FAILURE() << "the task list points at its way out at step " << tutorial::step() << " while "
+                      << tasks().getTaskCompelteCount() << " finished task waits for its reward\n"
+                      << dump();
+        shot("way-out-beside-a-reward-at-" + std::to_string(tutorial::step()));
+    }
+
+    /// Where a tap at a pointer's tip lands, a fingertip's pad beyond it the way that it points: a hand's
+    /// fingertip, a bubble's arrow at the near end of its swing, the point of a map's arrow or of the mission
+    /// list's bubble, which point down.
+    static std::optional<Vec2> touchOf(const engine::Node& pointer) {
+        const float pad = kFingertipPad * windowFitScale();
+        const auto* widget = dynamic_cast<const gui::Widget*>(&pointer);
+        if (!widget) return std::nullopt;
+        const std::string& picture = widget->pictureName();
+        if (picture == "quest_hand.png") {
+            const Aim aim = aimOf(*widget);
+            return aim.tip + aim.towards * pad;
+        }
+        if (picture == "quest_zhizhen.png" || picture == "battle_duihuakuang.png")
+            return arrowTip(pointer) + Vec2{0, -pad};
+        // A bubble stands beside what it names and swings off it by a hundredth of the window's width.
+        const float reach = pad + kBubbleSwing * winSize().width;
+        if (picture == "quest_yindao.png")
+            return bubbleTip(*widget) + Vec2{widget->isFlipX() ? -reach : reach, 0};
+        if (picture == "quest_yindao_shang.png")
+            return bubbleTip(*widget) + Vec2{0, widget->isFlipY() ? -reach : reach};
+        return std::nullopt;
+    }
+
+    /// What a tap at `point` reaches, as the touch finds it: the front-most control there of the form that
+    /// takes the touches, or null.
+    static const gui::Widget* tapTakerAt(Vec2 point) {
+        gui::Root* root = gui::Desktop::currentRoot();
+        if (!root) return nullptr;
+        gui::Widget* taker = nullptr;
+        root->postTravel(
+            [point](const gui::Widget* widget) {
+                return widget->isVisible() && widget->touchable && widget->isHit(point);
+            },
+            [&taker](gui::Widget* widget) {
+                if (widget->clickTarget) taker = widget;
+                return taker != nullptr;
+            });
+        return taker;
+    }
+
+    static const gui::Form* formOf(const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (const auto* form = dynamic_cast<const gui::Form*>(node)) return form;
+        }
+        return nullptr;
+    }
+
+    /// A backdrop, a board or a scrolling view that takes touches lies under everything on it: a tap that
+    /// reaches it has missed what lies there.
+    static bool isBackdrop(const gui::Widget& widget) {
+        const Rect box = widget.worldBox();
+        const Size window = winSize();
+        return dynamic_cast<const gui::Form*>(&widget) ||
+               box.size.width * box.size.height > window.width * window.height / 8;
+    }
+
+    /// No finger is on the screen, no screen changes, no form slides in or out, and the top one takes
+    /// touches: a pointer that comes with a form, or one that a form coming in covers, shows for a moment in
+    /// which no tap can be made, and one on a button held down grows with it.
+    bool isScreenAtRest() {
+        std::vector<Vec2> places;
+        const std::vector<gui::Form*> forms = drive::visibleForms();
+        for (const gui::Form* form : forms) places.push_back(form->worldBox().origin);
+        const bool still = places == std::exchange(m_formPlaces, places);
+        const gui::Root* root = gui::Desktop::currentRoot();
+        engine::Director& director = engine::Director::instance();
+        return still && !director.input().isTouching() && !director.isInTransition() && root &&
+               root->isRunning() && !forms.empty() && forms.front()->m_bTouchEnabled;
+    }
+
+    /// A hand that sweeps along a course over the chart, or from the bench to a seat beside the arrow that
+    /// runs there.
+    static bool showsADrag(const engine::Node& pointer) {
+        constexpr int kRouteHandTag = 110;
+        const auto* hand = dynamic_cast<const gui::Widget*>(&pointer);
+        if (!hand || hand->pictureName() != "quest_hand.png") return false;
+        if (hand->getTag() == kRouteHandTag && isWithinOverlay(hand)) return true;
+        const engine::Node* holder = hand->getParent();
+        return holder && std::ranges::any_of(holder->getChildren(), [](const auto& child) {
+                   const auto* arrow = dynamic_cast<const gui::Widget*>(child.get());
+                   return arrow && arrow->isVisible() && arrow->pictureName() == "quest_jiantou.png";
+               });
+    }
+
+    /// The tip of an arrow that points down, in the window: the middle of the lowest row of its picture's
+    /// opaque pixels.
+    static Vec2 arrowTip(const engine::Node& arrow) {
+        constexpr int kOpaque = 128;
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&arrow);
+        const HandPixels& pixels = pixelsOf(sprite ? sprite->getDisplayFrame() : nullptr);
+        for (int row = pixels.height - 1; row >= 0; --row) {
+            float columns = 0;
+            int count = 0;
+            for (int x = 0; x < pixels.width; ++x) {
+                if (pixels.at(x, row) >= kOpaque) columns += static_cast<float>(x), ++count;
+            }
+            if (count == 0) continue;
+            const Vec2 local{pixels.corner.x + columns / count + 0.5f,
+                             pixels.corner.y + static_cast<float>(pixels.height - row - 1)};
+            return arrow.convertToWorldSpace(local);
+        }
+        return arrow.worldBox().centre();
     }
 
     /// A hand that a screen shows by itself keeps its fingertip on or just outside the edge of `target` and
@@ -305,15 +581,25 @@ protected:
         constexpr float kNear = 6;
         const auto& hand = dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png")).node);
         const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
-        const Rect box = dynamic_cast<gui::Widget&>(*expect(target).node).boundingBoxToScene();
+        const auto& aimedAt = dynamic_cast<gui::Widget&>(*expect(target).node);
+        const engine::Ptr<engine::Node> keepTarget(const_cast<gui::Widget*>(&aimedAt));
+        const Rect box = aimedAt.boundingBoxToScene();
         float farthest = 0;
+        std::optional<Aim> withdrawn;
         for (int frame = 0; frame < 60 && hand.getParent(); ++frame) {
             const Aim aim = aimOf(hand);
             farthest = std::max(farthest, distance(aim.tip, box));
             EXPECT_LE(distance(aim.tip + aim.towards * kNear, box), distance(aim.tip, box)) << "points away";
+            const auto along = [&aim](Vec2 point) {
+                return point.x * aim.towards.x + point.y * aim.towards.y;
+            };
+            if (!withdrawn || along(aim.tip) < along(withdrawn->tip)) withdrawn = aim;
             step();
         }
         EXPECT_LE(farthest, kNear) << "the hand strays from its target's edge";
+        const float shortBy = withdrawn ? offTarget(withdrawn->tip, aimedAt) : 0;
+        EXPECT_LE(shortBy, 1) << "the hand stops short of what its target shows, by " << shortBy
+                              << " times the leave of a fingertip";
     }
 
     /// Where the hand's fingertip stands farthest back from what it points at, over a second of its swing.
@@ -330,7 +616,19 @@ protected:
     }
 
 private:
+    /// In window-fit points: a tap lands this far beyond a pointer's tip.
+    static constexpr float kFingertipPad = 4;
+    /// In window widths (Classes/gui/form/NewbieForm.cpp).
+    static constexpr float kBubbleSwing = 0.01f;
+
+    std::vector<Vec2> m_formPlaces;
+
+    std::function<void()> m_alsoWatch;
     std::set<int> m_stepsWithTwoHands;
+    std::set<int> m_stepsWithHandsShort;
+    std::set<std::pair<std::string, std::string>> m_pointersOnNothing;
+    std::set<int> m_stepsWithWayOutBesideAReward;
+    std::set<std::pair<int, const CheckPoint*>> m_arrowsWatched;
     std::set<int> m_stepsWithCutHands;
 
     /// At sea the overlay lifts the cells of a course, and the hand sweeps along it: the player draws the
@@ -378,7 +676,7 @@ private:
     std::vector<Vec2> followTheCourseHand(const std::vector<Rect>& cells) {
         constexpr int kRouteHandTag = 110;
         constexpr float kLegSeconds = 0.3f;
-        constexpr float kOnMiddle = 2;
+        const float onMiddle = 2 * windowFitScale();
         const gui::Widget* hand = nullptr;
         for (const drive::Sight& sight : picture("quest_hand.png").find()) {
             if (sight.node->getTag() == kRouteHandTag) hand = dynamic_cast<const gui::Widget*>(sight.node);
@@ -418,12 +716,12 @@ private:
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const float nearest = std::ranges::min(
                 sweep | std::views::transform([&](Vec2 tip) { return tip.distanceTo(cells[i].centre()); }));
-            EXPECT_LE(nearest, kOnMiddle) << "the course's fingertip passes " << nearest
-                                          << " points from the middle of cell " << i << " of the course";
+            EXPECT_LE(nearest, onMiddle) << "the course's fingertip passes " << nearest
+                                         << " points from the middle of cell " << i << " of the course";
         }
-        EXPECT_LE(sweep.front().distanceTo(cells.front().centre()), kOnMiddle)
+        EXPECT_LE(sweep.front().distanceTo(cells.front().centre()), onMiddle)
             << "the course's hand starts off the ship's cell";
-        EXPECT_LE(sweep.back().distanceTo(cells.back().centre()), kOnMiddle)
+        EXPECT_LE(sweep.back().distanceTo(cells.back().centre()), onMiddle)
             << "the course's sweep ends off its last cell";
         return sweep;
     }
@@ -462,6 +760,16 @@ private:
             if (hand && sight.formsAbove == 0 && !isWithinOverlay(hand)) return hand;
         }
         return nullptr;
+    }
+
+    /// How far a tip stands off what `target` shows, in the leave that a fingertip has there: on what a
+    /// picture draws a point or two for rounding, since a few more show the margin round it, or, by a target
+    /// that shows no picture whole, a few points outside its box. Up to 1 it touches the target.
+    static float offTarget(Vec2 tip, const gui::Widget& target) {
+        constexpr float kOnDrawn = 2;
+        constexpr float kOnBox = 6;
+        if (const std::optional<float> drawn = distanceToDrawn(tip, target)) return *drawn / kOnDrawn;
+        return distance(tip, target.boundingBoxToScene()) / kOnBox;
     }
 
     static float distance(Vec2 point, const engine::Rect& box) {
@@ -616,6 +924,12 @@ private:
                                         return distance(tip, target->boundingBoxToScene());
                                     }));
         };
+        // How far a tip stands off what its target shows, in the leave that a fingertip has there.
+        const auto offNearest = [&targets](Vec2 tip) {
+            return std::ranges::min(targets | std::views::transform([tip](const auto& target) {
+                                        return offTarget(tip, *target);
+                                    }));
+        };
         const auto answersNear = [&targets](Vec2 tip) {
             return std::ranges::any_of(targets, [tip](const auto& target) {
                 return distance(tip, target->boundingBoxToScene()) <= kNear && answers(*target);
@@ -629,6 +943,8 @@ private:
             return isHand(pointer) ? aimOf(pointer).tip : bubbleTip(pointer);
         };
         std::vector<float> farthest(pointers.size(), 0);
+        // Where a hand stands farthest back, on its swing.
+        std::vector<std::optional<Aim>> withdrawn(pointers.size());
         std::vector<std::optional<Vec2>> nearestTip(pointers.size());
         std::vector<bool> away(pointers.size(), false);
         // A pointer stands where nothing else takes touches and nothing is to be read: it comes from the
@@ -662,6 +978,13 @@ private:
                 const float off = distanceToNearest(tip);
                 farthest[i] = std::max(farthest[i], off);
                 if (!nearestTip[i] || off < distanceToNearest(*nearestTip[i])) nearestTip[i] = tip;
+                if (isHand(*pointers[i])) {
+                    const Aim aim = aimOf(*pointers[i]);
+                    const auto along = [&aim](Vec2 point) {
+                        return point.x * aim.towards.x + point.y * aim.towards.y;
+                    };
+                    if (!withdrawn[i] || along(aim.tip) < along(withdrawn[i]->tip)) withdrawn[i] = aim;
+                }
                 if (isHand(*pointers[i]) &&
                     distanceToNearest(tip + aimOf(*pointers[i]).towards * kNear) > off)
                     away[i] = true;
@@ -679,6 +1002,11 @@ private:
                 EXPECT_LE(farthest[i], kNear)
                     << what << " strays from its target's edge by " << farthest[i] << "\n"
                     << dump();
+                // Farthest back it touches what the target shows, not the empty margin of its picture.
+                const float shortBy = withdrawn[i] ? offNearest(withdrawn[i]->tip) : 0;
+                EXPECT_LE(shortBy, 1) << what << " stops short of what its target shows, by " << shortBy
+                                      << " times the leave of a fingertip\n"
+                                      << dump();
                 EXPECT_FALSE(away[i]) << what << " points away from its target\n" << dump();
             }
             EXPECT_EQ(covered[i], "") << what << " lies on another control\n" << dump();
@@ -707,6 +1035,28 @@ private:
                 << " " << other.picture << " " << other.text << "\n"
                 << dump();
         }
+    }
+
+    /// A hand that a screen shows by itself touches, where it stands farthest back, what its tap at `into`
+    /// reaches: the least control there, as it shows, and not the empty margin round it.
+    void expectLoneHandTouches(Vec2 withdrawn, Vec2 into) {
+        const gui::Widget* tapped = nullptr;
+        for (const drive::Sight& sight : drive::look()) {
+            const auto* widget = dynamic_cast<const gui::Widget*>(sight.node);
+            if (!widget || sight.formsAbove != 0 || !widget->clickTarget || !sight.box.contains(into) ||
+                dynamic_cast<const gui::Form*>(widget))
+                continue;
+            const auto area = [](const Rect& box) { return box.size.width * box.size.height; };
+            if (!tapped || area(sight.box) < area(tapped->worldBox())) tapped = widget;
+        }
+        if (!tapped) return;
+        const float off = offTarget(withdrawn, *tapped);
+        if (off <= 1 || !m_stepsWithHandsShort.insert(tutorial::step()).second) return;
+        ADD_FAILURE() << "the hand at step " << tutorial::step() << " stops short of "
+                      << drive::className(*tapped) << " " << tapped->pictureName() << " by " << off
+                      << " times the leave of a fingertip\n"
+                      << dump();
+        shot("short-hand-at-" + std::to_string(tutorial::step()));
     }
 
     /// Watches the hand as a player would: one that bounces along its own direction is tapped just beyond
@@ -742,8 +1092,10 @@ private:
         }
         if (!found->getParent() && loneHand()) return true;
         if (extent(seen, along(across)) <= extent(seen, along(towards))) {
-            const Vec2 into = std::ranges::min(seen, {}, along(towards)).tip + towards * kIntoTarget;
+            const Vec2 withdrawn = std::ranges::min(seen, {}, along(towards)).tip;
+            const Vec2 into = withdrawn + towards * kIntoTarget;
             expectLoneHandCoversNothingBut(*found, into);
+            expectLoneHandTouches(withdrawn, into);
             tap(into);
             return true;
         }
@@ -843,5 +1195,20 @@ private:
             return true;
         }
         return false;
+    }
+};
+
+/// The windows of the first steps' journeys that play them through: the usual one, and a large one, in which
+/// the screens are drawn larger.
+inline const std::vector<engine::Size> kFirstStepsWindows = {{960, 640}, {1920, 1080}};
+
+/// The first steps in a window of one of kFirstStepsWindows, whose shots go to a folder of its size.
+class FirstStepsInWindowJourney : public FirstStepsJourney, public testing::WithParamInterface<engine::Size> {
+protected:
+    FirstStepsInWindowJourney() : FirstStepsJourney(inWindow(GetParam())) {}
+
+    void shot(const std::string& name) {
+        FirstStepsJourney::shot(windowSizeName(testing::TestParamInfo<engine::Size>(GetParam(), 0)) + "/" +
+                                name);
     }
 };

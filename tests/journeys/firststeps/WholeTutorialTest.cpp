@@ -9,6 +9,7 @@
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/sailing/SeaForm.h"
 #include "Classes/gui/scene/shipyard/ShipBagForm.h"
 #include "Classes/gui/scene/shipyard/ShipItemCell.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-class WholeTutorialJourney : public FirstStepsJourney {
+class WholeTutorialJourney : public FirstStepsInWindowJourney {
 protected:
     /// Takes the name drawn for the role and reads the story's pages into the harbour.
     void createRole() {
@@ -71,8 +72,8 @@ protected:
 
     /// The arrow points from the bench at the seat that the lesson fills, which is open, though the seats in
     /// the bench's row may still be locked; the hand sweeps to that seat, and then starts again from the
-    /// bench: each sweep, followed through three seconds, ends on it.
-    void expectTheHandToReachTheSeat(const FormationForm& formation) {
+    /// bench: each sweep, followed through three seconds, ends on it. `start` is where a sweep starts.
+    void expectTheHandToReachTheSeat(const FormationForm& formation, Vec2& start) {
         const engine::Rect target = formation.lessonSeat()->worldBox();
         EXPECT_FALSE(formation.lessonSeat()->isLocked());
         const std::vector<drive::Sight> arrows = picture("quest_jiantou.png").find();
@@ -81,7 +82,8 @@ protected:
         const Vec2 head = arrow->convertToWorldSpace(arrow->getContentSize().at(1, 0.5f));
         EXPECT_TRUE(target.contains(head)) << head.x << ", " << head.y;
         constexpr int kSamples = 30;
-        constexpr float kJumpBack = 100;  // far more than a sweep moves in a tenth of a second
+        // Far more than a sweep moves in a tenth of a second.
+        const float jumpBack = 100 * windowFitScale();
         std::optional<Vec2> last;
         int ends = 0;
         for (int sample = 0; sample < kSamples; ++sample) {
@@ -89,9 +91,10 @@ protected:
             const std::vector<drive::Sight> hands = picture("quest_hand.png").find();
             ASSERT_EQ(hands.size(), 1u);
             const Vec2 tip = aimOf(dynamic_cast<const gui::Widget&>(*hands.front().node)).tip;
-            if (last && std::hypot(tip.x - last->x, tip.y - last->y) > kJumpBack) {
+            if (last && std::hypot(tip.x - last->x, tip.y - last->y) > jumpBack) {
                 ++ends;
                 EXPECT_TRUE(target.contains(*last)) << last->x << ", " << last->y;
+                start = tip;
             }
             last = tip;
         }
@@ -108,9 +111,9 @@ protected:
         EXPECT_EQ(tutorial::step(), 403);
         settle();
         shot("403-formation");
-        expectTheHandToReachTheSeat(formation);
-        // The hand sweeps from the bench's first card towards the deck.
-        const Vec2 card{127, 438};
+        // The player drags the card where the hand starts its sweep.
+        Vec2 card;
+        expectTheHandToReachTheSeat(formation, card);
         drag({card, formation.lessonSeat()->worldBox().centre()});
     }
 
@@ -165,6 +168,9 @@ protected:
 
     /// From the fitted-out ship's payback on.
     void playFromTheArmedPayback() {
+        followUntil([] { return sees(ofClass<SeaForm>()); }, "the chart of the seas");
+        settle();
+        shot("254-chart");
         followUntil([] { return sees(ofClass<SailForm>()); }, "the armed voyage");
         shot("255-armed");
         followToStep(265);
@@ -178,6 +184,9 @@ protected:
         followUntil([this] { return holds("quest_yd_14") && isHomeOnTop(); }, "the lookout");
         winWhereTheHandsPoint("quest_yd_14", 316);
 
+        followUntil([] { return sees(ofClass<SeaForm>()); }, "the chart of the seas");
+        settle();
+        shot("325-chart");
         followUntil([] { return sees(ofClass<SailForm>()); }, "the second sea");
         shot("326-second-sea");
         followToStep(342);
@@ -203,7 +212,7 @@ protected:
     }
 };
 
-TEST_F(WholeTutorialJourney, ANewPlayerIsLedFromTheShipyardToTheFriends) {
+TEST_P(WholeTutorialJourney, ANewPlayerIsLedFromTheShipyardToTheFriends) {
     createRole();
     EXPECT_TRUE(holds("quest_yd_01"));
     shot("0-harbour");
@@ -254,15 +263,17 @@ TEST_F(WholeTutorialJourney, ANewPlayerIsLedFromTheShipyardToTheFriends) {
     playFromTheArmedPayback();
 }
 
-TEST_F(WholeTutorialJourney, FromThePubToTheFittingOut) {
+TEST_P(WholeTutorialJourney, FromThePubToTheFittingOut) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_02"}});
     playFromThePub();
 }
 
-TEST_F(WholeTutorialJourney, FromTheArmedPaybackToTheFriends) {
+TEST_P(WholeTutorialJourney, FromTheArmedPaybackToTheFriends) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}},
              [](server::Command& command) { server::Tasks(command).finish("quest_yd_12"); });
     playFromTheArmedPayback();
 }
+
+INSTANTIATE_TEST_SUITE_P(, WholeTutorialJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
 }  // namespace

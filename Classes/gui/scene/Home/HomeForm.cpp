@@ -183,12 +183,14 @@ void HomeForm::keepWarehouseFingerOnButton() {
 }
 
 // One hand at a time: the bag's finger only tells of what a new level brought, so it waits while a lesson's
-// hand shows what the step asks for, and comes back once that hand has gone.
+// hand shows what the step asks for, also while that hand is out of sight as the bar scrolls its button back
+// into view, and comes back once that hand has gone. It waits too while a box or an announcement over the
+// harbour has the touches.
 void HomeForm::keepBagFingerAside() {
     Node* finger = getChildByTag(kFingerTag);
     if (!finger) return;
-    const bool lessonPoints = (m_loneHand && m_loneHand->isVisible()) || m_guideForm.isOpen();
-    finger->setVisible(isBagInSight() && !lessonPoints);
+    const bool lessonPoints = (m_loneHand && m_loneHand->getParent()) || m_guideForm.isOpen();
+    finger->setVisible(isBagInSight() && !lessonPoints && tutorial::isUncovered(*this));
 }
 
 bool HomeForm::announceNewFunction() {

@@ -470,6 +470,10 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
     constexpr float kBounceSeconds = 0.5f;
     if (m_loneHand) m_loneHand->removeFromParent();
     m_loneHand = addImage(parent, "quest_hand.png", unplaced().z(999));
+    // As large as the overlay's hands, which take the scale of what they point at: a hand on the form beside
+    // a button of the bar, which the window's fit enlarges, would otherwise be drawn smaller than the others.
+    if (const float holder = parent->scaleYToScene(); holder > 0)
+        m_loneHand->setScale(target->scaleYToScene() / holder);
     m_loneHandStep = tutorial::step();
     m_loneHandTarget = target;
     m_loneHandTargetAt = parent->convertToNodeSpace(target->worldBox().origin);
@@ -477,7 +481,7 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
         NewbieForm::approach(*target, side, NewbieForm::handSize(m_loneHand->scaleYToScene()));
     const Vec2 tap = NewbieForm::poseHand(*m_loneHand, way.edge, way.side);
     m_loneHand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
-    m_loneHand->setVisible(answersAtItsMiddle(*target));
+    m_loneHand->setVisible(answersAtItsMiddle(*target) && tutorial::isUncovered(*this));
     schedule(&HomeForm::keepLoneHandOnTarget);
 }
 
@@ -492,7 +496,7 @@ void HomeForm::keepLoneHandOnTarget(float) {
     const Vec2 now = m_loneHand->getParent()->convertToNodeSpace(m_loneHandTarget->worldBox().origin);
     m_loneHand->setPosition(m_loneHand->getPosition() + (now - m_loneHandTargetAt));
     m_loneHandTargetAt = now;
-    m_loneHand->setVisible(answersAtItsMiddle(*m_loneHandTarget));
+    m_loneHand->setVisible(answersAtItsMiddle(*m_loneHandTarget) && tutorial::isUncovered(*this));
 }
 
 // As a touch finds its widget: the deepest, front-most one that takes taps, inside all that holds it.

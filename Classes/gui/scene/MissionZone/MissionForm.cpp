@@ -78,6 +78,7 @@ void MissionForm::setItems(int stage, int index) {
     } else if (stage == zone.m_currentStage) {
         index = std::min(index, zone.m_currentIndex);
     }
+    m_stage = stage;
 
     std::vector<MissionItem*> rows;
     for (const Json::Value& mission : json::at(tables().mission(), stage, "missions")) {
@@ -124,6 +125,9 @@ void MissionForm::markTarget() {
     // The way to a task's mission leads through those that are still to be won.
     const std::string id = zone.m_fromTask ? std::min(zone.m_targetMissionID, zone.getCurrentMissionID())
                                            : zone.m_targetMissionID;
+    // The index counts within the mission's own stage: on another stage's list it names another card, which
+    // may well be locked, as the first stage's boss would on the second's.
+    if (zone.getMissionStage(id) != m_stage) return;
     showTipImg(zone.getMissionIndex(id), tr(zone.m_fromTask ? "battle07" : "battle08"));
 }
 

@@ -89,5 +89,6 @@ private:
     MissionItem* m_clickedRow = nullptr;
     engine::Watch<BattleInfo> m_battle;  ///< The battle's own form owns it.
     int m_tipRow = kNoRow;
+    int m_stage = -1;  ///< shown
     TutorialGuide m_guide;
 };

@@ -114,13 +114,16 @@ void WorldForm::initCheckPoints() {
 }
 
 void WorldForm::updateCheckPoints(int markedStage) {
+    m_markedStage = markedStage;
+    // One pointer at a time: the marker would be a second beside the lesson's hand.
+    const bool handShows = getChildByTag(kFingerTag) != nullptr;
     const int current = missionZone().m_currentStage;
     for (int stage = 0; stage <= current; ++stage) {
         CheckPoint* point = m_checkPoints.at(stage);
         point->setIsLocked(false);
         point->setProgress(stage < current ? MissionZone::kFullStageProgress
                                            : missionZone().getCurrentStageProgress());
-        point->setActive(stage == markedStage);
+        point->setActive(stage == markedStage && !handShows);
     }
 }
 
@@ -178,17 +181,22 @@ void WorldForm::onNewbieTask() {
 }
 
 // A mission lesson without an overlay still shows the way: a hand bounces at the area of its mission until
-// the mission is won, and the mission list then sends the player home.
+// the mission is won, and the mission list then sends the player home. The hand stands in the marker's place,
+// above the area's progress bar, clear of its number at the left and of its name below.
 void WorldForm::pointAtLessonStage() {
     removeChildByTag(kFingerTag);
     const char* task = lessonMissionTask();
-    if (!task || thePlayer().m_taskList->getIsTaskCompelte(task)) return;
-    const int stage = missionZone().getMissionStage(json::asString(tables().task(), task, "targetId"));
-    if (stage < 0 || stage >= std::ssize(m_checkPoints)) return;
-    // From the left, since the area's marker bobs above it and its name stands below.
-    auto* finger = add<gui::Finger>(this, unplaced().z(kFingerZ), gui::FINGER_LEFT);
-    finger->setTag(kFingerTag);
-    finger->setFingerPosition(this, m_checkPoints.at(stage));
+    const int stage = task && !thePlayer().m_taskList->getIsTaskCompelte(task)
+                          ? missionZone().getMissionStage(json::asString(tables().task(), task, "targetId"))
+                          : -1;
+    // While the story tells of the way inland over the map, the hand waits for its end, when the map is
+    // active again.
+    if (stage >= 0 && stage < std::ssize(m_checkPoints) && tutorial::isUncovered(*this)) {
+        auto* finger = add<gui::Finger>(this, unplaced().z(kFingerZ), gui::FINGER_TOP);
+        finger->setTag(kFingerTag);
+        finger->setFingerPosition(this, m_checkPoints.at(stage)->mark());
+    }
+    updateCheckPoints(m_markedStage);
 }
 
 void WorldForm::tellInlandStory() {

@@ -28,7 +28,8 @@ private:
     void buildTitle();
     void buildButtons();
     void initCheckPoints();
-    /// Opens the stages that have been reached and puts the marker on `markedStage`.
+    /// Opens the stages that have been reached and puts the marker on `markedStage`, unless a lesson's hand
+    /// shows the way.
     void updateCheckPoints(int markedStage);
     void markCurrentStage();
 
@@ -44,5 +45,6 @@ private:
     Widget* m_taskHalo = nullptr;
     Widget* m_eliteHalo = nullptr;
     std::vector<CheckPoint*> m_checkPoints;
+    int m_markedStage = 0;
     TutorialGuide m_guide;
 };

@@ -106,11 +106,16 @@ std::string TaskListForm::checkCompleteTask(int group) const {
     return "";
 }
 
-std::string TaskListForm::firstChoice() const {
+std::string TaskListForm::firstFinishedTask() const {
     for (int group = 0; group < TASK_TYPE_COUNT; ++group) {
         if (std::string id = checkCompleteTask(group); !id.empty()) return id;
     }
-    return firstTaskOfAll();
+    return "";
+}
+
+std::string TaskListForm::firstChoice() const {
+    const std::string finished = firstFinishedTask();
+    return finished.empty() ? firstTaskOfAll() : finished;
 }
 
 void TaskListForm::onUpdateList() {
@@ -237,8 +242,11 @@ bool TaskListForm::isCovered() const {
     return top != this && !dynamic_cast<const NewbieForm*>(top);
 }
 
+// A reward that still waits, of the story or of a branch, comes before the way out: "All done!" beside a
+// ready reward would send the player away from it, and nothing else tells of it until the list is opened
+// again.
 void TaskListForm::guideAfterReward() {
-    if (const std::string waiting = checkCompleteTask(TASK_TYPE_STORY); !waiting.empty()) {
+    if (const std::string waiting = firstFinishedTask(); !waiting.empty()) {
         m_selectedID = waiting;
         refresh();
         if (!m_guide.isOpen()) m_guide.explain(m_parts.details->getRewardBtn(), "newbie2");

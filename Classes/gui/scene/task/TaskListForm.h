@@ -51,6 +51,8 @@ private:
     std::string firstTask(int group) const;
     std::string firstTaskOfAll() const;
     std::string checkCompleteTask(int group) const;
+    /// The first finished task of all the groups, whose reward waits.
+    std::string firstFinishedTask() const;
     std::string firstChoice() const;
 
     /// Makes the entries anew from the player's tasks.
