@@ -1,7 +1,9 @@
 #include "server/model/RoleRecord.h"
 
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "server/Records.h"
 #include "server/battle/Boarding.h"
@@ -188,6 +190,38 @@ void checkLedger(Command& command) {
     }
 }
 
+/// The ledger's lists that hold records of their own, which the login reply sends as they stand: the day's
+/// cards, dealt and turned, the tasks of the day's activity, and the announcements, which are rows of their
+/// table.
+void checkLedgerLists(Command& command) {
+    const Json::Value& today = std::as_const(command.role().state)["today"];
+    const Json::Value& lasting = std::as_const(command.role().state)["lasting"];
+    const Tables& tables = command.tables();
+    for (const char* list : {"fCards", "lFRList"}) {
+        for (const Json::Value& card : today[list]) {
+            expect(card.isObject() && card["pos"].isInt() && card["count"].isInt() &&
+                       card["itemID"].isString() && card["type"].isInt() &&
+                       card["type"].asInt() >= kLeastCardType && card["type"].asInt() <= 0,
+                   "a card of the day is no card");
+            if (card["type"].asInt() == 0) tables.record("item_config", card["itemID"].asString());
+        }
+    }
+    for (const Json::Value& task : today["liveList"]) {
+        expect(task.isObject() && task["liveID"].isString() && task["count"].isInt(),
+               "a task of the day's activity is no task");
+        tables.record("day_activity", task["liveID"].asString());
+    }
+    const Json::Value& rows = tables.table("announcements");
+    for (const Json::Value& announcement : lasting["sAncmtLst"]) {
+        expect(announcement.isObject(), "an announcement is no announcement");
+        for (const std::string& key : rows.empty() ? std::vector<std::string>{} : rows[0].getMemberNames()) {
+            expect(announcement[key].type() == rows[0][key].type() ||
+                       (announcement[key].isIntegral() && rows[0][key].isIntegral()),
+                   "an announcement lacks its \"" + key + "\"");
+        }
+    }
+}
+
 /// The missions passed and the treasure held, each under its own id, of the sets that the table has.
 void checkProgress(Command& command) {
     const Json::Value& lasting = command.state()["lasting"];
@@ -231,6 +265,7 @@ void checkRoleRecord(Command& command) {
     checkCompany(state);
     checkOffers(command);
     checkLedger(command);
+    checkLedgerLists(command);
     checkProgress(command);
 
     // What the login reply sends, and what others are shown of the role.

@@ -148,6 +148,22 @@ const struct DeepDamage {
          state["voyage"]["nowPoint"] = "4#1";
          return true;
      }},
+    {"a turned card of the day that is no card",
+     [](Json::Value& state) {
+         state["today"]["lFRList"].append("x");
+         return true;
+     }},
+    {"a task of the day's activity that is no task",
+     [](Json::Value& state) {
+         state["today"]["liveList"].append(5);
+         return true;
+     }},
+    {"an announcement without its flag",
+     [](Json::Value& state) {
+         state["lasting"]["sAncmtLst"] =
+             parseJsonText(R"([{"mainTitle": "Moon Festival"}])", "announcements");
+         return true;
+     }},
     {"a counter of the ledger that is a text",
      [](Json::Value& state) {
          state["lasting"]["friendMaxCount"] = "ten";
