@@ -48,6 +48,9 @@ protected:
         Driver::watchFrames([this] {
             if (m_alsoWatch) m_alsoWatch();
             if (!currentPlayer() || !isScreenAtRest()) return;  // a player acts on a screen at rest
+            const std::vector<gui::Form*> forms = drive::visibleForms();
+            if (std::ranges::none_of(forms, [](const gui::Form* form) { return showsAPointer(*form); }))
+                return;  // as through a battle, quickly
             const std::vector<drive::Sight> pointers = shownPointers();
             expectOneHandAtMost(pointers);
             expectPointersOnWhatCanBeDone(pointers);
@@ -347,6 +350,20 @@ protected:
         });
     }
 
+    /// Whether a pointer's picture shows on `node` or in it.
+    static bool showsAPointer(const engine::Node& node) {
+        if (!node.isVisible()) return false;
+        if (const auto* widget = dynamic_cast<const gui::Widget*>(&node)) {
+            const std::string& picture = widget->pictureName();
+            if (picture == "quest_hand.png" || picture == "quest_zhizhen.png" ||
+                picture == "quest_yindao.png" || picture == "quest_yindao_shang.png" ||
+                picture == "battle_duihuakuang.png")
+                return true;
+        }
+        return std::ranges::any_of(node.getChildren(),
+                                   [](const auto& child) { return showsAPointer(*child); });
+    }
+
     static bool isMissionBubble(const drive::Sight& sight) {
         return sight.picture == "battle_duihuakuang.png" && cardOf(sight.node) != nullptr;
     }
@@ -408,6 +425,7 @@ protected:
             const gui::Widget* taker = tapTakerAt(*touch);
             const gui::Form* own = formOf(pointer.node);
             const bool answers = taker && taker->isEnabled() && formOf(taker) == own && !isBackdrop(*taker);
+            if (answers) expectTheSameTakerAlongTheBob(*pointer.node, *taker);
             if (answers || !m_pointersOnNothing.insert({pointer.picture, step}).second) continue;
             const std::string below =
                 pointer.formsAbove > 0 && !forms.empty() ? ", below " + drive::className(*forms.front()) : "";
@@ -422,6 +440,27 @@ protected:
             shot("pointer-on-nothing-at-" + step);
         }
         expectNoWayOutBesideAReward();
+    }
+
+    /// All along its bob a pointer's tap reaches the control that it reached first: one whose tip leaves its
+    /// button at one end of the bob points at the next button there.
+    void expectTheSameTakerAlongTheBob(const engine::Node& pointer, const gui::Widget& taker) {
+        std::erase_if(m_takers, [](const PointerTaker& each) { return !each.pointer; });
+        const auto seen = std::ranges::find_if(
+            m_takers, [&pointer](const PointerTaker& each) { return each.pointer.get() == &pointer; });
+        if (seen == m_takers.end()) {
+            m_takers.push_back({&pointer, &taker});
+            return;
+        }
+        // What it reached has gone, as the rows of a list that was filled again.
+        if (!seen->taker) seen->taker = &taker;
+        if (seen->taker.get() == &taker || !m_pointersOnTwo.insert(&pointer).second) return;
+        ADD_FAILURE() << drive::className(pointer) << " at step " << tutorial::step()
+                      << " points along its bob at " << drive::className(*seen->taker) << " "
+                      << seen->taker->pictureName() << " and at " << drive::className(taker) << " "
+                      << taker.pictureName() << "\n"
+                      << dump();
+        shot("pointer-on-two-at-" + std::to_string(tutorial::step()));
     }
 
     /// The map's arrows over an open area, with their tips on the area's mark as the mark is drawn, all along
@@ -622,6 +661,13 @@ private:
     static constexpr float kBubbleSwing = 0.01f;
 
     std::vector<Vec2> m_formPlaces;
+    /// What a tap at each pointer's tip reached when it was first seen.
+    struct PointerTaker {
+        engine::Watch<const engine::Node> pointer;
+        engine::Watch<const gui::Widget> taker;
+    };
+    std::vector<PointerTaker> m_takers;
+    std::set<const engine::Node*> m_pointersOnTwo;
 
     std::function<void()> m_alsoWatch;
     std::set<int> m_stepsWithTwoHands;
