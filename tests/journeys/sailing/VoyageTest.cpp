@@ -209,7 +209,10 @@ TEST_F(SailingJourney, EachStepShowsTheExperienceAndSilverThatTheVoyageCounts) {
     ASSERT_GT(purse["value"].asInt(), 0);
     expectMessageText("A drifting purse! Silver +" + purse["value"].asString() + ".");
     EXPECT_EQ(thePlayer().queryInt("coin"), silverBefore + purse["value"].asInt());
-    expect(text("+" + purse["earnExp"].asString()).within(picture("all_EXP.png")));
+    // The figure stands clear of its label, beside it.
+    const engine::Rect gained =
+        expect(text("+" + purse["earnExp"].asString()).within(picture("all_EXP.png"))).box;
+    EXPECT_GE(gained.minX() - expect(picture("all_EXP.png")).box.maxX(), 4 * windowFitScale());
     wait(1.3);
     shot("purse");
     awaitStop();

@@ -1,3 +1,4 @@
+#include "Classes/entity/Adventurer.h"
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/EquipItem.h"
 #include "Classes/entity/Kitbag.h"
@@ -167,6 +168,41 @@ TEST_F(TeammateJourney, SwipesGoRoundTheTeamAndTheBag) {
     shot("locked-cells");
     swipe(&grid(), -300);
     EXPECT_EQ(grid().getCurPage(), 0);
+}
+
+// A teammate's words read at the size of their neighbours: the row under the portrait shrinks as a whole to
+// fit before the growth badge, and a long skill name takes two lines before it shrinks much.
+TEST_F(TeammateJourney, ThePanelsWordsKeepTheSizeOfTheirNeighbours) {
+    for (Teammate* teammate : team().teammates()) {
+        openBag(teammate);
+        SCOPED_TRACE(teammate->queryStr("name"));
+        const auto panel = drive::where("the shown panel", [this](const drive::Sight& sight) {
+            const auto* shownPanel = dynamic_cast<TeamPanel*>(sight.node);
+            return shownPanel && shownPanel->teammate() == shown();
+        });
+        const auto box = [this, &panel](const std::string& words) {
+            return expect(text(words).within(panel)).box;
+        };
+        const Rect occupation = box(Adventurer::getOcc(teammate->queryInt("occ")));
+        const Rect subOccupation = box(Adventurer::getSubOcc(teammate->queryInt("subOcc")));
+        const Rect might = box(tr("item7") + " " + std::to_string(teammate->queryInt("fValue")));
+        const Rect badge = expect(picture("all_chengzhang.png").within(panel)).box;
+        EXPECT_NEAR(subOccupation.size.height, occupation.size.height, 1);
+        EXPECT_NEAR(might.size.height, occupation.size.height, 1);
+        EXPECT_LE(occupation.maxX(), subOccupation.minX());
+        EXPECT_LE(subOccupation.maxX(), might.minX());
+        EXPECT_LE(might.maxX(), badge.minX());
+
+        const float valueHeight = box(std::to_string(teammate->queryInt("hp"))).size.height;
+        const std::string subOcc = std::to_string(teammate->queryInt("subOcc"));
+        for (const std::string& skill :
+             {json::asString(tables().skillBuff(), teammate->queryStr("stunt"), "name"),
+              json::asString(tables().subOcc(), subOcc, "skillName")}) {
+            EXPECT_GE(box(skill).size.height, 0.85f * valueHeight) << skill;
+        }
+        tap(picture("all_guanbianniu.png"));
+        expectGone(ofClass<TeammateInfoForm>());
+    }
 }
 
 TEST_F(TeammateJourney, PiecesGoOnAndOffByButtonAndByDrag) {

@@ -20,7 +20,9 @@ constexpr Placement kGlow = at(-3, 5).z(100);
 constexpr int kGlowTag = 101;
 
 constexpr int kCostZ = 2000;
-constexpr Placement kCostText = at(50, 10).anchor(kBottomLeft).z(1000);
+// The figure follows its icon, whatever the icon's width, this far to its right.
+constexpr float kCostGap = 8;
+constexpr float kCostRaise = 10;
 constexpr int kCostFontSize = 26;
 constexpr Vec2 kCostRise{0, 100};
 constexpr float kSecondsBetweenCosts = 0.5f;
@@ -92,7 +94,7 @@ void SailShip::tipAnima(int value, const std::string& icon, float delay) {
                          at(m_grid->getPosition()).z(kCostZ));
     const bool isGain = value > 0;
     addText(image, (isGain ? "+" : "") + std::to_string(value), {isGain ? "green_1" : "red_1", kCostFontSize},
-            kCostText);
+            at(image, 1, 0).offset(kCostGap, kCostRaise).anchor(kBottomLeft).z(1000));
     image->setOpacity(0);
     image->runAction(act::sequence(act::delay(delay), act::fadeIn(0.01f), act::moveBy(1, kCostRise),
                                    act::fadeOut(1), act::removeSelf()));

@@ -9,6 +9,7 @@
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/scene/teammate/TeammateInfoForm.h"
 #include "Classes/gui/widget/EquipBar.h"
 #include "Classes/gui/widget/ImageEx.h"
@@ -28,9 +29,16 @@ constexpr Size kExpBarSize{132, 30};
 constexpr int kExpBarInset = 3;
 constexpr float kPortraitScale = 0.8f;
 constexpr float kHintBlinkSeconds = 1.5f;
-// The room of the texts that can be long: the name before the head slot, and the words of the lower rows.
+// The room of the name before the head slot.
 constexpr float kNameRoom = 130;
-constexpr float kWordRoom = 88;
+// The row of words under the portrait runs from here to the growth badge, its words this far apart.
+constexpr float kWordsRowLeft = W * 0.04f;
+constexpr float kWordsGap = 10;
+// The values of the right column have this much room on either side of their middle, to the frame's edge, and
+// the height of a row.
+constexpr float kRightValueHalfRoom = 46;
+constexpr float kRowPitch = 44;
+constexpr int kSmallestFontSize = 14;
 
 constexpr const char* kFilledStar = "team_xingxing.png";
 constexpr const char* kEmptyStar = "team_xingxingdi.png";
@@ -60,10 +68,17 @@ int truncated(float value) {
 
 /// Shows `text` at `size`, or smaller where it would be wider than `width`.
 void fitText(FontText* widget, const std::string& text, int size, float width) {
-    constexpr int kSmallest = 14;
     widget->setFontSize(size);
     widget->setText(text);
-    while (widget->getWidth() > width && size > kSmallest) widget->setFontSize(--size);
+    while (widget->getWidth() > width && size > kSmallestFontSize) widget->setFontSize(--size);
+}
+
+/// Shows a value of the right column at the size of its neighbours, on two lines where one would shrink it
+/// much.
+void fitValue(FontText* widget, const std::string& text) {
+    widget->setFontSize(kValueFontSize);
+    widget->setText(text);
+    fitOnTwoLines(widget, {2 * kRightValueHalfRoom, kRowPitch});
 }
 
 std::string colourOf(const Teammate& teammate) {
@@ -149,10 +164,10 @@ void TeamPanel::buildRows() {
     m_occText = createFontText(p, "cyan_1");
     p.x = W * 0.33f;
     m_subOccText = createFontText(p, "cyan_1");
-    // Centred between the widest sub-occupation and the growth badge.
+    // Each showing lays the row out again from its words (layOutWordsRow).
     p.x = W * 0.6f;
     m_powerText = createText(p);
-    addImage(this, "all_chengzhang.png", at(truncated(W * 0.8f), truncated(p.y)).z(1));
+    m_growthBadge = addImage(this, "all_chengzhang.png", at(truncated(W * 0.8f), truncated(p.y)).z(1));
     m_growthText =
         addText(this, "1.08", {"green_1", kValueFontSize}, at(truncated(W * 0.9f), truncated(p.y - 3)).z(1));
     m_growthText->setMagicType(MAGIC_SHADOW);
@@ -255,19 +270,40 @@ void TeamPanel::updateAttribute() {
         text->setText(std::to_string(teammate.queryInt(key)));
         text->setKey(colour);
     }
-    fitText(m_stuntText, json::asString(tables().skillBuff(), teammate.queryStr("stunt"), "name"),
-            kValueFontSize, kWordRoom);
+    fitValue(m_stuntText, json::asString(tables().skillBuff(), teammate.queryStr("stunt"), "name"));
     m_powerText->setText(tr("item7") + " " + std::to_string(teammate.queryInt("fValue")));
     m_growthText->setText(formatTwoDecimals(teammate.queryFloat("totalRate")));
-    fitText(m_occText, tr("item253") + Adventurer::getOcc(teammate.queryInt("occ")), kValueFontSize,
-            kWordRoom);
-    fitText(m_subOccText, tr("item254") + Adventurer::getSubOcc(teammate.queryInt("subOcc")), kValueFontSize,
-            kWordRoom);
-    fitText(m_subOccSkillText,
-            json::asString(tables().subOcc(), std::to_string(teammate.queryInt("subOcc")), "skillName"),
-            kValueFontSize, kWordRoom);
+    m_occText->setText(tr("item253") + Adventurer::getOcc(teammate.queryInt("occ")));
+    m_subOccText->setText(tr("item254") + Adventurer::getSubOcc(teammate.queryInt("subOcc")));
+    layOutWordsRow();
+    fitValue(m_subOccSkillText,
+             json::asString(tables().subOcc(), std::to_string(teammate.queryInt("subOcc")), "skillName"));
     // Each panel reads the sub-occupations afresh.
     ConfigDataCenter::instance()->purgeSubOcc();
+}
+
+// The occupation, the sub-occupation and the might share one size, the largest at which they fit before the
+// growth badge, so that no word of the row stands smaller than the others.
+void TeamPanel::layOutWordsRow() {
+    FontText* const words[] = {m_occText, m_subOccText, m_powerText};
+    const float room =
+        m_growthBadge->getPositionX() - m_growthBadge->getWidth() / 2 - kWordsGap - kWordsRowLeft;
+    const auto rowWidth = [&words] {
+        float width = kWordsGap * (std::size(words) - 1);
+        for (const FontText* word : words) width += word->getWidth();
+        return width;
+    };
+    int size = kValueFontSize;
+    for (FontText* word : words) word->setFontSize(size);
+    while (rowWidth() > room && size > kSmallestFontSize) {
+        --size;
+        for (FontText* word : words) word->setFontSize(size);
+    }
+    float x = kWordsRowLeft;
+    for (FontText* word : words) {
+        place(word, at(x, word->getPositionY()).anchor(kLeft));
+        x += word->getWidth() + kWordsGap;
+    }
 }
 
 bool TeamPanel::isLevel(const std::string& equipmentId, std::string& reelItemId) const {

@@ -51,6 +51,7 @@ public:
     Teammate* teammate() const { return m_teammate; }
 
 private:
+    void layOutWordsRow();
     FontText* createText(engine::Vec2 point);
     FontText* createFontText(engine::Vec2 point, const std::string& fontKey);
     void buildHead();
@@ -83,6 +84,7 @@ private:
     FontText* m_subOccSkillText = nullptr;
     Slots m_equipBars{};
     FontText* m_growthText = nullptr;
+    gui::Widget* m_growthBadge = nullptr;
     engine::Watch<Teammate> m_teammate;
     engine::Watch<TeammateInfoForm> m_ownerForm;
 };
