@@ -254,6 +254,10 @@ void NewbieForm::onDelete() {
     for (DragNode& lifted : m_dragNodes) lifted.onDragToOrgin();
 }
 
+Vec2 NewbieForm::bubbleTip(POINT_DIRECTION side) {
+    return kBubblePoses[side].tip;
+}
+
 void NewbieForm::addDragNode(gui::Widget* widget, int zOrder) {
     m_dragNodes.emplace_back(widget).onDragToNode(this, zOrder);
 }
