@@ -24,8 +24,13 @@ Root* Desktop::getCurrentRoot() const {
 }
 
 void Desktop::pushRoot(Root* root, engine::Transition transition) {
+    Root* covered = getCurrentRoot();
     Director::instance().pushScene(root->scene(), transition);
     m_roots.emplace_back(root);
+    m_current = root;
+    // A box on the covered screen waits there for it, and must not hold back those of the new one.
+    if (auto* dialogs = AlertDialogManager::existingInstance(); dialogs && covered)
+        dialogs->setAside(covered);
     activate(root);
 }
 
@@ -70,6 +75,7 @@ void Desktop::popReleaseRoot() {
 
 void Desktop::uncoverTop(void* data) {
     m_current = m_roots.back().get();
+    if (auto* dialogs = AlertDialogManager::existingInstance()) dialogs->takeBack(m_current);
     if (const engine::Ptr<Form> top = m_current->getActiveForm()) top->onActive(data);
 }
 

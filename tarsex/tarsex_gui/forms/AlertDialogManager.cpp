@@ -32,6 +32,10 @@ void AlertDialogManager::popAlertDialog() {
     if (m_queue.empty()) return;
     const Entry popped = std::move(m_queue.front());
     m_queue.pop_front();
+    goOn();
+}
+
+void AlertDialogManager::goOn() {
     if (m_queue.empty()) {
         queueEmptyHandler()();
     } else {
@@ -40,7 +44,8 @@ void AlertDialogManager::popAlertDialog() {
 }
 
 void AlertDialogManager::forget(const DialogBase* dialog) {
-    // Only the shown dialog can die while it is queued: the queue owns the others.
+    // Only the shown dialog and those set aside can die while they are queued: the queue owns the others.
+    if (std::erase(m_setAside, dialog) != 0) return;
     if (dialog == current()) popAlertDialog();
 }
 
@@ -69,6 +74,32 @@ void AlertDialogManager::standOn(gui::Root* root) {
     root->addForm(shown.get());
 }
 
+void AlertDialogManager::setAside(gui::Root* covered) {
+    if (m_queue.empty() || m_queue.front().waiting || m_queue.front().dialog->getRoot() != covered) return;
+    m_setAside.push_back(m_queue.front().dialog);
+    m_queue.pop_front();
+    goOn();
+}
+
+void AlertDialogManager::takeBack(gui::Root* root) {
+    for (auto dialog = m_setAside.begin(); dialog != m_setAside.end();) {
+        if ((*dialog)->getRoot() != root) {
+            ++dialog;
+            continue;
+        }
+        if (m_queue.empty() || m_queue.front().waiting) {
+            // Still shown where it was.
+            m_queue.push_front({*dialog, nullptr});
+        } else {
+            // One shown meanwhile is answered first, as a failed request's that comes down from the screen
+            // above.
+            (*dialog)->hide();
+            m_queue.insert(std::next(m_queue.begin()), {*dialog, *dialog});
+        }
+        dialog = m_setAside.erase(dialog);
+    }
+}
+
 void AlertDialogManager::free() {
     if (!std::exchange(m_holding, false)) return;
     queueEmptyHandler()();
@@ -76,6 +107,9 @@ void AlertDialogManager::free() {
 }
 
 void AlertDialogManager::clear() {
+    for (DialogBase* dialog : std::exchange(m_setAside, {})) {
+        if (gui::Root* root = dialog->getRoot()) root->deleteForm(dialog);
+    }
     if (m_queue.empty()) return;
     const std::deque<Entry> dropped = std::exchange(m_queue, {});
     for (auto entry = dropped.rbegin(); entry != dropped.rend(); ++entry) {

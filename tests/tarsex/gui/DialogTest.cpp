@@ -93,6 +93,29 @@ TEST_F(DialogTest, AnAnswerThatOpensAScreenLeavesTheKeysOfBothWorking) {
     EXPECT_TRUE(Desktop::currentRoot()->getIsMenuPause());
 }
 
+// A screen opened over a dialog without answering it, as a way to sea over an announcement that its harbour
+// has just shown: the screen's own dialogs come up, and the first one waits on its screen for its return.
+TEST_F(DialogTest, ADialogOnACoveredScreenWaitsThereAndHoldsBackNoneOfTheScreenAbove) {
+    const Question* below = ask("below");
+    desktop().pushRoot(engine::create<Root>());
+    step();
+    takeEvents();
+    ask("above");
+    ask("next");
+    step();
+    tap(kYes);
+    tap(kNo);
+    EXPECT_THAT(takeEvents(), ElementsAre("above yes", "next no", "empty"));
+
+    desktop().popRoot();
+    step();
+    EXPECT_EQ(m_root->getActiveForm(), below);
+    EXPECT_TRUE(below->isVisible());
+    EXPECT_FALSE(m_root->getIsMenuPause());
+    tap(kYes);
+    EXPECT_THAT(takeEvents(), ElementsAre("below yes", "empty"));
+}
+
 TEST_F(DialogTest, KeptDialogsOutliveTheirScreenAndComeUpWhenFreed) {
     queue().free();
     EXPECT_THAT(takeEvents(), IsEmpty());
