@@ -181,8 +181,7 @@ void Warehouse::purchaseSECallBack(bool ok, const Json::Value& reply) {
         // An offer that has gone meanwhile is refused as the other purchases are.
         if (refused(reply, "fail", "recharge7") || refused(reply, "kitbagFull", "shop10")) return;
         gui::showTipID("shop08");
-        const auto offer = m_shipEquipShop.find(json::asString(reply, "shopItemID"));
-        if (offer != m_shipEquipShop.end()) offer->second->m_sold = true;
+        if (ShopShipEquip* offer = shipEquipOffer(json::asString(reply, "shopItemID"))) offer->m_sold = true;
         bag().addItems(json::at(reply, "goodsList"));
     }
     GBEvent::instance()->fire(GBE_ITEM_PURCHASED, ok);
@@ -206,9 +205,11 @@ void Warehouse::onRefreshSESCallBack(bool ok, const Json::Value& reply) {
     m_freeRefreshTimes = json::asInt(reply, "freeRreshTime");
     setTradeLevel(json::asInt(reply, "tradeLevel"));
 
+    // In the server's order, which is the windows': ids that count past 9 sort otherwise.
     clearShipEquipShopList();
     for (const Json::Value& offer : json::at(reply, "seInfo")) {
-        m_shipEquipShop.emplace(json::asString(offer, "shopItemID"), std::make_unique<ShopShipEquip>(offer));
+        if (!shipEquipOffer(json::asString(offer, "shopItemID")))
+            m_shipEquipShop.push_back(std::make_unique<ShopShipEquip>(offer));
     }
     GBEvent::instance()->fire(
         GBE_SHIP_EQUIP_SHOP_REFRESHED,
@@ -228,6 +229,13 @@ void Warehouse::setTradeLevel(int level) {
 
 void Warehouse::clearShipEquipShopList() {
     m_shipEquipShop.clear();
+}
+
+ShopShipEquip* Warehouse::shipEquipOffer(const std::string& shopItemID) const {
+    const auto found = std::ranges::find_if(m_shipEquipShop, [&shopItemID](const auto& offer) {
+        return offer->queryStr("shopItemID") == shopItemID;
+    });
+    return found != m_shipEquipShop.end() ? found->get() : nullptr;
 }
 
 void Warehouse::updateRestRefreshTime(int seconds) {

@@ -4,9 +4,9 @@
 #include <json/forwards.h>
 
 #include <ctime>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Callback.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
@@ -48,6 +48,8 @@ public:
     /// The stored countdown, less the time that has passed since.
     int calRestRefreshTime();
     void clearShipEquipShopList();
+    /// The merchant's offer of this "shopItemID", or null.
+    ShopShipEquip* shipEquipOffer(const std::string& shopItemID) const;
 
     /// Returns whether the purchase was sent: a short purse offers to recharge instead. A sent purchase
     /// fires GBE_ITEM_PURCHASED with whether it worked, also when the server refuses it or the request fails,
@@ -82,7 +84,8 @@ public:
     int m_tradeVolume = 0;
     int m_tradeVolumeMax = 0;  ///< the volume that reaches the next trade level
     int m_freeRefreshTimes = 2;
-    std::map<std::string, std::unique_ptr<ShopShipEquip>> m_shipEquipShop;  ///< by "shopItemID"
+    /// The merchant's offers in the order of its windows, as the server lists them.
+    std::vector<std::unique_ptr<ShopShipEquip>> m_shipEquipShop;
     int m_restRefreshTime = 0;
     std::time_t m_restRefreshStamp = 0;  ///< when `m_restRefreshTime` was stored; 0 for never
     int m_wareUseCount;

@@ -170,11 +170,12 @@ Json::Value newOffer(Json::Value& shop, const std::string& resId) {
     return object({{"shopItemID", "se" + std::to_string(serial.get())}, {"resID", resId}, {"sold", false}});
 }
 
-/// A stock fetched before the lesson began can lack the gun: the lesson finds it in the first window all the
-/// same.
+/// A stock fetched before the lesson began can lack the gun, and one whose gun was bought and then sold
+/// before it was mounted has it sold: the lesson finds it in the first window all the same.
 void putFirstGunFirst(Command& command, Json::Value& shop) {
     Json::Value& offers = shop["offers"];
-    if (offers.empty() || offers[0]["resID"] == kFirstOffer || !lessonWaitsForFirstGun(command)) return;
+    if (offers.empty() || !lessonWaitsForFirstGun(command)) return;
+    if (offers[0]["resID"] == kFirstOffer && !offers[0]["sold"].asBool()) return;
     offers[0] = newOffer(shop, kFirstOffer);
 }
 

@@ -196,7 +196,7 @@ TEST_F(WarehouseTest, TheShipEquipmentShop) {
                          all(windowOpened(false),
                              [] {
                                  EXPECT_EQ(warehouse().m_shipEquipShop.size(), 1u);
-                                 EXPECT_EQ(warehouse().m_shipEquipShop.at("s1")->m_name, "Sail");
+                                 EXPECT_EQ(warehouse().shipEquipOffer("s1")->m_name, "Sail");
                                  EXPECT_EQ(warehouse().calRestRefreshTime(), 90);
                                  EXPECT_EQ(warehouse().m_freeRefreshTimes, 1);
                              }),
@@ -218,7 +218,7 @@ TEST_F(WarehouseTest, TheShipEquipmentShop) {
                          "{'shopItemID': 's1', 'goodsList': [" + item("sail", 1) + "]}",
                          {tip("shop08"), GBE_ITEM_PURCHASED},
                          all(bagIs("2*rum@0 3*key@1 sail@0 sail@1"),
-                             [] { EXPECT_TRUE(warehouse().m_shipEquipShop.at("s1")->m_sold); }),
+                             [] { EXPECT_TRUE(warehouse().shipEquipOffer("s1")->m_sold); }),
                          {GBE_ITEM_PURCHASED}},
                         {buy,
                          "shopping count=1 goodsID=sail shopItemID=s1",
@@ -231,7 +231,7 @@ TEST_F(WarehouseTest, TheShipEquipmentShop) {
                          "shopping count=1 goodsID=sail shopItemID=s1",
                          "{'shopItemID': 's1', 'fail': 1}",
                          {tip("recharge7")},
-                         [] { EXPECT_FALSE(warehouse().m_shipEquipShop.at("s1")->m_sold); },
+                         [] { EXPECT_FALSE(warehouse().shipEquipOffer("s1")->m_sold); },
                          {GBE_ITEM_PURCHASED}},
                     });
 }

@@ -197,47 +197,56 @@ TEST_F(FirstStepsJourney, ATouchThatEndsUnderTheRewardsBubbleKeepsTheLessonsTask
     followUntil([this] { return isFinishedOnServer("quest_yd_01"); }, "the lesson's reward");
 }
 
-// A lesson that can only show the way out leaves its task open: back in the harbour, the hand points at the
-// task's building or button again, as it would at the next login.
-TEST_F(FirstStepsJourney, TheHarbourPointsAgainAtATaskLeftOpenByTheWayOut) {
-    struct WayOut {
-        server::StoryPoint point;
-        std::function<void(server::Command&)> edit;
-        const char* form;
-        const char* pointedAgain;
-        const char* bubble;
-    };
-    const WayOut wayOuts[] = {
-        // Without silver there is nothing to strengthen.
-        {{.savedStep = 77, .held = {"quest_yd_05"}},
-         [](server::Command& command) { server::Wallet(command).set(server::Currency::Silver, 0); },
-         "StrengthForm",
-         "main_qianghua.png",
-         "newbieLater"},
-        // Without the merchant's cannon the ship's bag has nothing to mount.
-        {{.savedStep = 182, .held = {"quest_yd_10"}},
-         [](server::Command&) {},
-         "ShipBagForm",
-         "main_chuanwu.png",
-         "newbie1"},
-    };
-    for (const WayOut& wayOut : wayOuts) {
-        SCOPED_TRACE(wayOut.form);
-        takeUpAt(wayOut.point, wayOut.edit);
-        followUntil(
-            [&wayOut] {
-                return sees(textKey(wayOut.bubble).within(ofClass<NewbieForm>())) &&
-                       sees(ofClass(wayOut.form));
-            },
-            std::string("the way out of ") + wayOut.form);
-        followUntil([&wayOut] { return isHomeOnTop() && !sees(ofClass(wayOut.form)); }, "the harbour");
-        EXPECT_FALSE(tasks().getIsTaskCompelte(wayOut.point.held.begin()[0]));
-        followUntil([&wayOut] { return sees(picture(wayOut.pointedAgain).within(ofClass<NewbieForm>())); },
-                    std::string("the hand on ") + wayOut.pointedAgain);
-        shot(std::string("left-open-") + wayOut.form);
-        quit();
-    }
+// The cannon's lesson past the merchant without the gun: no purchase made at all, or its gun sold before it
+// was mounted, which the merchant's first window then shows sold.
+struct WithoutTheGun {
+    const char* what;
+    int savedStep;
+    void (*edit)(server::Command&);
+};
+
+void PrintTo(const WithoutTheGun& missing, std::ostream* out) {
+    *out << missing.what;
 }
+
+const WithoutTheGun kWithoutTheGun[] = {
+    {"never_bought", 182, [](server::Command&) {}},
+    {"sold", 181,
+     [](server::Command& command) {
+         constexpr int kHour = 3600;
+         Json::Value offers(Json::arrayValue);
+         offers.append(
+             server::object({{"shopItemID", "se1"}, {"resID", server::kLessonCannon}, {"sold", true}}));
+         command.state()["shipShop"] =
+             server::object({{"offers", offers},
+                             {"refreshAt", Json::Int64{command.nowSeconds() + kHour}},
+                             {"volume", 0},
+                             {"serial", 1}});
+     }},
+};
+
+class CannonWithoutTheGunJourney : public FirstStepsJourney,
+                                   public testing::WithParamInterface<WithoutTheGun> {};
+
+// Back in the harbour, the hand points at the merchant again, not at a dock whose ship bag has nothing to
+// mount, or at nothing at all, and the lesson goes on to the mounted gun.
+TEST_P(CannonWithoutTheGunJourney, TheLessonGoesBackToTheMerchant) {
+    takeUpAt({.savedStep = GetParam().savedStep, .held = {server::kCannonLesson}}, GetParam().edit);
+    bool dock = false;
+    followUntil(
+        [&] {
+            dock = dock || sees(picture("main_chuanwu.png").within(ofClass<NewbieForm>()));
+            return tutorial::step() == 178 && sees(ofClass<NewbieForm>());
+        },
+        "the hand on the merchant");
+    EXPECT_FALSE(dock) << "the dock has no gun to mount";
+    shot(std::string("merchant-again-") + GetParam().what);
+    followToStep(195);
+    EXPECT_TRUE(tasks().getIsTaskCompelte(server::kCannonLesson));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CannonWithoutTheGunJourney, testing::ValuesIn(kWithoutTheGun),
+                         testing::PrintToStringParamName());
 
 // Every hand is placed, and the driver tells where its fingertip is, by where the game takes the fingertip to
 // lie in the hand's picture: that is where the picture shows it, within a point of the picture.

@@ -186,6 +186,18 @@ TEST_F(FirstStepsJourney, TheSailorsLessonWithNobodyToSeatWaits) {
     followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_12"); }, "a sailor at the helm");
 }
 
+// The merchant restocked so often before the lesson that the ids of its offers count past nine: its windows
+// keep the order in which it lists them, with the gun first, and the lesson buys the gun.
+TEST_F(FirstStepsJourney, TheMerchantsLessonBuysTheGunFromAStockWhoseIdsCountPastNine) {
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}}, [](server::Command& command) {
+        command.state()["shipShop"] = server::object(
+            {{"offers", Json::Value(Json::arrayValue)}, {"refreshAt", 0}, {"volume", 0}, {"serial", 8}});
+    });
+    followToStep(195);
+    EXPECT_EQ(lastRequest("shopping").params.at("shopItemID"), "se9");
+    EXPECT_TRUE(tasks().getIsTaskCompelte("quest_yd_10"));
+}
+
 // A hero already at the tables makes the senior refresh ask first; the refresh that the answer sends lets go
 // of the lesson's button as a plain one does, and the lesson goes on with the new list.
 TEST_F(FirstStepsJourney, ThePubsLessonGoesOnAfterTheQuestionBeforeARefresh) {

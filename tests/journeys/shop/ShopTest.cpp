@@ -387,7 +387,7 @@ TEST_F(ShopJourney, AWindowThatARefreshOpensLeavesNoOfferBehindInTheCellsThatGet
     reply["tradeVolumeMax"] = warehouse().m_tradeVolumeMax;
     reply["refreshTime"] = 7200;
     reply["freeRreshTime"] = 1;
-    reply["seInfo"].append(warehouse().m_shipEquipShop.begin()->second->m_json);
+    reply["seInfo"].append(warehouse().m_shipEquipShop.front()->m_json);
     answerNext("shipShopInfo", Json::writeString(Json::StreamWriterBuilder(), reply));
     tap(picture("all_mianfei.png"));
     expect(text("(1)"));

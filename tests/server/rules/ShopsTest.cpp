@@ -170,6 +170,31 @@ TEST_F(ShopsTest, TheLessonFindsTheCannonFirstAlsoInAStockFetchedBeforeIt) {
     EXPECT_EQ(shop["seInfo"][0]["sold"], false);
 }
 
+// The cannon bought and sold again before the lesson mounted it: its window offers another.
+TEST_F(ShopsTest, TheLessonFindsTheCannonFirstAgainOnceTheBoughtOneIsSold) {
+    playBeginner();
+    apply([](Command& command) { Tasks(command).give("quest_yd_10"); });
+    const Json::Value first = send("shipShopInfo", {{"type", "0"}})["seInfo"][0];
+    ASSERT_EQ(first["resID"], "shipeq_cannon_02");
+    const Json::Value bought = send("shopping", {{"goodsID", first["itemID"].asString()},
+                                                 {"shopItemID", first["shopItemID"].asString()},
+                                                 {"count", "1"}});
+    ASSERT_EQ(ack(bought), protocol::ACK_OK) << bought["reason"];
+    EXPECT_EQ(send("shipShopInfo", {{"type", "0"}})["seInfo"][0]["sold"], true)
+        << "the cannon is the player's";
+
+    apply([](Command& command) {
+        Bag bag = Bag::holding(command, "shipeq_cannon_02");
+        for (const Item& item : bag.items()) {
+            if (item.resId() == "shipeq_cannon_02") bag.remove(item.toJson()["pos"].asInt());
+        }
+    });
+    const Json::Value again = send("shipShopInfo", {{"type", "0"}})["seInfo"][0];
+    EXPECT_EQ(again["resID"], "shipeq_cannon_02");
+    EXPECT_EQ(again["sold"], false);
+    EXPECT_NE(again["shopItemID"], first["shopItemID"]);
+}
+
 TEST_F(ShopsTest, RefreshesAreFreeTwiceADayThenCostGoldAndTheCountdownRestocks) {
     playBeginner();
     const std::string firstId = send("shipShopInfo", {{"type", "0"}})["seInfo"][0]["shopItemID"].asString();

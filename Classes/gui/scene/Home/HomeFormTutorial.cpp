@@ -26,8 +26,10 @@ constexpr int kFormationPulseTag = 111;
 constexpr int kStepForgeLeft = 81;
 // Where the bag's lesson has put the kit's gear on.
 constexpr int kStepDressed = 105;
-// The cannon's lesson from the light on the merchant to the dock after the purchase.
+// The cannon's lesson from the light on the merchant, through the merchant's own steps from its first window
+// on, to the dock after the purchase.
 constexpr int kStepLightMerchant = 176;
+constexpr int kStepMerchantsWindow = 179;
 constexpr int kStepAfterMerchant = 182;
 constexpr char kLessonCannon[] = "shipeq_cannon_02";
 constexpr int kStepShipBagLeft = 187;
@@ -269,7 +271,14 @@ void HomeForm::onNewbieTask9() {
 // The first cannon.
 void HomeForm::onNewbieTask11() {
     takeUpIfLeftOpen(kStepShipBagLeft, "quest_yd_10");
-    resumeFrom(thePlayer().m_kitbag->getShipEquipNumofLevel0(kLessonCannon) != 0 ? 182 : 170);
+    const bool hasCopy = thePlayer().m_kitbag->getShipEquipNumofLevel0(kLessonCannon) != 0;
+    resumeFrom(hasCopy ? kStepAfterMerchant : 170);
+    // Past the merchant's first window without the gun, its purchase refused or the gun sold since, the
+    // lesson goes back to the merchant, instead of a harbour that guides nothing or a dock with nothing to
+    // mount.
+    if (!hasCopy && stepIsWithin(kStepMerchantsWindow, kStepAfterMerchant) &&
+        !tasks().getIsTaskCompelte("quest_yd_10"))
+        setStep(kStepLightMerchant);
     // Prestige spent first, at the pub say, leaves the merchant's cannon out of reach: the lesson waits with
     // the harbour free, rather than showing the way to a purchase that would be refused, until the player has
     // earned enough or has the gun by another way.

@@ -155,7 +155,7 @@ void ShipEquipShopForm::refreshShipEquipShopView(bool windowOpened) {
     for (int i = 0; i < m_openWindows && i < std::ssize(m_cells); ++i) {
         Hangar& cell = *m_cells[i];
         if (offer != shop.m_shipEquipShop.end()) {
-            ShopShipEquip& ware = *(offer++)->second;
+            ShopShipEquip& ware = **(offer++);
             cell.setItem(&ware);
             if (ware.m_sold) cell.setState(HANGARSTATE_EXCHANGED);
         } else if (windowOpened && cell.state() == HANGARSTATE_LOCKED) {
