@@ -6,7 +6,27 @@
 #include "Classes/entity/Player.h"
 #include "Classes/entity/ReplyValues.h"
 #include "Classes/entity/Team.h"
+#include "Classes/entity/Teammate.h"
 #include "tarsex/serializers/JsonAccess.h"
+
+namespace {
+
+constexpr int kSlots = 4;
+
+}  // namespace
+
+bool Strength::canStrengthen(const EquipItem* piece) {
+    const Player& player = thePlayer();
+    return piece && piece->queryInt("upLevel") < player.level() &&
+           piece->queryInt("upCoin") <= player.queryInt("coin");
+}
+
+int Strength::strengthenableSlot(const Teammate& teammate) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (canStrengthen(teammate.getEquipItem(ITEM_TYPE_WEAPON + slot))) return slot;
+    }
+    return -1;
+}
 
 bool Strength::onStrength(const std::string& pID, const std::string& eID, int type) {
     CommandParams params{{"pID", pID}, {"eID", eID}};

@@ -8,10 +8,12 @@
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "server/model/Bag.h"
+#include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
 #include "server/model/Formation.h"
 #include "server/model/Teammate.h"
+#include "server/model/Wallet.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -22,6 +24,25 @@ void dropAll(server::Command& command, const std::string& resId) {
         server::Bag bag(command, kind);
         for (const server::Item& item : bag.items()) {
             if (item.resId() == resId) bag.remove(item.toJson()["pos"].asInt());
+        }
+    }
+}
+
+/// Takes the strengthening lesson up where it points at the forge, the team as dressed as a story point after
+/// the bag's lesson leaves it.
+void atTheForge(server::Command& command) {
+    server::Ledger::lasting(command)["clientSet"]["newbieStep"] = "77";
+}
+
+/// Raises every piece that the crew wears to the captain's level, the highest that the forge allows.
+void strengthenedToTheCaptainsLevel(server::Command& command) {
+    const int level = server::Captain(command).level();
+    for (server::Teammate mate : server::Crew(command).all()) {
+        for (const server::ItemType slot : server::Teammate::kSlots) {
+            if (auto piece = mate.takeOff(slot)) {
+                piece->upLevel = level;
+                mate.wear(*piece);
+            }
         }
     }
 }
@@ -114,32 +135,27 @@ TEST_F(OtherOrderJourney, AStrengtheningLessonOfAnUndressedCrewTakesTheBagsLesso
     shot("dressed-then-strengthened");
 }
 
-// Every piece of gear sold, worn or in the bag: nothing is left to strengthen, nor for the bag's lesson to
-// put on. The guide goes on to the second mission instead of handing the player between the forge and the
-// bag.
-TEST_F(OtherOrderJourney, WithoutAnyGearTheLessonsGoOnToTheSecondMission) {
-    takeUpAt({.savedStep = 77, .held = {"quest_yd_04", "quest_yd_05"}}, [](server::Command& command) {
-        server::Bag bag(command);
-        for (const server::Item& item : bag.items()) {
-            if (item.isEquipment()) bag.remove(item.toJson()["pos"].asInt());
-        }
-        for (server::Teammate mate : server::Crew(command).all()) {
-            for (const server::ItemType slot : server::Teammate::kSlots) mate.takeOff(slot);
-        }
-    });
-    bool forge = false;
-    bool bag = false;
-    followUntil(
-        [&] {
-            forge = forge || sees(ofClass<StrengthForm>());
-            bag = bag || sees(ofClass("TeammateInfoForm"));
-            return sees(ofClass("BattleForm"));
-        },
-        "the second mission's battle");
-    EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage01_2");
-    EXPECT_FALSE(forge) << "the forge has nothing to strengthen";
-    EXPECT_FALSE(bag) << "the bag has nothing to put on";
-    EXPECT_TRUE(requests("upEquip").empty());
+// The weapon that the bag's lesson put on has been strengthened to the captain's level already, the coat not:
+// the forge's lesson strengthens the coat instead of showing its way out over a weapon that can go no higher.
+TEST_F(OtherOrderJourney, TheStrengtheningLessonStrengthensAPieceThatCanGoHigher) {
+    std::string coat;
+    takeUpAt({.savedStep = server::kStepDressed, .held = {"quest_yd_04", "quest_yd_05"}},
+             [&coat](server::Command& command) {
+                 atTheForge(command);
+                 const int level = server::Captain(command).level();
+                 server::Teammate first = server::Formation(command).members().front().teammate;
+                 auto weapon = first.takeOff(server::ItemType::Weapon);
+                 ASSERT_TRUE(weapon.has_value());
+                 weapon->upLevel = level;
+                 first.wear(*weapon);
+                 if (!first.equipment(server::ItemType::Coat))
+                     first.wear(server::Item::create(command, "yffj_01"));
+                 coat = first.equipment(server::ItemType::Coat)->id();
+             });
+    followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_05"); }, "a strengthened piece");
+    EXPECT_EQ(lastRequest("upEquip").params.at("eID"), coat);
+    EXPECT_FALSE(sees(textKey("newbieLater")));
+    shot("strengthened-the-coat");
 }
 
 // The second mission won and claimed while its rematch's strengthening was still open, and the gear taken off
@@ -243,5 +259,71 @@ TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCannonWasTakenOffGoesOnToTheSailor
     EXPECT_TRUE(isFinishedOnServer("quest_yd_12"));
     EXPECT_TRUE(requests("upShipEquip").empty());
 }
+
+/// What the player has done to the role before the strengthening lesson, so that the forge has nothing to
+/// strengthen.
+struct NothingToStrengthen {
+    const char* what;
+    server::StoryPoint point;
+    void (*edit)(server::Command&);
+};
+
+void PrintTo(const NothingToStrengthen& lack, std::ostream* out) {
+    *out << lack.what;
+}
+
+const NothingToStrengthen kNothingToStrengthen[] = {
+    // Every piece of gear sold, worn or in the bag: the bag's lesson has nothing to put on either.
+    {"no_gear",
+     {.savedStep = 77, .held = {"quest_yd_04", "quest_yd_05"}},
+     [](server::Command& command) {
+         server::Bag bag(command);
+         for (const server::Item& item : bag.items()) {
+             if (item.isEquipment()) bag.remove(item.toJson()["pos"].asInt());
+         }
+         for (server::Teammate mate : server::Crew(command).all()) {
+             for (const server::ItemType slot : server::Teammate::kSlots) mate.takeOff(slot);
+         }
+     }},
+    // The silver spent before the forge's lesson: no level can be paid for until a reward brings more.
+    {"no_silver",
+     {.savedStep = server::kStepDressed, .held = {"quest_yd_04", "quest_yd_05"}},
+     [](server::Command& command) {
+         atTheForge(command);
+         server::Wallet(command).set(server::Currency::Silver, 0);
+     }},
+    // What is worn has been strengthened as far as the captain's level allows.
+    {"all_at_the_captains_level",
+     {.savedStep = server::kStepDressed, .held = {"quest_yd_04", "quest_yd_05"}},
+     [](server::Command& command) {
+         atTheForge(command);
+         strengthenedToTheCaptainsLevel(command);
+     }},
+};
+
+class NothingToStrengthenJourney : public OtherOrderJourney,
+                                   public testing::WithParamInterface<NothingToStrengthen> {};
+
+// The guide goes on to the second mission instead of handing the player round the forge's way out or between
+// the forge and the bag.
+TEST_P(NothingToStrengthenJourney, TheLessonsGoOnToTheSecondMission) {
+    takeUpAt(GetParam().point, GetParam().edit);
+    bool forge = false;
+    bool bag = false;
+    followUntil(
+        [&] {
+            forge = forge || sees(ofClass<StrengthForm>());
+            bag = bag || sees(ofClass("TeammateInfoForm"));
+            return sees(ofClass("BattleForm"));
+        },
+        "the second mission's battle");
+    EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage01_2");
+    EXPECT_FALSE(forge) << "the forge has nothing to strengthen";
+    EXPECT_FALSE(bag) << "the bag has nothing to put on";
+    EXPECT_TRUE(requests("upEquip").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, NothingToStrengthenJourney, testing::ValuesIn(kNothingToStrengthen),
+                         testing::PrintToStringParamName());
 
 }  // namespace

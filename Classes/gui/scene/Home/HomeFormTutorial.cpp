@@ -9,6 +9,7 @@
 #include "Classes/entity/Dock/Ship.h"
 #include "Classes/entity/Dock/ShipEquip.h"
 #include "Classes/entity/Kitbag.h"
+#include "Classes/entity/Strength.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
@@ -70,6 +71,13 @@ void resumeFrom(int first) {
 bool isAnyoneDressed() {
     return std::ranges::any_of(thePlayer().currentTeam().teammates(),
                                [](const Teammate* teammate) { return teammate->getEquipItemSize() > 0; });
+}
+
+/// Whether the forge could strengthen a piece that anyone of the crew wears, as its lesson asks.
+bool isAnythingToStrengthen() {
+    return std::ranges::any_of(thePlayer().currentTeam().teammates(), [](const Teammate* teammate) {
+        return Strength::strengthenableSlot(*teammate) >= 0;
+    });
 }
 
 /// A lesson whose way out has been taken with its task still open goes on as at the next login, from the
@@ -136,10 +144,13 @@ bool isOutOfReach(const char* task) {
     const int standing = std::max(tutorial::step(), tasks().getClientSetNewbieStep());
     if (std::string_view(task) == "quest_yd_05") {
         if (standing > kStepLastOfTheBagsLesson) return true;
+        if (tasks().getIsTaskCompelte(task)) return false;
         // Nobody wears a piece for the forge, and the bag's lesson cannot put one on: the bag holds none of
         // the kit, or that lesson's task has been claimed.
-        return !tasks().getIsTaskCompelte(task) && !isAnyoneDressed() &&
-               (tutorial::firstKitCell() < 0 || !tasks().getTask("quest_yd_04"));
+        if (!isAnyoneDressed()) return tutorial::firstKitCell() < 0 || !tasks().getTask("quest_yd_04");
+        // What is worn is at the captain's level already, or its next level costs more silver than is left:
+        // the forge's lesson waits for the level or the silver that the next lessons bring.
+        return !isAnythingToStrengthen();
     }
     if (std::string_view(task) == "quest_yd_12") {
         // With one fitting done and a sailor to post, the sailors' part takes over from anywhere.

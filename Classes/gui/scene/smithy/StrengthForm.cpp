@@ -163,11 +163,10 @@ void StrengthForm::buildSlots() {
 void StrengthForm::entry() {
     WoodForm::entry();
     if (!thePlayer().getIsNewbie() || tutorial::step() != kStepStrengthen) return;
-    // The teammate whom the lesson dressed may have been dismissed, or have taken the piece off: the lesson
-    // goes on with one who wears something, and shows the way out where nobody does.
-    if (!panelItem()) {
-        if (Teammate* wearer = firstWearer()) setSelectTeammate(wearer);
-    }
+    // The teammate whom the lesson dressed may have been dismissed, have taken the piece off, or have it at
+    // the captain's level already: the lesson goes on with a piece that can be strengthened, and shows the
+    // way out where none can.
+    if (!canStrengthen()) chooseStrengthenablePiece();
     onNewbieTask();
 }
 
@@ -198,8 +197,7 @@ void StrengthForm::onNewbieTask() {
 // A piece already at the captain's level, or one that the silver no longer pays for, leaves nothing to
 // strengthen: the lesson shows the way out instead of a hand on a button that does nothing.
 bool StrengthForm::canStrengthen() const {
-    const EquipItem* item = panelItem();
-    return m_stgBtn->isEnabled() && item && item->queryInt("upCoin") <= thePlayer().queryInt("coin");
+    return m_stgBtn->isEnabled() && Strength::canStrengthen(panelItem());
 }
 
 void StrengthForm::showTheWayOut() {

@@ -52,6 +52,10 @@ private:
     void onHeadClick(BaseObject* sender, const vek::EventArg& arg);
     void setEquipItem(Teammate* teammate);
     void onEquipBarClick(BaseObject* sender, const vek::EventArg& arg);
+    /// Shows the piece in this slot of the chosen teammate on the panel, if it holds one.
+    void choosePiece(int slot);
+    /// Chooses the first piece of the strip that can be strengthened now, or else the first who wears one.
+    void chooseStrengthenablePiece();
     void setEquipHide();
     static bool isPutonEquip(const Teammate* teammate);
     /// The first of the strip who wears a piece, or null.

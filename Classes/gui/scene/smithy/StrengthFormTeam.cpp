@@ -3,6 +3,7 @@
 
 #include "Classes/entity/Adventurer.h"
 #include "Classes/entity/EquipItem.h"
+#include "Classes/entity/Strength.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
@@ -154,12 +155,16 @@ void StrengthForm::setEquipItem(Teammate* teammate) {
 void StrengthForm::onEquipBarClick(BaseObject* sender, const vek::EventArg&) {
     if (m_busy) return;
     const auto found = std::ranges::find(m_equipBars, sender);
-    if (found == m_equipBars.end()) return;
-    const auto* item = dynamic_cast<const EquipItem*>((*found)->getItem());
+    if (found != m_equipBars.end()) choosePiece(static_cast<int>(found - m_equipBars.begin()));
+}
+
+void StrengthForm::choosePiece(int slot) {
+    const EquipBar* bar = m_equipBars[slot];
+    const auto* item = dynamic_cast<const EquipItem*>(bar->getItem());
     if (!item) return;
-    place(m_selectFrame, at(whole((*found)->getPosition() - Vec2{0, 10})).visible(true));
+    place(m_selectFrame, at(whole(bar->getPosition() - Vec2{0, 10})).visible(true));
     m_selectedEquipBar->setEquipItem(item);
-    m_selectedSlot = static_cast<int>(found - m_equipBars.begin());
+    m_selectedSlot = slot;
     setEquipPlanel(item);
 }
 
@@ -189,6 +194,18 @@ Teammate* StrengthForm::firstWearer() {
     const std::vector<Teammate*> team = sortedTeam();
     const auto found = std::ranges::find_if(team, isPutonEquip);
     return found != team.end() ? *found : nullptr;
+}
+
+void StrengthForm::chooseStrengthenablePiece() {
+    for (Teammate* teammate : sortedTeam()) {
+        if (const int slot = Strength::strengthenableSlot(*teammate); slot >= 0) {
+            setSelectTeammate(teammate);
+            return choosePiece(slot);
+        }
+    }
+    if (!panelItem()) {
+        if (Teammate* wearer = firstWearer()) setSelectTeammate(wearer);
+    }
 }
 
 void StrengthForm::onItemMoved(BaseObject*, const gui::SCHideArg& arg) {
