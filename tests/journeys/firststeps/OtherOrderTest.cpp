@@ -213,6 +213,25 @@ TEST_F(OtherOrderJourney, AHarbourHandWhoseLessonWasDoneElsewhereGoesWithItsTap)
     shot("bag-done-elsewhere");
 }
 
+// A hero recruited at the pub by the player's own refresh before the senior pub's lesson came: the lesson
+// goes on with the formation's hint on the hero who waits on the bench, and the reward, instead of sending
+// the player through another senior refresh and recruit.
+TEST_F(OtherOrderJourney, AHeroRecruitedBeforeThePubsLessonGoesOnToItsReward) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}, .process = 1}, [](server::Command& command) {
+        server::Crew(command).recruit(server::Teammate::roll(command, server::kBenchedHero));
+    });
+    bool pub = false;
+    followUntil(
+        [&] {
+            pub = pub || sees(ofClass<PubForm>());
+            return isFinishedOnServer("quest_yd_06");
+        },
+        "the hero's reward");
+    EXPECT_FALSE(pub) << "the pub's lesson came round for a hero who is recruited";
+    EXPECT_TRUE(requests("recruit").empty());
+    EXPECT_TRUE(holds("quest_yd_09"));
+}
+
 // The formation's lesson seats a teammate from the bench. One dismissed from it leaves nobody to seat: the
 // hand carries a seated teammate to the free seat instead, and the lesson ends with the changed formation.
 TEST_F(OtherOrderJourney, TheFormationLessonWithNobodyOnTheBenchMovesASeatedTeammate) {

@@ -6,6 +6,7 @@
 #include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
+#include "server/model/Bag.h"
 #include "server/model/Crew.h"
 #include "server/model/Ledger.h"
 #include "server/model/Wallet.h"
@@ -86,33 +87,62 @@ TEST_F(FirstStepsJourney, TheFriendsLessonHearsThatItsCaptainsCannotBeHad) {
     EXPECT_TRUE(sees(textKey("item413")));
 }
 
-// Prestige and silver spent on other sailors before the senior pub's lesson cannot pay for the one it offers:
-// the lesson points at the way out, and the harbour goes on to the formation's hint.
-TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWhoCannotPayLeave) {
-    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}}, [](server::Command& command) {
-        server::Wallet(command).set(server::Currency::Prestige, 0);
-        server::Wallet(command).set(server::Currency::Silver, 0);
-    });
+// What the player has done before the senior pub's lesson that leaves it nothing to do.
+struct PubLack {
+    const char* what;  ///< the shot's name too
+    void (*edit)(server::Command&);
+    bool refreshes;  ///< the senior refresh is paid for, and the lesson stops at the hero
+};
+
+void PrintTo(const PubLack& lack, std::ostream* out) {
+    *out << lack.what;
+}
+
+const PubLack kPubLacks[] = {
+    // Prestige and silver spent on other sailors cannot pay for the one that the lesson offers.
+    {"without_the_price",
+     [](server::Command& command) {
+         server::Wallet(command).set(server::Currency::Prestige, 0);
+         server::Wallet(command).set(server::Currency::Silver, 0);
+     },
+     true},
+    // A team filled with other recruits cannot take its hero on.
+    {"with_a_full_team",
+     [](server::Command& command) {
+         server::Crew crew(command);
+         while (!crew.isTeamFull()) crew.recruit(server::Teammate::roll(command, "adv_rogue_1"));
+     },
+     true},
+    // Without the wine card, sold or used, too little gold is left for the senior refresh.
+    {"without_the_wine_card",
+     [](server::Command& command) {
+         server::Bag bag(command);
+         for (const server::Item& item : bag.items()) {
+             if (item.resId() == "GJJJ") bag.remove(item.toJson()["pos"].asInt());
+         }
+         server::Wallet(command).set(server::Currency::Gold, 0);
+     },
+     false},
+};
+
+class PubExitJourney : public FirstStepsJourney, public testing::WithParamInterface<PubLack> {};
+
+// The lesson points at the way out instead of holding the player on a Recruit that would be refused or a
+// refresh that only offers a top-up, and the harbour goes on to the formation's hint.
+TEST_P(PubExitJourney, ThePubsLessonLetsAPlayerWhoCannotGoOnLeave) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}}, GetParam().edit);
     followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); }, "the pub's exit");
     EXPECT_TRUE(sees(ofClass<PubForm>()));
     EXPECT_TRUE(requests("recruit").empty());
-    shot("pub-exit-without-the-price");
+    const bool refreshed = std::ranges::any_of(
+        requests("pubInfo"), [](const auto& request) { return request.params.at("type") == "2"; });
+    EXPECT_EQ(refreshed, GetParam().refreshes);
+    shot(GetParam().what);
     followUntil([] { return sees(text("wait on the bench")); }, "the formation's hint");
     EXPECT_GE(tutorial::step(), 131);
 }
 
-// A team filled with other recruits before the senior pub's lesson cannot take its hero on: the lesson points
-// at the way out instead of holding the player on a Recruit that only says the team is full.
-TEST_F(FirstStepsJourney, ThePubsLessonLetsAPlayerWithAFullTeamLeave) {
-    takeUpAt({.savedStep = 0, .held = {"quest_yd_06"}}, [](server::Command& command) {
-        server::Crew crew(command);
-        while (!crew.isTeamFull()) crew.recruit(server::Teammate::roll(command, "adv_rogue_1"));
-    });
-    followUntil([] { return sees(textKey("newbieLater").within(ofClass<NewbieForm>())); }, "the pub's exit");
-    EXPECT_TRUE(sees(ofClass<PubForm>()));
-    EXPECT_TRUE(requests("recruit").empty());
-    shot("pub-exit-with-a-full-team");
-}
+INSTANTIATE_TEST_SUITE_P(, PubExitJourney, testing::ValuesIn(kPubLacks), testing::PrintToStringParamName());
 
 // The day's rob times were spent before the show room's lesson and no more can be bought: the rob screen
 // points at its way out instead of holding the player on a Rob that is refused, and the lesson waits for
@@ -156,6 +186,18 @@ TEST_F(FirstStepsJourney, TheMerchantsLessonLeavesAStockThatStaysSold) {
     EXPECT_TRUE(requests("shopping").empty());
 }
 
+// The merchant restocked so often before the lesson that the ids of its offers count past nine: its windows
+// keep the order in which it lists them, with the gun first, and the lesson buys the gun.
+TEST_F(FirstStepsJourney, TheMerchantsLessonBuysTheGunFromAStockWhoseIdsCountPastNine) {
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}}, [](server::Command& command) {
+        command.state()["shipShop"] = server::object(
+            {{"offers", Json::Value(Json::arrayValue)}, {"refreshAt", 0}, {"volume", 0}, {"serial", 8}});
+    });
+    followToStep(195);
+    EXPECT_EQ(lastRequest("shopping").params.at("shopItemID"), "se9");
+    EXPECT_TRUE(tasks().getIsTaskCompelte("quest_yd_10"));
+}
+
 // The cannon upgraded, the sailors' lesson seats Mira. With her dismissed and nobody else whose cabin is
 // open, it waits in a free harbour instead of sending the player round the shipyard to a seat that nobody can
 // take; a sailor for the helm takes the lesson on.
@@ -184,18 +226,6 @@ TEST_F(FirstStepsJourney, TheSailorsLessonWithNobodyToSeatWaits) {
     editRole(As::Beginner, toCabin(kHelm));
     login(As::Beginner);
     followUntil([this] { return tasks().getIsTaskCompelte("quest_yd_12"); }, "a sailor at the helm");
-}
-
-// The merchant restocked so often before the lesson that the ids of its offers count past nine: its windows
-// keep the order in which it lists them, with the gun first, and the lesson buys the gun.
-TEST_F(FirstStepsJourney, TheMerchantsLessonBuysTheGunFromAStockWhoseIdsCountPastNine) {
-    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}}, [](server::Command& command) {
-        command.state()["shipShop"] = server::object(
-            {{"offers", Json::Value(Json::arrayValue)}, {"refreshAt", 0}, {"volume", 0}, {"serial", 8}});
-    });
-    followToStep(195);
-    EXPECT_EQ(lastRequest("shopping").params.at("shopItemID"), "se9");
-    EXPECT_TRUE(tasks().getIsTaskCompelte("quest_yd_10"));
 }
 
 // A hero already at the tables makes the senior refresh ask first; the refresh that the answer sends lets go

@@ -27,6 +27,10 @@ constexpr int kFormationPulseTag = 111;
 constexpr int kStepForgeLeft = 81;
 // Where the bag's lesson has put the kit's gear on.
 constexpr int kStepDressed = 105;
+// Where the harbour's hand points at the pub for its senior lesson, and where that lesson leaves the harbour,
+// its hero recruited.
+constexpr int kStepPubDoor = 125;
+constexpr int kStepHeroRecruited = 130;
 // The cannon's lesson from the light on the merchant, through the merchant's own steps from its first window
 // on, to the dock after the purchase.
 constexpr int kStepLightMerchant = 176;
@@ -260,12 +264,17 @@ void HomeForm::onNewbieTask4() {
 // A hero from the pub. Recruiting completes the task before its guidance is over.
 void HomeForm::onNewbieTask6() {
     resumeFrom(122);
+    // A hero recruited before the pub's own lesson has begun leaves it nothing to teach: the lesson goes on
+    // with the formation's hint on the hero who waits on the bench. Inside the pub, its lesson ends by
+    // itself.
+    if (tasks().getIsTaskCompelte("quest_yd_06") && tutorial::step() <= kStepPubDoor)
+        setStep(kStepHeroRecruited);
     switch (stepIsWithin(132, 142) ? stepOf("quest_yd_06", 142) : tutorial::step()) {
         case 122: tell("quest_yd_06"); return saveStep(123);
         case 123: fly("gjjiuka.png", m_wareBtn, kFlyToPoint); return saveStep(124);
-        case 124: return pointAt(m_pub.btn, POINT_LEFT, 125);
+        case 124: return pointAt(m_pub.btn, POINT_LEFT, kStepPubDoor);
         case 126: ui().showPubForm(); return;
-        case 130: lightBarButton(m_formationBtn); return setStep(131);
+        case kStepHeroRecruited: lightBarButton(m_formationBtn); return setStep(131);
         case 131: setStep(132); return tell("quest_yd_06", 3);
     }
 }

@@ -312,6 +312,12 @@ void PubForm::onNewbieTask() {
         case kStepPointAtExit:
         case kStepPointAtExitAgain: return pointAtExit("newbie1");
         case kStepPointAtSenior:
+            // The wine card sold or used, and too little gold for the refresh without it: the lesson shows
+            // the way out instead of a hand on a refresh that only offers a top-up.
+            if (!canPaySeniorRefresh()) {
+                tutorial::setStep(kStepPointAtExitAgain);
+                return pointAtExit("newbieLater");
+            }
             m_guide.point(seniorBtn, POINT_TOP);
             return tutorial::setStep(kStepSeniorRefreshed);
         case kStepSeniorRefreshed:

@@ -88,6 +88,8 @@ private:
     void onRefreshClicked();
     void onSeniorClicked();
     void askForRefresh(const RefreshKind& kind);
+    /// Whether the wine cards held, or the gold for those that are missing, pay for a senior refresh.
+    static bool canPaySeniorRefresh();
     void onConfirmClick();
     void refresh();
     void sendRefresh(const RefreshKind& kind);

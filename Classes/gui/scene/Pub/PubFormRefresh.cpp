@@ -105,6 +105,15 @@ void PubForm::askForRefresh(const RefreshKind& kind) {
     sendRefresh(kind);
 }
 
+bool PubForm::canPaySeniorRefresh() {
+    const int have = held(kSenior);
+    const int need = json::asInt(prices(), "wineReel");
+    if (have >= need) return true;
+    const int gold =
+        have > 0 ? kGoldPerMissingCoupon * (need - have) : json::asInt(prices(), kSenior.goldKey);
+    return thePlayer().queryInt("money") >= gold;
+}
+
 void PubForm::onConfirmClick() {
     const RefreshKind& kind = seniorRefresh ? kSenior : kNormal;
     const int missing = json::asInt(prices(), "wineReel") - held(kind);
