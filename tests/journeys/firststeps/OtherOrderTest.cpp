@@ -7,6 +7,7 @@
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "protocol/BattleCodes.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
@@ -277,6 +278,28 @@ TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCannonWasTakenOffGoesOnToTheSailor
     EXPECT_FALSE(requests("partnerToCabin").empty());
     EXPECT_TRUE(isFinishedOnServer("quest_yd_12"));
     EXPECT_TRUE(requests("upShipEquip").empty());
+}
+
+// A fight that its lesson means to win, lost at sea as a ship changed or disarmed since might lose it on a
+// server that matches the sloop otherwise; the crew still drives the boarders off. The ship turns home, and
+// the harbour takes the lesson up from there, out to sea again, instead of leaving the ship on the course
+// that it has sailed with its buttons locked.
+TEST_F(OtherOrderJourney, ALessonsFightLostAtSeaTurnsTheShipHomeAndTheLessonGoesOn) {
+    constexpr int kStepsToTheSloop = 20;
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}},
+             [](server::Command& command) { server::Tasks(command).finish("quest_yd_12"); });
+    bool lost = false;
+    for (int step = 0; step < kStepsToTheSloop; ++step) {
+        tamper({.command = "navigation", .edit = [&lost](Json::Value& reply) {
+                    if (lost || !reply.isMember("shipWin")) return;
+                    reply["shipWin"] = SHIP_LOST;
+                    lost = true;
+                }});
+    }
+    followUntil([&] { return lost && isHomeOnTop(); }, "the harbour after the fight");
+    EXPECT_FALSE(sees(ofClass<SailForm>()));
+    shot("home-after-the-lost-fight");
+    followUntil([this] { return isFinishedOnServer("quest_yd_11"); }, "the payback's reward");
 }
 
 /// What the player has done to the role before the strengthening lesson, so that the forge has nothing to

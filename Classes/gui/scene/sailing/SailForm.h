@@ -73,6 +73,7 @@ private:
     void onForwardBtnClick();
     void checkState();
     void onBattleResultClosed();
+    void endLostLesson();
     void markTaskRaiders();
     void endVoyage();
     void forward();

@@ -3,6 +3,7 @@
 
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
+#include "Classes/entity/TaskList.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/sailing/SailLessons.h"
@@ -67,7 +68,28 @@ void SailForm::checkState() {
 }
 
 void SailForm::onBattleResultClosed() {
-    if (std::exchange(m_awaitingBattle, false)) checkState();
+    if (!std::exchange(m_awaitingBattle, false)) return;
+    // A victory at sea has moved the lesson on.
+    if (tutorial::isAt(sail_lessons::kFightsToWin)) return endLostLesson();
+    checkState();
+}
+
+// A fight that its lesson means to win at sea, lost there by a ship that has been changed or disarmed since,
+// whether the crew then drove the boarders off or not, leaves the lesson's chart without its foe, and its
+// fixed course and locked buttons with nothing to do. The ship turns home, as the way home's question would
+// have it, and the harbour takes the lesson up again from the step that the server keeps, as a login again
+// would: on to the reward, or out to sea again on a new chart. Should the way home fail, the voyage goes on
+// with its buttons free.
+void SailForm::endLostLesson() {
+    m_guide.close();
+    m_fixedPath.clear();
+    for (const char* name : {"speed", "supply", "backbtn", "townbtn"})
+        m_uiElements.get(name)->clickTarget = true;
+    m_forwardBtn->clickTarget = m_routeBtn->clickTarget = true;
+    tutorial::setStep(thePlayer().m_taskList->getClientSetNewbieStep());
+    m_stepUnderWay = false;
+    setSailing(false);
+    onCancelSail();
 }
 
 void SailForm::markTaskRaiders() {

@@ -11,5 +11,7 @@ inline constexpr int kSailingOn[] = {15, 235, 245};
 inline constexpr int kRaidersMet[] = {12, 248, 257};
 inline constexpr int kTreasureGuardsMet = 330;
 inline constexpr int kVoyageOver[] = {19, 251, 333};
+/// The fights that their lessons mean to be won, at the step at which they are fought.
+inline constexpr int kFightsToWin[] = {14, 18, 233, 244, 259, 332};
 
 }  // namespace sail_lessons
