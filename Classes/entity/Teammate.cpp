@@ -136,6 +136,13 @@ bool Teammate::isNeedStrength() const {
     });
 }
 
+const char* Teammate::refusalToWear(const Item& piece) const {
+    if (piece.queryInt("type") == ITEM_TYPE_WEAPON && json::asInt(*piece.m_config, "occ") != queryInt("occ"))
+        return "team11";
+    if (queryInt("level") < json::asInt(*piece.m_config, "level")) return "team10";
+    return nullptr;
+}
+
 std::string Teammate::getSkillBuffStr() const {
     return json::asString(ConfigDataCenter::instance()->skillBuff(), queryStr("stunt"), "name");
 }

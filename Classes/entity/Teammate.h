@@ -9,6 +9,7 @@
 #include "Classes/entity/Trainee.h"
 
 class EquipItem;
+class Item;
 class RecruitableAdventurer;
 
 /// A teammate's equipment slot: one less than the ITEM_TYPE that it holds.
@@ -49,6 +50,9 @@ public:
     void removeAllEquip();
     /// Whether a worn piece is strengthened less than the player's level allows.
     bool isNeedStrength() const;
+    /// The message that refuses `piece` to this teammate: "team11" for a weapon of another job, "team10" for
+    /// a piece above its level; null where it can put the piece on.
+    const char* refusalToWear(const Item& piece) const;
     void onEquipBarsCallBack(int /*part*/, BaseObject* /*sender*/) {}
 
     // Skills. `stunt` chooses the fighting skill (true) or the sailing sub-skill (false).

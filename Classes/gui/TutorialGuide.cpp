@@ -33,11 +33,13 @@ void saveStep(int next) {
     thePlayer().m_taskList->setClientSetNewbieStep(next);
 }
 
-int firstKitCell(const Teammate* wearer) {
+int firstKitCell(const Teammate* wearer, bool orInstead) {
     for (const Item* item : thePlayer().m_kitbag->getItemList(KITBAGITEM_TYPE_EQUIP)) {
         const int pos = item->queryInt("pos");
         if (pos != 0 && pos != 1) continue;
-        if (!wearer || !wearer->getEquipItem(item->queryInt("type"))) return pos;
+        if (!wearer) return pos;
+        if (!wearer->refusalToWear(*item) && (orInstead || !wearer->getEquipItem(item->queryInt("type"))))
+            return pos;
     }
     return -1;
 }

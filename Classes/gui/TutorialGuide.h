@@ -33,10 +33,11 @@ void advance();
 void saveStep(int next);
 
 // The bag's lesson puts on the kit's gear, which the first two cells of the bag hold: the first of these
-// cells with a piece of equipment, or -1. With `wearer`, only a piece for a place that the wearer leaves
-// empty counts: putting on another would only give back the piece worn there, a piece bought at the shop for
-// one, and the lesson would point at the cell for ever.
-int firstKitCell(const Teammate* wearer = nullptr);
+// cells with a piece of equipment, or -1. With `wearer`, only a piece that the wearer can put on counts, a
+// weapon of its own job, and only one for a place that the wearer leaves empty unless `orInstead`: putting
+// on another would only give back the piece worn there, a piece bought at the shop for one, and the lesson
+// would point at the cell for ever.
+int firstKitCell(const Teammate* wearer = nullptr, bool orInstead = false);
 
 // Whether `form` takes the touches of its screen, or only a tutorial overlay above it does: a hand that a
 // form shows by itself waits while a box, a story or an announcement over it has them.

@@ -6,6 +6,8 @@
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
+#include "Classes/gui/scene/teamlist/TeamForm.h"
+#include "Classes/gui/scene/teamlist/TeamItem.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "protocol/BattleCodes.h"
 #include "server/model/Bag.h"
@@ -157,6 +159,64 @@ TEST_F(OtherOrderJourney, TheStrengtheningLessonStrengthensAPieceThatCanGoHigher
     EXPECT_EQ(lastRequest("upEquip").params.at("eID"), coat);
     EXPECT_FALSE(sees(textKey("newbieLater")));
     shot("strengthened-the-coat");
+}
+
+// The third way as a player took it: while the forge lights up for the strengthening lesson, the
+// player dismisses the fencer whom the bag's lesson dressed, and his cutlass goes back into the bag. The
+// gunner who stays wears nothing and cannot take a fencer's weapon: neither the forge nor the bag's lesson
+// has anything left to do, and the guide goes on to the second mission, with the saved step beyond the
+// forge's, instead of pointing her at a cutlass that she is refused or at a forge with nothing to strengthen.
+TEST_F(OtherOrderJourney, TheDressedTeammateDismissedWhileTheForgeLightsUp) {
+    constexpr int kLevelThatDismisses = 9;
+    takeUpAt({.savedStep = server::kStepDressed,
+              .held = {"quest_yd_04", "quest_yd_05"},
+              .level = kLevelThatDismisses});
+    followUntil(
+        [] { return tutorial::step() == 77 && !sees(ofClass<NewbieForm>()) && !sees(ofClass<DialogForm>()); },
+        "the forge's light");
+    tap(picture("main_team.png"));
+    form<TeamForm>();
+    tap(picture("team_jiegu.png").within(ofClass<TeamItem>().showing(text("Jonas"))));
+    confirm();
+    expectMessage("team17");
+    tap(picture("all_guanbianniu.png").within(ofClass<TeamForm>()));
+    expectGone(ofClass<TeamForm>());
+    bool forge = false;
+    bool bag = false;
+    followUntil(
+        [&] {
+            forge = forge || (sees(ofClass<StrengthForm>()) && sees(ofClass<NewbieForm>()));
+            bag = bag || sees(ofClass("TeammateInfoForm"));
+            return sees(ofClass("BattleForm"));
+        },
+        "the second mission's battle");
+    EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage01_2");
+    EXPECT_FALSE(forge) << "the forge's lesson with nothing worn to strengthen";
+    EXPECT_FALSE(bag) << "the bag's lesson with only a weapon of another job";
+    EXPECT_GT(std::stoi(storedSetting("newbieStep")), 77);
+}
+
+// The strengthening claimed, and the fencer who wears the lesson's cutlass dismissed before the bag's lesson
+// came, his cutlass back in the bag: the bag's lesson has nothing that the gunner who stays can put on, and
+// the guide goes on to the second mission, the saved step beyond the forge's.
+TEST_F(OtherOrderJourney, AStrengtheningClaimedAndItsWearerDismissedGoOnToTheSecondMission) {
+    takeUpAt({.savedStep = server::kStepDressed, .held = {"quest_yd_04"}}, [](server::Command& command) {
+        server::Teammate fencer = server::Formation(command).members().front().teammate;
+        if (auto cutlass = fencer.takeOff(server::ItemType::Weapon)) server::Bag(command).put(*cutlass);
+        server::Crew(command).dismiss(fencer.id());
+        server::Tasks(command).finish("quest_yd_05");
+        atTheForge(command);
+    });
+    bool bag = false;
+    followUntil(
+        [&] {
+            bag = bag || sees(ofClass("TeammateInfoForm"));
+            return sees(ofClass("BattleForm"));
+        },
+        "the second mission's battle");
+    EXPECT_EQ(lastRequest("doMission").params.at("mID"), "stage01_2");
+    EXPECT_FALSE(bag) << "the bag's lesson with only a weapon of another job";
+    EXPECT_GT(std::stoi(storedSetting("newbieStep")), 77);
 }
 
 // The second mission won and claimed while its rematch's strengthening was still open, and the gear taken off

@@ -77,6 +77,13 @@ bool isAnyoneDressed() {
                                [](const Teammate* teammate) { return teammate->getEquipItemSize() > 0; });
 }
 
+/// The cell of the kit's piece that the bag's lesson puts on the first of the crew, whom it shows, or -1
+/// where there is none that they can wear.
+int kitCellOfTheBagsLesson() {
+    const std::vector<Teammate*> crew = thePlayer().currentTeam().teammates();
+    return crew.empty() ? -1 : tutorial::firstKitCell(crew.front(), true);
+}
+
 /// Whether the forge could strengthen a piece that anyone of the crew wears, as its lesson asks.
 bool isAnythingToStrengthen() {
     return std::ranges::any_of(thePlayer().currentTeam().teammates(), [](const Teammate* teammate) {
@@ -150,8 +157,8 @@ bool isOutOfReach(const char* task) {
         if (standing > kStepLastOfTheBagsLesson) return true;
         if (tasks().getIsTaskCompelte(task)) return false;
         // Nobody wears a piece for the forge, and the bag's lesson cannot put one on: the bag holds none of
-        // the kit, or that lesson's task has been claimed.
-        if (!isAnyoneDressed()) return tutorial::firstKitCell() < 0 || !tasks().getTask("quest_yd_04");
+        // the kit that its teammate can wear, or that lesson's task has been claimed.
+        if (!isAnyoneDressed()) return kitCellOfTheBagsLesson() < 0 || !tasks().getTask("quest_yd_04");
         // What is worn is at the captain's level already, or its next level costs more silver than is left:
         // the forge's lesson waits for the level or the silver that the next lessons bring.
         return !isAnythingToStrengthen();
@@ -249,9 +256,9 @@ void HomeForm::onNewbieTask5() {
 void HomeForm::onNewbieTask4() {
     resumeFrom(97);
     if (isClientFlagSet("guidTask5") && tutorial::step() <= 104) saveStep(106);
-    // Without the kit in the bag, whether worn already or sold, the bag has nothing to put on: the lesson
-    // goes on to the mission.
-    if (stepIsWithin(97, 104) && tutorial::firstKitCell() < 0) saveStep(kStepDressed);
+    // Without the kit in the bag, whether worn already or sold, or with only pieces that its teammate cannot
+    // wear, a weapon of another job, the bag has nothing to put on: the lesson goes on to the mission.
+    if (stepIsWithin(97, 104) && kitCellOfTheBagsLesson() < 0) saveStep(kStepDressed);
     switch (stepOf("quest_yd_04", 118)) {
         case 97: setStep(98); return tell("quest_yd_04");
         case 98: lightBarButton(m_wareBtn); return saveStep(99);

@@ -323,13 +323,8 @@ bool TeammateInfoForm::isCanPuton(const EquipItem* item) const {
     if (!item || !m_curTeammate) return false;
     const int type = item->queryInt("type");
     if (type < ITEM_TYPE_WEAPON || type > ITEM_TYPE_FOOT_ARMOR) return false;
-    const Json::Value& config = *item->m_config;
-    if (type == ITEM_TYPE_WEAPON && json::asInt(config, "occ") != m_curTeammate->queryInt("occ")) {
-        gui::showTipID("team11");
-        return false;
-    }
-    if (m_curTeammate->queryInt("level") < json::asInt(config, "level")) {
-        gui::showTipID("team10");
+    if (const char* refusal = m_curTeammate->refusalToWear(*item)) {
+        gui::showTipID(refusal);
         return false;
     }
     return true;

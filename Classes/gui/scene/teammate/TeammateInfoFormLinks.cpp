@@ -142,7 +142,7 @@ void TeammateInfoForm::toConsolidateForm(const std::string& reelId) {
 void TeammateInfoForm::onNewbieTask() {
     if (tutorial::isAt(kTutorialStart)) {
         int cell = tutorial::firstKitCell(m_curTeammate);
-        if (cell < 0) cell = tutorial::firstKitCell();
+        if (cell < 0) cell = tutorial::firstKitCell(m_curTeammate, true);
         EquipBar* target = m_itemPageView ? m_itemPageView->cell(cell) : nullptr;
         if (!target) {
             tutorial::saveStep(kTutorialDone);
