@@ -106,6 +106,50 @@ TEST_F(OtherOrderJourney, AMissionWonBeforeItsHandCameGoesOnToTheReward) {
     EXPECT_TRUE(holds("quest_yd_04"));
 }
 
+// The second way as a player took it: with Washed Ashore won and its task not yet claimed, the player
+// wins Crab Hollow too, which the lessons mean to be lost only once its own task is held, and claims both
+// tasks from the world map's list. Neither the strengthening that the defeat would bring nor the rematch is
+// left to teach: the guide goes on to the pub's hero, instead of holding the player on Explore.
+TEST_F(OtherOrderJourney, CrabHollowWonBeforeTheFirstRewardAndBothClaimedOnTheMapGoOnToThePub) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_03"}});
+    followUntil([] { return tutorial::step() == 49 && sees(ofClass<DialogForm>()); }, "the lesson's words");
+    for (int line = 0; line < 10 && sees(ofClass<DialogForm>()); ++line) tap(engine::Vec2{480, 320});
+    expectGone(ofClass<DialogForm>());
+    // The player goes to the missions while Explore lights up, and wins the lesson's one there alone.
+    tap(picture("main_guanqia.png"));
+    form<WorldForm>();
+    settle();
+    tap(ofClass<CheckPoint>().showing(picture("quest_zhizhen.png")));
+    form<MissionForm>();
+    settle();
+    tap(ofClass<MissionItem>().showing(text("Washed Ashore")));
+    fightThrough();
+    ASSERT_TRUE(tasks().getIsTaskCompelte("quest_yd_03"));
+    wait(2);
+    tap(ofClass<MissionItem>().showing(text("Crab Hollow")));
+    fightThrough();
+    ASSERT_FALSE(holds("quest_yd_05")) << "Crab Hollow was lost";
+    tap(picture("all_guanbianniu.png").within(ofClass<MissionForm>()));
+    expectGone(ofClass<MissionForm>());
+    tap(picture("main_renwu.png").within(ofClass<WorldForm>()));
+    form<TaskListForm>();
+    // The first mission's reward, and then the second's, whose task comes won already.
+    for (const char* task : {"quest_yd_03", "quest_yd_04"}) {
+        waitUntil(task, [this, task] { return tasks().getIsTaskCompelte(task); });
+        tap(picture("quest_lingjiang.png").within(ofClass<TaskListForm>()));
+        waitUntil("the reward", [this, task] { return isFinishedOnServer(task); });
+        // The reward's level-up takes the touches until it has gone.
+        expectGone(ofClass("UpLevelForm"));
+    }
+    EXPECT_TRUE(holds("quest_yd_06"));
+    EXPECT_FALSE(holds("quest_yd_05"));
+    shot("both-claimed-on-the-map");
+    tap(picture("all_guanbianniu.png").within(ofClass<TaskListForm>()));
+    expectGone(ofClass<TaskListForm>());
+    tap(picture("quest_huicheng.png"));
+    followUntil([] { return sees(ofClass<PubForm>()); }, "the pub's lesson");
+}
+
 // The strengthening lesson finds its teammate without the gear that the bag's lesson put on: another who
 // wears a piece is chosen.
 TEST_F(OtherOrderJourney, TheStrengtheningLessonGoesOnWithATeammateWhoWearsAPiece) {
