@@ -204,11 +204,13 @@ TEST_P(DeadEndJourney, StopsAtAScreenThatNoInputChanges) {
 INSTANTIATE_TEST_SUITE_P(, DeadEndJourney, testing::Bool());
 
 struct Lesson {
+    /// What moves on every round of twenty steps.
+    enum Moves { kNothing, kSavedStep, kTaskCount };
+
     int savedStep;
     /// Whether the tutorial's overlay stands over the screen all along.
     bool shows;
-    /// Whether the saved step moves on every round of twenty steps.
-    bool progresses;
+    Moves moves;
     /// Whether the monkey calls the role stuck.
     bool stuck;
 };
@@ -216,8 +218,8 @@ struct Lesson {
 class StuckPlayerJourney : public MonkeyJourney, public testing::WithParamInterface<Lesson> {};
 
 // A role in its first steps whose saved step and tasks stay as they are while a lesson holds the screen is
-// stuck, though its screen changes at every tap; one whose saved step moves is not, nor one that waits where
-// no lesson shows, for a timer say, nor one past its first steps.
+// stuck, though its screen changes at every tap; one whose saved step moves is not, nor one whose task counts
+// on, nor one that waits where no lesson shows, for a timer say, nor one past its first steps.
 TEST_P(StuckPlayerJourney, IsCalledStuckWhenItsLessonMakesNoProgress) {
     const Lesson lesson = GetParam();
     login(As::Beginner);
@@ -239,7 +241,11 @@ TEST_P(StuckPlayerJourney, IsCalledStuckWhenItsLessonMakesNoProgress) {
     }
     int savedStep = lesson.savedStep;
     const auto moveOn = [&] {
-        if (lesson.progresses) tutorial::saveStep(++savedStep);
+        if (lesson.moves == Lesson::kSavedStep) tutorial::saveStep(++savedStep);
+        if (lesson.moves == Lesson::kTaskCount) {
+            Json::Value& count = player.m_taskList->getTask("quest_yd_03")->m_json["process"];
+            count = count.asInt() + 1;
+        }
         return true;
     };
     try {
@@ -258,8 +264,11 @@ TEST_P(StuckPlayerJourney, IsCalledStuckWhenItsLessonMakesNoProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StuckPlayerJourney,
-                         testing::Values(Lesson{50, true, false, true}, Lesson{50, true, true, false},
-                                         Lesson{50, false, false, false}, Lesson{440, true, false, false}));
+                         testing::Values(Lesson{50, true, Lesson::kNothing, true},
+                                         Lesson{50, true, Lesson::kSavedStep, false},
+                                         Lesson{50, true, Lesson::kTaskCount, false},
+                                         Lesson{50, false, Lesson::kNothing, false},
+                                         Lesson{440, true, Lesson::kNothing, false}));
 
 // The ready role, by itself and on a faulty line, a newcomer who creates a role on a faulty line, and the
 // ready role from the shipyard, from the world map, where the day's first mission brings a friend's support,

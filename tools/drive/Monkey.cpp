@@ -140,18 +140,28 @@ bool startButtonTakesTouches() {
 }
 
 /// What a role has done of its lessons: the tutorial step that the server keeps, and the tasks that it holds,
-/// with those finished; a claimed task leaves the list.
+/// with how far each has counted and those finished; a claimed task leaves the list.
 struct Progress {
+    struct HeldTask {
+        std::string id;
+        int count = 0;
+        int state = 0;
+
+        bool operator==(const HeldTask&) const = default;
+    };
+
     int savedStep = 0;
-    std::vector<std::pair<std::string, int>> tasks;
+    std::vector<HeldTask> tasks;
 
     bool operator==(const Progress&) const = default;
 };
 
 Progress progressOf(const Player& player) {
     Progress progress{.savedStep = player.m_taskList->getClientSetNewbieStep()};
-    for (const std::unique_ptr<Task>& task : player.m_taskList->m_tasks)
-        progress.tasks.emplace_back(task->queryStr("resID"), task->queryInt("state", 0));
+    for (const std::unique_ptr<Task>& task : player.m_taskList->m_tasks) {
+        progress.tasks.push_back(
+            {task->queryStr("resID"), task->queryInt("process", 0), task->queryInt("state", 0)});
+    }
     return progress;
 }
 
