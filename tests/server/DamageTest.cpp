@@ -741,6 +741,27 @@ TEST_F(DamageTest, ACaptainWithANumberBeyondItsBoundsAnswersAsOneWhoHasGone) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+TEST_F(DamageTest, ALevelInTheTableOfRolesBeyondAnyLevelKeepsTheSearchForCaptainsShort) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const std::string stranger =
+        morgan.askGame({{"id", "openAddFriendUI"}})["ffBeanList"][0]["rid"].asString();
+    ASSERT_FALSE(stranger.empty());
+    // Fewer captains than a search lists, so that it looks at every level there is.
+    const std::string other = idOf("Anouk");
+    m_file.execute("DELETE FROM roles WHERE realm = ? AND id NOT IN (?, ?, ?)", REALM_READY, morgan.roleId,
+                   stranger, other);
+    for (const std::int64_t level :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(level);
+        m_file.execute("UPDATE roles SET level = ? WHERE id = ?", level, other);
+        const Json::Value found = morgan.askGame({{"id", "openAddFriendUI"}});
+        ASSERT_EQ(found["ackMsgFlag"], ACK_OK) << found["reason"];
+        ASSERT_EQ(found["ffBeanList"].size(), 1u);
+        EXPECT_EQ(found["ffBeanList"][0]["rid"], stranger);
+    }
+}
+
 TEST_F(DamageTest, AFriendListIsFullByTheFriendsThatItShows) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
