@@ -1,5 +1,6 @@
 #include "server/model/Ledger.h"
 
+#include <cstdint>
 #include <ctime>
 #include <stdexcept>
 
@@ -22,7 +23,7 @@ Ledger Ledger::lasting(Command& command) {
 Ledger Ledger::today(Command& command) {
     Ledger ledger(command, "today");
     // Resetting on first use also covers the roles that only other players' commands touch.
-    if (Field<int> day(command.state()["day"]); day < dayNumber(command)) {
+    if (Field<int> day(command.state()["day"]); isPastDay(day, dayNumber(command))) {
         day = dayNumber(command);
         ledger.m_values.clear();
     }
@@ -47,6 +48,11 @@ void Ledger::send(std::initializer_list<const char*> keys) {
 void Ledger::sendAll() {
     merge(m_command.reply(), m_defaults);
     merge(m_command.reply(), m_values);
+}
+
+bool isPastDay(int storedDay, int today) {
+    constexpr int kDaysAheadWaitedFor = 1;
+    return storedDay < today || std::int64_t{storedDay} - today > kDaysAheadWaitedFor;
 }
 
 int dayNumber(const Command& command) {

@@ -38,4 +38,9 @@ private:
 /// The local calendar day of the command, counted from 1970.
 int dayNumber(const Command& command);
 
+/// Whether what a role counts for the stored day starts afresh today: a day before today, or more than a day
+/// after it. A clock moved back by up to a day, or a move across time zones, is waited for; a day further
+/// ahead would keep the counters from ever starting afresh.
+bool isPastDay(int storedDay, int today);
+
 }  // namespace server

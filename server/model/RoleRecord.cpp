@@ -1,11 +1,13 @@
 #include "server/model/RoleRecord.h"
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "server/Records.h"
+#include "server/StoredNumbers.h"
 #include "server/battle/Boarding.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
@@ -252,6 +254,66 @@ void checkOffers(Command& command) {
     }
 }
 
+/// Counts of the ledger and their limits: no rule takes a count beyond its limit, nor a limit beyond the
+/// value that role_start gives it.
+constexpr std::pair<const char*, const char*> kLimitedCounts[] = {
+    {"wareMaxCount", "wareMaxLimit"},       {"shipCellCount", "shipCellLimit"},
+    {"tMaxCount", "tMaxLimitCount"},        {"stMaxCount", "stMaxLimitCount"},
+    {"shopWindowCount", "shopWindowLimit"},
+};
+
+/// The places, cells and windows within their limits, so that no price grows beyond an int and no loop over
+/// them is long; the ships within their berths.
+void checkLimits(Command& command) {
+    Ledger lasting = Ledger::lasting(command);
+    const Json::Value& first = command.tables().record("role_start", "lasting");
+    for (const auto& [count, limit] : kLimitedCounts) {
+        expect(lasting.number(limit) <= first[limit].asInt(),
+               "the ledger's \"" + std::string(limit) + "\" is above any that a role is given");
+        expect(lasting.number(count) <= lasting.number(limit),
+               "the ledger's \"" + std::string(count) + "\" is above its limit");
+    }
+    expect(static_cast<std::int64_t>(command.state()["ships"].size()) <= lasting.number("shipMaxCount"),
+           "the fleet has more ships than berths");
+}
+
+/// A teammate's quality is one of the table's, its skills within what the quality allows and its
+/// cultivation within the limit of its level, so that what a battle adds up stays within an int.
+void checkCrewBounds(Command& command) {
+    const Tables& tables = command.tables();
+    const int qualities = static_cast<int>(tables.table("quality").size());
+    for (const Teammate& teammate : Crew(command).all()) {
+        const std::string who = "the teammate " + teammate.id();
+        expect(teammate.quality() <= qualities, who + " stands above the highest quality");
+        const int highestSkill = tables.record("quality", teammate.quality())["sLMax"].asInt();
+        expect(teammate.stuntLevel <= highestSkill && teammate.sailingSkillLevel <= highestSkill,
+               who + " has a skill above what the quality allows");
+        const Attributes limit = teammate.cultivationLimit();
+        expect(teammate.cultivatedHp <= limit.hp && teammate.cultivatedStr <= limit.str &&
+                   teammate.cultivatedDef <= limit.def,
+               who + " is cultivated beyond the limit of the level");
+    }
+}
+
+/// No piece carries more traps than a piece can, and no intimacy is beyond a count.
+void checkTreasureAndFriends(Command& command) {
+    const int mostTraps = Ledger::lasting(command).number("trapMax");
+    for (const Json::Value& set : std::as_const(command.state())["lasting"]["treasureSet"]) {
+        for (const Json::Value& piece : set["treasure"])
+            expect(piece["trap"].asInt() <= mostTraps, "a piece carries more traps than it can");
+    }
+    for (const Json::Value& intimacy : std::as_const(command.state())["friends"])
+        expect(intimacy.asInt() <= kLargestCount, "an intimacy is beyond any count");
+}
+
+/// The numbers that the rules add up, multiply or count to: each within the bound that keeps what the rules
+/// compute from it within an int, and loops over it short.
+void checkBounds(Command& command) {
+    checkLimits(command);
+    checkCrewBounds(command);
+    checkTreasureAndFriends(command);
+}
+
 }  // namespace
 
 void checkRoleRecord(Command& command) {
@@ -267,6 +329,7 @@ void checkRoleRecord(Command& command) {
     checkLedger(command);
     checkLedgerLists(command);
     checkProgress(command);
+    checkBounds(command);
 
     // What the login reply sends, and what others are shown of the role.
     Ledger::lasting(command).sendAll();

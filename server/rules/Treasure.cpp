@@ -1,5 +1,8 @@
 // Treasure: who holds a piece, robbing it from them with a sea battle that a fight on deck follows, traps
 // that make a robber's ship start the battle damaged, and the rob times that gold buys.
+#include <algorithm>
+#include <cstdint>
+
 #include "server/Rules.h"
 #include "server/battle/Boarding.h"
 #include "server/model/Bag.h"
@@ -118,7 +121,8 @@ void robTreasure(Command& command) {
     today.spend("robTimes");
     command.reply()["robFail"] = 0;
 
-    const int trapPercent = std::min(100, kTrapPercent * springTraps(theirs, piece));
+    const int trapPercent = static_cast<int>(
+        std::min<std::int64_t>(100, std::int64_t{kTrapPercent} * springTraps(theirs, piece)));
     if (fightRole(command, holder, trapPercent)) {
         Treasures(theirs).takePiece(piece.setId, piece.id);
         Treasures(command).addPiece(piece.setId, piece.id);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "engine/io/Files.h"
@@ -233,6 +234,89 @@ const DeepDamage kDeepDamages[] = {
      }},
 };
 
+/// Sets `key` of the first teammate for which `wanted` holds.
+bool setOnTeammate(Json::Value& state, const char* key, const Json::Value& value,
+                   const std::function<bool(const Json::Value&)>& wanted = {}) {
+    for (Json::Value& teammate : state["crew"]) {
+        if (wanted && !wanted(teammate)) continue;
+        teammate[key] = value;
+        return true;
+    }
+    return false;
+}
+
+/// Sets a member of a record as a damaged file may hold it; the record always has a place for it.
+std::function<bool(Json::Value&)> setting(const char* section, const char* key, const Json::Value& value) {
+    return [=](Json::Value& state) {
+        (*section ? state[section] : state)[key] = value;
+        return true;
+    };
+}
+
+/// Numbers that fit their type but not what the rules compute from them: a price, a battle's attack or a loop
+/// that they would carry beyond an int or make endless.
+const DeepDamage kBoundDamages[] = {
+    {"more training places than their limit", setting("lasting", "tMaxCount", 42'949'673)},
+    {"more training places for ships than their limit", setting("lasting", "stMaxCount", 42'949'673)},
+    {"a limit of training places above any that a role is given",
+     [](Json::Value& state) {
+         state["lasting"]["tMaxCount"] = state["lasting"]["tMaxLimitCount"] = 42'949'673;
+         return true;
+     }},
+    {"a sailor of the ship in use above the highest sailing skill",
+     [](Json::Value& state) {
+         // The officer's cabin is the third, where the skill counts most.
+         const Json::Value& cabins = state["ships"][state["shipInUse"].asString()]["cabins"];
+         if (cabins.empty()) return false;
+         const std::string sailor = cabins.get("3", *cabins.begin()).asString();
+         return setOnTeammate(state, "aStL", 1'000'000,
+                              [&](const Json::Value& teammate) { return teammate["pID"] == sailor; });
+     }},
+    {"a stunt above the highest level",
+     [](Json::Value& state) { return setOnTeammate(state, "stL", 150'000'000); }},
+    {"strength cultivated beyond its limit",
+     [](Json::Value& state) { return setOnTeammate(state, "upStr", 2'000'000'000); }},
+    {"a quality above the highest by its rank-ups",
+     [](Json::Value& state) {
+         return setOnTeammate(state, "bornQuality", 5) && setOnTeammate(state, "rankUps", 5);
+     }},
+    {"more traps on a piece than it carries",
+     [](Json::Value& state) {
+         for (Json::Value& set : state["lasting"]["treasureSet"]) {
+             for (Json::Value& piece : set["treasure"]) {
+                 piece["trap"] = 300'000'000;
+                 return true;
+             }
+         }
+         return false;
+     }},
+    {"an intimacy beyond any count",
+     [](Json::Value& state) {
+         for (Json::Value& intimacy : state["friends"]) {
+             intimacy = std::numeric_limits<int>::max();
+             return true;
+         }
+         return false;
+     }},
+    {"more ships than berths",
+     [](Json::Value& state) {
+         const std::string inUse = state["shipInUse"].asString();
+         if (!state["ships"].isMember(inUse)) return false;
+         // Copies of the ship in use with nobody and nothing aboard, enough for a price beyond an int.
+         for (int copy = 0; state["ships"].size() < 700; ++copy) {
+             Json::Value ship = state["ships"][inUse];
+             ship.removeMember("cabins");
+             ship.removeMember("mounts");
+             ship["sID"] = inUse + "copy" + std::to_string(copy);
+             state["ships"][ship["sID"].asString()] = ship;
+         }
+         return true;
+     }},
+    {"more shop windows than their limit", setting("lasting", "shopWindowCount", 2'000'000'000)},
+    {"a bag larger than its limit", setting("lasting", "wareMaxLimit", 16)},
+    {"a bag of ship equipment larger than its limit", setting("lasting", "shipCellCount", 65)},
+};
+
 class DamageTest : public testing::Test {
 protected:
     DamageTest()
@@ -272,12 +356,45 @@ protected:
         return row.next() ? row.text(0) : "";
     }
 
+    /// The player whose own record holds the damage is told the file at the login and may play on the other
+    /// server, while others play on beside the record.
+    template <class Kind>
+    void expectNamedToItsOwnPlayer(const Kind& each) {
+        SCOPED_TRACE(each.what);
+        const std::string number = std::to_string(m_players++);
+        const std::string account = "player" + number;
+        Caller player = caller();
+        ASSERT_EQ(player.enter(account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
+        const std::string own = player.roleId;
+        damage(own, each);
+        const std::string damaged = recordOf(own);
+
+        // The list still shows the role, from what the table of roles keeps beside the record.
+        const Json::Value list =
+            player.askLogin({{"id", "login"}, {"account", account}, {"pfToken", "token of " + account}});
+        ASSERT_EQ(list["ackMsgFlag"], ACK_OK) << list["reason"];
+        EXPECT_EQ(list["sLst"][kReadyServer]["role"]["level"], 40);
+        const Json::Value refused = player.enter(account, kReadyServer);
+        EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << refused["reason"];
+        EXPECT_EQ(refused["file"], m_path);
+        EXPECT_NE(refused["reason"].asString().find("role " + own), std::string::npos) << refused["reason"];
+        EXPECT_EQ(player.enter(account, kFreshServer, "Fresh" + number)["roleState"], ROLE_LOGGED_IN);
+        EXPECT_TRUE(recordOf(own) == damaged) << "the damaged record is left as it is";
+        // Others play on beside it, though it stands on the ladder and near their level, where its rank moves
+        // with theirs.
+        Caller other = caller();
+        EXPECT_EQ(other.enter("other" + account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
+        for (const char* reader : {"arenaRank", "openAddFriendUI"})
+            EXPECT_EQ(other.askGame({{"id", reader}})["ackMsgFlag"], ACK_OK) << reader;
+    }
+
     const std::string m_folder = testing::TempDir() + "keltra-damage-" + secrets::randomId();
     const std::string m_path = (std::filesystem::create_directories(m_folder), m_folder + "/server.db");
     std::vector<std::string> faults;
     std::vector<std::string> damageLog;
     LocalServer m_server;
     Database m_file{m_path};
+    int m_players = 0;
 };
 
 /// Whether a reply shows the role anywhere: as a card, a line's sender or a report's captain. Lines of the
@@ -496,38 +613,13 @@ TEST_F(DamageTest, ALordStoredAboveTheTopLevelFightsAtItAndIsNoDamage) {
 }
 
 TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnTheOtherServer) {
-    int players = 0;
-    const auto refusesTheDamage = [&](const auto& each) {
-        SCOPED_TRACE(each.what);
-        const std::string number = std::to_string(players++);
-        const std::string account = "player" + number;
-        Caller player = caller();
-        ASSERT_EQ(player.enter(account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
-        const std::string own = player.roleId;
-        damage(own, each);
-        const std::string damaged = recordOf(own);
+    for (const Damage& each : kDamages) expectNamedToItsOwnPlayer(each);
+    for (const DeepDamage& each : kDeepDamages) expectNamedToItsOwnPlayer(each);
+    for (const DeepDamage& each : kCountDamages) expectNamedToItsOwnPlayer(each);
+}
 
-        // The list still shows the role, from what the table of roles keeps beside the record.
-        const Json::Value list =
-            player.askLogin({{"id", "login"}, {"account", account}, {"pfToken", "token of " + account}});
-        ASSERT_EQ(list["ackMsgFlag"], ACK_OK) << list["reason"];
-        EXPECT_EQ(list["sLst"][kReadyServer]["role"]["level"], 40);
-        const Json::Value refused = player.enter(account, kReadyServer);
-        EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << refused["reason"];
-        EXPECT_EQ(refused["file"], m_path);
-        EXPECT_NE(refused["reason"].asString().find("role " + own), std::string::npos) << refused["reason"];
-        EXPECT_EQ(player.enter(account, kFreshServer, "Fresh" + number)["roleState"], ROLE_LOGGED_IN);
-        EXPECT_TRUE(recordOf(own) == damaged) << "the damaged record is left as it is";
-        // Others play on beside it, though it stands on the ladder and near their level, where its rank moves
-        // with theirs.
-        Caller other = caller();
-        EXPECT_EQ(other.enter("other" + account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
-        for (const char* reader : {"arenaRank", "openAddFriendUI"})
-            EXPECT_EQ(other.askGame({{"id", reader}})["ackMsgFlag"], ACK_OK) << reader;
-    };
-    for (const Damage& each : kDamages) refusesTheDamage(each);
-    for (const DeepDamage& each : kDeepDamages) refusesTheDamage(each);
-    for (const DeepDamage& each : kCountDamages) refusesTheDamage(each);
+TEST_F(DamageTest, APlayerWhoseOwnRecordHoldsANumberBeyondItsBoundsIsToldTheFile) {
+    for (const DeepDamage& each : kBoundDamages) expectNamedToItsOwnPlayer(each);
 }
 
 TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThePlayer) {
@@ -578,39 +670,41 @@ TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThe
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+/// Whatever a screen opened before the damage may still send about a friend. A friend who has gone is refused
+/// with a member that the screen explains, or as one who cannot be chosen.
+const struct Ask {
+    ParamMap request;
+    const char* named;  ///< The parameter that names the friend.
+    const char* key;
+    int value;
+} kAsksOfAFriend[] = {
+    {{{"id", "visitFriend"}, {"type", "0"}}, "friendRid", "findFail", 9},
+    {{{"id", "getFriendInfo"}}, "friendID", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "prayer"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "visitBox"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "expelKeltra"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "sendFriendGift"}}, "friendRid", "sendFail", 1},
+    {{{"id", "chat"}, {"sentence", "Ahoy"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "friendsReq"}, {"type", "4"}}, "friendRid", "findFail", 1},
+};
+
+void answersAsGone(Caller& player, const std::string& captain) {
+    for (const Ask& ask : kAsksOfAFriend) {
+        ParamMap request = ask.request;
+        request[ask.named] = captain;
+        const Json::Value reply = player.askGame(request);
+        EXPECT_EQ(reply[ask.key], ask.value) << request.at("id") << ": " << reply["reason"];
+    }
+}
+
 TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
-    // Whatever a screen opened before the damage may still send about the friend. A friend who has gone is
-    // refused with a member that the screen explains, or as one who cannot be chosen.
-    const struct Ask {
-        ParamMap request;
-        const char* named;  ///< The parameter that names the friend.
-        const char* key;
-        int value;
-    } asks[] = {
-        {{{"id", "visitFriend"}, {"type", "0"}}, "friendRid", "findFail", 9},
-        {{{"id", "getFriendInfo"}}, "friendID", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "prayer"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "visitBox"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "expelKeltra"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "sendFriendGift"}}, "friendRid", "sendFail", 1},
-        {{{"id", "chat"}, {"sentence", "Ahoy"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "friendsReq"}, {"type", "4"}}, "friendRid", "findFail", 1},
-    };
-    const auto answersAsGone = [&](const std::string& captain) {
-        for (const Ask& ask : asks) {
-            ParamMap request = ask.request;
-            request[ask.named] = captain;
-            const Json::Value reply = morgan.askGame(request);
-            EXPECT_EQ(reply[ask.key], ask.value) << request.at("id") << ": " << reply["reason"];
-        }
-    };
     {
         SCOPED_TRACE("a friend deleted since");
         const std::string gone = idOf("Ferran");
         m_file.execute("DELETE FROM roles WHERE id = ?", gone);
-        answersAsGone(gone);
+        answersAsGone(morgan, gone);
         EXPECT_EQ(damageLog, std::vector<std::string>{});
     }
     const std::pair<const char*, std::function<void(const std::string&)>> damaged[] = {
@@ -622,11 +716,50 @@ TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
         const std::string captain = idOf(name);
         SCOPED_TRACE(name);
         apply(captain);
-        answersAsGone(captain);
+        answersAsGone(morgan, captain);
     }
     EXPECT_EQ(damageLog.size(), std::size(damaged));
     EXPECT_EQ(morgan.askGame({{"id", "openInteractModel"}})["ackMsgFlag"], ACK_OK);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, ACaptainWithANumberBeyondItsBoundsAnswersAsOneWhoHasGone) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const std::string captain = idOf("Anouk");
+    const std::string piece = pieceHeldBy(captain);
+    const std::string sound = recordOf(captain);
+    for (const DeepDamage& each : kBoundDamages) {
+        SCOPED_TRACE(each.what);
+        damage(captain, each);
+        answersAsGone(morgan, captain);
+        const Json::Value rob =
+            morgan.askGame({{"id", "robTreasure"}, {"treasureID", piece}, {"holderID", captain}});
+        EXPECT_EQ(rob["robFail"], 1) << "as if the piece were gone: " << rob["reason"];
+        m_file.execute("UPDATE roles SET state = ? WHERE id = ?", sound, captain);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, ALevelInTheTableOfRolesBeyondAnyLevelKeepsTheSearchForCaptainsShort) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const std::string stranger =
+        morgan.askGame({{"id", "openAddFriendUI"}})["ffBeanList"][0]["rid"].asString();
+    ASSERT_FALSE(stranger.empty());
+    // Fewer captains than a search lists, so that it looks at every level there is.
+    const std::string other = idOf("Anouk");
+    m_file.execute("DELETE FROM roles WHERE realm = ? AND id NOT IN (?, ?, ?)", REALM_READY, morgan.roleId,
+                   stranger, other);
+    for (const std::int64_t level :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(level);
+        m_file.execute("UPDATE roles SET level = ? WHERE id = ?", level, other);
+        const Json::Value found = morgan.askGame({{"id", "openAddFriendUI"}});
+        ASSERT_EQ(found["ackMsgFlag"], ACK_OK) << found["reason"];
+        ASSERT_EQ(found["ffBeanList"].size(), 1u);
+        EXPECT_EQ(found["ffBeanList"][0]["rid"], stranger);
+    }
 }
 
 TEST_F(DamageTest, AFriendListIsFullByTheFriendsThatItShows) {
