@@ -784,6 +784,20 @@ TEST_F(DamageTest, WhatARuleOrTheLoginReplyTakesAsItStandsIsJudgedWithTheRecord)
     for (const std::string& fault : faults) EXPECT_NE(fault.find("role " + own), std::string::npos) << fault;
 }
 
+TEST_F(DamageTest, TheLoginReplySendsOfTheLedgerOnlyWhatItDeclares) {
+    Caller player = caller();
+    ASSERT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    // Members of other names, such as an older version may have left, are no damage and none of the reply's.
+    m_file.execute(
+        "UPDATE roles SET state = json_set(state, '$.today.coin', 'many', '$.lasting.svrEvtLst', 1) "
+        "WHERE id = ?",
+        player.roleId);
+    const Json::Value entered = player.enter("player", kReadyServer);
+    ASSERT_EQ(entered["roleState"], ROLE_LOGGED_IN) << entered["reason"];
+    EXPECT_TRUE(entered["coin"].isInt()) << entered["coin"];
+    EXPECT_TRUE(entered["svrEvtLst"].isNull() || entered["svrEvtLst"].isArray()) << entered["svrEvtLst"];
+}
+
 TEST_F(DamageTest, AFriendWhoseRecordCannotTakeWhatAGiftLeavesIsAnsweredAsOneWhoHasGone) {
     Caller anne = caller();
     Caller bea = caller();
