@@ -700,6 +700,7 @@ TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
         {{{"id", "sendFriendGift"}}, "friendRid", "sendFail", 1},
         {{{"id", "chat"}, {"sentence", "Ahoy"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
         {{{"id", "friendsReq"}, {"type", "4"}}, "friendRid", "findFail", 1},
+        {{{"id", "robTreasure"}, {"treasureID", "bw_1_1"}}, "holderID", "robFail", 1},
     };
     const auto answersAsGone = [&](const std::string& captain) {
         for (const Ask& ask : asks) {
@@ -714,6 +715,10 @@ TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
         const std::string gone = idOf("Ferran");
         m_file.execute("DELETE FROM roles WHERE id = ?", gone);
         answersAsGone(gone);
+        // The closest friend, who would have supported the fight.
+        const Json::Value fight = morgan.askGame({{"id", "doMission"}, {"mID", "stage01_1"}});
+        EXPECT_EQ(fight["ackMsgFlag"], ACK_OK) << fight["reason"];
+        EXPECT_NE(fight["friendName"], "Ferran");
         EXPECT_EQ(damageLog, std::vector<std::string>{});
     }
     const std::pair<const char*, std::function<void(const std::string&)>> damaged[] = {
