@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/Names.h"
 #include "server/Records.h"
 #include "server/StoredNumbers.h"
 #include "server/battle/Boarding.h"
@@ -368,6 +369,31 @@ void checkWashOffer(Command& command) {
            "the wash waits for nobody that the role had");
 }
 
+/// The names and lines that the role keeps, which others are shown and the replies carry, are no longer than
+/// the game lets them be.
+void checkTexts(const Json::Value& state) {
+    const auto fits = [](const Json::Value& text, int most) {
+        return !text.isString() || names::columns(text.asString()) <= most;
+    };
+    std::vector<const Json::Value*> names = {&state["name"]};
+    for (const Json::Value& teammate : state["crew"]) names.push_back(&teammate["name"]);
+    for (const Json::Value& offer : state["pub"]["offers"]) names.push_back(&offer["adventurer"]["name"]);
+    for (const Json::Value& ship : state["ships"]) names.push_back(&ship["name"]);
+    for (const Json::Value& report : state["fightReports"]) names.push_back(&report["fName"]);
+    for (const Json::Value& gift : state["lasting"]["giftList"]) names.push_back(&gift["name"]);
+    for (const Json::Value* name : names) expect(fits(*name, names::kLongestName), "a name is too long");
+
+    std::vector<const Json::Value*> lines;
+    for (const Json::Value& sender : state["privateLines"]) {
+        for (const Json::Value& line : sender) lines.push_back(&line);
+    }
+    for (const Json::Value& line : state["lasting"]["worldLst"]) lines.push_back(&line);
+    for (const Json::Value* line : lines) {
+        expect(fits((*line)["name"], names::kLongestName) && fits((*line)["sentence"], names::kLongestLine),
+               "a line is too long");
+    }
+}
+
 /// Those whom the record names are roles, whether or not they are still there.
 void checkCompany(const Json::Value& state) {
     for (const char* list : {"friends", "invitationsSent", "invitationsReceived", "privateLines"}) {
@@ -478,6 +504,7 @@ void checkRoleRecord(Command& command) {
     expect(state["imgID"].asInt() >= 1 && state["imgID"].asInt() <= kRolePictures, "the picture is none");
     checkSections(state);
     checkKinds(state);
+    checkTexts(state);
     checkBelongings(command);
     checkIdsMade(command);
     checkWashOffer(command);

@@ -9,11 +9,13 @@
 #include <set>
 
 #include "engine/io/Files.h"
+#include "protocol/BlockCodec.h"
 #include "protocol/Codes.h"
 #include "server/Database.h"
 #include "server/JsonText.h"
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
+#include "server/Utf8.h"
 #include "tests/server/Caller.h"
 
 namespace server {
@@ -334,6 +336,18 @@ const DeepDamage kShapeDamages[] = {
     always("an elite mission done today that is a number",
            [](Json::Value& state) { state["today"]["doneJyList"].append(3); }),
     always("a friend's lines that are no list", [](Json::Value& state) { state["privateLines"]["2"] = 5; }),
+    {"a teammate's name longer than any",
+     [](Json::Value& state) { return changeFirst(state["crew"], "name", std::string(40, 'a')); }},
+    {"a ship's name longer than any",
+     [](Json::Value& state) { return changeFirst(state["ships"], "name", std::string(40, 'a')); }},
+    always(
+        "a record larger than a reply carries",
+        [](Json::Value& state) { state["lasting"]["clientSet"]["note"] = std::string(kMaxReplySize, 'a'); }),
+    always("a record that a reply carries, whose login reply is larger than that",
+           [](Json::Value& state) {
+               const std::size_t room = kMaxReplySize - toJsonText(state).size() - 64;
+               state["lasting"]["clientSet"]["note"] = std::string(room, 'a');
+           }),
 };
 
 class DamageTest : public testing::Test {
@@ -514,6 +528,11 @@ const struct SharedDamage {
     {"worldChat", "a line that is a number", R"([{"name": "Anouk", "sentence": "Ahoy"}, 7])", "world"},
     {"worldChat", "a sentence that is not UTF-8", "[{\"name\": \"Anouk\", \"sentence\": \"Ah\xC3oy\"}]",
      "world"},
+    {"worldChat", "a sentence longer than a line",
+     R"([{"name": "Anouk", "sentence": "Ahoooooooooooooooooooooooooooooooooooooooooooooooooooooooooooy"}])",
+     "world"},
+    {"worldChat", "a name longer than any",
+     R"([{"name": "Anoukkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", "sentence": "Ahoy"}])", "world"},
     {"arena", "an object for the ladder", R"({"1": "2"})", "arenaRank"},
     {"arena", "objects for ids", R"([{"rid": "1"}])", "arenaRank"},
     {"arena", "an id that no role has", R"(["987654321"])", "arenaRank"},
@@ -732,6 +751,12 @@ TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
                  "UPDATE roles SET state = json_set(state, '$.privateLines.\"' || ? || '\"', 5) WHERE id = ?",
                  morgan.roleId, id);
          }},
+        // A name that no reply could carry.
+        {"Dunstan",
+         [&](const std::string& id) {
+             m_file.execute("UPDATE roles SET state = json_set(state, '$.name', ?) WHERE id = ?",
+                            std::string(kMaxReplySize, 'a'), id);
+         }},
     };
     for (const auto& [name, apply] : damaged) {
         const std::string captain = idOf(name);
@@ -820,6 +845,21 @@ TEST_F(DamageTest, AFriendWhoseRecordCannotTakeWhatAGiftLeavesIsAnsweredAsOneWho
     EXPECT_EQ(gift["sendFail"], 1) << gift["reason"];
     EXPECT_EQ(bea.enter("bea", kReadyServer)["ackMsgFlag"], ACK_STORAGE_FAULT) << "she is told herself";
     EXPECT_EQ(damageLog.size(), 1u);
+}
+
+TEST_F(DamageTest, TheServerListShowsADamagedRoleOnlyByANameAndALevelThatItCanShow) {
+    Caller player = caller();
+    ASSERT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    damage(player.roleId, kDamages[0]);
+    m_file.execute("UPDATE roles SET name = ?, level = ? WHERE id = ?", std::string("Mor\xC3gan"),
+                   std::int64_t{1} << 40, player.roleId);
+    const Json::Value list =
+        player.askLogin({{"id", "login"}, {"account", "player"}, {"pfToken", "token of player"}});
+    ASSERT_EQ(list["ackMsgFlag"], ACK_OK) << list["reason"];
+    const Json::Value& shown = list["sLst"][kReadyServer]["role"];
+    EXPECT_TRUE(decodeUtf8(shown["name"].asString())) << shown["name"];
+    EXPECT_GE(shown["level"].asInt64(), 1);
+    EXPECT_LE(shown["level"].asInt64(), 60) << "the top of the levels";
 }
 
 TEST_F(DamageTest, AFaultInThePlayersOwnRecordIsPutOnItNotOnTheFriendBeingRead) {
