@@ -295,7 +295,7 @@ Role& Realm::load(std::int64_t id) {
     role.stored = role.current.state;
     // The members set while it was not loaded are not in the database yet: what it holds then tells `save`
     // to write the role with them.
-    if (m_members.erase(id) > 0) role.stored = parseRecord(row.text(1), recordOf(id));
+    if (m_members.erase(id) > 0) role.stored = parseRecord(row.text(1), recordOf(id), kMostRoleBytes);
     return m_roles.emplace(id, std::move(role)).first->second.current;
 }
 
@@ -307,7 +307,7 @@ Role Realm::fromRow(std::int64_t id, const Rows& row) {
     Role role;
     role.id = std::to_string(id);
     role.account = row.integer(0);
-    role.state = parseRecord(row.text(1), recordOf(id));
+    role.state = parseRecord(row.text(1), recordOf(id), kMostRoleBytes);
     if (!isRoleState(role.state)) throw DamagedRecord(recordOf(id), "it holds no name, picture and level");
     if (const auto set = m_members.find(id); set != m_members.end()) {
         for (const std::string& section : set->second.getMemberNames()) {

@@ -46,7 +46,7 @@ int Friends::relation(const std::string& rid) const {
 std::string Friends::closest() const {
     std::string found;
     for (const std::string& rid : m_command.state()[kIntimacies].getMemberNames()) {
-        if ((found.empty() || intimacy(rid) > intimacy(found)) && !isDamaged(m_command, rid)) found = rid;
+        if ((found.empty() || intimacy(rid) > intimacy(found)) && isShown(rid)) found = rid;
     }
     return found;
 }

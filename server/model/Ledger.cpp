@@ -46,8 +46,10 @@ void Ledger::send(std::initializer_list<const char*> keys) {
 }
 
 void Ledger::sendAll() {
-    merge(m_command.reply(), m_defaults);
-    merge(m_command.reply(), m_values);
+    // A member that role_start does not declare is none of the ledger's, and the client knows it by no name.
+    const Json::Value& values = m_values;
+    for (const std::string& key : m_defaults.getMemberNames())
+        m_command.reply()[key] = values.isMember(key) ? values[key] : m_defaults[key];
 }
 
 bool isPastDay(int storedDay, int today) {

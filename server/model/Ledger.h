@@ -23,7 +23,7 @@ public:
     /// Takes one off a counter of things left; refuses the command when none is.
     void spend(const std::string& key);
 
-    /// Copies these members, or all of them, into the reply.
+    /// Copies these members, or all that role_start declares, into the reply.
     void send(std::initializer_list<const char*> keys);
     void sendAll();
 

@@ -31,9 +31,6 @@ enum FindFail {
 
 constexpr int kMostFound = 10;
 constexpr int kWorldLineSeconds = 60;
-/// The longest line, in columns: one row of the world's panel, two of a friend's, so that a line never
-/// pushes the others out of view.
-constexpr int kLongestLine = 60;
 constexpr Json::ArrayIndex kRecentLines = 20;
 constexpr std::int64_t kGiftLifeSeconds = 3 * 24 * 60 * 60;
 constexpr int kGiftIntimacy = 2;
@@ -66,7 +63,7 @@ std::string sentenceOf(Command& command) {
     require(isWord(sentence), "a line is one word");
     std::string shown = names::shown(sentence);
     require(!shown.empty(), "the line shows nothing");
-    require(names::columns(shown) <= kLongestLine, "the line is too long");
+    require(names::columns(shown) <= names::kLongestLine, "the line is too long");
     return shown;
 }
 

@@ -10,11 +10,13 @@
 #include <set>
 
 #include "engine/io/Files.h"
+#include "protocol/BlockCodec.h"
 #include "protocol/Codes.h"
 #include "server/Database.h"
 #include "server/JsonText.h"
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
+#include "server/Utf8.h"
 #include "tests/server/Caller.h"
 
 namespace server {
@@ -232,6 +234,121 @@ const DeepDamage kDeepDamages[] = {
          }
          return false;
      }},
+    {"a piece of treasure whose count is a text",
+     [](Json::Value& state) {
+         for (Json::Value& set : state["lasting"]["treasureSet"]) {
+             for (Json::Value& piece : set["treasure"]) {
+                 piece["count"] = "one";
+                 return true;
+             }
+         }
+         return false;
+     }},
+};
+
+/// Sets the role out in the first ocean, with the ship at its start and raiders a step away.
+Json::Value& onVoyage(Json::Value& state) {
+    state["lasting"]["lastOcean"] = "haiyu01";
+    return state["voyage"] = parseJsonText(
+               R"({"nowPoint": "401", "beenPoint": ["401"], "events": {"402": 8}})", "a voyage");
+}
+
+/// Gives the first element of `list` another `key`; false when the list is empty.
+bool changeFirst(Json::Value& list, const char* key, const Json::Value& value) {
+    for (Json::Value& each : list) {
+        each[key] = value;
+        return true;
+    }
+    return false;
+}
+
+/// Damage that every role's record can take.
+DeepDamage always(const char* what, std::function<void(Json::Value&)> change) {
+    return {what, [change](Json::Value& state) {
+                change(state);
+                return true;
+            }};
+}
+
+/// Damage in a record that is sound JSON, in what a rule or the login reply takes as it stands.
+const DeepDamage kShapeDamages[] = {
+    always("an id counter below the ids that the crew holds",
+           [](Json::Value& state) { state["idsMade"] = 1; }),
+    always("an id counter that is a text",
+           [](Json::Value& state) { state["idsMade"] = state["idsMade"].asString(); }),
+    always("a wash waiting for a teammate whom the role never had",
+           [](Json::Value& state) {
+               state["washOffer"] =
+                   parseJsonText(R"({"pID": "9", "hpAdd": 1, "strAdd": 0, "defAdd": 0})", "a wash");
+           }),
+    {"a candidate at the pub of level 0",
+     [](Json::Value& state) {
+         for (Json::Value& offer : state["pub"]["offers"]) {
+             offer["adventurer"]["level"] = 0;
+             return true;
+         }
+         return false;
+     }},
+    {"a candidate at the pub of no sub-occupation",
+     [](Json::Value& state) {
+         for (Json::Value& offer : state["pub"]["offers"]) {
+             offer["adventurer"]["subOcc"] = 6;
+             return true;
+         }
+         return false;
+     }},
+    {"a candidate at the pub at no place of its tables",
+     [](Json::Value& state) { return changeFirst(state["pub"]["offers"], "idx", 3); }},
+    always("an event of no table on the chart",
+           [](Json::Value& state) { onVoyage(state)["events"]["402"] = 95; }),
+    always("an event of the chart that is a text",
+           [](Json::Value& state) { onVoyage(state)["events"]["402"] = "8"; }),
+    always("a foe of no table on a lesson's chart",
+           [](Json::Value& state) { onVoyage(state)["foes"]["402"] = "nobody"; }),
+    always("points passed at sea that are no list",
+           [](Json::Value& state) { onVoyage(state)["beenPoint"] = Json::objectValue; }),
+    always("a voyage's totals that are no record",
+           [](Json::Value& state) { onVoyage(state)["totals"] = Json::arrayValue; }),
+    always("a buff at sea that is a number", [](Json::Value& state) { onVoyage(state)["buffs"]["9"] = 5; }),
+    always("the time of the last line in the world channel as a text",
+           [](Json::Value& state) { state["lastWorldLine"] = "1781092800"; }),
+    always("the gold of the first recharge as a text",
+           [](Json::Value& state) { state["firstRechargeGold"] = "60"; }),
+    always("an activity's counters that are a number",
+           [](Json::Value& state) { state["activities"]["A_TZDMW"] = 5; }),
+    always("the demon lord's reward as a text",
+           [](Json::Value& state) { state["activities"]["lordReward"]["coin"] = "500"; }),
+    always("the restocking of the ship shop at a text",
+           [](Json::Value& state) { state["shipShop"]["refreshAt"] = "soon"; }),
+    always("the end of the bounty board at a text",
+           [](Json::Value& state) { state["bounties"]["ends"] = "soon"; }),
+    {"a report's time as a text",
+     [](Json::Value& state) { return changeFirst(state["fightReports"], "at", "x"); }},
+    always("a festival bag's state as a text",
+           [](Json::Value& state) { state["lasting"]["giftBagStatus"]["1"] = "1"; }),
+    always("a day's sign-in as a text", [](Json::Value& state) { state["lasting"]["signList"]["02"] = "0"; }),
+    always("an item sold of no table",
+           [](Json::Value& state) {
+               state["soldItems"] = parseJsonText(
+                   R"([{"resID": "Zjswq_02", "id": "", "pos": 0, "count": 1, "upLevel": 0}])", "sold items");
+           }),
+    always("an ocean reached that is a number",
+           [](Json::Value& state) { state["lasting"]["bestOcean"].append(5); }),
+    always("an elite mission done today that is a number",
+           [](Json::Value& state) { state["today"]["doneJyList"].append(3); }),
+    always("a friend's lines that are no list", [](Json::Value& state) { state["privateLines"]["2"] = 5; }),
+    {"a teammate's name longer than any",
+     [](Json::Value& state) { return changeFirst(state["crew"], "name", std::string(40, 'a')); }},
+    {"a ship's name longer than any",
+     [](Json::Value& state) { return changeFirst(state["ships"], "name", std::string(40, 'a')); }},
+    always(
+        "a record larger than a reply carries",
+        [](Json::Value& state) { state["lasting"]["clientSet"]["note"] = std::string(kMaxReplySize, 'a'); }),
+    always("a record that a reply carries, whose login reply is larger than that",
+           [](Json::Value& state) {
+               const std::size_t room = kMaxReplySize - toJsonText(state).size() - 64;
+               state["lasting"]["clientSet"]["note"] = std::string(room, 'a');
+           }),
 };
 
 /// Sets `key` of the first teammate for which `wanted` holds.
@@ -528,6 +645,11 @@ const struct SharedDamage {
     {"worldChat", "a line that is a number", R"([{"name": "Anouk", "sentence": "Ahoy"}, 7])", "world"},
     {"worldChat", "a sentence that is not UTF-8", "[{\"name\": \"Anouk\", \"sentence\": \"Ah\xC3oy\"}]",
      "world"},
+    {"worldChat", "a sentence longer than a line",
+     R"([{"name": "Anouk", "sentence": "Ahoooooooooooooooooooooooooooooooooooooooooooooooooooooooooooy"}])",
+     "world"},
+    {"worldChat", "a name longer than any",
+     R"([{"name": "Anoukkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", "sentence": "Ahoy"}])", "world"},
     {"arena", "an object for the ladder", R"({"1": "2"})", "arenaRank"},
     {"arena", "objects for ids", R"([{"rid": "1"}])", "arenaRank"},
     {"arena", "an id that no role has", R"(["987654321"])", "arenaRank"},
@@ -626,7 +748,7 @@ TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThe
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
     // Friends of the ready role, on the ladder and holding treasure.
-    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin"};
+    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin", "Dunstan"};
     static_assert(std::size(captains) == std::size(kDeepDamages));
     for (std::size_t i = 0; i < std::size(kDeepDamages); ++i) {
         const DeepDamage& each = kDeepDamages[i];
@@ -686,6 +808,7 @@ const struct Ask {
     {{{"id", "sendFriendGift"}}, "friendRid", "sendFail", 1},
     {{{"id", "chat"}, {"sentence", "Ahoy"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
     {{{"id", "friendsReq"}, {"type", "4"}}, "friendRid", "findFail", 1},
+    {{{"id", "robTreasure"}, {"treasureID", "bw_1_1"}}, "holderID", "robFail", 1},
 };
 
 void answersAsGone(Caller& player, const std::string& captain) {
@@ -705,12 +828,29 @@ TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
         const std::string gone = idOf("Ferran");
         m_file.execute("DELETE FROM roles WHERE id = ?", gone);
         answersAsGone(morgan, gone);
+        // The closest friend, who would have supported the fight.
+        const Json::Value fight = morgan.askGame({{"id", "doMission"}, {"mID", "stage01_1"}});
+        EXPECT_EQ(fight["ackMsgFlag"], ACK_OK) << fight["reason"];
+        EXPECT_NE(fight["friendName"], "Ferran");
         EXPECT_EQ(damageLog, std::vector<std::string>{});
     }
     const std::pair<const char*, std::function<void(const std::string&)>> damaged[] = {
         {"Anouk", [&](const std::string& id) { damage(id, kDamages[0]); }},
         {"Barnaby", [&](const std::string& id) { damage(id, kDamages[6]); }},
         {"Calypso", [&](const std::string& id) { damage(id, kCountDamages[0]); }},
+        // Lines for the player that a new one cannot join.
+        {"Corwin",
+         [&](const std::string& id) {
+             m_file.execute(
+                 "UPDATE roles SET state = json_set(state, '$.privateLines.\"' || ? || '\"', 5) WHERE id = ?",
+                 morgan.roleId, id);
+         }},
+        // A name that no reply could carry.
+        {"Dunstan",
+         [&](const std::string& id) {
+             m_file.execute("UPDATE roles SET state = json_set(state, '$.name', ?) WHERE id = ?",
+                            std::string(kMaxReplySize, 'a'), id);
+         }},
     };
     for (const auto& [name, apply] : damaged) {
         const std::string captain = idOf(name);
@@ -787,6 +927,72 @@ TEST_F(DamageTest, AFriendListIsFullByTheFriendsThatItShows) {
     EXPECT_FALSE(accepted.isMember("findFail")) << accepted["findFail"];
     EXPECT_EQ(damageLog.size(), 1u) << "the deleted one is no damage: " << testing::PrintToString(damageLog);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, WhatARuleOrTheLoginReplyTakesAsItStandsIsJudgedWithTheRecord) {
+    Caller player = caller();
+    ASSERT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const std::string own = player.roleId;
+    const std::string sound = recordOf(own);
+    for (const DeepDamage& each : kShapeDamages) {
+        SCOPED_TRACE(each.what);
+        m_file.execute("UPDATE roles SET state = ? WHERE id = ?", sound, own);
+        damage(own, each);
+        const Json::Value refused = player.enter("player", kReadyServer);
+        EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << refused["reason"];
+        EXPECT_NE(refused["reason"].asString().find("role " + own), std::string::npos) << refused["reason"];
+    }
+    m_file.execute("UPDATE roles SET state = ? WHERE id = ?", sound, own);
+    EXPECT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    for (const std::string& fault : faults) EXPECT_NE(fault.find("role " + own), std::string::npos) << fault;
+}
+
+TEST_F(DamageTest, TheLoginReplySendsOfTheLedgerOnlyWhatItDeclares) {
+    Caller player = caller();
+    ASSERT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    // Members of other names, such as an older version may have left, are no damage and none of the reply's.
+    m_file.execute(
+        "UPDATE roles SET state = json_set(state, '$.today.coin', 'many', '$.lasting.svrEvtLst', 1) "
+        "WHERE id = ?",
+        player.roleId);
+    const Json::Value entered = player.enter("player", kReadyServer);
+    ASSERT_EQ(entered["roleState"], ROLE_LOGGED_IN) << entered["reason"];
+    EXPECT_TRUE(entered["coin"].isInt()) << entered["coin"];
+    EXPECT_TRUE(entered["svrEvtLst"].isNull() || entered["svrEvtLst"].isArray()) << entered["svrEvtLst"];
+}
+
+TEST_F(DamageTest, AFriendWhoseRecordCannotTakeWhatAGiftLeavesIsAnsweredAsOneWhoHasGone) {
+    Caller anne = caller();
+    Caller bea = caller();
+    ASSERT_EQ(anne.enter("anne", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    ASSERT_EQ(bea.enter("bea", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    ASSERT_EQ(anne.askGame({{"id", "friendsReq"}, {"type", "0"}, {"friendRid", bea.roleId}})["ackMsgFlag"],
+              ACK_OK);
+    ASSERT_EQ(bea.askGame({{"id", "friendsReq"}, {"type", "1"}, {"friendRid", anne.roleId}})["ackMsgFlag"],
+              ACK_OK);
+    // A gift tells its receiver with an event that waits for the next reply.
+    m_file.execute(
+        "UPDATE roles SET state = json_set(state, '$.waitingEvents', json('{\"eType\": 1}')) WHERE id = ?",
+        bea.roleId);
+    const Json::Value gift = anne.askGame({{"id", "sendFriendGift"}, {"friendRid", bea.roleId}});
+    EXPECT_EQ(gift["sendFail"], 1) << gift["reason"];
+    EXPECT_EQ(bea.enter("bea", kReadyServer)["ackMsgFlag"], ACK_STORAGE_FAULT) << "she is told herself";
+    EXPECT_EQ(damageLog.size(), 1u);
+}
+
+TEST_F(DamageTest, TheServerListShowsADamagedRoleOnlyByANameAndALevelThatItCanShow) {
+    Caller player = caller();
+    ASSERT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    damage(player.roleId, kDamages[0]);
+    m_file.execute("UPDATE roles SET name = ?, level = ? WHERE id = ?", std::string("Mor\xC3gan"),
+                   std::int64_t{1} << 40, player.roleId);
+    const Json::Value list =
+        player.askLogin({{"id", "login"}, {"account", "player"}, {"pfToken", "token of player"}});
+    ASSERT_EQ(list["ackMsgFlag"], ACK_OK) << list["reason"];
+    const Json::Value& shown = list["sLst"][kReadyServer]["role"];
+    EXPECT_TRUE(decodeUtf8(shown["name"].asString())) << shown["name"];
+    EXPECT_GE(shown["level"].asInt64(), 1);
+    EXPECT_LE(shown["level"].asInt64(), 60) << "the top of the levels";
 }
 
 TEST_F(DamageTest, AFaultInThePlayersOwnRecordIsPutOnItNotOnTheFriendBeingRead) {
