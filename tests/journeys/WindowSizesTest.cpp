@@ -3,9 +3,10 @@
 // window and answers a touch at its middle, a form that covers the design's window covers the whole window,
 // so that no button of the harbour shows beside it, nor a larger copy of its board, no text runs past the
 // plate or board that holds it, and no line lies on an icon, a badge or a small button of another part. A
-// list at rest shows its rows whole, or not at all. Every board, emblem and plate is drawn at its size in the
-// design's window times the window's fit scale, what lies on a chart seen whole there lies on it in every
-// window, and a backdrop grows by one factor both ways.
+// list at rest shows its rows whole, or not at all, and a paged list a mark for each of its pages, or none.
+// Every board, emblem and plate is drawn at its size in the design's window times the window's fit scale,
+// what lies on a chart seen whole there lies on it in every window, and a backdrop grows by one factor both
+// ways.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -369,6 +370,25 @@ void collectCutRows(const engine::Node& node, std::vector<CutRow>& cut) {
     for (const engine::Node* child : node.getChildren()) collectCutRows(*child, cut);
 }
 
+struct PageMarks {
+    const gui::PageView* view;
+    int marks;
+};
+
+/// The visible paged lists of `node`'s tree, with the page marks that each shows: the small pictures beside
+/// its pages.
+void collectPageMarks(const engine::Node& node, std::vector<PageMarks>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* view = dynamic_cast<const gui::PageView*>(&node)) {
+        const auto isMark = [view](const engine::Node* part) {
+            return part != view->getPanel() && showsPicture(*part) &&
+                   part->getContentSize().width < view->getWidth() / 4;
+        };
+        found.push_back({view, static_cast<int>(std::ranges::count_if(view->getChildren(), isMark))});
+    }
+    for (const engine::Node* child : node.getChildren()) collectPageMarks(*child, found);
+}
+
 constexpr Size kDesignWindow{kDesignWidth, kDesignHeight};
 
 // A picture that spans the window's width or height, less this at each edge, is a backdrop, a band or a
@@ -598,6 +618,15 @@ TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsC
         ADD_FAILURE() << "a text runs past "
                       << (overflow.holder ? describeNode(*overflow.holder) : std::string("the window"))
                       << ": " << describeNode(*overflow.text) << " shown " << describeBox(overflow.box);
+    }
+
+    // A paged list shows a mark for each of its pages, or none, and none for a single page.
+    std::vector<PageMarks> pagedLists;
+    collectPageMarks(*top, pagedLists);
+    for (const auto& [view, marks] : pagedLists) {
+        const int pages = view->getLastPage() + 1;
+        EXPECT_TRUE(marks == 0 || (marks == pages && pages > 1))
+            << describeNode(*view) << " shows " << marks << " page marks for " << pages << " pages";
     }
 
     std::vector<CutRow> cutRows;
