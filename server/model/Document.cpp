@@ -1,6 +1,7 @@
 #include "server/model/Document.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "server/Command.h"
 
@@ -29,6 +30,15 @@ std::string newId(Command& command) {
     Field<int> made(command.state()["idsMade"]);
     made += 1;
     return command.role().id + std::to_string(kFirstSerial + std::int64_t{made.get()});
+}
+
+std::int64_t serialOf(Command& command, const std::string& id) {
+    const std::string& own = command.role().id;
+    if (!id.starts_with(own)) return 0;
+    std::int64_t serial = 0;
+    const char* end = id.data() + id.size();
+    const auto [stop, error] = std::from_chars(id.data() + own.size(), end, serial);
+    return error == std::errc() && stop == end && serial > kFirstSerial ? serial - kFirstSerial : 0;
 }
 
 int secondsUntil(const Command& command, std::int64_t time) {

@@ -69,6 +69,9 @@ Json::Value toJsonArray(const Range& things) {
 /// The ids of one role sort as text in the order in which they were made.
 std::string newId(Command& command);
 
+/// The count of ids made that `newId` stored as it made `id`; 0 for an id that the role did not make.
+std::int64_t serialOf(Command& command, const std::string& id);
+
 /// The countdown to a stored time in seconds since the epoch; 0 once it has passed.
 int secondsUntil(const Command& command, std::int64_t time);
 /// The seconds since a stored time; 0 for a time still to come.

@@ -10,6 +10,7 @@
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
+#include "server/model/Document.h"
 #include "server/model/Fleet.h"
 #include "server/model/Formation.h"
 #include "server/model/Friends.h"
@@ -139,6 +140,25 @@ void checkBelongings(Command& command) {
     Formation(command).members();
 }
 
+/// No teammate, ship or piece under `value` holds an id that the count of ids made has not reached yet: the
+/// next one made would take its id, and its place.
+void checkSerials(Command& command, const Json::Value& value, std::int64_t made) {
+    if (!value.isObject() && !value.isArray()) return;
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        const bool isId =
+            value.isObject() && (member.name() == "id" || member.name() == "pID" || member.name() == "sID");
+        if (isId && member->isString())
+            expect(serialOf(command, member->asString()) <= made, "the count of ids made is behind an id");
+        checkSerials(command, *member, made);
+    }
+}
+
+void checkIdsMade(Command& command) {
+    const Json::Value& state = std::as_const(command.role().state);
+    for (const char* section : {"crew", "ships", "itemBag", "shipBag", "soldItems"})
+        checkSerials(command, state[section], state["idsMade"].asInt());
+}
+
 /// The VIP level, also the one to which a trial returns, is a row of the table of their powers.
 void checkVipLevels(Command& command) {
     const Json::Value& state = command.state();
@@ -260,6 +280,7 @@ void checkRoleRecord(Command& command) {
     expect(state["imgID"].asInt() >= 1 && state["imgID"].asInt() <= kRolePictures, "the picture is none");
     checkSections(state);
     checkBelongings(command);
+    checkIdsMade(command);
     checkVipLevels(command);
     checkVoyage(command);
     checkCompany(state);

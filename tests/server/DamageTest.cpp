@@ -169,6 +169,11 @@ const struct DeepDamage {
          state["lasting"]["friendMaxCount"] = "ten";
          return true;
      }},
+    {"a count of ids made that is lost, which the next teammate made would take an id of the crew from",
+     [](Json::Value& state) {
+         state.removeMember("idsMade");
+         return !state["crew"].empty();
+     }},
 };
 
 /// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
