@@ -98,6 +98,20 @@ void checkSections(const Json::Value& state) {
         checkNumbers(today[key], key, key == "fCards" || key == "lFRList" ? kLeastCardType : 0);
 }
 
+/// A teammate, or an adventurer on offer at the pub, has what every one has as it is made, and the quality
+/// that the tables are read by.
+void checkTeammate(Command& command, const Teammate& teammate, const Json::Value& stored,
+                   const std::string& who) {
+    expect(stored["name"].isString() && teammate.level >= 1 && teammate.stuntLevel >= 1 &&
+               teammate.sailingSkillLevel >= 1 && teammate.bornQuality >= 1 &&
+               teammate.subOccupation >= HELMSMAN && teammate.subOccupation <= CHAPLAIN,
+           who + " lacks what every teammate has");
+    const int qualities = static_cast<int>(command.tables().table("quality").size());
+    expect(teammate.bornQuality <= qualities && teammate.rankUps <= Teammate::kMostRankUps,
+           who + " stands above the highest quality or rank");
+    teammate.toJson();
+}
+
 /// Each teammate and ship under its own id, every seat and cabin of one of the crew, and a ship in use
 /// whenever there are ships.
 void checkBelongings(Command& command) {
@@ -120,18 +134,8 @@ void checkBelongings(Command& command) {
             item.toJson();
         }
     }
-    const int qualities = static_cast<int>(command.tables().table("quality").size());
-    for (const Teammate& teammate : Crew(command).all()) {
-        // As a teammate is made.
-        expect(state["crew"][teammate.id()]["name"].isString() && teammate.level >= 1 &&
-                   teammate.stuntLevel >= 1 && teammate.sailingSkillLevel >= 1 && teammate.bornQuality >= 1 &&
-                   teammate.subOccupation >= HELMSMAN && teammate.subOccupation <= CHAPLAIN,
-               "the teammate " + teammate.id() + " lacks what every teammate has");
-        // The quality that the tables are read by.
-        expect(teammate.bornQuality <= qualities && teammate.rankUps <= Teammate::kMostRankUps,
-               "the teammate " + teammate.id() + " stands above the highest quality or rank");
-        teammate.toJson();
-    }
+    for (const Teammate& teammate : Crew(command).all())
+        checkTeammate(command, teammate, state["crew"][teammate.id()], "the teammate " + teammate.id());
     for (const Ship& ship : Fleet(command).all()) {
         expect(state["ships"][ship.id()]["name"].isString() && ship.level >= 1,
                "the ship " + ship.id() + " lacks what every ship has");
@@ -264,8 +268,11 @@ void checkOffers(Command& command) {
     const Tables& tables = command.tables();
     for (const Json::Value& offer : state["shipShop"]["offers"])
         tables.record("item_config", offer["resID"].asString());
-    for (const Json::Value& offer : state["pub"]["offers"])
-        tables.record("player", offer["adventurer"]["resID"].asString());
+    for (const Json::Value& offer : state["pub"]["offers"]) {
+        Json::Value adventurer = offer["adventurer"];
+        tables.record("player", adventurer["resID"].asString());
+        checkTeammate(command, Teammate(command, adventurer), adventurer, "an adventurer of the pub");
+    }
     for (const std::string& id : state["finishedTasks"].getMemberNames()) tables.record("task", id);
     for (const Json::Value& id : state["bounties"]["offers"]) {
         if (!id.asString().empty()) tables.record("task", id.asString());
