@@ -112,8 +112,8 @@ void checkTeammate(Command& command, const Teammate& teammate, const Json::Value
     teammate.toJson();
 }
 
-/// Each teammate and ship under its own id, every seat and cabin of one of the crew, and a ship in use
-/// whenever there are ships.
+/// Each teammate and ship under its own id, every seat and cabin of one of the crew, a ship in use whenever
+/// there are ships, and somebody in the formation whenever there is a crew.
 void checkBelongings(Command& command) {
     const Json::Value& state = command.state();
     for (const std::string& id : state["crew"].getMemberNames())
@@ -141,7 +141,9 @@ void checkBelongings(Command& command) {
                "the ship " + ship.id() + " lacks what every ship has");
         ship.toJson();
     }
-    Formation(command).members();
+    // The first teammate recruited is seated, and no command leaves the formation empty after.
+    expect(Crew(command).all().empty() || !Formation(command).members().empty(),
+           "nobody of the crew is in the formation");
 }
 
 /// No teammate, ship or piece under `value` holds an id that the count of ids made has not reached yet: the

@@ -177,6 +177,11 @@ const struct DeepDamage {
          state["pub"]["offers"].append(offer);
          return true;
      }},
+    {"a formation that is lost beside the crew",
+     [](Json::Value& state) {
+         state.removeMember("formation");
+         return !state["crew"].empty();
+     }},
     {"a count of ids made that is lost, which the next teammate made would take an id of the crew from",
      [](Json::Value& state) {
          state.removeMember("idsMade");
