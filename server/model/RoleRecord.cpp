@@ -17,6 +17,7 @@
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
+#include "server/model/Document.h"
 #include "server/model/Fleet.h"
 #include "server/model/Formation.h"
 #include "server/model/Friends.h"
@@ -272,8 +273,8 @@ void checkTeammate(Command& command, Json::Value& stored, const std::string& who
     teammate.toJson();
 }
 
-/// Each teammate and ship under its own id, every seat and cabin of one of the crew, and a ship in use
-/// whenever there are ships.
+/// Each teammate and ship under its own id, every seat and cabin of one of the crew, a ship in use whenever
+/// there are ships, and somebody in the formation whenever there is a crew.
 void checkBelongings(Command& command) {
     const Json::Value& state = command.state();
     for (const std::string& id : state["crew"].getMemberNames())
@@ -306,7 +307,9 @@ void checkBelongings(Command& command) {
                "the ship " + ship.id() + " lacks what every ship has");
         ship.toJson();
     }
-    Formation(command).members();
+    // The first teammate recruited is seated, and no command leaves the formation empty after.
+    expect(Crew(command).all().empty() || !Formation(command).members().empty(),
+           "nobody of the crew is in the formation");
 }
 
 /// The VIP level, also the one to which a trial returns, is a row of the table of their powers.

@@ -172,6 +172,24 @@ const struct DeepDamage {
          state["lasting"]["friendMaxCount"] = "ten";
          return true;
      }},
+    {"an adventurer on offer at the pub born of no quality",
+     [](Json::Value& state) {
+         Json::Value offer = parseJsonText(R"({"idx": 0, "needCoin": 0, "needPrestige": 0, "adventurer":
+             {"resID": "hero_sword_3", "name": "Prince Aldric", "level": 1, "stL": 1, "aStL": 1, "subOcc": 1}})",
+                                           "an offer");
+         state["pub"]["offers"].append(offer);
+         return true;
+     }},
+    {"a formation that is lost beside the crew",
+     [](Json::Value& state) {
+         state.removeMember("formation");
+         return !state["crew"].empty();
+     }},
+    {"a count of ids made that is lost, which the next teammate made would take an id of the crew from",
+     [](Json::Value& state) {
+         state.removeMember("idsMade");
+         return !state["crew"].empty();
+     }},
 };
 
 /// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
