@@ -61,7 +61,7 @@ void CheckPoint::setActive(bool active) {
     constexpr Vec2 kDown{0, -1};
     const Rect mark = m_dot->worldBox();
     const Vec2 top = mark.origin + mark.size.at(0.5f, 1);
-    const Vec2 markTop = top + kDown * gui::depthToDrawn(*m_dot, top, kDown, mark.size.height / 2);
+    const Vec2 markTop = top + kDown * gui::restingDepth(*m_dot, top, kDown, mark.size.height / 2);
     place(m_marker, centreOf(this).anchor(kBottom));
     const Rect arrow = m_marker->worldBox();
     const Vec2 foot = arrow.origin + arrow.size.at(0.5f, 0);

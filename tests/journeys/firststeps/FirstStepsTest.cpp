@@ -260,6 +260,22 @@ TEST_F(FirstStepsJourney, TheGameTakesTheHandsFingertipToBeWhereThePictureShowsI
         EXPECT_GE(outer, inner);
         EXPECT_LE(outer, inner + point);
     }
+    // The fist and the finger, which the game keeps off other controls, hold every pixel that the picture
+    // shows, to a point.
+    const HandPixels& pixels = handPixels();
+    int outside = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y) < 128) continue;
+            const Vec2 at = pixels.fraction(x + 0.5f, y + 0.5f);
+            const auto holds = [&at, point](const Rect& part) {
+                return at.x >= part.minX() - point && at.x <= part.maxX() + point &&
+                       at.y >= part.minY() - point && at.y <= part.maxY() + point;
+            };
+            if (!holds(gui::kHandFist) && !holds(gui::kHandFinger)) ++outside;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels that the hand shows outside its fist and finger";
     // A hand in its place touches that place with what the picture shows as its fingertip.
     EXPECT_LE(aimOf(hand).tip.distanceTo(hand.getParent()->convertToWorldSpace(hand.getPosition())), 1.5f);
 }

@@ -116,7 +116,7 @@ TEST_P(PointersJourney, TheWayLeadsOverCaptainBarnacleToTheFirstMissionOfMangrov
     const std::vector<drive::Sight> arrows =
         shown([](const drive::Sight& sight) { return sight.picture == "quest_zhizhen.png"; });
     ASSERT_EQ(arrows.size(), 1u);
-    tap(arrowTip(*arrows.front().node) + Vec2{0, -4});
+    tap(aimOf(*arrows.front().node).tip);
     form<MissionForm>();
     look("mangrove-list");
     if (const MissionItem* marked = cardWithTheBubble()) EXPECT_EQ(marked->missionID(), kGreenWater);

@@ -188,8 +188,10 @@ void HomeForm::buildPrayerPool() {
         add<gui::PrayerBar>(plate, at(plate, 0.5f, 1).anchor(kBottom).z(3), thePlayer().queryInt("prayer"));
     m_prayerBar->scale(0.66f, 0.72f);
     m_wishImg = addImage(pool, "other_xuyuan0.png", at(pool, 0.5f, 1).hidden());
-    m_prayerTipImg =
-        addImage(pool, "quest_yindao.png", at(pool, 0, 0.5f).anchor(kRight).scaled(0.7f).hidden());
+    // The tip's arrow rests on the pool as the pool is drawn, and swings into it: a tap at the arrow makes
+    // the wish.
+    m_prayerTipImg = addImage(pool, "quest_yindao.png", unplaced().scaled(0.7f).hidden());
+    m_prayerTipSwing = NewbieForm::poseBubble(*m_prayerTipImg, *pool, POINT_LEFT);
     m_prayerTipText = addText(m_prayerTipImg, "", {"white_1", 28}, at(m_prayerTipImg, 0.45f, 0.5f));
     schedule(&HomeForm::keepPrayerTipClear);
 }
