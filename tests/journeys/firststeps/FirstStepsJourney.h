@@ -47,14 +47,69 @@ protected:
         HomeJourney::SetUp();
         Driver::watchFrames([this] {
             if (m_alsoWatch) m_alsoWatch();
-            if (!currentPlayer() || !isScreenAtRest()) return;  // a player acts on a screen at rest
+            if (!currentPlayer()) return;
+            const bool atRest = isScreenAtRest();
             const std::vector<gui::Form*> forms = drive::visibleForms();
-            if (std::ranges::none_of(forms, [](const gui::Form* form) { return showsAPointer(*form); }))
-                return;  // as through a battle, quickly
+            const bool anyPointer =
+                std::ranges::any_of(forms, [](const gui::Form* form) { return showsAPointer(*form); });
+            expectNoLongWait(forms, anyPointer);
+            if (!atRest) return;      // a player acts on a screen at rest
+            if (!anyPointer) return;  // as through a battle, quickly
             const std::vector<drive::Sight> pointers = shownPointers();
             expectOneHandAtMost(pointers);
             expectPointersOnWhatCanBeDone(pointers);
         });
+    }
+
+    /// A player who has done what a step asked waits for the next pointer no longer than a few seconds: from
+    /// the last touch or the screen's arrival, through what the screen then shows by itself (what the step
+    /// gave flying to its button, a light, a bar that scrolls), to the pointer. Nor does the tutorial's
+    /// overlay dim the screen with nothing bright on it. A box, a line or an announcement asks for a tap of
+    /// its own, and a battle or a voyage plays by itself.
+    void expectNoLongWait(const std::vector<gui::Form*>& forms, bool anyPointer) {
+        constexpr int kLongestWait = 210;  // frames: three seconds and a half
+        constexpr int kLongestDim = 30;
+        engine::Director& director = engine::Director::instance();
+        const bool playsByItself = std::ranges::any_of(forms, [](const gui::Form* form) {
+            const std::string name = drive::className(*form);
+            return name == "BattleForm" || name == "SeaBattleForm" || name == "SailForm" ||
+                   name == "SeaForm" || name == "WinForm" || name == "LoseForm";
+        });
+        const bool asksForATap =
+            !forms.empty() && (drive::isDialogOnTop() || dynamic_cast<const DialogForm*>(forms.front()) ||
+                               dynamic_cast<const NewFunctionForm*>(forms.front()) ||
+                               drive::className(*forms.front()) == "UpLevelForm");
+        const gui::Root* screen = gui::Desktop::currentRoot();
+        const bool arrived = std::exchange(m_waitingOn, screen) != screen;
+        if (director.input().isTouching() || arrived || playsByItself || asksForATap || forms.empty()) {
+            m_waited = 0;
+            m_dimmed = 0;
+            return;
+        }
+        if (!anyPointer) {
+            ++m_waited;
+            const auto* overlay = dynamic_cast<const NewbieForm*>(forms.front());
+            const bool showsNothing =
+                overlay && std::ranges::none_of(overlay->getChildren(), [](const auto& child) {
+                    const auto* widget = dynamic_cast<const gui::Widget*>(child.get());
+                    return widget && widget->isVisible();
+                });
+            m_dimmed = showsNothing ? m_dimmed + 1 : 0;
+            if (m_dimmed == kLongestDim && m_stepsDimmed.insert(tutorial::step()).second) {
+                ADD_FAILURE() << "the overlay dims the screen with nothing on it at step " << tutorial::step()
+                              << "\n"
+                              << dump();
+                shot("dimmed-at-" + std::to_string(tutorial::step()));
+            }
+            return;
+        }
+        const int waited = std::exchange(m_waited, 0);
+        m_dimmed = 0;
+        if (waited <= kLongestWait || !m_stepsWithLatePointers.insert(tutorial::step()).second) return;
+        ADD_FAILURE() << "a pointer comes " << waited / 60.0f << " s after the last touch, at step "
+                      << tutorial::step() << "\n"
+                      << dump();
+        shot("late-pointer-at-" + std::to_string(tutorial::step()));
     }
 
     /// As the driver's, beside the look at the pointers that every frame takes.
@@ -809,6 +864,11 @@ private:
 
     std::function<void()> m_alsoWatch;
     std::set<int> m_stepsWithTwoHands;
+    int m_waited = 0;
+    const gui::Root* m_waitingOn = nullptr;
+    int m_dimmed = 0;
+    std::set<int> m_stepsDimmed;
+    std::set<int> m_stepsWithLatePointers;
     std::set<int> m_stepsWithPointersOff;
     std::set<int> m_stepsWithHandsShort;
     std::set<std::pair<std::string, std::string>> m_pointersOnNothing;

@@ -674,17 +674,15 @@ TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
     // At the level that opens the elite missions, whose announcement brings the bag's finger.
     takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}, .level = 15});
     followToStep(372);
-    // The announcement came while the scroll flew to the bar: the finger comes with the light.
+    // The announcement came while the scroll flew to the bar. The lesson's hand comes with the light and
+    // shows the skill button, which the step asks for, and the bag's finger waits for it: one hand at a
+    // time.
     thePlayer().m_equipGuideStep = "1";
-    followUntil([] { return sees(ofClass<gui::Finger>()); }, "the bag's finger");
+    followUntil([] { return sees(ofClass("ImageEx")) && tutorial::step() == 374; }, "the skill's light");
     ASSERT_TRUE(sees(picture("main_jineng.png"))) << "the bar has scrolled the lit button away";
     const float lit = expect(ofClass("ImageEx")).node->worldBox().centre().x;
     EXPECT_NEAR(lit, widget("main_jineng.png").worldBox().centre().x, 2);
-    EXPECT_NEAR(expect<gui::Finger>().getPositionX(), widget("main_cangku.png").worldBox().centre().x, 50);
-    shot("372-skill-light-and-bag-finger");
-    // The lesson's hand then shows the skill button, which the step asks for, and the bag's finger waits
-    // for it: one hand at a time.
-    followToStep(374);
+    shot("372-skill-light-and-hand");
     expectLoneHandOn(picture("main_jineng.png"));
     EXPECT_EQ(picture("quest_hand.png").find().size(), 1u);
     // The bar puts a new finger at the bag each time it comes to rest.
