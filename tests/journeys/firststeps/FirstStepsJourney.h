@@ -1388,9 +1388,9 @@ private:
     }
 };
 
-/// The windows of the first steps' journeys that play them through: the usual one, and a large one, in which
-/// the screens are drawn larger.
-inline const std::vector<engine::Size> kFirstStepsWindows = {{960, 640}, {1920, 1080}};
+/// The windows of the first steps' journeys that play them through: every shape, since a pointer placed in
+/// one window may stand off its target in another, where the screens are drawn larger, smaller or wider.
+inline const std::vector<engine::Size>& kFirstStepsWindows = kWindowSizes;
 
 /// The first steps in a window of one of kFirstStepsWindows, whose shots go to a folder of its size.
 class FirstStepsInWindowJourney : public FirstStepsJourney, public testing::WithParamInterface<engine::Size> {
