@@ -49,11 +49,12 @@ constexpr const char* kSchema = R"sql(
 
 /// Each brings a file from the version of its place, which "user_version" counts, to the next.
 const std::string kUpgrades[] = {
-    // Roles have a level of their own, by which captains near a level are found.
+    // Roles have a level of their own, by which captains near a level are found. A state that is not JSON
+    // is left to the gate that reads it.
     R"sql(
         ALTER TABLE roles ADD COLUMN level INTEGER NOT NULL DEFAULT 1;
         UPDATE roles SET level = CAST(json_extract(state, '$.level') AS INTEGER)
-            WHERE typeof(json_extract(state, '$.level')) = 'integer';
+            WHERE typeof(json_extract(CASE WHEN json_valid(state) THEN state END, '$.level')) = 'integer';
     )sql",
     // The pieces of treasure that each role holds, by which their holders are found.
     std::string(R"sql(

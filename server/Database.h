@@ -16,11 +16,13 @@ namespace server {
 int defineFunctions(sqlite3* connection);
 
 /// Lists in "holdings" the pieces of treasure that roles hold, as their documents tell; a condition on
-/// "roles.id" may follow.
+/// "roles.id" may follow. A document that is not JSON, or whose sets and pieces are no objects, holds none.
 inline constexpr char kFindHoldings[] =
     "INSERT INTO holdings (realm, piece, role) SELECT roles.realm, piece.key, roles.id FROM roles, "
-    "json_each(roles.state, '$.lasting.treasureSet') AS treasureSet, "
-    "json_each(treasureSet.value, '$.treasure') AS piece WHERE json_extract(piece.value, '$.count') > 0";
+    "json_each(CASE WHEN json_valid(roles.state) THEN roles.state END, '$.lasting.treasureSet') AS "
+    "treasureSet, "
+    "json_each(CASE treasureSet.type WHEN 'object' THEN treasureSet.value END, '$.treasure') AS piece "
+    "WHERE json_extract(CASE piece.type WHEN 'object' THEN piece.value END, '$.count') > 0";
 
 class DatabaseError : public std::runtime_error {
 public:

@@ -8,6 +8,9 @@
 #include "server/JsonText.h"
 #include "server/Names.h"
 #include "server/Rules.h"
+#include "server/StoredNumbers.h"
+#include "server/Utf8.h"
+#include "server/model/Experience.h"
 #include "server/model/RoleRecord.h"
 
 namespace server {
@@ -141,12 +144,17 @@ Json::Value GameService::describeRole(RealmId realmId, const Account& account) {
     } catch (const DamagedRecord&) {
         // The list is shown from what the table of roles holds beside the record, so that the player can
         // still play on the other server; entering this one is refused with the file.
+        // Those columns may be damaged too: a name that cannot be shown is left out, and a level is one of
+        // the table's.
         Rows row = m_database.query("SELECT name, level FROM roles WHERE realm = ? AND account = ?", realmId,
                                     account.id);
         row.next();
-        summary["name"] = row.text(0);
+        const std::string name = row.text(0);
+        const bool isShown = decodeUtf8(name) && names::columns(name) <= names::kLongestName;
+        summary["name"] = isShown ? name : "";
         summary["imgID"] = kDefaultPicture;
-        summary["level"] = static_cast<Json::Int64>(row.integer(1));
+        summary["level"] = static_cast<int>(
+            std::clamp<std::int64_t>(row.integer(1), 1, topLevel(m_tables, Experience::kPeople.table)));
         return summary;
     }
     if (role) {
@@ -203,7 +211,13 @@ Json::Value GameService::login(Realm& realm, const Account& account, const Param
     command.reply()["rid"] = role.id;
 
     Json::Value reply = command.finish();
-    checkSize(toJsonText(reply));
+    // The login sends the whole record and names nothing else, so a reply that the client cannot take in
+    // tells of a record that holds more than any of the game's.
+    try {
+        checkSize(toJsonText(reply));
+    } catch (const std::length_error& error) {
+        throw DamagedRecord("role " + role.id, error.what());
+    }
     realm.save();
     m_accounts.setLastRealm(account, realm.id());
     m_replies.clear(account.id);

@@ -6,6 +6,14 @@
 
 namespace server::names {
 
+/// The longest line that players write to one another, in columns: one row of the world's panel, two of a
+/// friend's, so that a line never pushes the others out of view.
+inline constexpr int kLongestLine = 60;
+
+/// More columns than any name of a role, a teammate or a ship takes: players name their roles in 15 bytes and
+/// their ships in 10 columns, and the names that the game gives are shorter than this too.
+inline constexpr int kLongestName = 32;
+
 /// Whether a name is well-formed UTF-8 that shows all that it holds: no control, format or direction
 /// character, no separator (but, where `blanks` allows them, single blanks between words), nothing drawn as
 /// nothing, and no combining mark without a letter under it. It is in the composed form, in which a

@@ -11,6 +11,7 @@
 #include "server/Records.h"
 #include "server/Refusal.h"
 #include "server/StoredNumbers.h"
+#include "server/model/Experience.h"
 
 namespace server {
 
@@ -155,9 +156,12 @@ std::vector<std::string> Realm::holdersOf(const std::string& pieceId) {
 
 std::vector<Role*> Realm::nearestInLevel(int level, std::size_t most, const RoleFilter& wanted) {
     std::vector<Role*> found;
-    const int lowest = levelBound("SELECT min(level) FROM roles WHERE realm = ?");
-    const int highest = levelBound("SELECT max(level) FROM roles WHERE realm = ?");
-    // A level beyond the roles' own looks from the nearest of them, so that the distances stay few.
+    // The levels that a role can reach, whatever the table of roles holds: a level beyond them is nobody's,
+    // so that the distances stay as few as the levels.
+    const int top = std::max(1, topLevel(m_tables, Experience::kPeople.table));
+    const int lowest = std::clamp(levelBound("SELECT min(level) FROM roles WHERE realm = ?"), 1, top);
+    const int highest = std::clamp(levelBound("SELECT max(level) FROM roles WHERE realm = ?"), 1, top);
+    // A level beyond the roles' own looks from the nearest of them.
     level = std::clamp(level, lowest, std::max(lowest, highest));
     const auto atLevel = [this](int each) {
         return m_database.query("SELECT id, name FROM roles WHERE realm = ? AND level = ? ORDER BY id", m_id,
@@ -291,7 +295,7 @@ Role& Realm::load(std::int64_t id) {
     role.stored = role.current.state;
     // The members set while it was not loaded are not in the database yet: what it holds then tells `save`
     // to write the role with them.
-    if (m_members.erase(id) > 0) role.stored = parseRecord(row.text(1), recordOf(id));
+    if (m_members.erase(id) > 0) role.stored = parseRecord(row.text(1), recordOf(id), kMostRoleBytes);
     return m_roles.emplace(id, std::move(role)).first->second.current;
 }
 
@@ -303,7 +307,7 @@ Role Realm::fromRow(std::int64_t id, const Rows& row) {
     Role role;
     role.id = std::to_string(id);
     role.account = row.integer(0);
-    role.state = parseRecord(row.text(1), recordOf(id));
+    role.state = parseRecord(row.text(1), recordOf(id), kMostRoleBytes);
     if (!isRoleState(role.state)) throw DamagedRecord(recordOf(id), "it holds no name, picture and level");
     if (const auto set = m_members.find(id); set != m_members.end()) {
         for (const std::string& section : set->second.getMemberNames()) {

@@ -12,10 +12,9 @@
 namespace server {
 namespace {
 
-/// Far beyond what any record holds (a role's is six deep and some ten kilobytes), and far below what would
-/// strain the reader or the replies.
+/// Far beyond what any record holds (a role's is six deep), and far below what would strain the reader or
+/// the replies.
 constexpr int kMostDepth = 24;
-constexpr std::size_t kMostBytes = 4 << 20;
 
 /// On one line, as the log has it.
 std::string oneLine(std::string_view text) {
@@ -48,8 +47,8 @@ DamagedRecord::DamagedRecord(const std::string& record, const std::string& why)
                     kDamaged),
       m_record(record) {}
 
-Json::Value parseRecord(const std::string& text, const std::string& record) {
-    if (text.size() > kMostBytes) throw DamagedRecord(record, "it is larger than any record");
+Json::Value parseRecord(const std::string& text, const std::string& record, std::size_t mostBytes) {
+    if (text.size() > mostBytes) throw DamagedRecord(record, "it is larger than any record");
     Json::Value value;
     try {
         value = parseJsonText(text, "it");

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "protocol/BlockCodec.h"
 #include "server/Database.h"
 #include "server/Refusal.h"
 
@@ -29,9 +30,17 @@ private:
     std::string m_record;
 };
 
-/// A record's text as JSON. Throws `DamagedRecord` for a text that is not JSON, is nested too deep or too
-/// large for any record, or holds a text or a key that is not UTF-8.
-Json::Value parseRecord(const std::string& text, const std::string& record);
+/// The most that a shared document's text holds, far beyond what any holds and far below what would strain
+/// the reader.
+inline constexpr std::size_t kMostRecordBytes = 4 << 20;
+/// The most that a role's record holds: no more than a reply carries, since the login reply sends nearly all
+/// of it.
+inline constexpr std::size_t kMostRoleBytes = protocol::kMaxReplySize;
+
+/// A record's text as JSON. Throws `DamagedRecord` for a text that is not JSON, is nested too deep or longer
+/// than `mostBytes`, or holds a text or a key that is not UTF-8.
+Json::Value parseRecord(const std::string& text, const std::string& record,
+                        std::size_t mostBytes = kMostRecordBytes);
 
 /// The refusal of a request that names a role that is not there, such as a friend who has left: not a
 /// damaged record.

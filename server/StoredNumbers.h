@@ -18,6 +18,10 @@ namespace server {
 /// two stays within an int.
 inline constexpr int kLargestCount = 999'999'999;
 
+/// The latest time, in seconds since the epoch, that a record holds: its times are ints like its other
+/// numbers.
+inline constexpr std::int64_t kLatestTime = std::numeric_limits<int>::max();
+
 /// The highest level of a curve whose rows are the levels from 1, such as adv_upgrade_exp for the player and
 /// the teammates, and ship_level_up for ships.
 int topLevel(const Tables& tables, const std::string& curve);

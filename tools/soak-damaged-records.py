@@ -75,9 +75,15 @@ def damage(database, target, server, dice):
         found = db.execute("SELECT CAST(state AS BLOB) FROM shared WHERE realm = ? AND name = ?",
                            (realm, target)).fetchone()
         if not found:
+            # The beginner of the fresh server never rises to the demon lord, whose document is written when
+            # he is first shown: that server is given the other's, as a player who had risen to him would have.
+            found = db.execute("SELECT CAST(state AS BLOB) FROM shared WHERE realm = ? AND name = ?",
+                               (REALM[OTHER[server]], target)).fetchone()
+        if not found:
             raise SystemExit(f"the profile holds no {target} on the {server} server")
         state, changes = flipped(found[0], dice)
-        db.execute("UPDATE shared SET state = CAST(? AS TEXT) WHERE realm = ? AND name = ?", (state, realm, target))
+        db.execute("INSERT OR REPLACE INTO shared (realm, name, state) VALUES (?, ?, CAST(? AS TEXT))",
+                   (realm, target, state))
         if target == "opened":
             # The mark is read when a role is made: the player comes back as a newcomer, with a platform
             # token of another account, and the old account keeps its roles.

@@ -51,6 +51,13 @@ bool isUncovered(const gui::Form& form) {
     return true;
 }
 
+bool isHolderUncovered(const engine::Node& node) {
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (const auto* form = dynamic_cast<const gui::Form*>(holder)) return isUncovered(*form);
+    }
+    return false;
+}
+
 }  // namespace tutorial
 
 NewbieForm* TutorialGuide::lift(gui::Widget* target, int zOrder) {

@@ -41,6 +41,8 @@ int firstKitCell(const Teammate* wearer = nullptr);
 // Whether `form` takes the touches of its screen, or only a tutorial overlay above it does: a hand that a
 // form shows by itself waits while a box, a story or an announcement over it has them.
 bool isUncovered(const gui::Form& form);
+// The same for the form that holds `node`.
+bool isHolderUncovered(const engine::Node& node);
 
 }  // namespace tutorial
 

@@ -226,7 +226,8 @@ private:
         step["aInfo"]["stunt"] = 1;
         const Json::Value& skill = m_tables.record("skill", attacker.stunt);
         const std::string pattern = skill["targets"].asString();
-        const int attack = attacker.buffs.attack(attacker.attributes.str) + attacker.attributes.sStr;
+        const int attack = saturated(std::int64_t{attacker.buffs.attack(attacker.attributes.str)} +
+                                     attacker.attributes.sStr);
         const int power = skill["power"].asInt();
 
         if (pattern == "allies") {

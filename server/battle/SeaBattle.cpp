@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/BattleCodes.h"
+#include "server/StoredNumbers.h"
 #include "server/battle/Damage.h"
 #include "server/model/Fleet.h"
 
@@ -169,7 +170,8 @@ Warship flagship(Command& command, ShipBoost boost) {
     const auto ship = Fleet(command).inUse();
     require(ship.has_value(), "no ship is in use");
     const auto officer = ship->sailor(OFFICER);
-    const int officerPercent = officer ? officer->sailingSkillValue() * 100 / kCertain : 0;
+    const int officerPercent =
+        officer ? saturated(officer->sailingSkillValue() * std::int64_t{100} / kCertain) : 0;
     Attributes attributes = ship->attributes();
     attributes.str = raisedBy(attributes.str, boost.attack);
     attributes.def = raisedBy(attributes.def, boost.defence);

@@ -7,6 +7,9 @@
 
 namespace server {
 
+/// The pub's tables, by their places from 0, at each of which a candidate may sit on offer.
+inline constexpr int kPubPlaces = 3;
+
 class Crew {
 public:
     explicit Crew(Command& command) : m_command(command), m_members(command.state()["crew"]) {}

@@ -1,6 +1,7 @@
 #include "server/model/Document.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "server/Command.h"
 
@@ -29,6 +30,19 @@ std::string newId(Command& command) {
     Field<int> made(command.state()["idsMade"]);
     made += 1;
     return command.role().id + std::to_string(kFirstSerial + std::int64_t{made.get()});
+}
+
+std::optional<std::int64_t> serialOf(const std::string& roleId, const std::string& id) {
+    if (!id.starts_with(roleId)) return std::nullopt;
+    const std::string_view digits = std::string_view(id).substr(roleId.size());
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    // As `newId` writes it: in plain decimal, past the first serial.
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.starts_with('0') ||
+        number <= kFirstSerial) {
+        return std::nullopt;
+    }
+    return number - kFirstSerial;
 }
 
 int secondsUntil(const Command& command, std::int64_t time) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -68,6 +69,9 @@ Json::Value toJsonArray(const Range& things) {
 /// An id for a teammate, ship or piece of equipment that nothing else on the game server has.
 /// The ids of one role sort as text in the order in which they were made.
 std::string newId(Command& command);
+/// Which of the role's ids `newId` made `id`, counting from 1: the role's "idsMade" stood there then. Nothing
+/// for an id that it did not make for the role.
+std::optional<std::int64_t> serialOf(const std::string& roleId, const std::string& id);
 
 /// The countdown to a stored time in seconds since the epoch; 0 once it has passed.
 int secondsUntil(const Command& command, std::int64_t time);

@@ -1,5 +1,6 @@
 #include "server/model/Fleet.h"
 
+#include "server/StoredNumbers.h"
 #include "server/model/Crew.h"
 #include "server/model/Ledger.h"
 
@@ -48,7 +49,9 @@ Ship Fleet::build(int type, const std::string& name) {
 }
 
 int Fleet::buildPrice() const {
-    return kBuildPriceStep * static_cast<int>(m_ships.size() * m_ships.size());
+    // A record holds far fewer ships than would carry the square beyond 64 bits.
+    const auto ships = static_cast<std::int64_t>(m_ships.size());
+    return saturated(kBuildPriceStep * ships * ships);
 }
 
 bool Fleet::isPositionOpen(int pos) const {

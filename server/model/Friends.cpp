@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/Records.h"
+#include "server/StoredNumbers.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
@@ -45,7 +46,7 @@ int Friends::relation(const std::string& rid) const {
 std::string Friends::closest() const {
     std::string found;
     for (const std::string& rid : m_command.state()[kIntimacies].getMemberNames()) {
-        if ((found.empty() || intimacy(rid) > intimacy(found)) && !isDamaged(m_command, rid)) found = rid;
+        if ((found.empty() || intimacy(rid) > intimacy(found)) && isShown(rid)) found = rid;
     }
     return found;
 }
@@ -56,7 +57,9 @@ void Friends::befriend(Role& other) {
 }
 
 void Friends::addIntimacy(Role& other, int amount) {
-    const int total = intimacy(other.id) + amount;
+    // It stops at the largest count, which the record's gate takes.
+    const int total = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{intimacy(other.id)} + amount, 0, kLargestCount));
     m_command.state()[kIntimacies][other.id] = total;
     other.state[kIntimacies][m_command.role().id] = total;
 }

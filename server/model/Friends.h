@@ -16,7 +16,8 @@ public:
     int intimacy(const std::string& rid) const;
     /// The grade of the friendship, 0 for none.
     int relation(const std::string& rid) const;
-    /// The friend of the greatest intimacy, the first by id of those alike; empty without friends.
+    /// The friend of the greatest intimacy that the lists show, the first by id of those alike; empty without
+    /// such friends.
     std::string closest() const;
 
     /// Also ends any invitation between the two.

@@ -1,5 +1,6 @@
 #include "server/model/Ledger.h"
 
+#include <cstdint>
 #include <ctime>
 #include <stdexcept>
 
@@ -22,7 +23,7 @@ Ledger Ledger::lasting(Command& command) {
 Ledger Ledger::today(Command& command) {
     Ledger ledger(command, "today");
     // Resetting on first use also covers the roles that only other players' commands touch.
-    if (Field<int> day(command.state()["day"]); day < dayNumber(command)) {
+    if (Field<int> day(command.state()["day"]); isPastDay(day, dayNumber(command))) {
         day = dayNumber(command);
         ledger.m_values.clear();
     }
@@ -45,8 +46,15 @@ void Ledger::send(std::initializer_list<const char*> keys) {
 }
 
 void Ledger::sendAll() {
-    merge(m_command.reply(), m_defaults);
-    merge(m_command.reply(), m_values);
+    // A member that role_start does not declare is none of the ledger's, and the client knows it by no name.
+    const Json::Value& values = m_values;
+    for (const std::string& key : m_defaults.getMemberNames())
+        m_command.reply()[key] = values.isMember(key) ? values[key] : m_defaults[key];
+}
+
+bool isPastDay(int storedDay, int today) {
+    constexpr int kDaysAheadWaitedFor = 1;
+    return storedDay < today || std::int64_t{storedDay} - today > kDaysAheadWaitedFor;
 }
 
 int dayNumber(const Command& command) {

@@ -23,7 +23,7 @@ public:
     /// Takes one off a counter of things left; refuses the command when none is.
     void spend(const std::string& key);
 
-    /// Copies these members, or all of them, into the reply.
+    /// Copies these members, or all that role_start declares, into the reply.
     void send(std::initializer_list<const char*> keys);
     void sendAll();
 
@@ -37,5 +37,10 @@ private:
 
 /// The local calendar day of the command, counted from 1970.
 int dayNumber(const Command& command);
+
+/// Whether what a role counts for the stored day starts afresh today: a day before today, or more than a day
+/// after it. A clock moved back by up to a day, or a move across time zones, is waited for; a day further
+/// ahead would keep the counters from ever starting afresh.
+bool isPastDay(int storedDay, int today);
 
 }  // namespace server

@@ -1,15 +1,23 @@
 #include "server/model/RoleRecord.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "server/Names.h"
 #include "server/Records.h"
+#include "server/StoredNumbers.h"
 #include "server/battle/Boarding.h"
 #include "server/model/Bag.h"
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
+#include "server/model/Document.h"
 #include "server/model/Fleet.h"
 #include "server/model/Formation.h"
 #include "server/model/Friends.h"
@@ -17,6 +25,7 @@
 #include "server/model/Supplies.h"
 #include "server/model/Tasks.h"
 #include "server/model/Training.h"
+#include "server/model/Treasures.h"
 #include "server/model/Voyage.h"
 #include "server/model/Wallet.h"
 
@@ -80,6 +89,157 @@ void checkNumbers(const Json::Value& value, const std::string& member, int least
     for (const Json::Value& each : value) checkNumbers(each, member, least);
 }
 
+/// What a value holds, where a rule reads it as that or the login reply sends it as it stands.
+enum class Kind { Number, Text, Flag, List, Record };
+
+/// The kinds of members below the sections, by their paths: "*" stands for every member or element. A null
+/// or absent member reads as none, 0 or "" and fits any kind.
+constexpr std::pair<const char*, Kind> kKinds[] = {
+    {"idsMade", Kind::Number},
+    {"exp", Kind::Number},
+    {"day", Kind::Number},
+    {"clientDay", Kind::Number},
+    {"arenaRewardDay", Kind::Number},
+    {"firstRechargeGold", Kind::Number},
+    {"worldLinesRead", Kind::Number},
+    {"lastWorldLine", Kind::Number},
+    {"crew.*", Kind::Record},
+    {"ships.*", Kind::Record},
+    {"washOffer", Kind::Record},
+    {"washOffer.pID", Kind::Text},
+    {"washOffer.hpAdd", Kind::Number},
+    {"washOffer.strAdd", Kind::Number},
+    {"washOffer.defAdd", Kind::Number},
+    // Events that others left for the role's next reply.
+    {"waitingEvents", Kind::List},
+    {"waitingEvents.*", Kind::Record},
+    {"waitingEvents.*.eType", Kind::Number},
+    {"privateLines.*", Kind::List},
+    {"privateLines.*.*", Kind::Record},
+    {"privateLines.*.*.data", Kind::Number},
+    {"fightReports.*", Kind::Record},
+    {"fightReports.*.at", Kind::Number},
+    {"looks.*", Kind::Number},
+    {"recovery.*", Kind::Number},
+    {"tasks.*", Kind::Number},
+    {"vipTrial.ownLevel", Kind::Number},
+    {"vipTrial.ends", Kind::Number},
+    {"soldItems.*", Kind::Record},
+    {"activities.*", Kind::Record},
+    {"activities.*.*", Kind::Number},
+    {"bounties.offers", Kind::List},
+    {"bounties.offers.*", Kind::Text},
+    {"bounties.done", Kind::List},
+    {"bounties.done.*", Kind::Text},
+    {"bounties.ends", Kind::Number},
+    {"pub.offers", Kind::List},
+    {"pub.offers.*", Kind::Record},
+    {"pub.offers.*.adventurer", Kind::Record},
+    {"pub.offers.*.idx", Kind::Number},
+    {"pub.offers.*.needCoin", Kind::Number},
+    {"pub.offers.*.needPrestige", Kind::Number},
+    {"shipShop.offers", Kind::List},
+    {"shipShop.offers.*", Kind::Record},
+    {"shipShop.offers.*.resID", Kind::Text},
+    {"shipShop.offers.*.shopItemID", Kind::Text},
+    {"shipShop.offers.*.sold", Kind::Flag},
+    {"shipShop.refreshAt", Kind::Number},
+    {"shipShop.volume", Kind::Number},
+    {"shipShop.serial", Kind::Number},
+    {"voyage.nowPoint", Kind::Text},
+    {"voyage.buried", Kind::Text},
+    {"voyage.lesson", Kind::Text},
+    {"voyage.home", Kind::Text},
+    {"voyage.beenPoint", Kind::List},
+    {"voyage.beenPoint.*", Kind::Text},
+    {"voyage.events", Kind::Record},
+    {"voyage.events.*", Kind::Number},
+    {"voyage.foes", Kind::Record},
+    {"voyage.foes.*", Kind::Text},
+    {"voyage.buffs", Kind::Record},
+    {"voyage.buffs.*", Kind::Record},
+    {"voyage.buffs.*.*", Kind::Number},
+    {"voyage.totals", Kind::Record},
+    {"voyage.totals.*", Kind::Number},
+    {"voyage.itemMap", Kind::Record},
+    {"voyage.itemMap.*", Kind::Number},
+    {"voyage.pieces", Kind::Record},
+    {"voyage.pieces.*", Kind::Record},
+    {"voyage.pieces.*.setID", Kind::Text},
+    {"voyage.pieces.*.resID", Kind::Text},
+    {"voyage.pieces.*.count", Kind::Number},
+    // The ledger's lists and records, which the login reply sends as they stand.
+    {"lasting.clientSet.*", Kind::Text},
+    {"lasting.bestOcean.*", Kind::Text},
+    {"lasting.boughtVipBags.*", Kind::Text},
+    {"lasting.openCabins.*", Kind::Number},
+    {"lasting.signList.*", Kind::Number},
+    {"lasting.giftBagStatus", Kind::Record},
+    {"lasting.giftBagStatus.*", Kind::Number},
+    {"lasting.mission.*", Kind::Record},
+    {"lasting.mission.*.star", Kind::Number},
+    {"lasting.jyMission.*", Kind::Record},
+    {"lasting.jyMission.*.star", Kind::Number},
+    {"lasting.treasureSet.*", Kind::Record},
+    {"lasting.treasureSet.*.resID", Kind::Text},
+    {"lasting.treasureSet.*.complete", Kind::Number},
+    {"lasting.treasureSet.*.treasure", Kind::Record},
+    {"lasting.treasureSet.*.treasure.*", Kind::Record},
+    {"lasting.treasureSet.*.treasure.*.resID", Kind::Text},
+    {"lasting.treasureSet.*.treasure.*.count", Kind::Number},
+    {"lasting.treasureSet.*.treasure.*.trap", Kind::Number},
+    {"lasting.giftList.*", Kind::Record},
+    {"lasting.giftList.*.giftID", Kind::Text},
+    {"lasting.giftList.*.rid", Kind::Text},
+    {"lasting.giftList.*.name", Kind::Text},
+    {"lasting.giftList.*.sentAt", Kind::Number},
+    {"lasting.giftList.*.overTime", Kind::Number},
+    {"lasting.worldLst.*", Kind::Record},
+    {"lasting.worldLst.*.name", Kind::Text},
+    {"lasting.worldLst.*.sentence", Kind::Text},
+    {"today.doneJyList.*", Kind::Text},
+    {"today.liveRewards.*", Kind::Text},
+    {"today.boxHomes.*", Kind::Text},
+    {"today.prayedHomes.*", Kind::Text},
+    {"today.visitedHomes.*", Kind::Text},
+    {"today.giftedFriends.*", Kind::Text},
+};
+
+bool isOfKind(const Json::Value& value, Kind kind) {
+    switch (kind) {
+        case Kind::Number: return value.isNumeric() && !value.isBool();
+        case Kind::Text: return value.isString();
+        case Kind::Flag: return value.isBool();
+        case Kind::List: return value.isArray();
+        case Kind::Record: return value.isObject();
+    }
+    return false;
+}
+
+/// Checks what `path` leads to from `value`. A step into what is neither an object nor an array leads
+/// nowhere: the kind of the step before is checked on its own.
+void checkKind(const Json::Value& value, std::string_view path, Kind kind, const std::string& full) {
+    if (path.empty()) {
+        expect(value.isNull() || isOfKind(value, kind), "\"" + full + "\" is of the wrong kind");
+        return;
+    }
+    const std::size_t dot = path.find('.');
+    const std::string_view step = path.substr(0, dot);
+    const std::string_view rest = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    if (step == "*") {
+        if (value.isObject() || value.isArray()) {
+            for (const Json::Value& each : value) checkKind(each, rest, kind, full);
+        }
+    } else if (value.isObject()) {
+        if (const Json::Value* member = value.find(step.data(), step.data() + step.size()))
+            checkKind(*member, rest, kind, full);
+    }
+}
+
+void checkKinds(const Json::Value& state) {
+    for (const auto& [path, kind] : kKinds) checkKind(state, path, kind, path);
+}
+
 void checkSections(const Json::Value& state) {
     for (const auto& [key, type] : kSections) {
         const Json::Value& section = state[key];
@@ -97,8 +257,24 @@ void checkSections(const Json::Value& state) {
         checkNumbers(today[key], key, key == "fCards" || key == "lFRList" ? kLeastCardType : 0);
 }
 
-/// Each teammate and ship under its own id, every seat and cabin of one of the crew, and a ship in use
-/// whenever there are ships.
+/// A teammate of the crew, or a candidate on offer at the pub, as `Teammate::roll` makes one and the rules
+/// change it.
+void checkTeammate(Command& command, Json::Value& stored, const std::string& who) {
+    const Teammate teammate(command, stored);
+    const std::string named = teammate.id().empty() ? who : who + " " + teammate.id();
+    expect(stored["name"].isString() && teammate.level >= 1 && teammate.stuntLevel >= 1 &&
+               teammate.sailingSkillLevel >= 1 && teammate.bornQuality >= 1 &&
+               teammate.subOccupation >= HELMSMAN && teammate.subOccupation <= CHAPLAIN,
+           named + " lacks what every teammate has");
+    // The quality that the tables are read by.
+    const int qualities = static_cast<int>(command.tables().table("quality").size());
+    expect(teammate.bornQuality <= qualities && teammate.rankUps <= Teammate::kMostRankUps,
+           named + " stands above the highest quality or rank");
+    teammate.toJson();
+}
+
+/// Each teammate and ship under its own id, every seat and cabin of one of the crew, a ship in use whenever
+/// there are ships, and somebody in the formation whenever there is a crew.
 void checkBelongings(Command& command) {
     const Json::Value& state = command.state();
     for (const std::string& id : state["crew"].getMemberNames())
@@ -119,24 +295,21 @@ void checkBelongings(Command& command) {
             item.toJson();
         }
     }
-    const int qualities = static_cast<int>(command.tables().table("quality").size());
-    for (const Teammate& teammate : Crew(command).all()) {
-        // As a teammate is made.
-        expect(state["crew"][teammate.id()]["name"].isString() && teammate.level >= 1 &&
-                   teammate.stuntLevel >= 1 && teammate.sailingSkillLevel >= 1 && teammate.bornQuality >= 1 &&
-                   teammate.subOccupation >= HELMSMAN && teammate.subOccupation <= CHAPLAIN,
-               "the teammate " + teammate.id() + " lacks what every teammate has");
-        // The quality that the tables are read by.
-        expect(teammate.bornQuality <= qualities && teammate.rankUps <= Teammate::kMostRankUps,
-               "the teammate " + teammate.id() + " stands above the highest quality or rank");
-        teammate.toJson();
+    // What was sold since the login, which the player may buy back.
+    for (const Json::Value& sold : state["soldItems"]) {
+        const Item item = Item::load(command.tables(), sold);
+        expect(item.count >= 1, "an item sold is none");
+        item.toJson();
     }
+    for (Json::Value& teammate : command.state()["crew"]) checkTeammate(command, teammate, "the teammate");
     for (const Ship& ship : Fleet(command).all()) {
         expect(state["ships"][ship.id()]["name"].isString() && ship.level >= 1,
                "the ship " + ship.id() + " lacks what every ship has");
         ship.toJson();
     }
-    Formation(command).members();
+    // The first teammate recruited is seated, and no command leaves the formation empty after.
+    expect(Crew(command).all().empty() || !Formation(command).members().empty(),
+           "nobody of the crew is in the formation");
 }
 
 /// The VIP level, also the one to which a trial returns, is a row of the table of their powers.
@@ -147,11 +320,82 @@ void checkVipLevels(Command& command) {
     if (state.isMember("vipTrial")) tables.record("vip_power", state["vipTrial"]["ownLevel"].asInt());
 }
 
-/// A voyage is on an ocean of the table, with the ship on a point of its chart.
+/// A voyage is on an ocean of the table, with the ship on a point of its chart. Its chart holds events of
+/// their table, and those of a lesson's chart its foes; what it has brought is of the tables too.
 void checkVoyage(Command& command) {
+    const Json::Value& state = std::as_const(command.state())["voyage"];
+    const Tables& tables = command.tables();
+    for (const Json::Value& event : state["events"]) tables.record("sail_event", event.asInt());
+    for (const Json::Value& foe : state["foes"]) tables.record("sail_monster", foe.asString());
+    if (const std::string lesson = state["lesson"].asString(); !lesson.empty())
+        tables.record("sail_lesson", lesson);
+    for (const std::string& item : state["itemMap"].getMemberNames()) tables.record("item_config", item);
+    for (const std::string& piece : state["pieces"].getMemberNames()) {
+        expect(state["pieces"][piece]["resID"] == piece &&
+                   Treasures::setOf(tables, piece) == state["pieces"][piece]["setID"].asString(),
+               "the voyage brought the piece " + piece + " of no set");
+    }
     const Voyage voyage(command);
     if (voyage.oceanId().empty()) return;
     expect(voyage.isOnChart(voyage.shipPoint()), "the ship is on no point of its chart");
+}
+
+/// The ids that `newId` makes are never made twice: "idsMade" stands at the last of those that the role's
+/// crew, fleet and belongings hold.
+void checkIdsMade(Command& command) {
+    const std::string& roleId = command.role().id;
+    const std::function<std::int64_t(const Json::Value&)> largestIn = [&](const Json::Value& value) {
+        std::int64_t largest = 0;
+        if (!value.isObject() && !value.isArray()) return largest;
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            const bool isId = value.isObject() && member->isString() &&
+                              (member.name() == "id" || member.name() == "pID" || member.name() == "sID");
+            if (isId) largest = std::max(largest, serialOf(roleId, member->asString()).value_or(0));
+            largest = std::max(largest, largestIn(*member));
+        }
+        return largest;
+    };
+    const Json::Value& state = std::as_const(command.state());
+    const std::int64_t made = state["idsMade"].asInt();
+    for (const char* section : {"crew", "ships", "itemBag", "shipBag", "soldItems"})
+        expect(largestIn(state[section]) <= made,
+               "\"" + std::string(section) + "\" holds an id not yet made");
+}
+
+/// A wash waits for a teammate of the crew, or for one dismissed since, who can no longer accept it.
+void checkWashOffer(Command& command) {
+    const Json::Value& state = std::as_const(command.state());
+    const Json::Value& offer = state["washOffer"];
+    if (offer.isNull()) return;
+    const std::string id = offer["pID"].asString();
+    const std::optional<std::int64_t> serial = serialOf(command.role().id, id);
+    expect(state["crew"].isMember(id) || (serial && *serial <= state["idsMade"].asInt()),
+           "the wash waits for nobody that the role had");
+}
+
+/// The names and lines that the role keeps, which others are shown and the replies carry, are no longer than
+/// the game lets them be.
+void checkTexts(const Json::Value& state) {
+    const auto fits = [](const Json::Value& text, int most) {
+        return !text.isString() || names::columns(text.asString()) <= most;
+    };
+    std::vector<const Json::Value*> names = {&state["name"]};
+    for (const Json::Value& teammate : state["crew"]) names.push_back(&teammate["name"]);
+    for (const Json::Value& offer : state["pub"]["offers"]) names.push_back(&offer["adventurer"]["name"]);
+    for (const Json::Value& ship : state["ships"]) names.push_back(&ship["name"]);
+    for (const Json::Value& report : state["fightReports"]) names.push_back(&report["fName"]);
+    for (const Json::Value& gift : state["lasting"]["giftList"]) names.push_back(&gift["name"]);
+    for (const Json::Value* name : names) expect(fits(*name, names::kLongestName), "a name is too long");
+
+    std::vector<const Json::Value*> lines;
+    for (const Json::Value& sender : state["privateLines"]) {
+        for (const Json::Value& line : sender) lines.push_back(&line);
+    }
+    for (const Json::Value& line : state["lasting"]["worldLst"]) lines.push_back(&line);
+    for (const Json::Value* line : lines) {
+        expect(fits((*line)["name"], names::kLongestName) && fits((*line)["sentence"], names::kLongestLine),
+               "a line is too long");
+    }
 }
 
 /// Those whom the record names are roles, whether or not they are still there.
@@ -244,12 +488,76 @@ void checkOffers(Command& command) {
     const Tables& tables = command.tables();
     for (const Json::Value& offer : state["shipShop"]["offers"])
         tables.record("item_config", offer["resID"].asString());
-    for (const Json::Value& offer : state["pub"]["offers"])
+    for (Json::Value& offer : command.state()["pub"]["offers"]) {
         tables.record("player", offer["adventurer"]["resID"].asString());
+        checkTeammate(command, offer["adventurer"], "the candidate at the pub");
+        // The place that the screen recruits by.
+        storedNumber(offer["idx"], 0, kPubPlaces - 1, "a place at the pub");
+    }
     for (const std::string& id : state["finishedTasks"].getMemberNames()) tables.record("task", id);
     for (const Json::Value& id : state["bounties"]["offers"]) {
         if (!id.asString().empty()) tables.record("task", id.asString());
     }
+}
+
+/// Counts of the ledger and their limits: no rule takes a count beyond its limit, nor a limit beyond the
+/// value that role_start gives it.
+constexpr std::pair<const char*, const char*> kLimitedCounts[] = {
+    {"wareMaxCount", "wareMaxLimit"},       {"shipCellCount", "shipCellLimit"},
+    {"tMaxCount", "tMaxLimitCount"},        {"stMaxCount", "stMaxLimitCount"},
+    {"shopWindowCount", "shopWindowLimit"},
+};
+
+/// The places, cells and windows within their limits, so that no price grows beyond an int and no loop over
+/// them is long; the ships within their berths.
+void checkLimits(Command& command) {
+    Ledger lasting = Ledger::lasting(command);
+    const Json::Value& first = command.tables().record("role_start", "lasting");
+    for (const auto& [count, limit] : kLimitedCounts) {
+        expect(lasting.number(limit) <= first[limit].asInt(),
+               "the ledger's \"" + std::string(limit) + "\" is above any that a role is given");
+        expect(lasting.number(count) <= lasting.number(limit),
+               "the ledger's \"" + std::string(count) + "\" is above its limit");
+    }
+    expect(static_cast<std::int64_t>(command.state()["ships"].size()) <= lasting.number("shipMaxCount"),
+           "the fleet has more ships than berths");
+}
+
+/// A teammate's quality is one of the table's, its skills within what the quality allows and its
+/// cultivation within the limit of its level, so that what a battle adds up stays within an int.
+void checkCrewBounds(Command& command) {
+    const Tables& tables = command.tables();
+    const int qualities = static_cast<int>(tables.table("quality").size());
+    for (const Teammate& teammate : Crew(command).all()) {
+        const std::string who = "the teammate " + teammate.id();
+        expect(teammate.quality() <= qualities, who + " stands above the highest quality");
+        const int highestSkill = tables.record("quality", teammate.quality())["sLMax"].asInt();
+        expect(teammate.stuntLevel <= highestSkill && teammate.sailingSkillLevel <= highestSkill,
+               who + " has a skill above what the quality allows");
+        const Attributes limit = teammate.cultivationLimit();
+        expect(teammate.cultivatedHp <= limit.hp && teammate.cultivatedStr <= limit.str &&
+                   teammate.cultivatedDef <= limit.def,
+               who + " is cultivated beyond the limit of the level");
+    }
+}
+
+/// No piece carries more traps than a piece can, and no intimacy is beyond a count.
+void checkTreasureAndFriends(Command& command) {
+    const int mostTraps = Ledger::lasting(command).number("trapMax");
+    for (const Json::Value& set : std::as_const(command.state())["lasting"]["treasureSet"]) {
+        for (const Json::Value& piece : set["treasure"])
+            expect(piece["trap"].asInt() <= mostTraps, "a piece carries more traps than it can");
+    }
+    for (const Json::Value& intimacy : std::as_const(command.state())["friends"])
+        expect(intimacy.asInt() <= kLargestCount, "an intimacy is beyond any count");
+}
+
+/// The numbers that the rules add up, multiply or count to: each within the bound that keeps what the rules
+/// compute from it within an int, and loops over it short.
+void checkBounds(Command& command) {
+    checkLimits(command);
+    checkCrewBounds(command);
+    checkTreasureAndFriends(command);
 }
 
 }  // namespace
@@ -259,7 +567,11 @@ void checkRoleRecord(Command& command) {
     expect(!command.role().name().empty(), "the role has no name");
     expect(state["imgID"].asInt() >= 1 && state["imgID"].asInt() <= kRolePictures, "the picture is none");
     checkSections(state);
+    checkKinds(state);
+    checkTexts(state);
     checkBelongings(command);
+    checkIdsMade(command);
+    checkWashOffer(command);
     checkVipLevels(command);
     checkVoyage(command);
     checkCompany(state);
@@ -267,6 +579,7 @@ void checkRoleRecord(Command& command) {
     checkLedger(command);
     checkLedgerLists(command);
     checkProgress(command);
+    checkBounds(command);
 
     // What the login reply sends, and what others are shown of the role.
     Ledger::lasting(command).sendAll();

@@ -1,5 +1,6 @@
 #include "server/model/Training.h"
 
+#include "server/StoredNumbers.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
@@ -34,7 +35,7 @@ int Training::places() const {
 }
 
 int Training::placePrice() const {
-    return kPlacePriceStep * places();
+    return saturated(std::int64_t{kPlacePriceStep} * places());
 }
 
 void Training::buyPlace() {

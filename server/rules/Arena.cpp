@@ -168,7 +168,7 @@ void arenaReward(Command& command) {
 void offerDailyReward(Command& command) {
     if (rankOf(command) == kUnranked) return;
     Json::Value& lastDay = command.state()["arenaRewardDay"];
-    if (lastDay.asInt() >= dayNumber(command)) return;
+    if (!isPastDay(lastDay.asInt(), dayNumber(command))) return;
     lastDay = dayNumber(command);
     Ledger::lasting(command).number("arenaReward") = 1;
 }

@@ -60,7 +60,7 @@ void startDay(Command& command) {
     Ledger lasting = Ledger::lasting(command);
     Field<int> lastDay(lasting["dailyDay"]);
     const int today = dayNumber(command);
-    if (lastDay.get() >= today) return;
+    if (!isPastDay(lastDay, today)) return;
     // A role's first day has no cards, so that nothing covers the first steps of the tutorial.
     const bool firstDay = lastDay.get() == 0;
     Field<int> inARow = lasting.number("loginDCount");

@@ -31,10 +31,8 @@ enum FindFail {
 
 constexpr int kMostFound = 10;
 constexpr int kWorldLineSeconds = 60;
-/// The longest line, in columns: one row of the world's panel, two of a friend's, so that a line never
-/// pushes the others out of view.
-constexpr int kLongestLine = 60;
 constexpr Json::ArrayIndex kRecentLines = 20;
+constexpr Json::ArrayIndex kMostLinesWaiting = 50;  ///< of one sender for one receiver
 constexpr std::int64_t kGiftLifeSeconds = 3 * 24 * 60 * 60;
 constexpr int kGiftIntimacy = 2;
 constexpr int kGiftsOnReadyRole = 4;
@@ -66,7 +64,7 @@ std::string sentenceOf(Command& command) {
     require(isWord(sentence), "a line is one word");
     std::string shown = names::shown(sentence);
     require(!shown.empty(), "the line shows nothing");
-    require(names::columns(shown) <= kLongestLine, "the line is too long");
+    require(names::columns(shown) <= names::kLongestLine, "the line is too long");
     return shown;
 }
 
@@ -178,9 +176,16 @@ Json::Value lineOf(Command& command, const Role& sender, const std::string& sent
     return object({{"name", sender.name()}, {"sentence", sentence}, {"data", command.nowSeconds()}});
 }
 
-/// Files a line for `receiver` from the sender of the command, or from `sender`.
+/// Files a line for `receiver` from the sender of the command, or from `sender`. Only the last lines of each
+/// sender wait: a seeded captain never reads them, and more than a record can carry would make it damage.
 void leaveLine(Role& receiver, const Role& sender, Json::Value line) {
-    receiver.state[kPrivateLines][sender.id].append(std::move(line));
+    Json::Value& waiting = receiver.state[kPrivateLines][sender.id];
+    waiting.append(std::move(line));
+    if (waiting.size() <= kMostLinesWaiting) return;
+    Json::Value kept(Json::arrayValue);
+    for (Json::ArrayIndex i = waiting.size() - kMostLinesWaiting; i < waiting.size(); ++i)
+        kept.append(waiting[i]);
+    waiting = std::move(kept);
 }
 
 /// A seeded character answers every line at once.

@@ -1,6 +1,7 @@
 // Friends and their harbours: visits, wishes at the pool, the flying box, the raiders and the world's news.
 #include <algorithm>
 
+#include "server/Names.h"
 #include "server/Rules.h"
 #include "server/StoredNumbers.h"
 #include "server/Utf8.h"
@@ -72,15 +73,18 @@ void earnSilver(Command& command, int perLevel) {
 
 // The world channel
 
-/// Lines of a name and a sentence, texts that the channel can send as they stand.
+/// Lines of a name and a sentence, texts that the channel can send as they stand, no longer than a name and
+/// a line can be: every login sends the last of them.
 void checkWorldLines(const Json::Value& lines, Realm&, const Tables&) {
     require(lines.isArray(), "the lines are no list");
     for (const Json::Value& line : lines) {
         require(line.isObject(), "a line is no object");
-        for (const char* key : {"name", "sentence"}) {
+        for (const auto& [key, most] :
+             {std::pair{"name", names::kLongestName}, {"sentence", names::kLongestLine}}) {
             const Json::Value& text = line[key];
             require(text.isString() && decodeUtf8(text.asString()),
                     std::string("a line's ") + key + " is no text");
+            require(names::columns(text.asString()) <= most, std::string("a line's ") + key + " is too long");
         }
     }
 }

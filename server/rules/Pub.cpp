@@ -15,7 +15,6 @@ namespace {
 
 enum PubInfoType { kFetch = 0, kRefresh = 1, kSeniorRefresh = 2 };
 
-constexpr int kOffers = 3;
 /// What a coupon that the player lacks costs instead, in gold.
 constexpr int kGoldPerMissingCoupon = 5;
 constexpr int kFastRefreshGold = 7200;
@@ -99,7 +98,7 @@ std::string rollKind(Command& command, int idx, int heroChance) {
 
 void rollOffers(Command& command, int heroChance) {
     Json::Value& list = offers(command) = Json::Value(Json::arrayValue);
-    for (int idx = 0; idx < kOffers; ++idx)
+    for (int idx = 0; idx < kPubPlaces; ++idx)
         list.append(offerOf(command, idx, rollKind(command, idx, heroChance)));
 }
 
@@ -138,7 +137,7 @@ void offerOneOf(Command& command, const std::vector<std::string>& wanted) {
         return std::ranges::find(wanted, offer["adventurer"]["resID"].asString()) != wanted.end();
     });
     if (!hasWanted) {
-        const int idx = static_cast<int>(command.random().index(kOffers));
+        const int idx = static_cast<int>(command.random().index(kPubPlaces));
         list[idx] = offerOf(command, idx, command.random().pick(wanted));
     }
 }
@@ -190,7 +189,7 @@ void pubRefresh(Command& command) {
 }
 
 void recruit(Command& command) {
-    const int idx = command.params().integer("pIdx", 0, kOffers - 1);
+    const int idx = command.params().integer("pIdx", 0, kPubPlaces - 1);
     Json::Value& list = offers(command);
     const auto found =
         std::ranges::find_if(list, [&](const Json::Value& offer) { return offer["idx"] == idx; });
@@ -248,7 +247,7 @@ void makeReady(Command& command) {
         crew.bench(hero.id());
     }
     Json::Value& list = offers(command) = Json::Value(Json::arrayValue);
-    for (int idx = 0; idx < kOffers; ++idx) list.append(offerOf(command, idx, kReadyOffers[idx]));
+    for (int idx = 0; idx < kPubPlaces; ++idx) list.append(offerOf(command, idx, kReadyOffers[idx]));
 }
 
 const Commands kCommands{

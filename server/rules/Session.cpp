@@ -20,7 +20,7 @@ constexpr Json::ArrayIndex kMostSettings = 100;
 /// Whether the client's daily counters are from an earlier day. From here on they count as today's.
 bool takeDayChange(Command& command) {
     Field<int> clientDay(command.state()["clientDay"]);
-    const bool changed = clientDay < dayNumber(command);
+    const bool changed = isPastDay(clientDay, dayNumber(command));
     if (changed) clientDay = dayNumber(command);
     return changed;
 }

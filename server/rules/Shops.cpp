@@ -271,11 +271,14 @@ void buyFashion(Command& command) {
     const int price = look["price"].asInt();
     require(price > 0, "a ship type's own look is not sold");
     declineUnless(Captain(command).vipPower("ship") != 0);
-    Wallet(command).charge(Currency::Gold, price);
 
     Field<std::int64_t> ends = Fleet(command).lookEnds(lookId);
     const std::int64_t from = std::max<std::int64_t>(ends, command.nowSeconds());
-    ends = from + std::int64_t{look["days"].asInt()} * kSecondsPerDay;
+    const std::int64_t until = from + std::int64_t{look["days"].asInt()} * kSecondsPerDay;
+    // Before it is paid for: a look runs on no later than a record keeps a time.
+    require(until <= kLatestTime, "the look runs on as long as it can");
+    Wallet(command).charge(Currency::Gold, price);
+    ends = until;
     merge(command.reply(), object({{"sfID", lookId}, {"restSec", secondsUntil(command, ends)}}));
 }
 

@@ -1,5 +1,8 @@
 // Treasure: who holds a piece, robbing it from them with a sea battle that a fight on deck follows, traps
 // that make a robber's ship start the battle damaged, and the rob times that gold buys.
+#include <algorithm>
+#include <cstdint>
+
 #include "server/Rules.h"
 #include "server/battle/Boarding.h"
 #include "server/model/Bag.h"
@@ -54,18 +57,16 @@ void findTreasure(Command& command) {
     };
     std::vector<Holder> holders;
     for (const std::string& id : command.realm().holdersOf(piece.id)) {
-        if (id == command.role().id) continue;
-        if (isDamaged(command, id)) continue;
-        command.realm().readsRole(id, [&] {
-            // A copy, so that the list holds one role at a time.
-            Role holder = command.realm().copyOfRole(id);
-            Command theirs = command.as(holder);
-            if (Treasures(theirs).count(piece.setId, piece.id) <= 0) return;
-            Json::Value card = Captain(theirs).card(command.role());
-            card["rName"] = card["name"];
-            card["sCount"] = static_cast<int>(Fleet(theirs).all().size());
-            holders.push_back({holder.level(), std::move(card)});
-        });
+        // The gate that reads the record judges all that the card shows of it (RoleRecord.h).
+        if (id == command.role().id || isDamaged(command, id)) continue;
+        // A copy, so that the list holds one role at a time.
+        Role holder = command.realm().copyOfRole(id);
+        Command theirs = command.as(holder);
+        if (Treasures(theirs).count(piece.setId, piece.id) <= 0) continue;
+        Json::Value card = Captain(theirs).card(command.role());
+        card["rName"] = card["name"];
+        card["sCount"] = static_cast<int>(Fleet(theirs).all().size());
+        holders.push_back({holder.level(), std::move(card)});
     }
     if (isRobLesson(command)) std::ranges::stable_sort(holders, {}, &Holder::level);
     Json::Value& list = command.reply()["roleList"] = Json::arrayValue;
@@ -98,14 +99,16 @@ void robTreasure(Command& command) {
     const std::string& holderId = command.params().text("holderID");
     Ledger today = Ledger::today(command);
     command.reply()["trID"] = piece.id;
-    // A holder whose record cannot be read has left the list, as if the piece were gone.
-    if (holderId != command.role().id && isDamaged(command, holderId)) {
+    require(holderId != command.role().id, "a role cannot rob itself");
+    // A holder who has gone, or whose record cannot be read and who has left the list, is as if the piece
+    // were gone.
+    Role* shown = shownRole(command, holderId);
+    if (!shown) {
         command.reply()["robFail"] = kPieceGone;
         today.send({"robTimes"});
         return;
     }
-    Role& holder = command.realm().role(holderId);
-    require(holder.id != command.role().id, "a role cannot rob itself");
+    Role& holder = *shown;
     require(!Formation(command).members().empty(), "robbing needs a formation");
     require(Fleet(command).inUse().has_value(), "robbing needs a ship in use");
 
@@ -118,7 +121,8 @@ void robTreasure(Command& command) {
     today.spend("robTimes");
     command.reply()["robFail"] = 0;
 
-    const int trapPercent = std::min(100, kTrapPercent * springTraps(theirs, piece));
+    const int trapPercent = static_cast<int>(
+        std::min<std::int64_t>(100, std::int64_t{kTrapPercent} * springTraps(theirs, piece)));
     if (fightRole(command, holder, trapPercent)) {
         Treasures(theirs).takePiece(piece.setId, piece.id);
         Treasures(command).addPiece(piece.setId, piece.id);

@@ -2,10 +2,11 @@
 // (1024 x 768, 800 x 600) and wider (1136 x 640, 1920 x 1080). Whatever takes touches lies whole inside the
 // window and answers a touch at its middle, a form that covers the design's window covers the whole window,
 // so that no button of the harbour shows beside it, nor a larger copy of its board, no text runs past the
-// plate or board that holds it, and no line lies on an icon, a badge or a small button of another part. A
-// list at rest shows its rows whole, or not at all. Every board, emblem and plate is drawn at its size in the
-// design's window times the window's fit scale, what lies on a chart seen whole there lies on it in every
-// window, and a backdrop grows by one factor both ways.
+// plate or board that holds it or comes up to its sides, and no line lies on an icon, a badge or a small
+// button of another part. A list at rest shows its rows whole, or not at all, and a paged list a mark for
+// each of its pages, or none. Every board, emblem and plate is drawn at its size in the design's window times
+// the window's fit scale, what lies on a chart seen whole there lies on it in every window, and a backdrop
+// grows by one factor both ways.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -205,11 +206,16 @@ bool canHoldText(const engine::Node& node) {
 
 // Outlines and the pictures' soft edges: a text may pass its holder's box by this much, in design points.
 constexpr float kTextSlack = 2;
+// A text keeps this far from the sides of a plate or a board that holds it, in design points, clear of its
+// frame; a badge or a small plate that only holds a number is left to its own look.
+constexpr float kSideClearance = 7;
+constexpr float kClearedHolderWidth = 64;
 
 struct Overflow {
     const engine::Node* text;
     const engine::Node* holder;  ///< Null for the window.
     Rect box;
+    bool touchesSide = false;  ///< Whether the text stays within its holder but comes up to a side of it.
 };
 
 /// The visible texts of `node`'s tree that run past the innermost picture around them whose box holds their
@@ -232,6 +238,12 @@ void collectOverflows(const engine::Node& node, Rect clip, int depth,
             overflows.push_back({&node, nullptr, box});
         } else if (holder != holders.rend() && !holds((*holder)->worldBox(), box, slack)) {
             overflows.push_back({&node, *holder, box});
+        } else if (holder != holders.rend()) {
+            const Rect plate = (*holder)->worldBox();
+            const float scale = windowFitScale();
+            const float clearance = std::min(box.minX() - plate.minX(), plate.maxX() - box.maxX());
+            if (plate.size.width > kClearedHolderWidth * scale && clearance < kSideClearance * scale)
+                overflows.push_back({&node, *holder, box, true});
         }
         return;
     }
@@ -367,6 +379,25 @@ void collectCutRows(const engine::Node& node, std::vector<CutRow>& cut) {
         }
     }
     for (const engine::Node* child : node.getChildren()) collectCutRows(*child, cut);
+}
+
+struct PageMarks {
+    const gui::PageView* view;
+    int marks;
+};
+
+/// The visible paged lists of `node`'s tree, with the page marks that each shows: the small pictures beside
+/// its pages.
+void collectPageMarks(const engine::Node& node, std::vector<PageMarks>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* view = dynamic_cast<const gui::PageView*>(&node)) {
+        const auto isMark = [view](const engine::Node* part) {
+            return part != view->getPanel() && showsPicture(*part) &&
+                   part->getContentSize().width < view->getWidth() / 4;
+        };
+        found.push_back({view, static_cast<int>(std::ranges::count_if(view->getChildren(), isMark))});
+    }
+    for (const engine::Node* child : node.getChildren()) collectPageMarks(*child, found);
 }
 
 constexpr Size kDesignWindow{kDesignWidth, kDesignHeight};
@@ -595,9 +626,18 @@ TEST_P(WindowSizesJourney, ControlsAndTextsLieInsideTheWindowAndFullWindowFormsC
         collectOverflows(*form, {{-1e6f, -1e6f}, {2e6f, 2e6f}}, 0, holders, overflows);
     }
     for (const Overflow& overflow : overflows) {
-        ADD_FAILURE() << "a text runs past "
+        ADD_FAILURE() << (overflow.touchesSide ? "a text comes up to the side of " : "a text runs past ")
                       << (overflow.holder ? describeNode(*overflow.holder) : std::string("the window"))
                       << ": " << describeNode(*overflow.text) << " shown " << describeBox(overflow.box);
+    }
+
+    // A paged list shows a mark for each of its pages, or none, and none for a single page.
+    std::vector<PageMarks> pagedLists;
+    collectPageMarks(*top, pagedLists);
+    for (const auto& [view, marks] : pagedLists) {
+        const int pages = view->getLastPage() + 1;
+        EXPECT_TRUE(marks == 0 || (marks == pages && pages > 1))
+            << describeNode(*view) << " shows " << marks << " page marks for " << pages << " pages";
     }
 
     std::vector<CutRow> cutRows;

@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "engine/io/Files.h"
+#include "protocol/BlockCodec.h"
 #include "protocol/Codes.h"
 #include "server/Database.h"
 #include "server/JsonText.h"
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
+#include "server/Utf8.h"
 #include "tests/server/Caller.h"
 
 namespace server {
@@ -169,6 +172,24 @@ const struct DeepDamage {
          state["lasting"]["friendMaxCount"] = "ten";
          return true;
      }},
+    {"an adventurer on offer at the pub born of no quality",
+     [](Json::Value& state) {
+         Json::Value offer = parseJsonText(R"({"idx": 0, "needCoin": 0, "needPrestige": 0, "adventurer":
+             {"resID": "hero_sword_3", "name": "Prince Aldric", "level": 1, "stL": 1, "aStL": 1, "subOcc": 1}})",
+                                           "an offer");
+         state["pub"]["offers"].append(offer);
+         return true;
+     }},
+    {"a formation that is lost beside the crew",
+     [](Json::Value& state) {
+         state.removeMember("formation");
+         return !state["crew"].empty();
+     }},
+    {"a count of ids made that is lost, which the next teammate made would take an id of the crew from",
+     [](Json::Value& state) {
+         state.removeMember("idsMade");
+         return !state["crew"].empty();
+     }},
 };
 
 /// Damage in the crew, the ships or the seats of a record that is still sound JSON: what a visit to the
@@ -231,6 +252,204 @@ const DeepDamage kDeepDamages[] = {
          }
          return false;
      }},
+    {"a piece of treasure whose count is a text",
+     [](Json::Value& state) {
+         for (Json::Value& set : state["lasting"]["treasureSet"]) {
+             for (Json::Value& piece : set["treasure"]) {
+                 piece["count"] = "one";
+                 return true;
+             }
+         }
+         return false;
+     }},
+};
+
+/// Sets the role out in the first ocean, with the ship at its start and raiders a step away.
+Json::Value& onVoyage(Json::Value& state) {
+    state["lasting"]["lastOcean"] = "haiyu01";
+    return state["voyage"] = parseJsonText(
+               R"({"nowPoint": "401", "beenPoint": ["401"], "events": {"402": 8}})", "a voyage");
+}
+
+/// Gives the first element of `list` another `key`; false when the list is empty.
+bool changeFirst(Json::Value& list, const char* key, const Json::Value& value) {
+    for (Json::Value& each : list) {
+        each[key] = value;
+        return true;
+    }
+    return false;
+}
+
+/// Damage that every role's record can take.
+DeepDamage always(const char* what, std::function<void(Json::Value&)> change) {
+    return {what, [change](Json::Value& state) {
+                change(state);
+                return true;
+            }};
+}
+
+/// Damage in a record that is sound JSON, in what a rule or the login reply takes as it stands.
+const DeepDamage kShapeDamages[] = {
+    always("an id counter below the ids that the crew holds",
+           [](Json::Value& state) { state["idsMade"] = 1; }),
+    always("an id counter that is a text",
+           [](Json::Value& state) { state["idsMade"] = state["idsMade"].asString(); }),
+    always("a wash waiting for a teammate whom the role never had",
+           [](Json::Value& state) {
+               state["washOffer"] =
+                   parseJsonText(R"({"pID": "9", "hpAdd": 1, "strAdd": 0, "defAdd": 0})", "a wash");
+           }),
+    {"a candidate at the pub of level 0",
+     [](Json::Value& state) {
+         for (Json::Value& offer : state["pub"]["offers"]) {
+             offer["adventurer"]["level"] = 0;
+             return true;
+         }
+         return false;
+     }},
+    {"a candidate at the pub of no sub-occupation",
+     [](Json::Value& state) {
+         for (Json::Value& offer : state["pub"]["offers"]) {
+             offer["adventurer"]["subOcc"] = 6;
+             return true;
+         }
+         return false;
+     }},
+    {"a candidate at the pub at no place of its tables",
+     [](Json::Value& state) { return changeFirst(state["pub"]["offers"], "idx", 3); }},
+    always("an event of no table on the chart",
+           [](Json::Value& state) { onVoyage(state)["events"]["402"] = 95; }),
+    always("an event of the chart that is a text",
+           [](Json::Value& state) { onVoyage(state)["events"]["402"] = "8"; }),
+    always("a foe of no table on a lesson's chart",
+           [](Json::Value& state) { onVoyage(state)["foes"]["402"] = "nobody"; }),
+    always("points passed at sea that are no list",
+           [](Json::Value& state) { onVoyage(state)["beenPoint"] = Json::objectValue; }),
+    always("a voyage's totals that are no record",
+           [](Json::Value& state) { onVoyage(state)["totals"] = Json::arrayValue; }),
+    always("a buff at sea that is a number", [](Json::Value& state) { onVoyage(state)["buffs"]["9"] = 5; }),
+    always("the time of the last line in the world channel as a text",
+           [](Json::Value& state) { state["lastWorldLine"] = "1781092800"; }),
+    always("the gold of the first recharge as a text",
+           [](Json::Value& state) { state["firstRechargeGold"] = "60"; }),
+    always("an activity's counters that are a number",
+           [](Json::Value& state) { state["activities"]["A_TZDMW"] = 5; }),
+    always("the demon lord's reward as a text",
+           [](Json::Value& state) { state["activities"]["lordReward"]["coin"] = "500"; }),
+    always("the restocking of the ship shop at a text",
+           [](Json::Value& state) { state["shipShop"]["refreshAt"] = "soon"; }),
+    always("the end of the bounty board at a text",
+           [](Json::Value& state) { state["bounties"]["ends"] = "soon"; }),
+    {"a report's time as a text",
+     [](Json::Value& state) { return changeFirst(state["fightReports"], "at", "x"); }},
+    always("a festival bag's state as a text",
+           [](Json::Value& state) { state["lasting"]["giftBagStatus"]["1"] = "1"; }),
+    always("a day's sign-in as a text", [](Json::Value& state) { state["lasting"]["signList"]["02"] = "0"; }),
+    always("an item sold of no table",
+           [](Json::Value& state) {
+               state["soldItems"] = parseJsonText(
+                   R"([{"resID": "Zjswq_02", "id": "", "pos": 0, "count": 1, "upLevel": 0}])", "sold items");
+           }),
+    always("an ocean reached that is a number",
+           [](Json::Value& state) { state["lasting"]["bestOcean"].append(5); }),
+    always("an elite mission done today that is a number",
+           [](Json::Value& state) { state["today"]["doneJyList"].append(3); }),
+    always("a friend's lines that are no list", [](Json::Value& state) { state["privateLines"]["2"] = 5; }),
+    {"a teammate's name longer than any",
+     [](Json::Value& state) { return changeFirst(state["crew"], "name", std::string(40, 'a')); }},
+    {"a ship's name longer than any",
+     [](Json::Value& state) { return changeFirst(state["ships"], "name", std::string(40, 'a')); }},
+    always(
+        "a record larger than a reply carries",
+        [](Json::Value& state) { state["lasting"]["clientSet"]["note"] = std::string(kMaxReplySize, 'a'); }),
+    always("a record that a reply carries, whose login reply is larger than that",
+           [](Json::Value& state) {
+               const std::size_t room = kMaxReplySize - toJsonText(state).size() - 64;
+               state["lasting"]["clientSet"]["note"] = std::string(room, 'a');
+           }),
+};
+
+/// Sets `key` of the first teammate for which `wanted` holds.
+bool setOnTeammate(Json::Value& state, const char* key, const Json::Value& value,
+                   const std::function<bool(const Json::Value&)>& wanted = {}) {
+    for (Json::Value& teammate : state["crew"]) {
+        if (wanted && !wanted(teammate)) continue;
+        teammate[key] = value;
+        return true;
+    }
+    return false;
+}
+
+/// Sets a member of a record as a damaged file may hold it; the record always has a place for it.
+std::function<bool(Json::Value&)> setting(const char* section, const char* key, const Json::Value& value) {
+    return [=](Json::Value& state) {
+        (*section ? state[section] : state)[key] = value;
+        return true;
+    };
+}
+
+/// Numbers that fit their type but not what the rules compute from them: a price, a battle's attack or a loop
+/// that they would carry beyond an int or make endless.
+const DeepDamage kBoundDamages[] = {
+    {"more training places than their limit", setting("lasting", "tMaxCount", 42'949'673)},
+    {"more training places for ships than their limit", setting("lasting", "stMaxCount", 42'949'673)},
+    {"a limit of training places above any that a role is given",
+     [](Json::Value& state) {
+         state["lasting"]["tMaxCount"] = state["lasting"]["tMaxLimitCount"] = 42'949'673;
+         return true;
+     }},
+    {"a sailor of the ship in use above the highest sailing skill",
+     [](Json::Value& state) {
+         // The officer's cabin is the third, where the skill counts most.
+         const Json::Value& cabins = state["ships"][state["shipInUse"].asString()]["cabins"];
+         if (cabins.empty()) return false;
+         const std::string sailor = cabins.get("3", *cabins.begin()).asString();
+         return setOnTeammate(state, "aStL", 1'000'000,
+                              [&](const Json::Value& teammate) { return teammate["pID"] == sailor; });
+     }},
+    {"a stunt above the highest level",
+     [](Json::Value& state) { return setOnTeammate(state, "stL", 150'000'000); }},
+    {"strength cultivated beyond its limit",
+     [](Json::Value& state) { return setOnTeammate(state, "upStr", 2'000'000'000); }},
+    {"a quality above the highest by its rank-ups",
+     [](Json::Value& state) {
+         return setOnTeammate(state, "bornQuality", 5) && setOnTeammate(state, "rankUps", 5);
+     }},
+    {"more traps on a piece than it carries",
+     [](Json::Value& state) {
+         for (Json::Value& set : state["lasting"]["treasureSet"]) {
+             for (Json::Value& piece : set["treasure"]) {
+                 piece["trap"] = 300'000'000;
+                 return true;
+             }
+         }
+         return false;
+     }},
+    {"an intimacy beyond any count",
+     [](Json::Value& state) {
+         for (Json::Value& intimacy : state["friends"]) {
+             intimacy = std::numeric_limits<int>::max();
+             return true;
+         }
+         return false;
+     }},
+    {"more ships than berths",
+     [](Json::Value& state) {
+         const std::string inUse = state["shipInUse"].asString();
+         if (!state["ships"].isMember(inUse)) return false;
+         // Copies of the ship in use with nobody and nothing aboard, enough for a price beyond an int.
+         for (int copy = 0; state["ships"].size() < 700; ++copy) {
+             Json::Value ship = state["ships"][inUse];
+             ship.removeMember("cabins");
+             ship.removeMember("mounts");
+             ship["sID"] = inUse + "copy" + std::to_string(copy);
+             state["ships"][ship["sID"].asString()] = ship;
+         }
+         return true;
+     }},
+    {"more shop windows than their limit", setting("lasting", "shopWindowCount", 2'000'000'000)},
+    {"a bag larger than its limit", setting("lasting", "wareMaxLimit", 16)},
+    {"a bag of ship equipment larger than its limit", setting("lasting", "shipCellCount", 65)},
 };
 
 class DamageTest : public testing::Test {
@@ -272,12 +491,45 @@ protected:
         return row.next() ? row.text(0) : "";
     }
 
+    /// The player whose own record holds the damage is told the file at the login and may play on the other
+    /// server, while others play on beside the record.
+    template <class Kind>
+    void expectNamedToItsOwnPlayer(const Kind& each) {
+        SCOPED_TRACE(each.what);
+        const std::string number = std::to_string(m_players++);
+        const std::string account = "player" + number;
+        Caller player = caller();
+        ASSERT_EQ(player.enter(account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
+        const std::string own = player.roleId;
+        damage(own, each);
+        const std::string damaged = recordOf(own);
+
+        // The list still shows the role, from what the table of roles keeps beside the record.
+        const Json::Value list =
+            player.askLogin({{"id", "login"}, {"account", account}, {"pfToken", "token of " + account}});
+        ASSERT_EQ(list["ackMsgFlag"], ACK_OK) << list["reason"];
+        EXPECT_EQ(list["sLst"][kReadyServer]["role"]["level"], 40);
+        const Json::Value refused = player.enter(account, kReadyServer);
+        EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << refused["reason"];
+        EXPECT_EQ(refused["file"], m_path);
+        EXPECT_NE(refused["reason"].asString().find("role " + own), std::string::npos) << refused["reason"];
+        EXPECT_EQ(player.enter(account, kFreshServer, "Fresh" + number)["roleState"], ROLE_LOGGED_IN);
+        EXPECT_TRUE(recordOf(own) == damaged) << "the damaged record is left as it is";
+        // Others play on beside it, though it stands on the ladder and near their level, where its rank moves
+        // with theirs.
+        Caller other = caller();
+        EXPECT_EQ(other.enter("other" + account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
+        for (const char* reader : {"arenaRank", "openAddFriendUI"})
+            EXPECT_EQ(other.askGame({{"id", reader}})["ackMsgFlag"], ACK_OK) << reader;
+    }
+
     const std::string m_folder = testing::TempDir() + "keltra-damage-" + secrets::randomId();
     const std::string m_path = (std::filesystem::create_directories(m_folder), m_folder + "/server.db");
     std::vector<std::string> faults;
     std::vector<std::string> damageLog;
     LocalServer m_server;
     Database m_file{m_path};
+    int m_players = 0;
 };
 
 /// Whether a reply shows the role anywhere: as a card, a line's sender or a report's captain. Lines of the
@@ -411,6 +663,11 @@ const struct SharedDamage {
     {"worldChat", "a line that is a number", R"([{"name": "Anouk", "sentence": "Ahoy"}, 7])", "world"},
     {"worldChat", "a sentence that is not UTF-8", "[{\"name\": \"Anouk\", \"sentence\": \"Ah\xC3oy\"}]",
      "world"},
+    {"worldChat", "a sentence longer than a line",
+     R"([{"name": "Anouk", "sentence": "Ahoooooooooooooooooooooooooooooooooooooooooooooooooooooooooooy"}])",
+     "world"},
+    {"worldChat", "a name longer than any",
+     R"([{"name": "Anoukkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", "sentence": "Ahoy"}])", "world"},
     {"arena", "an object for the ladder", R"({"1": "2"})", "arenaRank"},
     {"arena", "objects for ids", R"([{"rid": "1"}])", "arenaRank"},
     {"arena", "an id that no role has", R"(["987654321"])", "arenaRank"},
@@ -496,45 +753,20 @@ TEST_F(DamageTest, ALordStoredAboveTheTopLevelFightsAtItAndIsNoDamage) {
 }
 
 TEST_F(DamageTest, APlayerWhoseOwnRecordCannotBeReadIsToldTheFileAndMayPlayOnTheOtherServer) {
-    int players = 0;
-    const auto refusesTheDamage = [&](const auto& each) {
-        SCOPED_TRACE(each.what);
-        const std::string number = std::to_string(players++);
-        const std::string account = "player" + number;
-        Caller player = caller();
-        ASSERT_EQ(player.enter(account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
-        const std::string own = player.roleId;
-        damage(own, each);
-        const std::string damaged = recordOf(own);
+    for (const Damage& each : kDamages) expectNamedToItsOwnPlayer(each);
+    for (const DeepDamage& each : kDeepDamages) expectNamedToItsOwnPlayer(each);
+    for (const DeepDamage& each : kCountDamages) expectNamedToItsOwnPlayer(each);
+}
 
-        // The list still shows the role, from what the table of roles keeps beside the record.
-        const Json::Value list =
-            player.askLogin({{"id", "login"}, {"account", account}, {"pfToken", "token of " + account}});
-        ASSERT_EQ(list["ackMsgFlag"], ACK_OK) << list["reason"];
-        EXPECT_EQ(list["sLst"][kReadyServer]["role"]["level"], 40);
-        const Json::Value refused = player.enter(account, kReadyServer);
-        EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << refused["reason"];
-        EXPECT_EQ(refused["file"], m_path);
-        EXPECT_NE(refused["reason"].asString().find("role " + own), std::string::npos) << refused["reason"];
-        EXPECT_EQ(player.enter(account, kFreshServer, "Fresh" + number)["roleState"], ROLE_LOGGED_IN);
-        EXPECT_TRUE(recordOf(own) == damaged) << "the damaged record is left as it is";
-        // Others play on beside it, though it stands on the ladder and near their level, where its rank moves
-        // with theirs.
-        Caller other = caller();
-        EXPECT_EQ(other.enter("other" + account, kReadyServer)["roleState"], ROLE_LOGGED_IN);
-        for (const char* reader : {"arenaRank", "openAddFriendUI"})
-            EXPECT_EQ(other.askGame({{"id", reader}})["ackMsgFlag"], ACK_OK) << reader;
-    };
-    for (const Damage& each : kDamages) refusesTheDamage(each);
-    for (const DeepDamage& each : kDeepDamages) refusesTheDamage(each);
-    for (const DeepDamage& each : kCountDamages) refusesTheDamage(each);
+TEST_F(DamageTest, APlayerWhoseOwnRecordHoldsANumberBeyondItsBoundsIsToldTheFile) {
+    for (const DeepDamage& each : kBoundDamages) expectNamedToItsOwnPlayer(each);
 }
 
 TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThePlayer) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
     // Friends of the ready role, on the ladder and holding treasure.
-    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin"};
+    const char* const captains[] = {"Anouk", "Barnaby", "Calypso", "Corwin", "Dunstan"};
     static_assert(std::size(captains) == std::size(kDeepDamages));
     for (std::size_t i = 0; i < std::size(kDeepDamages); ++i) {
         const DeepDamage& each = kDeepDamages[i];
@@ -578,55 +810,114 @@ TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThe
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+/// Whatever a screen opened before the damage may still send about a friend. A friend who has gone is refused
+/// with a member that the screen explains, or as one who cannot be chosen.
+const struct Ask {
+    ParamMap request;
+    const char* named;  ///< The parameter that names the friend.
+    const char* key;
+    int value;
+} kAsksOfAFriend[] = {
+    {{{"id", "visitFriend"}, {"type", "0"}}, "friendRid", "findFail", 9},
+    {{{"id", "getFriendInfo"}}, "friendID", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "prayer"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "visitBox"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "expelKeltra"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "sendFriendGift"}}, "friendRid", "sendFail", 1},
+    {{{"id", "chat"}, {"sentence", "Ahoy"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
+    {{{"id", "friendsReq"}, {"type", "4"}}, "friendRid", "findFail", 1},
+    {{{"id", "robTreasure"}, {"treasureID", "bw_1_1"}}, "holderID", "robFail", 1},
+};
+
+void answersAsGone(Caller& player, const std::string& captain) {
+    for (const Ask& ask : kAsksOfAFriend) {
+        ParamMap request = ask.request;
+        request[ask.named] = captain;
+        const Json::Value reply = player.askGame(request);
+        EXPECT_EQ(reply[ask.key], ask.value) << request.at("id") << ": " << reply["reason"];
+    }
+}
+
 TEST_F(DamageTest, ACommandThatNamesADamagedCaptainAnswersAsForOneWhoHasGone) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
-    // Whatever a screen opened before the damage may still send about the friend. A friend who has gone is
-    // refused with a member that the screen explains, or as one who cannot be chosen.
-    const struct Ask {
-        ParamMap request;
-        const char* named;  ///< The parameter that names the friend.
-        const char* key;
-        int value;
-    } asks[] = {
-        {{{"id", "visitFriend"}, {"type", "0"}}, "friendRid", "findFail", 9},
-        {{{"id", "getFriendInfo"}}, "friendID", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "prayer"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "visitBox"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "expelKeltra"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "sendFriendGift"}}, "friendRid", "sendFail", 1},
-        {{{"id", "chat"}, {"sentence", "Ahoy"}}, "friendRid", "ackMsgFlag", ACK_NOT_ALLOWED},
-        {{{"id", "friendsReq"}, {"type", "4"}}, "friendRid", "findFail", 1},
-    };
-    const auto answersAsGone = [&](const std::string& captain) {
-        for (const Ask& ask : asks) {
-            ParamMap request = ask.request;
-            request[ask.named] = captain;
-            const Json::Value reply = morgan.askGame(request);
-            EXPECT_EQ(reply[ask.key], ask.value) << request.at("id") << ": " << reply["reason"];
-        }
-    };
     {
         SCOPED_TRACE("a friend deleted since");
         const std::string gone = idOf("Ferran");
         m_file.execute("DELETE FROM roles WHERE id = ?", gone);
-        answersAsGone(gone);
+        answersAsGone(morgan, gone);
+        // The closest friend, who would have supported the fight.
+        const Json::Value fight = morgan.askGame({{"id", "doMission"}, {"mID", "stage01_1"}});
+        EXPECT_EQ(fight["ackMsgFlag"], ACK_OK) << fight["reason"];
+        EXPECT_NE(fight["friendName"], "Ferran");
         EXPECT_EQ(damageLog, std::vector<std::string>{});
     }
     const std::pair<const char*, std::function<void(const std::string&)>> damaged[] = {
         {"Anouk", [&](const std::string& id) { damage(id, kDamages[0]); }},
         {"Barnaby", [&](const std::string& id) { damage(id, kDamages[6]); }},
         {"Calypso", [&](const std::string& id) { damage(id, kCountDamages[0]); }},
+        // Lines for the player that a new one cannot join.
+        {"Corwin",
+         [&](const std::string& id) {
+             m_file.execute(
+                 "UPDATE roles SET state = json_set(state, '$.privateLines.\"' || ? || '\"', 5) WHERE id = ?",
+                 morgan.roleId, id);
+         }},
+        // A name that no reply could carry.
+        {"Dunstan",
+         [&](const std::string& id) {
+             m_file.execute("UPDATE roles SET state = json_set(state, '$.name', ?) WHERE id = ?",
+                            std::string(kMaxReplySize, 'a'), id);
+         }},
     };
     for (const auto& [name, apply] : damaged) {
         const std::string captain = idOf(name);
         SCOPED_TRACE(name);
         apply(captain);
-        answersAsGone(captain);
+        answersAsGone(morgan, captain);
     }
     EXPECT_EQ(damageLog.size(), std::size(damaged));
     EXPECT_EQ(morgan.askGame({{"id", "openInteractModel"}})["ackMsgFlag"], ACK_OK);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, ACaptainWithANumberBeyondItsBoundsAnswersAsOneWhoHasGone) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const std::string captain = idOf("Anouk");
+    const std::string piece = pieceHeldBy(captain);
+    const std::string sound = recordOf(captain);
+    for (const DeepDamage& each : kBoundDamages) {
+        SCOPED_TRACE(each.what);
+        damage(captain, each);
+        answersAsGone(morgan, captain);
+        const Json::Value rob =
+            morgan.askGame({{"id", "robTreasure"}, {"treasureID", piece}, {"holderID", captain}});
+        EXPECT_EQ(rob["robFail"], 1) << "as if the piece were gone: " << rob["reason"];
+        m_file.execute("UPDATE roles SET state = ? WHERE id = ?", sound, captain);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, ALevelInTheTableOfRolesBeyondAnyLevelKeepsTheSearchForCaptainsShort) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const std::string stranger =
+        morgan.askGame({{"id", "openAddFriendUI"}})["ffBeanList"][0]["rid"].asString();
+    ASSERT_FALSE(stranger.empty());
+    // Fewer captains than a search lists, so that it looks at every level there is.
+    const std::string other = idOf("Anouk");
+    m_file.execute("DELETE FROM roles WHERE realm = ? AND id NOT IN (?, ?, ?)", REALM_READY, morgan.roleId,
+                   stranger, other);
+    for (const std::int64_t level :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(level);
+        m_file.execute("UPDATE roles SET level = ? WHERE id = ?", level, other);
+        const Json::Value found = morgan.askGame({{"id", "openAddFriendUI"}});
+        ASSERT_EQ(found["ackMsgFlag"], ACK_OK) << found["reason"];
+        ASSERT_EQ(found["ffBeanList"].size(), 1u);
+        EXPECT_EQ(found["ffBeanList"][0]["rid"], stranger);
+    }
 }
 
 TEST_F(DamageTest, AFriendListIsFullByTheFriendsThatItShows) {
@@ -654,6 +945,72 @@ TEST_F(DamageTest, AFriendListIsFullByTheFriendsThatItShows) {
     EXPECT_FALSE(accepted.isMember("findFail")) << accepted["findFail"];
     EXPECT_EQ(damageLog.size(), 1u) << "the deleted one is no damage: " << testing::PrintToString(damageLog);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(DamageTest, WhatARuleOrTheLoginReplyTakesAsItStandsIsJudgedWithTheRecord) {
+    Caller player = caller();
+    ASSERT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    const std::string own = player.roleId;
+    const std::string sound = recordOf(own);
+    for (const DeepDamage& each : kShapeDamages) {
+        SCOPED_TRACE(each.what);
+        m_file.execute("UPDATE roles SET state = ? WHERE id = ?", sound, own);
+        damage(own, each);
+        const Json::Value refused = player.enter("player", kReadyServer);
+        EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << refused["reason"];
+        EXPECT_NE(refused["reason"].asString().find("role " + own), std::string::npos) << refused["reason"];
+    }
+    m_file.execute("UPDATE roles SET state = ? WHERE id = ?", sound, own);
+    EXPECT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    for (const std::string& fault : faults) EXPECT_NE(fault.find("role " + own), std::string::npos) << fault;
+}
+
+TEST_F(DamageTest, TheLoginReplySendsOfTheLedgerOnlyWhatItDeclares) {
+    Caller player = caller();
+    ASSERT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    // Members of other names, such as an older version may have left, are no damage and none of the reply's.
+    m_file.execute(
+        "UPDATE roles SET state = json_set(state, '$.today.coin', 'many', '$.lasting.svrEvtLst', 1) "
+        "WHERE id = ?",
+        player.roleId);
+    const Json::Value entered = player.enter("player", kReadyServer);
+    ASSERT_EQ(entered["roleState"], ROLE_LOGGED_IN) << entered["reason"];
+    EXPECT_TRUE(entered["coin"].isInt()) << entered["coin"];
+    EXPECT_TRUE(entered["svrEvtLst"].isNull() || entered["svrEvtLst"].isArray()) << entered["svrEvtLst"];
+}
+
+TEST_F(DamageTest, AFriendWhoseRecordCannotTakeWhatAGiftLeavesIsAnsweredAsOneWhoHasGone) {
+    Caller anne = caller();
+    Caller bea = caller();
+    ASSERT_EQ(anne.enter("anne", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    ASSERT_EQ(bea.enter("bea", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    ASSERT_EQ(anne.askGame({{"id", "friendsReq"}, {"type", "0"}, {"friendRid", bea.roleId}})["ackMsgFlag"],
+              ACK_OK);
+    ASSERT_EQ(bea.askGame({{"id", "friendsReq"}, {"type", "1"}, {"friendRid", anne.roleId}})["ackMsgFlag"],
+              ACK_OK);
+    // A gift tells its receiver with an event that waits for the next reply.
+    m_file.execute(
+        "UPDATE roles SET state = json_set(state, '$.waitingEvents', json('{\"eType\": 1}')) WHERE id = ?",
+        bea.roleId);
+    const Json::Value gift = anne.askGame({{"id", "sendFriendGift"}, {"friendRid", bea.roleId}});
+    EXPECT_EQ(gift["sendFail"], 1) << gift["reason"];
+    EXPECT_EQ(bea.enter("bea", kReadyServer)["ackMsgFlag"], ACK_STORAGE_FAULT) << "she is told herself";
+    EXPECT_EQ(damageLog.size(), 1u);
+}
+
+TEST_F(DamageTest, TheServerListShowsADamagedRoleOnlyByANameAndALevelThatItCanShow) {
+    Caller player = caller();
+    ASSERT_EQ(player.enter("player", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    damage(player.roleId, kDamages[0]);
+    m_file.execute("UPDATE roles SET name = ?, level = ? WHERE id = ?", std::string("Mor\xC3gan"),
+                   std::int64_t{1} << 40, player.roleId);
+    const Json::Value list =
+        player.askLogin({{"id", "login"}, {"account", "player"}, {"pfToken", "token of player"}});
+    ASSERT_EQ(list["ackMsgFlag"], ACK_OK) << list["reason"];
+    const Json::Value& shown = list["sLst"][kReadyServer]["role"];
+    EXPECT_TRUE(decodeUtf8(shown["name"].asString())) << shown["name"];
+    EXPECT_GE(shown["level"].asInt64(), 1);
+    EXPECT_LE(shown["level"].asInt64(), 60) << "the top of the levels";
 }
 
 TEST_F(DamageTest, AFaultInThePlayersOwnRecordIsPutOnItNotOnTheFriendBeingRead) {

@@ -205,13 +205,18 @@ TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
     )sql";
     const char* lookAlike = "UPDATE roles SET name = '\u0410nne' WHERE name = 'Anne'";  // a Cyrillic A
     const char* angstrom = "UPDATE roles SET name = '\u212Bsa' WHERE name = 'Asa'";
+    // Records that cannot be read, which the gate that reads them judges, not the upgrade.
+    const char* damaged =
+        "UPDATE roles SET state = 'not JSON' WHERE name = 'Anouk';"
+        "UPDATE roles SET state = json_set(state, '$.lasting.treasureSet', json('[\"none\"]')) "
+        "WHERE name = 'Barnaby';";
     {
         const auto connection = open();
         ASSERT_EQ(
             sqlite3_create_function_v2(connection.get(), "bare_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                        nullptr, earlierBareName, nullptr, nullptr, nullptr),
             SQLITE_OK);
-        for (const char* sql : {earlier, lookAlike, angstrom})
+        for (const char* sql : {earlier, lookAlike, angstrom, damaged})
             ASSERT_EQ(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
@@ -223,7 +228,9 @@ TEST_F(LookupsTest, ASavedGameOfAnEarlierVersionIsBroughtUpToDate) {
     const Json::Value found = bea.askGame({{"id", "openAddFriendUI"}})["ffBeanList"];
     ASSERT_FALSE(found.empty());
     EXPECT_GT(found[0]["level"].asInt(), 1) << "The captains nearest to the ready role are no beginners.";
-    EXPECT_EQ(valueOf("SELECT count(*) FROM roles WHERE level != json_extract(state, '$.level')"), "0");
+    EXPECT_EQ(valueOf("SELECT count(*) FROM roles "
+                      "WHERE level != json_extract(CASE WHEN json_valid(state) THEN state END, '$.level')"),
+              "0");
     EXPECT_EQ(Caller(server.loginUrl()).enter("Cara", 0, "Anne")["roleState"], ROLE_REFUSED)
         << "The name stored before is found in its new bare form.";
     EXPECT_EQ(Caller(server.loginUrl()).enter("Dora", 0, "\u00C5sa")["roleState"], ROLE_REFUSED)

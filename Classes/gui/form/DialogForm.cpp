@@ -1,6 +1,7 @@
 #include "Classes/gui/form/DialogForm.h"
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "tarsex/tarsex_gui/common/HeldWidget.h"
 
 namespace {
@@ -41,7 +42,17 @@ bool DialogForm::init() {
     layOut<DialogFormLayer>(this);
     m_parts.tapArrow->runAction(
         act::repeatForever(act::thereAndBack(act::moveBy(kArrowBobSeconds, kArrowBob))));
+    schedule(&DialogForm::showTapHintWhileOnTop);
+    showTapHintWhileOnTop(0);
     return true;
+}
+
+// The arrow asks for a tap on the line. While a box or an announcement over the dialogue has the touches, the
+// tap goes to that, and an arrow bobbing beside it would ask for the wrong one.
+void DialogForm::showTapHintWhileOnTop(float) {
+    const bool onTop = tutorial::isUncovered(*this);
+    m_parts.tapArrow->setVisible(onTop);
+    m_parts.tapArrowBase->setVisible(onTop);
 }
 
 void DialogForm::buildBox() {

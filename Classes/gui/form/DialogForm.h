@@ -79,6 +79,7 @@ private:
     void showSpeech(const DialogLine& line, const std::string& portrait);
     void showNextLine();
     void end(engine::Touch* touch);
+    void showTapHintWhileOnTop(float seconds);
 
     std::string m_dialogId;
     int m_curLine = 0;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kFoldSeconds = 0.5f;
 constexpr float kUnfoldedAngle = 180;
+constexpr std::size_t kLeastItemsOnBoard = 2;
 
 constexpr eChainDirection kDirections[] = {CHAIN_LEFT, CHAIN_RIGHT, CHAIN_DOWN, CHAIN_UP};
 
@@ -122,7 +123,9 @@ bool ChainItem::layOutArm(eChainDirection direction) {
         place(item, at(arm->anchorPoint() + axis.outward * distance));
         edge = distance + axis.along(item) / 2 + gap;
     }
-    if (board && !items.empty()) {
+    // A board frames a column: a single button hangs by itself, as the screen's other round buttons do,
+    // rather than in a box of its own.
+    if (board && items.size() >= kLeastItemsOnBoard) {
         const Size size = arm->getContentSize();
         board->setSize(static_cast<int>(size.width), static_cast<int>(size.height));
         place(board, at(size.centre()).z(-1));

@@ -1,6 +1,7 @@
 #include "Classes/gui/widget/Finger.h"
 
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/widget/Drawn.h"
 
 namespace gui {
@@ -50,7 +51,22 @@ bool Finger::init() {
     setFlipX(m_direction == FINGER_RIGHT);
     setAnchorPoint(fingertipAnchor(isFlipX()));
     runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, pose.bounce))));
+    waitWhileCovered(true);
     return true;
+}
+
+void Finger::waitWhileCovered(bool waits) {
+    if (waits) return schedule(&Finger::followCover);
+    unschedule(&Finger::followCover);
+    if (std::exchange(m_waiting, false)) setVisible(true);
+}
+
+void Finger::followCover(float) {
+    if (!tutorial::isHolderUncovered(*this)) {
+        if (isVisible()) setVisible(false), m_waiting = true;
+    } else if (std::exchange(m_waiting, false)) {
+        setVisible(true);
+    }
 }
 
 void Finger::setFingerPosition(const engine::Node* parent, const Widget* target) {

@@ -57,8 +57,16 @@ public:
     /// the target is scaled; `parent` is the hand's. A diagonal hand stays where it is.
     void setFingerPosition(const engine::Node* parent, const Widget* target);
 
+    /// A hand waits, hidden, while a box, a story or an announcement over its form has the touches, for what
+    /// it points at cannot be tapped until that has gone, and comes back then. A form that rules the hand's
+    /// showing itself turns this off.
+    void waitWhileCovered(bool waits);
+
 private:
+    void followCover(float);
+
     FINGER_DIRECTION m_direction;
+    bool m_waiting = false;
 };
 
 }  // namespace gui

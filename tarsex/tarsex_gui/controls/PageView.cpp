@@ -115,9 +115,12 @@ void PageView::showPageFlag(bool show) {
     if (!m_items.empty()) refreshView();
 }
 
+// A single page has no marks: one mark tells of no other page, and stands alone below the items like a stray
+// badge.
 void PageView::buildFlags() {
     for (Widget* flag : std::exchange(m_flags, {})) removeChild(flag);
     const int pages = m_iLastPage + 1;
+    if (pages < 2) return;
     for (int page = 0; page < pages; ++page) {
         auto* flag = m_flags.emplace_back(createInst<Widget>(getRoot()));
         m_lightFlag.showOn(*flag);

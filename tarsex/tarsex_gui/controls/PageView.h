@@ -54,6 +54,7 @@ public:
     // which left the page where it was, shows the page at the other end. Any other change of page stays.
     void wrapPastEnds(const ChangePageEventArg& arg);
 
+    // One mark a page, when there are several.
     void showPageFlag(bool show);
     // Without a picture of their own, the other pages' marks are the current one's, darkened.
     void setDarkFlag(PictureSource flag) { m_darkFlag = std::move(flag); }

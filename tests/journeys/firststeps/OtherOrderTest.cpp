@@ -6,6 +6,9 @@
 #include "Classes/gui/scene/Pub/PubForm.h"
 #include "Classes/gui/scene/smithy/StrengthForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
+#include "Classes/gui/scene/treasure/PreyItem.h"
+#include "Classes/gui/scene/treasure/RobForm.h"
+#include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
 #include "server/model/Bag.h"
 #include "server/model/Crew.h"
@@ -46,7 +49,15 @@ protected:
     }
 
     int sentCount(const std::string& command) { return static_cast<int>(requests(command).size()); }
+
+    /// Back on a screen of the harbour, whatever it shows there, once the battle has gone.
+    static bool isBackFromTheBattle() {
+        return desktop().roots().size() == 1 && !sees(ofClass("SeaBattleForm")) &&
+               !sees(ofClass("BattleForm"));
+    }
 };
+
+constexpr char kTreasureLesson[] = "quest_lv_03";
 
 // Explore tapped while its light plays leads to the world map before the lesson's hand: the player wins the
 // lesson's mission there alone, and back in the harbour the lesson goes on to its reward. The hand that the
@@ -242,6 +253,48 @@ TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCannonWasTakenOffGoesOnToTheSailor
     EXPECT_FALSE(requests("partnerToCabin").empty());
     EXPECT_TRUE(isFinishedOnServer("quest_yd_12"));
     EXPECT_TRUE(requests("upShipEquip").empty());
+}
+
+// The fencer dismissed leaves the gunner alone in the formation, who loses the lesson's rob of even the
+// weakest holder. The lesson then leaves the harbour free, after a login too, instead of leading the player
+// through the show room to the same rob at every start; once a rob is won, the task list gives the reward.
+TEST_F(OtherOrderJourney, ALostRobOfTheLessonLeavesTheHarbourFreeUntilARobIsWon) {
+    Json::Value crew;
+    Json::Value seats;
+    takeUpAt({.savedStep = 351, .held = {kTreasureLesson}}, [&](server::Command& command) {
+        crew = command.state()["crew"];
+        seats = command.state()["formation"];
+        server::Crew(command).dismiss(server::Crew(command).findKind("adv_sword_1")->id());
+    });
+    followUntil([this] { return !requests("robTreasure").empty() && isBackFromTheBattle(); }, "the lost rob");
+    ASSERT_FALSE(tasks().getIsTaskCompelte(kTreasureLesson)) << "the gunner alone won the rob";
+    shot("rob-lost");
+    EXPECT_EQ(storedSetting("newbieStep"), "360");
+    quit();
+
+    login(As::Beginner);
+    wait(3);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "the lesson leads back to the rob that was lost";
+    EXPECT_TRUE(requests("findTreasure").empty());
+    quit();
+
+    // The fencer back, the player robs the piece by the show room's own way.
+    editRole(As::Beginner, [&](server::Command& command) {
+        command.state()["crew"] = crew;
+        command.state()["formation"] = seats;
+    });
+    login(As::Beginner);
+    tap(picture("main_chenlie.png"));
+    form<ShowRoomForm>();
+    tap(picture("all_mukuang.png").nth(2));
+    tap(picture("showroom_duobao.png"));
+    expect(ofClass<PreyItem>());
+    tap(picture("showroom_duobao.png").within(ofClass<PreyItem>()));
+    followUntil([this] { return tasks().getIsTaskCompelte(kTreasureLesson); }, "a won rob");
+    followToStep(366);
+    expect(ofClass<TaskListForm>());
+    followToStep(370);
+    EXPECT_TRUE(isFinishedOnServer(kTreasureLesson));
 }
 
 }  // namespace

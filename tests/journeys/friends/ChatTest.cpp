@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "Classes/gui/scene/Home/FriendChatItem.h"
 #include "Classes/gui/scene/friends/ChatButton.h"
 #include "Classes/gui/scene/friends/ChatForm.h"
 #include "Classes/gui/scene/friends/ChatWidget.h"
@@ -19,13 +22,24 @@ const Friend& friendOf(const ChatButton* entry) {
 }
 
 TEST_F(FriendsJourney, TheWorldChannelOpensFromTheHarbourOnItsNewestLines) {
+    // Players write "_" for a space, and the lines read with spaces: on the harbour's line, as in the
+    // channel.
+    const ChatWorldMsg& newest = thePlayer().getWorldMsg().back();
+    ASSERT_NE(newest.sentence.find('_'), std::string::npos);
+    const std::vector<drive::Sight> harbourLine =
+        ofClass<FontText>().within(ofClass<FriendChatItem>()).find();
+    ASSERT_FALSE(harbourLine.empty());
+    for (const drive::Sight& part : harbourLine)
+        EXPECT_EQ(part.text.find('_'), std::string::npos) << part.text;
+    expect(text(newest.name + ":"));
     openFriendBar();
     tap(picture("main_liaotian.png"));
     form<WorldChatForm>();
     wait(1);
     EXPECT_EQ(all<ChatWidget>().size(), thePlayer().getWorldMsg().size());
-    const ChatWorldMsg& newest = thePlayer().getWorldMsg().back();
-    EXPECT_TRUE(sees(text(newest.name + ": " + newest.sentence)));
+    std::string spaced = newest.sentence;
+    std::ranges::replace(spaced, '_', ' ');
+    EXPECT_TRUE(sees(text(newest.name + ": " + spaced)));
     EXPECT_FALSE(thePlayer().m_newWorldMsg);
     shot("world");
 
@@ -123,7 +137,7 @@ TEST_F(FriendsJourney, ALineReachesTheHighlightedFriendAndEchoesOnceDelivered) {
     EXPECT_EQ(echo.sentence, "Ahoy_mate");
     EXPECT_EQ(echo.name, thePlayer().queryStr("rName"));
     EXPECT_EQ(lines[before + 1].font, "yellow_1");
-    expect(text("Ahoy_mate"));
+    expect(text("Ahoy mate"));
     shot("conversation");
 
     // A line that the server refuses is not echoed by the next one that goes through.

@@ -117,6 +117,21 @@ TEST_F(HomeJourney, FeaturesOpenByLevel) {
     EXPECT_EQ(thePlayer().getClientSet("firstArenaOpen"), "0");
 }
 
+// The column's board frames a column of buttons: a single one, as the reports are before the demon lord and
+// the bandits open, hangs by itself, and no box stands over the building at the window's edge.
+TEST_F(HomeJourney, AColumnOfOneButtonHangsNoBoard) {
+    arrive(As::Beginner);
+    thePlayer().m_json["level"] = 15;
+    form<HomeForm>().onActive(nullptr);
+    wait(1);
+    // The demon lord and the bandits, under the reports, open later.
+    EXPECT_FALSE(sees(picture("main_mowang.png")));
+    EXPECT_FALSE(sees(picture("main_daozei.png")));
+    EXPECT_TRUE(sees(picture("main_haojiao.png")));
+    EXPECT_FALSE(sees(picture("main_lanban_").within(ofClass<gui::ChainItem>())));
+    shot("one-button-column");
+}
+
 // The harbour shows its chains open from its first frame: a slide at login showed its buttons cut by the
 // edges of their arms.
 TEST_F(HomeJourney, TheEventButtonsStandOpenFromTheHarboursFirstFrame) {

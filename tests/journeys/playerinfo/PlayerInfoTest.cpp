@@ -67,6 +67,14 @@ TEST_F(PlayerInfoJourney, TheOwnCardShowsThePlayerAndTheFightingTeam) {
     EXPECT_TRUE(std::ranges::is_sorted(fighting, std::greater(),
                                        [](Teammate* each) { return each->queryInt("level"); }));
     EXPECT_TRUE(sees(text(fighting.front()->queryStr("name"))));
+    // Long names and posts, "Bram Ironside" and "Shipwright", end clear of the card's frame at its right.
+    constexpr float kClearOfFrame = 12;
+    for (const drive::Sight& back : picture("main_hedi.png").within(ofClass<PlayerInfoForm>()).find()) {
+        for (const drive::Sight& words : ofClass<FontText>().within(back.node->getParent()).find()) {
+            if (!back.box.intersects(words.box)) continue;
+            EXPECT_LE(words.box.maxX(), back.box.maxX() - kClearOfFrame * windowFitScale()) << words.text;
+        }
+    }
 
     tap(picture("all_guanbianniu.png").within(ofClass<PlayerInfoForm>()));
     expectGone(ofClass<PlayerInfoForm>());

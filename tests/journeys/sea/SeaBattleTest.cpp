@@ -289,6 +289,66 @@ TEST_F(SeaBattleJourney, EveryResultPlateWaitsForATap) {
     }
 }
 
+// A result plate's rows write their words clear of the frame of the box that holds them, the longest names
+// and the largest amounts too.
+TEST_F(SeaBattleJourney, AResultPlatesRowsKeepOffTheFrameOfTheirBox) {
+    const auto longestName = [](const Json::Value& table) {
+        std::string longest;
+        for (const Json::Value& record : table) {
+            const std::string name = json::asString(record, "name");
+            if (name.size() > longest.size()) longest = name;
+        }
+        return longest;
+    };
+    std::string itemId;
+    for (const std::string& id : tables().item().getMemberNames()) {
+        if (json::asString(tables().item(), id, "name") == longestName(tables().item())) itemId = id;
+    }
+    Sail& voyage = *thePlayer().m_sail;
+    voyage.m_lastFightReward = voyage.addGoods(object({{"resID", itemId}, {"count", 1}}));
+    Json::Value reply = object({{"oName", "Raider Flagship"}, {"fightCoin", 9999999}, {"earnExp", 9999999}});
+    reply["fightRewardLst"].append(object({{"resID", itemId}, {"count", 1}}));
+    std::string pieceId;
+    std::size_t longestPiece = 0;
+    for (const Json::Value& set : tables().treasure()) {
+        for (const std::string& id : set["extra"].getMemberNames()) {
+            if (set["extra"][id]["name"].asString().size() > longestPiece) {
+                longestPiece = set["extra"][id]["name"].asString().size();
+                pieceId = id;
+            }
+        }
+    }
+    reply["trID"] = pieceId;
+
+    using Opener = std::function<void(const Json::Value&)>;
+    const std::pair<Opener, const char*> kPlates[] = {
+        {[](const Json::Value& r) { ui().showSeaPVEWinForm(r); }, "PVEWinForm"},
+        {[](const Json::Value& r) { ui().showRobWinForm(r); }, "RobWinForm"},
+        {[](const Json::Value& r) { ui().showKeltraLoseForm(r); }, "KeltraLoseForm"},
+    };
+    const float clearance = 7 * windowFitScale();
+    for (const auto& [open, plate] : kPlates) {
+        SCOPED_TRACE(plate);
+        pushScreen();
+        open(reply);
+        expect(ofClass(plate));
+        wait(1);
+        shot(std::string("longest-") + plate);
+        // The headline's box, and under it the box of the rows.
+        const drive::Sight details = expect(picture("all_di5_").within(ofClass(plate)).nth(1));
+        const engine::Rect box = details.box;
+        const auto rows = ofClass<FontText>().within(details.node).find();
+        EXPECT_FALSE(rows.empty());
+        for (const drive::Sight& row : rows) {
+            EXPECT_GE(row.box.minX(), box.minX() + clearance) << row.text;
+            EXPECT_LE(row.box.maxX(), box.maxX() - clearance) << row.text;
+        }
+        tap(kOpenWater);
+        expectGone(ofClass(plate));
+        if (!isBackInHarbour()) abandon();
+    }
+}
+
 // The lines after the fight speak of the ships: of a foe that runs home, comes over the rail or goes down.
 TEST_F(SeaBattleJourney, TheShipsStayOnTheWaterWhileTheLinesAfterTheFightAreRead) {
     const struct {

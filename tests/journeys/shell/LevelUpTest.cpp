@@ -82,6 +82,24 @@ TEST_F(LevelUpJourney, NewWatersShowTheChartWhateverShipThePlayerSails) {
     dock.m_usingShip = sailing;
 }
 
+// Every announcement of what a level opens, a feature or a ship's cabin, writes its words between its title
+// and its OK, clear of both.
+TEST_F(LevelUpJourney, AnAnnouncementsWordsStandBetweenItsTitleAndItsButton) {
+    for (const Json::Value* table : {&tables().newFuncMess(), &tables().newShipMess()}) {
+        for (const std::string& level : table->getMemberNames()) {
+            auto* popUp = ui().showNewFunctionForm("");
+            popUp->describe((*table)[level]);
+            const engine::Rect words = expect(popUp->infoText()).box;
+            const engine::Rect title = expect(text(json::asString(*table, level, "title"))).box;
+            const engine::Rect button = expect(picture("all_queding.png").within(popUp)).box;
+            EXPECT_GT(words.minY(), button.maxY()) << (*table)[level]["info"];
+            EXPECT_LT(words.maxY(), title.minY()) << (*table)[level]["info"];
+            confirm();
+            expectGone(ofClass<NewFunctionForm>());
+        }
+    }
+}
+
 TEST_F(LevelUpJourney, ANewVipLevelListsItsOffersUntilTheNextTap) {
     thePlayer().m_vipInfo->setLevel(3);
     fireEvent(GBE_VIP_LEVEL_UP);

@@ -94,6 +94,21 @@ TEST_F(StoryJourney, EveryKindOfLinePlaysInTurnUpToTheEndEvent) {
     EXPECT_FALSE(sees(ofClass<DialogForm>()));
 }
 
+// A level's news that comes up over a line has the touches: the line's arrow, which asks for a tap on the
+// line, waits under it and comes back once the news has gone.
+TEST_F(StoryJourney, ALinesArrowWaitsWhileANewsOverItHasTheTouches) {
+    const drive::Target arrow = picture("quest_dianji.png").within(ofClass<DialogForm>());
+    play("tour", 0);
+    expect(arrow);
+    ui().showNewFunctionForm("")->describe(json::at(tables().newFuncMess(), "6"));
+    wait(0.5);
+    shot("news-over-a-line");
+    EXPECT_FALSE(sees(arrow));
+    confirm();
+    expectGone(ofClass<NewFunctionForm>());
+    expect(arrow);
+}
+
 TEST_F(StoryJourney, AMissingDialogueOrSectionEndsAtOnce) {
     play("no such dialogue", 0);
     play("tour", 2);

@@ -489,3 +489,50 @@ TEST_F(ShipyardJourney, TakeOffHeldWhileThePagesTurnTakesNothingOffTheNextShip) 
     EXPECT_TRUE(requests("shipEquipPut").empty());
     EXPECT_EQ(clientHold(*ship), serverHold(*this, ship->queryStr("sID")));
 }
+
+// A finger swipes the pages on to the next ship and, before they have come to rest, taps a piece of that ship
+// and Take Off: the piece comes off its own ship, not off the ship whose page is still the current one.
+TEST_F(ShipyardJourney, APieceChosenAsThePagesTurnToItsShipComesOffThatShip) {
+    // Mounts of the left column, which a page that comes in from the right shows first.
+    constexpr int kLeftMounts[] = {7, 10, 13};
+    editRole(As::Veteran, [&](server::Command& command) {
+        server::Fleet fleet(command);
+        server::Ship first = *fleet.inUse();
+        for (server::Ship ship : fleet.all()) {
+            if (ship.id() == first.id()) continue;
+            for (const int mount : kLeftMounts) {
+                if (auto piece = first.unmount(mount)) {
+                    ship.mount(mount, *piece);
+                    break;
+                }
+            }
+        }
+    });
+    deploy();
+    ShipBagForm& bag = openBagAt(7);
+    ShipPanel* shown = bag.currentPanel();
+    ASSERT_TRUE(shown);
+    const engine::Vec2 middle = shown->boundingBoxToScene().centre();
+    drag({middle, middle - engine::Vec2{250, 0}});
+
+    const engine::Rect pages = bag.shipPages()->boundingBoxToScene();
+    ShipItemCell* chosen = nullptr;
+    Ship* next = nullptr;
+    for (ShipEquipPanel* panel : bag.shipPages()->itemsAs<ShipEquipPanel>()) {
+        for (const int mount : kLeftMounts) {
+            ShipItemCell* cell = panel->getItemCellByIndex(mount);
+            if (panel == shown || chosen || !cell->shipEquip()) continue;
+            if (pages.contains(cell->boundingBoxToScene().centre())) chosen = cell, next = panel->ship();
+        }
+    }
+    ASSERT_TRUE(chosen) << "a piece of the next ship in view as the pages turn";
+    tap(chosen->boundingBoxToScene().centre());
+    const engine::Vec2 takeOff = expect(picture("all_xiexia.png").within(ofClass<PanelItem>())).box.centre();
+    ASSERT_EQ(bag.currentPanel(), shown) << "the pages still turn";
+    tap(takeOff);
+    settle();
+    const std::vector<drive::Request> sent = requests("shipEquipPut");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params.at("sID"), next->queryStr("sID"));
+    EXPECT_EQ(clientHold(*next), serverHold(*this, next->queryStr("sID")));
+}

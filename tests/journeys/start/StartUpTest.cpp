@@ -19,6 +19,7 @@
 #include "engine/input/EditBox.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ProgressNode.h"
 #include "tarsex/tarsex_gui/ainmate/AnimationLoader.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tests/journeys/Journey.h"
@@ -168,7 +169,7 @@ TEST_F(StartJourney, ANewPlayerCreatesARoleReadsTheStoryAndComesBackToThatRole) 
     tap(kAnywhere);
     shot("story-3");
     turnTo<Tale4Form>();
-    wait(3);
+    wait(4.5);  // its five lines uncover one after another once the page is in
     shot("story-4");
     turnTo<Tale3Form>();
     shot("story-5");
@@ -183,6 +184,30 @@ TEST_F(StartJourney, ANewPlayerCreatesARoleReadsTheStoryAndComesBackToThatRole) 
     tap(kStart);
     EXPECT_EQ(status(), GBS_IN_GAME);
     EXPECT_EQ(thePlayer().queryStr("rName"), "Marinabelle");
+}
+
+// A page whose lines uncover one after another starts them once the fade that brings it in is over: a line
+// uncovered under the fade shows its words cut across as the picture comes up.
+TEST_F(StartJourney, TheStorysLinesUncoverOnceThePageIsInFullView) {
+    skipLoading();
+    desktop().pushRoot(engine::create<Tale2Scene>());
+    form<Tale2Form>();
+    wait(1);
+    tap(kAnywhere);  // the dawn's last lines
+    tap(kAnywhere);
+    ASSERT_TRUE(engine::Director::instance().isInTransition());
+    std::size_t linesSeen = 0;
+    while (engine::Director::instance().isInTransition()) {
+        step();
+        for (const engine::ProgressNode* line : all<engine::ProgressNode>()) {
+            ++linesSeen;
+            EXPECT_EQ(line->getPercentage(), 0);
+        }
+    }
+    EXPECT_GT(linesSeen, 0u);
+    form<Tale4Form>();
+    wait(1);
+    EXPECT_EQ(all<engine::ProgressNode>().front()->getPercentage(), 100);
 }
 
 // The makers' logos keep apart in windows of every shape, as wide as the design's or narrower.

@@ -1,6 +1,9 @@
 #include <set>
 #include <string>
 
+#include "server/Names.h"
+#include "server/Records.h"
+#include "server/model/Document.h"
 #include "server/model/Friends.h"
 #include "server/model/Ledger.h"
 #include "tests/server/RulesTest.h"
@@ -121,6 +124,36 @@ TEST_F(FriendsTest, ACaptainAnswersInPrivateAndTheOwnLineNeverComesBack) {
     }
     EXPECT_EQ(send("chat", {{"friendRid", idOf("Anouk")}, {"sentence", "Hi"}})["ackMsgFlag"],
               protocol::ACK_NOT_ALLOWED);
+}
+
+TEST_F(FriendsTest, ACaptainWhoNeverReadsKeepsOnlyTheLastLinesOfEachSender) {
+    // Lines left for a seeded captain wait for good: more of them than a record can carry would have made
+    // the captain's record damage, and the captain one who has gone.
+    playBeginner();
+    befriend("Corwin");
+    const std::string corwin = idOf("Corwin");
+    const std::string longest(server::names::kLongestLine, 'a');
+    // As many lines as a record can just carry, left by earlier talk.
+    apply([&](Command& command) {
+        Json::Value& waiting = command.realm().role(corwin).state["privateLines"][command.role().id];
+        waiting = Json::arrayValue;
+        for (int line = 0; line < 1750; ++line)
+            waiting.append(object(
+                {{"name", command.role().name()}, {"sentence", longest}, {"data", command.nowSeconds()}}));
+    });
+    for (int sent = 0; sent < 20; ++sent) {
+        ASSERT_TRUE(send("chat", {{"friendRid", corwin}, {"sentence", longest}}).isMember("chatMap")) << sent;
+    }
+    apply([&](Command& command) {
+        const Json::Value& record = command.realm().role(corwin).state;
+        const Json::Value& waiting = record["privateLines"][command.role().id];
+        EXPECT_LT(waiting.size(), 1750u);
+        EXPECT_EQ(waiting[waiting.size() - 1]["sentence"], longest);
+        EXPECT_LT(Json::writeString(Json::StreamWriterBuilder(), record).size(), kMostRoleBytes / 2);
+    });
+    const Json::Value friends = login()["fBeanList"];
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0]["rid"], corwin);
 }
 
 TEST_F(FriendsTest, TheWorldHearsACaptainOnceAMinuteAndOnlyNewLinesAreSent) {

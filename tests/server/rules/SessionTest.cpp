@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "server/model/Captain.h"
 #include "server/model/Crew.h"
 #include "server/model/Fleet.h"
@@ -161,6 +163,48 @@ TEST_F(SessionTest, MidnightResetsTheDailyCountersAndTheClientIsToldOnce) {
     EXPECT_EQ(midnight["robTimes"], morning["robTimes"]);
     EXPECT_EQ(midnight["supCostP"], morning["supCostP"]);
     EXPECT_EQ(send("synchData")["VipRefesh"], false);
+}
+
+TEST_F(SessionTest, ADayStoredAheadOfTheClockIsWaitedForOnlyWhenItIsTheNext) {
+    playReadyRole();
+    // Each day that a record keeps, with what it keeps for that day and how a login shows it.
+    const struct Day {
+        const char* what;
+        std::function<void(Command&, int day)> store;
+        std::function<Json::Value()> shown;
+        Json::Value kept;
+        Json::Value afresh;
+    } days[] = {
+        {"the day of the daily counters",
+         [](Command& command, int day) {
+             Ledger::today(command).spend("robTimes");
+             command.state()["day"] = day;
+         },
+         [&] { return login()["robTimes"]; }, 9, 10},
+        {"the day of the cards",
+         [](Command& command, int day) {
+             Ledger lasting = Ledger::lasting(command);
+             lasting.number("loginDCount") = 5;
+             lasting["dailyDay"] = day;
+         },
+         [&] { return login()["loginDCount"]; }, 5, 1},
+        {"the day of the client's counters",
+         [](Command& command, int day) { command.state()["clientDay"] = day; },
+         [&] { return send("synchData")["VipRefesh"]; }, false, true},
+        {"the day of the arena's reward",
+         [](Command& command, int day) {
+             Ledger::lasting(command).number("arenaReward") = 0;
+             command.state()["arenaRewardDay"] = day;
+         },
+         [&] { return login()["arenaReward"]; }, 0, 1},
+    };
+    // The next day is a clock moved back a little, or a move across time zones; one further is no clock's.
+    for (const Day& day : days) {
+        for (const auto& [ahead, shows] : {std::pair{1, &Day::kept}, std::pair{2, &Day::afresh}}) {
+            apply([&](Command& command) { day.store(command, dayNumber(command) + ahead); });
+            EXPECT_EQ(day.shown(), day.*shows) << day.what << ", " << ahead << " ahead";
+        }
+    }
 }
 
 TEST_F(SessionTest, TrainingCountsDownAndFreesItsPlace) {

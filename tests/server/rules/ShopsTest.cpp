@@ -1,6 +1,8 @@
 #include <set>
 
+#include "server/StoredNumbers.h"
 #include "server/model/Bag.h"
+#include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
 #include "server/model/Tasks.h"
 #include "server/model/Wallet.h"
@@ -106,6 +108,25 @@ TEST_F(ShopsTest, ShipLooksNeedTheirVipLevelAndRunOnWhenBoughtAgain) {
     EXPECT_EQ(again["money"], gold - 2 * 150);
     EXPECT_EQ(login()["shipFashing"]["shipeq_clothes_2"], 14 * 24 * kHour - kHour);
     EXPECT_EQ(ack(send("buyFashion", {{"sfID", "shipeq_clothes_101"}})), protocol::ACK_NOT_ALLOWED);
+}
+
+TEST_F(ShopsTest, ALookRunsOnNoLaterThanTheSavedGameKeepsATime) {
+    playReadyRole();
+    constexpr char kLook[] = "shipeq_clothes_2";
+    constexpr std::int64_t kWeek = 7 * 24 * kHour;
+    const int gold = balance(Currency::Gold);
+    const auto endsAt = [&](std::int64_t time) {
+        apply([&](Command& command) { Fleet(command).lookEnds(kLook) = time; });
+    };
+    endsAt(kLatestTime - kWeek + 1);
+    EXPECT_EQ(ack(send("buyFashion", {{"sfID", kLook}})), protocol::ACK_NOT_ALLOWED)
+        << "a week more is too late";
+    EXPECT_EQ(balance(Currency::Gold), gold) << "and is not paid for";
+
+    endsAt(kLatestTime - kWeek);
+    const Json::Value bought = send("buyFashion", {{"sfID", kLook}});
+    EXPECT_EQ(bought["restSec"], kLatestTime - m_nowMs / 1000) << bought["reason"];
+    EXPECT_EQ(m_server.roleState(m_roleId)["looks"][kLook], kLatestTime);
 }
 
 TEST_F(ShopsTest, TheMerchantFirstOffersTheTutorialsCannonAndSellsEachOfferOnce) {

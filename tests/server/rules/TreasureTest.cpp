@@ -206,7 +206,8 @@ TEST_F(TreasureTest, ARobNeedsARobTimeAnotherHolderAndAPiece) {
     const std::string holder = weakestHolder("bw_3_1");
     EXPECT_TRUE(refused(send("robTreasure", {{"treasureID", "bw_3_1"}, {"holderID", m_roleId}})));
     EXPECT_TRUE(refused(send("robTreasure", {{"treasureID", "bw_9_9"}, {"holderID", holder}})));
-    EXPECT_TRUE(refused(send("robTreasure", {{"treasureID", "bw_3_1"}, {"holderID", "987654"}})));
+    // A holder who has gone, named from a list shown before, no longer holds the piece.
+    EXPECT_EQ(send("robTreasure", {{"treasureID", "bw_3_1"}, {"holderID", "987654"}})["robFail"], 1);
     apply([](Command& command) { Ledger::today(command)["robTimes"] = 0; });
     EXPECT_TRUE(refused(send("robTreasure", {{"treasureID", "bw_3_1"}, {"holderID", holder}})));
     EXPECT_EQ(heldBy(m_roleId, "bw_3_1"), 0);

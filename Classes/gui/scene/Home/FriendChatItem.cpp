@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/Home/FriendChatItem.h"
 
+#include "Classes/gui/ChatLine.h"
 #include "Classes/gui/Screen.h"
 
 namespace {
@@ -34,10 +35,11 @@ void FriendChatItem::Line::show(const ChatWorldMsg* message) const {
     nameText->setText(message->name + ":");
     msgText->setFirstEmpty(static_cast<unsigned>(nameText->getWidth()));
     msgText->setTextArea(kLineWidth);
-    msgText->setText(message->sentence);
+    const std::string sentence = readableChat(message->sentence);
+    msgText->setText(sentence);
 
     const std::size_t firstBreak = msgText->getText().find('\n');
     if (firstBreak == std::string::npos) return;
-    msgText->setText(message->sentence.substr(0, firstBreak) + "...");
+    msgText->setText(sentence.substr(0, firstBreak) + "...");
     msgText->setTextArea(kLineWidthWithDots);
 }

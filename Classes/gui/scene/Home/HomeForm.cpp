@@ -159,6 +159,7 @@ void HomeForm::refreshWarehouseGuide() {
     thePlayer().m_equipGuideStep = kGuideShown;
     if (!finger) finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
     finger->setTag(kFingerTag);
+    finger->waitWhileCovered(false);  // keepBagFingerAside rules it
     // By now the bar is full, and the bag is among its last buttons. A bar that shows it already stays, for
     // the tutorial may just have brought another button into sight.
     if (!isBagInSight()) m_riskScrollView->moveToItem(m_riskScrollView->itemNum() - kButtonsInView);
@@ -178,6 +179,7 @@ void HomeForm::keepWarehouseFingerOnButton() {
     finger->removeFromParent();
     finger = add<gui::Finger>(this, unplaced().z(999), gui::FINGER_TOP);
     finger->setTag(kFingerTag);
+    finger->waitWhileCovered(false);
     finger->setFingerPosition(this, m_wareBtn);
     keepBagFingerAside();
 }
@@ -190,7 +192,9 @@ void HomeForm::keepBagFingerAside() {
     Node* finger = getChildByTag(kFingerTag);
     if (!finger) return;
     const bool lessonPoints = (m_loneHand && m_loneHand->getParent()) || m_guideForm.isOpen();
-    finger->setVisible(isBagInSight() && !lessonPoints && tutorial::isUncovered(*this));
+    // Only while a tap at the bag's middle reaches it: not while the friends' bar stands in the bar's place.
+    finger->setVisible(isBagInSight() && answersAtItsMiddle(*m_wareBtn) && !lessonPoints &&
+                       tutorial::isUncovered(*this));
 }
 
 bool HomeForm::announceNewFunction() {

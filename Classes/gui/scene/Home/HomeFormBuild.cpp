@@ -1,4 +1,5 @@
 // Makes the widgets of the home screen.
+#include "Classes/gui/form/NewbieForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 #include "Classes/gui/widget/TaskCount.h"
 #include "Classes/login/Server.h"

@@ -18,8 +18,8 @@ bool MonsterItem::init() {
     auto* icon = addImage(this, json::asString(monster, "iconPath"), centreOf(this));
     auto* levelFrame =
         addImage(icon, "main_dengjikuang.png", at(icon, 1, 0).offset(-10, 7).anchor(kBottomRight));
-    addText(levelFrame, "Lv." + json::asString(monster, "level"), "white_2",
-            at(levelFrame, 1, 0.5f).offset(-3, 0).anchor(kRight));
+    // In the middle of its plate, clear of both ends.
+    addText(levelFrame, "Lv." + json::asString(monster, "level"), "white_2", centreOf(levelFrame));
 
     const std::string name = json::asString(monster, "name") + " x" + std::to_string(m_count);
     shrinkToFit(addText(this, name, "white_2", at(this, 0.5f, 0).offset(0, -15)), kNameWidth);

@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/Tale/TaleForm.h"
 
 #include "Classes/gui/Screen.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ProgressNode.h"
 
 namespace {
@@ -70,6 +71,14 @@ void RevealTaleForm::reveal(gui::Widget* parent, std::vector<Line> lines, const 
         node->setBarChangeRate({0, 1});
         m_revealNodes.push_back(attach(parent, node, line.placement));
     }
+    schedule(&RevealTaleForm::startOnceShown);
+}
+
+// A line uncovered under the fade that brings the page in would show its words cut across, half drawn, as the
+// picture comes up: the lines start once the page is in full view.
+void RevealTaleForm::startOnceShown() {
+    if (engine::Director::instance().isInTransition()) return;
+    unschedule(&RevealTaleForm::startOnceShown);
     runActionText();
 }
 

@@ -49,6 +49,7 @@ protected:
 
 private:
     void onTap() override;
+    void startOnceShown();
     void runActionText();
     void createFont();
 

@@ -1,6 +1,7 @@
 #include "Classes/gui/scene/friends/ChatWidget.h"
 
 #include "Classes/entity/ChatMsg.h"
+#include "Classes/gui/ChatLine.h"
 #include "Classes/gui/Screen.h"
 
 namespace {
@@ -41,8 +42,9 @@ bool ChatWidget::init() {
 
 void ChatWidget::setValue(const ChatMsg* message) {
     if (!message) return;
-    auto* text = addText(this, message->sentence, {message->sentenceFont, kFontSize, kFriendRow.wrapWidth},
-                         unplaced().anchor(kTopLeft));
+    auto* text =
+        addText(this, readableChat(message->sentence),
+                {message->sentenceFont, kFontSize, kFriendRow.wrapWidth}, unplaced().anchor(kTopLeft));
     setContentSize({kFriendRow.width, rowHeight(*text, kFriendRow)});
     const float w = getWidth();
     const float h = getHeight();
@@ -55,7 +57,7 @@ void ChatWidget::setValue(const ChatMsg* message) {
 void ChatWidget::setWorldValue(const ChatWorldMsg* message) {
     if (!message) return;
     const std::string sender = message->name + ": ";
-    auto* text = addText(this, sender + message->sentence, {"", kFontSize, kWorldRow.wrapWidth},
+    auto* text = addText(this, sender + readableChat(message->sentence), {"", kFontSize, kWorldRow.wrapWidth},
                          unplaced().anchor(kTopLeft));
     setContentSize({kWorldRow.width, rowHeight(*text, kWorldRow)});
     place(text, at(kWorldTextLeft, getHeight() - kWorldTextTop).anchor(kTopLeft));

@@ -18,8 +18,8 @@ constexpr float kTopLine = 92;
 constexpr float kMiddleLine = 58;
 constexpr float kSubOccLeft = 240;
 constexpr float kNameGap = 10;
-/// Long names and posts shrink rather than run past the row's right edge.
-constexpr float kRightMargin = 8;
+/// Long names and posts shrink rather than run onto the card's frame at its right edge.
+constexpr float kRightMargin = 18;
 constexpr Placement kBadge = at(125, 26).anchor(gui::kLeft).z(2);
 constexpr float kFightY = 24;
 

@@ -11,6 +11,7 @@
 #include "Classes/gui/scene/shipyard/ShipCabinPanel.h"
 #include "Classes/gui/scene/shipyard/ShipEquipPanel.h"
 #include "Classes/gui/scene/shipyard/ShipItemCell.h"
+#include "Classes/gui/scene/shipyard/ShipPanel.h"
 #include "Classes/gui/widget/EquipBar.h"
 #include "Classes/gui/widget/PanelItem.h"
 #include "tarsex/serializers/JsonAccess.h"
@@ -52,6 +53,15 @@ std::string itemName(const ShipEquip& equip) {
     return json::asString(*equip.m_config, "name");
 }
 
+/// The ship of the page that holds a cell of the pages, which is not the page in view while the pages turn
+/// to it; null for a cell of the bag.
+Ship* shipOfPage(const gui::Widget* cell) {
+    for (const engine::Node* node = cell; node; node = node->getParent()) {
+        if (const auto* page = dynamic_cast<const ShipPanel*>(node)) return page->ship();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // A position of the page
@@ -68,7 +78,8 @@ void ShipBagForm::onDeviceGirdClicked(BaseObject* sender, const vek::EventArg&) 
         ShipEquip* piece = cell->shipEquip();
         if (!piece) return;
         float officerRate = 0;
-        if (Cabin* cabin = m_ship ? m_ship->getCabinByPos(kOfficerCabin) : nullptr) {
+        Ship* ship = shipOfPage(cell);
+        if (Cabin* cabin = ship ? ship->getCabinByPos(kOfficerCabin) : nullptr) {
             if (Teammate* officer = cabin->getTeammate()) officerRate = officer->queryInt("aStV") / 100.0f;
         }
         m_detailPanel->setItemInfo(piece, SPACE_EQUIPPED,
@@ -130,9 +141,10 @@ void ShipBagForm::onUpdataPutonEquip() {
 }
 
 void ShipBagForm::onUpdataTakeoffEquip() {
+    // From the ship whose page holds the cell: a cell of the page that the pages are turning to can be
+    // chosen before it is the page in view.
     auto* cell = dynamic_cast<ShipItemCell*>(m_selectedCell.get());
-    ShipPanel* panel = currentPanel();
-    Ship* ship = panel ? panel->ship() : nullptr;
+    Ship* ship = shipOfPage(cell);
     if (!cell || !ship) return;
     if (m_bagType == BAGTYPE_EQUIP) {
         if (ShipEquip* piece = cell->shipEquip())
@@ -266,8 +278,11 @@ void ShipBagForm::onShowEquipUpgradeForm(BaseObject*, const vek::EventArg& arg) 
 
 void ShipBagForm::onShowUpgradeByEquip(BaseObject*, const vek::EventArg& arg) {
     ShipEquip* piece = equipOf(m_selectedCell);
-    if (!m_ship || !piece) return;
-    if (!ui().showEquipUpgradeForm(m_ship, piece)) return;
+    // A piece on a ship is upgraded on its own ship, a piece of the bag on the ship in view.
+    Ship* ship = shipOfPage(m_selectedCell);
+    if (!ship) ship = m_ship;
+    if (!ship || !piece) return;
+    if (!ui().showEquipUpgradeForm(ship, piece)) return;
     arg.handled = true;
     dispose();
 }

@@ -272,6 +272,12 @@ void RobForm::onRobTreasureSucc(const GBEventArg& arg) {
     treasures().sendFindTreasure(m_treasureId);
     showRobTimes();
     if (json::asInt(reply, "robFail") != 0) return gui::showTipID("showroom09");
+    // The lesson robs the weakest holder. A crew that loses even to that one, thinned by a dismissal or a
+    // change of the formation, would be led back to the same rob at every start: the server keeps the step
+    // past the fight, which leaves the role free until it wins a rob by its own way and the task gives the
+    // reward.
+    if (tutorial::isAt(kStepRobbing) && json::asInt(reply, "win") == 0)
+        thePlayer().m_taskList->setClientSetNewbieStep(kStepRobFought);
     UIFactory::playSeaBattle(BATTLE_TYPE_ROB, reply);
 }
 

@@ -13,7 +13,7 @@ public:
     void setTrapNum(int count);
 
 private:
-    void placeNumber(float y);
+    void placeLine();
 
     FontText* m_caption = nullptr;
     FontText* m_number = nullptr;

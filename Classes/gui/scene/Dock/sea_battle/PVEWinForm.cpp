@@ -3,13 +3,15 @@
 #include "Classes/entity/Dock/Sail.h"
 #include "Classes/entity/RewardText.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/battle/BattleExit.h"
 
 namespace {
 
 constexpr float kIconX = 120;
 constexpr float kTextX = 160;
-constexpr float kTextWidth = 154;
+/// A long prize's name takes two lines of its row rather than shrink to a size that does not read.
+constexpr float kRowHeight = 44;
 constexpr Size kItemIconSize{30, 30};
 
 }  // namespace
@@ -42,7 +44,7 @@ const SailItem* PVEWinForm::prize() const {
 gui::Image* PVEWinForm::addRow(const std::string& picture, const std::string& text) {
     const float y = detailRowY(m_rowsShown++, detailRows());
     auto* label = addText(m_detailBox, text, "brown_1", at(kTextX, y).anchor(kLeft));
-    if (label->getWidth() > kTextWidth) label->setScale(kTextWidth / label->getWidth());
+    fitOnTwoLines(label, {detailRoomFrom(kTextX), kRowHeight});
     return addImage(m_detailBox, picture, at(kIconX, y));
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kPieceIconX = 80;
 constexpr float kPieceNameX = 140;
-/// The room right of the icon, to the box's edge; two lines fit it.
-constexpr Size kPieceNameRoom{190, 64};
+/// Two lines of the name fit the room right of the icon.
+constexpr float kPieceNameHeight = 64;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ bool RobWinForm::init() {
     addImage(m_detailBox, json::asString(piece, "iconPath"), at(kPieceIconX, y));
     fitOnTwoLines(addText(m_detailBox, countedText(json::asString(piece, "name"), 1), "brown_1",
                           at(kPieceNameX, y).anchor(kLeft)),
-                  kPieceNameRoom);
+                  {detailRoomFrom(kPieceNameX), kPieceNameHeight});
     return true;
 }
 

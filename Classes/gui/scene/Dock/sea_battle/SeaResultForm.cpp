@@ -15,6 +15,8 @@ constexpr float kLabelY = 246;
 constexpr float kDetailY = 133;
 constexpr float kDetailWidth = 300;
 constexpr float kDetailRowPitch = 45;
+/// A row's words end this far inside the detail box, clear of its frame.
+constexpr float kDetailInset = 18;
 
 /// The detail box of fewer rows than it is made for is as tall as the headline's box for one row, and a row
 /// taller for each further one.
@@ -70,6 +72,10 @@ void SeaResultForm::showDetail(const std::string& text) {
 
 float SeaResultForm::detailRowY(int index, int count) const {
     return m_detailBox->getContentSize().height / 2 + kDetailRowPitch * ((count - 1) / 2.0f - index);
+}
+
+float SeaResultForm::detailRoomFrom(float x) const {
+    return m_detailBox->getWidth() - kDetailInset - x;
 }
 
 void SeaResultForm::nameOpponent(FontText* widget, const std::string& text) const {

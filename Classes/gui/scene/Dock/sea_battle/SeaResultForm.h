@@ -31,6 +31,9 @@ protected:
     /// The height in the detail box of row `index` of `count`: the rows stand one under the other about the
     /// box's middle.
     float detailRowY(int index, int count) const;
+    /// The room in the detail box from `x` to its right edge, less the margin that keeps a row's words off
+    /// the box's frame.
+    float detailRoomFrom(float x) const;
 
     Json::Value m_battleReply;
     ResultPanel m_frame;
