@@ -475,13 +475,17 @@ protected:
     }
 
     /// All that points at something to be done: the hands, the overlay's bubbles, the red arrow over an area
-    /// of a map and the mission list's bubble on a card.
+    /// of a map, the mission list's bubble on a card and a dialogue's arrow, which asks for a tap on its
+    /// line.
     static std::vector<drive::Sight> shownPointers() {
         return shown([](const drive::Sight& sight) {
             return (isPointerPicture(sight.picture) && sight.picture != "battle_duihuakuang.png") ||
-                   isMissionBubble(sight);
+                   isMissionBubble(sight) || sight.picture == kLineArrow;
         });
     }
+
+    /// A dialogue's arrow: a tap anywhere on the dialogue answers it.
+    static constexpr char kLineArrow[] = "quest_dianji.png";
 
     /// The pictures of pointers; the mission list's bubble shares its picture with the battles' speech.
     static bool isPointerPicture(const std::string& picture) {
@@ -546,16 +550,15 @@ protected:
     /// No pointer rests on what cannot be done now. A tap at its tip, at a fingertip's pad beyond it, reaches
     /// a control that answers, on the pointer's own form, and so on the form that takes the touches: a hand
     /// below a box, a story or an announcement, a bubble on a locked card or a hand that stops short of its
-    /// button points at nothing to tap. A map's arrow marks an area for good, whatever is over it; on top, it
-    /// stands over an open area. A hand that shows a drag moves across what lies between, and its own checks
-    /// follow it. The way out of the task list is no pointer's while a reward there waits.
+    /// button points at nothing to tap, and so does a map's arrow below the story that the map tells or the
+    /// news of new waters. A hand that shows a drag moves across what lies between, and its own checks follow
+    /// it. The way out of the task list is no pointer's while a reward there waits.
     void expectPointersOnWhatCanBeDone() { expectPointersOnWhatCanBeDone(shownPointers()); }
     void expectPointersOnWhatCanBeDone(const std::vector<drive::Sight>& pointers) {
         const std::vector<gui::Form*> forms = drive::visibleForms();
         const std::string step = std::to_string(tutorial::step());
         for (const drive::Sight& pointer : pointers) {
-            const bool isArrow = pointer.picture == "quest_zhizhen.png";
-            if ((isArrow && pointer.formsAbove > 0) || showsADrag(*pointer.node)) continue;
+            if (showsADrag(*pointer.node)) continue;
             const std::optional<Vec2> touch = touchOf(*pointer.node);
             if (!touch) continue;
             const gui::Widget* taker = tapTakerAt(*touch);

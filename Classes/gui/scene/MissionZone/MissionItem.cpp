@@ -4,6 +4,7 @@
 
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/MissionZone/Stages.h"
 #include "Classes/gui/widget/Dialog.h"
 #include "Classes/gui/widget/Drawn.h"
@@ -107,6 +108,15 @@ void MissionItem::showTip(const std::string& text) {
     const Vec2 foot = drawn.origin + drawn.size.at(0.5f, 0);
     const float tipAboveFoot = gui::depthToDrawn(*bubble, foot, -kDown, drawn.size.height / 2);
     place(bubble, at(m_backBtn->convertToNodeSpace(onCard + kDown * tipAboveFoot)).anchor(kBottom).exact());
+    schedule(&MissionItem::showTipWhileUncovered);
+    showTipWhileUncovered(0);
+}
+
+// While the news of what a win opened, or another box over the list, has the touches, the bubble waits under
+// it: a tap on the card it names cannot be made until the box has gone.
+void MissionItem::showTipWhileUncovered(float) {
+    if (engine::Node* tip = m_backBtn->getChildByTag(kTipTag))
+        tip->setVisible(tutorial::isHolderUncovered(*this));
 }
 
 void MissionItem::removeTip() {
