@@ -9,13 +9,15 @@
 #include "Classes/gui/widget/Drawn.h"
 #include "Classes/gui/widget/Finger.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
+#include "tarsex/tarsex_gui/controls/Pressable.h"
 
 namespace {
 
 constexpr Placement kCloseButton = at(500, 100).z(3).hidden();
 constexpr int kPointerZ = 10;
 constexpr float kSwingSeconds = 0.5f;
-// In window widths. It is short, for a bubble that swings far out would reach the controls beside its target.
+// In window widths: how far a bubble's arrow swings into what it names, as a hand taps into its target, and
+// never deeper than half of it. Its tip, which a player taps, stays on the target all along the swing.
 constexpr float kBubbleSwing = 0.01f;
 // The share of a bubble's width that its words may take, clear of its rounded ends and its arrow.
 constexpr float kBubbleTextRoom = 0.8f;
@@ -39,24 +41,11 @@ constexpr HandPose kHandPoses[] = {
     {kTop, 90, false, {0, 1}},
 };
 
-// From the fingertip to the middle of the hand's picture, as it stands: the way back from the tip along the
-// hand, and the fingertip's rise over the picture's middle across it.
-Vec2 tipToMiddle(const HandPose& pose, Size hand) {
-    const Vec2 back = pose.away * ((gui::kFingertip.x - 0.5f) * hand.width);
-    // The picture's top turns with it, a quarter anticlockwise from where it points; mirrored, it is the
-    // other side of that way.
-    const Vec2 up{pose.away.y, -pose.away.x};
-    const float mirrored = pose.mirrored ? -1 : 1;
-    return back + up * (mirrored * (0.5f - gui::kFingertip.y) * hand.height);
-}
-
 Placement atSide(Rect target, Vec2 side) {
     return at(target.origin + target.size.at(side.x, side.y));
 }
 
 constexpr char kHandPicture[] = "quest_hand.png";
-// The share of the hand's picture, at each side, that the sticker leaves empty round the hand.
-constexpr float kHandMargin = 0.15f;
 // Controls that only touch the hand's edge leave it clear; a hand's place is cut to whole points.
 constexpr float kTouching = 2;
 // Where every side has a neighbour close by, as in a grid of cells, the fingertip may rest inside the target,
@@ -77,33 +66,29 @@ Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
     return target;
 }
 
-// What the hand's picture draws at rest at a side of the target, to the last point of its cuff.
-Rect handDrawnAt(Rect target, POINT_DIRECTION side, Size hand) {
+// Where a part of the hand's picture (in fractions of it) stands at rest at a side of the target.
+Rect handPartAt(Rect target, POINT_DIRECTION side, Size hand, const Rect& part) {
     const HandPose& pose = kHandPoses[side];
     const Vec2 tip = target.origin + target.size.at(pose.side.x, pose.side.y);
     const Vec2 up = Vec2{pose.away.y, -pose.away.x} * (pose.mirrored ? -1.0f : 1.0f);
-    const Rect& drawn = gui::kHandDrawn;
     Vec2 low = tip;
     Vec2 high = tip;
-    for (const float x : {drawn.minX(), drawn.maxX()}) {
-        for (const float y : {drawn.minY(), drawn.maxY()}) {
+    bool first = true;
+    for (const float x : {part.minX(), part.maxX()}) {
+        for (const float y : {part.minY(), part.maxY()}) {
             const Vec2 at = tip + pose.away * ((gui::kFingertip.x - x) * hand.width) +
                             up * ((y - gui::kFingertip.y) * hand.height);
-            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+            low = first ? at : Vec2{std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = first ? at : Vec2{std::max(high.x, at.x), std::max(high.y, at.y)};
+            first = false;
         }
     }
     return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
-// Where the hand's body stands at rest at a side of the target: its picture lies wholly outside the target,
-// across the fingertip from it.
-Rect handBodyAt(Rect target, POINT_DIRECTION side, Size hand) {
-    const HandPose& pose = kHandPoses[side];
-    const Vec2 tip = target.origin + target.size.at(pose.side.x, pose.side.y);
-    const Vec2 middle = tip + tipToMiddle(pose, hand);
-    const Size body{hand.width * (1 - 2 * kHandMargin), hand.height * (1 - 2 * kHandMargin)};
-    return {middle - Vec2{body.width, body.height} * 0.5f, body};
+// What the hand's picture draws at rest at a side of the target, to the last point of its cuff.
+Rect handDrawnAt(Rect target, POINT_DIRECTION side, Size hand) {
+    return handPartAt(target, side, hand, gui::kHandDrawn);
 }
 
 bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
@@ -119,7 +104,16 @@ bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
 struct Obstacles {
     std::vector<Rect> controls;
     std::vector<Rect> texts;
+    // The controls that show something: all but the empty cells of a bag or a hold, pictures that take a
+    // tap with nothing on them.
+    std::vector<Rect> filled;
 };
+
+// A cell with nothing in it: a picture that takes a tap, no button, on which nothing shows.
+bool isEmptyCell(const gui::Widget& widget) {
+    if (dynamic_cast<const gui::Pressable*>(&widget)) return false;
+    return std::ranges::none_of(widget.getChildren(), [](const auto& child) { return child->isVisible(); });
+}
 
 // The heads and busts of adventurers and players (content/world/adventurers.art).
 bool isPortrait(const gui::Widget& widget) {
@@ -136,7 +130,10 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     const bool isBackdrop = box.size.width * box.size.height > window.width * window.height / 8;
     const bool shows = box.size.width > 0 && box.size.height > 0 && !isWithin(&target, &widget);
     // A button drawn grey still shows, and still answers with the reason why it does nothing.
-    if (widget.clickTarget && widget.touchable && !isBackdrop && shows) found.controls.push_back(box);
+    if (widget.clickTarget && widget.touchable && !isBackdrop && shows) {
+        found.controls.push_back(box);
+        if (!isEmptyCell(widget)) found.filled.push_back(box);
+    }
     const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
     if (shows && ((text && !text->getText().empty()) || isPortrait(widget))) found.texts.push_back(box);
     if (widget.moveReceiver) clip = box;
@@ -144,11 +141,12 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
         collectObstacles(*child, clip, found, target);
 }
 
-// Whole, but for what a place cut to whole points leaves over the edge.
+// Whole, its outline too: a bubble whose stroke the window's edge cuts looks unfinished.
 bool isInWindow(const Rect& box) {
+    constexpr float kRounding = 0.5f;
     const Size window = winSize();
-    return box.minX() >= -kTouching && box.minY() >= -kTouching && box.maxX() <= window.width + kTouching &&
-           box.maxY() <= window.height + kTouching;
+    return box.minX() >= -kRounding && box.minY() >= -kRounding && box.maxX() <= window.width + kRounding &&
+           box.maxY() <= window.height + kRounding;
 }
 
 bool isClearOf(const Rect& body, const std::vector<Rect>& obstacles) {
@@ -160,26 +158,42 @@ bool isClearOf(const Rect& body, const std::vector<Rect>& obstacles) {
 
 // The bubble's pictures: one with its arrow at the right, which stands at a target's left or, mirrored, at
 // its right, and one with its arrow on top, which stands below a target or, turned over, above it
-// (content/shared/interface.art). Fractions of the picture: where the arrow's tip is, and the middle of the
-// body that holds the text.
+// (content/shared/interface.art). Fractions of the picture: where the arrow's tip is, the middle of the
+// body that holds the text, and what the outlines of the body and of the arrow cover, their strokes too but
+// not the room for the shadow below them.
 struct BubblePose {
     const char* picture;
     Vec2 side;  // in fractions of the target
     Vec2 tip;
     Vec2 body;
+    Rect outline;
+    Rect arrow;
     bool mirrored;
     bool turnedOver;
     Vec2 away;
 };
 
 // In quest_yindao.png, of 280x88 points, the arrow's tip stands at (277, 48) from its bottom left and the
-// body's middle at (130, 48); in quest_yindao_shang.png, of 260x108, at (218, 105) and (130, 48).
+// body's middle at (130, 48); the body's outline runs from x 3 to 257 and y 11 to 85, the arrow's from x 257
+// to 277 and y 34 to 62. In quest_yindao_shang.png, of 260x108, the tip stands at (218, 105) and the middle
+// at (130, 48); the body runs from y 11 to 85 and the arrow from x 200 to 236 and y 85 to 105. Strokes add
+// 1.5 points round each.
 constexpr Size kSideBubble{280, 88};
 constexpr Size kUpBubble{260, 108};
+constexpr float kStroke = 1.5f;
 constexpr Vec2 kSideTip{277 / kSideBubble.width, 48 / kSideBubble.height};
 constexpr Vec2 kSideBody{130 / kSideBubble.width, 48 / kSideBubble.height};
 constexpr Vec2 kUpTip{218 / kUpBubble.width, 105 / kUpBubble.height};
 constexpr Vec2 kUpBody{0.5f, 48 / kUpBubble.height};
+
+constexpr Rect inPicture(Size picture, float left, float bottom, float right, float top) {
+    return {{(left - kStroke) / picture.width, (bottom - kStroke) / picture.height},
+            {(right - left + 2 * kStroke) / picture.width, (top - bottom + 2 * kStroke) / picture.height}};
+}
+constexpr Rect kSideOutline = inPicture(kSideBubble, 3, 11, 257, 85);
+constexpr Rect kSideArrow = inPicture(kSideBubble, 257, 34, 277, 62);
+constexpr Rect kUpOutline = inPicture(kUpBubble, 3, 11, 257, 85);
+constexpr Rect kUpArrow = inPicture(kUpBubble, 200, 85, 236, 105);
 
 constexpr Vec2 mirroredX(Vec2 at) {
     return {1 - at.x, at.y};
@@ -187,17 +201,42 @@ constexpr Vec2 mirroredX(Vec2 at) {
 constexpr Vec2 mirroredY(Vec2 at) {
     return {at.x, 1 - at.y};
 }
+constexpr Rect mirroredX(Rect part) {
+    return {{1 - part.origin.x - part.size.width, part.origin.y}, part.size};
+}
+constexpr Rect mirroredY(Rect part) {
+    return {{part.origin.x, 1 - part.origin.y - part.size.height}, part.size};
+}
 
 // By POINT_DIRECTION.
 constexpr BubblePose kBubblePoses[] = {
-    {"quest_yindao.png", kLeft, kSideTip, kSideBody, false, false, {-1, 0}},
-    {"quest_yindao.png", kRight, mirroredX(kSideTip), mirroredX(kSideBody), true, false, {1, 0}},
-    {"quest_yindao_shang.png", kBottom, kUpTip, kUpBody, false, false, {0, -1}},
-    {"quest_yindao_shang.png", kTop, mirroredY(kUpTip), mirroredY(kUpBody), false, true, {0, 1}},
+    {"quest_yindao.png", kLeft, kSideTip, kSideBody, kSideOutline, kSideArrow, false, false, {-1, 0}},
+    {"quest_yindao.png",
+     kRight,
+     mirroredX(kSideTip),
+     mirroredX(kSideBody),
+     mirroredX(kSideOutline),
+     mirroredX(kSideArrow),
+     true,
+     false,
+     {1, 0}},
+    {"quest_yindao_shang.png", kBottom, kUpTip, kUpBody, kUpOutline, kUpArrow, false, false, {0, -1}},
+    {"quest_yindao_shang.png",
+     kTop,
+     mirroredY(kUpTip),
+     mirroredY(kUpBody),
+     mirroredY(kUpOutline),
+     mirroredY(kUpArrow),
+     false,
+     true,
+     {0, 1}},
 };
 
-Vec2 bubbleSwing(POINT_DIRECTION side) {
-    return kBubblePoses[side].away * (kBubbleSwing * winSize().width);
+// From the arrow's tip at the edge of what `target` draws, into it.
+Vec2 bubbleSwing(POINT_DIRECTION side, Rect target) {
+    const Vec2 inwards = -kBubblePoses[side].away;
+    const float depth = std::abs(inwards.x) * target.size.width + std::abs(inwards.y) * target.size.height;
+    return inwards * std::min(kBubbleSwing * winSize().width, depth * 0.5f);
 }
 
 Size bubbleSize(POINT_DIRECTION side, float scale) {
@@ -205,27 +244,24 @@ Size bubbleSize(POINT_DIRECTION side, float scale) {
     return picture ? picture->getOriginalSize() * scale : Size{};
 }
 
-// Below the outline both pictures leave room for the shadow, and above it a little for the stroke, in points
-// of the picture; a turned-over picture has them the other way round.
-constexpr float kBubbleRoomBelow = 6;
-constexpr float kBubbleRoomAbove = 1.5f;
-
-// All that a bubble at this side of the target covers along its swing, but the empty room round its outline.
-Rect bubbleSweep(Rect target, POINT_DIRECTION side, Size bubble) {
+// All that the body and the arrow of a bubble at this side of the target cover along its swing: an arrow
+// beside a corner's control leaves the body below the control clear of it.
+struct BubbleSweep {
+    Rect body;
+    Rect arrow;
+};
+BubbleSweep bubbleSweep(Rect target, POINT_DIRECTION side, Size bubble) {
     const BubblePose& pose = kBubblePoses[side];
     const Vec2 tip = target.origin + target.size.at(pose.side.x, pose.side.y);
-    const engine::SpriteFrame* picture = utils::getSpriteFrame(pose.picture);
-    const float scale = picture && picture->getOriginalSize().height > 0
-                            ? bubble.height / picture->getOriginalSize().height
-                            : 1;
-    const float below = (pose.turnedOver ? kBubbleRoomAbove : kBubbleRoomBelow) * scale;
-    const float above = (pose.turnedOver ? kBubbleRoomBelow : kBubbleRoomAbove) * scale;
     const Vec2 corner = tip - Vec2{pose.tip.x * bubble.width, pose.tip.y * bubble.height};
-    const Rect rest{corner + Vec2{0, below}, {bubble.width, bubble.height - below - above}};
-    const Rect swung{rest.origin + bubbleSwing(side), rest.size};
-    const Vec2 low{std::min(rest.minX(), swung.minX()), std::min(rest.minY(), swung.minY())};
-    const Vec2 high{std::max(rest.maxX(), swung.maxX()), std::max(rest.maxY(), swung.maxY())};
-    return {low, {high.x - low.x, high.y - low.y}};
+    const Vec2 swing = bubbleSwing(side, target);
+    const auto swept = [&](const Rect& part) {
+        const Rect rest{corner + bubble.at(part.minX(), part.minY()),
+                        {part.size.width * bubble.width, part.size.height * bubble.height}};
+        const Vec2 low = rest.origin + Vec2{std::min(swing.x, 0.0f), std::min(swing.y, 0.0f)};
+        return Rect{low, {rest.size.width + std::abs(swing.x), rest.size.height + std::abs(swing.y)}};
+    };
+    return {swept(pose.outline), swept(pose.arrow)};
 }
 
 const gui::Form* formOf(const gui::Widget& widget) {
@@ -252,10 +288,6 @@ bool NewbieForm::init() {
 
 void NewbieForm::onDelete() {
     for (DragNode& lifted : m_dragNodes) lifted.onDragToOrgin();
-}
-
-Vec2 NewbieForm::bubbleTip(POINT_DIRECTION side) {
-    return kBubblePoses[side].tip;
 }
 
 void NewbieForm::addDragNode(gui::Widget* widget, int zOrder) {
@@ -297,14 +329,14 @@ Size NewbieForm::handSize(float scaleInWindow) {
     return picture ? picture->getOriginalSize() * scaleInWindow : Size{};
 }
 
-// How far in from the middle of a side of its box the target shows itself: the fingertip rests there, on the
-// battlements of a gate whose flags stand higher or on the rim of a round button, and not on the empty
-// margin of its picture.
+// How far in from the middle of a side of its box the target shows itself: the fingertip or the bubble's
+// arrow rests there, on the battlements of a gate whose flags stand higher or on the rim of a round button,
+// and not on the empty margin of its picture, where a tap at the tip would miss it.
 float drawnInset(const gui::Widget& target, Rect box, POINT_DIRECTION side) {
     const HandPose& pose = kHandPoses[side];
     const Vec2 inwards = -pose.away;
     const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
-    return gui::depthToDrawn(target, box.origin + box.size.at(pose.side.x, pose.side.y), inwards,
+    return gui::restingDepth(target, box.origin + box.size.at(pose.side.x, pose.side.y), inwards,
                              depth * kMostInset);
 }
 
@@ -341,10 +373,13 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
         const Rect drawn = handDrawnAt(way.edge, way.side, hand);
         const bool inWindow = across ? drawn.minX() >= 0 && drawn.maxX() <= window.maxX()
                                      : drawn.minY() >= 0 && drawn.maxY() <= window.maxY();
-        const Rect body = handBodyAt(way.edge, way.side, hand);
-        if (!inWindow || !isClearOf(body, obstacles.controls) ||
-            (ofTexts && !isClearOf(body, obstacles.texts)))
-            return std::nullopt;
+        // What the hand draws: its fist, and the finger that stretches from it to the tip.
+        for (const Rect& part : {gui::kHandFist, gui::kHandFinger}) {
+            const Rect body = handPartAt(way.edge, way.side, hand, part);
+            if (!inWindow || !isClearOf(body, obstacles.controls) ||
+                (ofTexts && !isClearOf(body, obstacles.texts)))
+                return std::nullopt;
+        }
         return way;
     };
     // The least way in from each side, the preferred side first, at which the hand is clear: of the texts
@@ -372,7 +407,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
 
 NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float fingerScale) {
     const Rect box = target.boundingBoxToScene();
-    const Approach plain{box, POINT_LEFT};
+    const Approach plain{insetFrom(box, POINT_LEFT, drawnInset(target, box, POINT_LEFT)), POINT_LEFT};
     const gui::Form* form = formOf(target);
     if (!form) return plain;
     const float formScale = form->getScaleY() != 0 ? form->scaleYToScene() / form->getScaleY() : 1;
@@ -390,13 +425,15 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
         if (middle >= box.minY() && middle <= box.maxY()) beside.push_back(control);
     }
     // In the window whole, since its words must be read, and clear of the texts and portraits, which the
-    // player reads or looks at, and of the other controls; of the controls beside its target at least. A
-    // bubble a little smaller, as one beside a close button in a crowded corner, is better than one that
-    // hides what it stands on. Where none is clear, it stands clear of the controls as it can, at its size.
-    enum Clear { kOfAll, kOfWhatIsSeen, kOfControls, kOfThoseBeside, kOfNothing };
+    // player reads or looks at, and of the other controls; of those that show something, as a bag's items,
+    // where only empty cells are left; of the controls beside its target at least. A bubble a little
+    // smaller, as one beside a close button in a crowded corner, is better than one that hides what it
+    // stands on. Where none is clear, it stands clear of the controls as it can, at its size.
+    enum Clear { kOfAll, kOfWhatShows, kOfWhatIsSeen, kOfControls, kOfThoseBeside, kOfNothing };
     const auto isClear = [&](const Rect& sweep, Clear clear) {
         switch (clear) {
             case kOfAll: return isClearOf(sweep, obstacles.controls) && isClearOf(sweep, obstacles.texts);
+            case kOfWhatShows: return isClearOf(sweep, obstacles.filled) && isClearOf(sweep, obstacles.texts);
             case kOfWhatIsSeen: return isClearOf(sweep, beside) && isClearOf(sweep, obstacles.texts);
             case kOfControls: return isClearOf(sweep, obstacles.controls);
             case kOfThoseBeside: return isClearOf(sweep, beside);
@@ -409,17 +446,21 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
             const Size bubble = bubbleSize(side, fingerScale * formScale * size);
             const bool across = kBubblePoses[side].away.x != 0;
             for (const float along : kAlong) {
-                // The side's middle of this edge is the point at `along` of the target's side.
-                const Rect edge = across
-                                      ? Rect{box.origin + Vec2{0, box.size.height * (along - 0.5f)}, box.size}
-                                      : Rect{box.origin + Vec2{box.size.width * (along - 0.5f), 0}, box.size};
-                const Rect sweep = bubbleSweep(edge, side, bubble);
-                if (isInWindow(sweep) && isClear(sweep, clear)) return Approach{edge, side, size};
+                // The side's middle of this edge is the point at `along` of the target's side, moved in to
+                // where the target shows itself there, past the empty margin of its picture.
+                const Rect shifted =
+                    across ? Rect{box.origin + Vec2{0, box.size.height * (along - 0.5f)}, box.size}
+                           : Rect{box.origin + Vec2{box.size.width * (along - 0.5f), 0}, box.size};
+                const Rect edge = insetFrom(shifted, side, drawnInset(target, shifted, side));
+                const BubbleSweep sweep = bubbleSweep(edge, side, bubble);
+                if (isInWindow(sweep.body) && isInWindow(sweep.arrow) && isClear(sweep.body, clear) &&
+                    isClear(sweep.arrow, clear))
+                    return Approach{edge, side, size};
             }
         }
         return std::nullopt;
     };
-    for (const Clear clear : {kOfAll, kOfWhatIsSeen}) {
+    for (const Clear clear : {kOfAll, kOfWhatShows, kOfWhatIsSeen}) {
         for (const float size : kBubbleSizes) {
             if (const std::optional<Approach> way = find(clear, size)) return *way;
         }
@@ -437,7 +478,7 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_D
         return nullptr;
     }
     const BubblePose& pose = kBubblePoses[side];
-    Widget* bubble = addPointer(pose.picture, bubbleSwing(side), tag);
+    Widget* bubble = addPointer(pose.picture, bubbleSwing(side, target), tag);
     bubble->setFlipX(pose.mirrored);
     bubble->setFlipY(pose.turnedOver);
     bubble->scale(bubble->scale() * size);
@@ -448,6 +489,23 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_D
     const float room = kBubbleTextRoom * bubble->getContentSize().width;
     words->setScale(std::min(inBubble, room / words->getContentSize().width));
     return place(bubble, atSide(target, pose.side).anchor(pose.tip));
+}
+
+Vec2 NewbieForm::poseBubble(gui::Widget& bubble, const gui::Widget& target, POINT_DIRECTION side) {
+    const BubblePose& pose = kBubblePoses[side];
+    // Measured without the bubble, which may stand in the target and draw on it.
+    const bool shown = bubble.isVisible();
+    bubble.setVisible(false);
+    const Rect box = target.boundingBoxToScene();
+    const Rect edge = insetFrom(box, side, drawnInset(target, box, side));
+    bubble.setVisible(shown);
+    const Vec2 tip = edge.origin + edge.size.at(pose.side.x, pose.side.y);
+    const engine::Node* parent = bubble.getParent();
+    const auto inParent = [parent](Vec2 point) { return parent ? parent->convertToNodeSpace(point) : point; };
+    bubble.setFlipX(pose.mirrored);
+    bubble.setFlipY(pose.turnedOver);
+    place(&bubble, at(inParent(tip)).anchor(pose.tip).exact());
+    return inParent(tip + bubbleSwing(side, edge)) - inParent(tip);
 }
 
 void NewbieForm::keepBeside(gui::Widget* pointer, const gui::Widget* target) {

@@ -55,9 +55,10 @@ public:
     // Stands a hand, in its parent, with its fingertip at the middle of that side of `target` (in the
     // scene's coordinates), and returns its move into the target, in its parent's coordinates.
     static engine::Vec2 poseHand(gui::Widget& hand, engine::Rect target, POINT_DIRECTION side);
-    // Where the arrow's tip lies in the picture of a bubble at this side of its target, in fractions of the
-    // picture from its bottom left: the anchor that puts the tip at its place.
-    static engine::Vec2 bubbleTip(POINT_DIRECTION side);
+    // Stands a bubble of the overlay's pictures, in its parent, with its arrow's tip at the middle of that
+    // side of `target`, on what the target draws there, and returns its swing into the target, in its
+    // parent's coordinates: as one that a screen shows by itself.
+    static engine::Vec2 poseBubble(gui::Widget& bubble, const gui::Widget& target, POINT_DIRECTION side);
 
 private:
     struct Follower {

@@ -2,6 +2,7 @@
 
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/widget/Drawn.h"
 #include "Classes/gui/widget/Finger.h"
 
@@ -27,6 +28,7 @@ bool CheckPoint::init() {
     m_nameText = addText(m_namePlate, "", "white_1", centreOf(m_namePlate).offset(0, -2));
     if (m_withProgress) buildProgress();
     m_marker = addImage(this, "quest_zhizhen.png", at(kCentreX, 80).anchor(kBottom).z(2).hidden());
+    schedule(&CheckPoint::showMarkerWhileUncovered);
     return true;
 }
 
@@ -54,14 +56,15 @@ void CheckPoint::setIsLocked(bool locked) {
 // The arrow's tip rests on the top of the mark as the mark is drawn, and taps down into it, as a hand would:
 // an arrow that stops short or bobs away above the mark points at the sea round it.
 void CheckPoint::setActive(bool active) {
+    m_active = active;
     m_marker->stopAllActions();
-    m_marker->setVisible(active);
+    m_marker->setVisible(active);  // measured as it is drawn
     if (!active) return;
     setIsLocked(false);
     constexpr Vec2 kDown{0, -1};
     const Rect mark = m_dot->worldBox();
     const Vec2 top = mark.origin + mark.size.at(0.5f, 1);
-    const Vec2 markTop = top + kDown * gui::depthToDrawn(*m_dot, top, kDown, mark.size.height / 2);
+    const Vec2 markTop = top + kDown * gui::restingDepth(*m_dot, top, kDown, mark.size.height / 2);
     place(m_marker, centreOf(this).anchor(kBottom));
     const Rect arrow = m_marker->worldBox();
     const Vec2 foot = arrow.origin + arrow.size.at(0.5f, 0);
@@ -69,6 +72,13 @@ void CheckPoint::setActive(bool active) {
     place(m_marker, at(convertToNodeSpace(markTop + kDown * tipAboveFoot)).anchor(kBottom).exact());
     const Vec2 tap = convertToNodeSpace(markTop + gui::tapInto(mark, kDown)) - convertToNodeSpace(markTop);
     m_marker->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBobSeconds, tap))));
+    showMarkerWhileUncovered(0);
+}
+
+// The marker points at what a tap does. While the story that the map tells, or the news of new waters, has
+// the touches, it waits under it: it would be a second pointer beside the line's arrow or the box's button.
+void CheckPoint::showMarkerWhileUncovered(float) {
+    m_marker->setVisible(m_active && tutorial::isHolderUncovered(*this));
 }
 
 void CheckPoint::setProgress(int bars) {

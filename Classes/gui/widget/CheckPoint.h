@@ -30,9 +30,11 @@ public:
 
 private:
     void buildProgress();
+    void showMarkerWhileUncovered(float seconds);
 
     bool m_withProgress;
     bool m_locked = false;
+    bool m_active = false;
     gui::Widget* m_lock = nullptr;
     gui::Widget* m_dot = nullptr;
     gui::Widget* m_namePlate = nullptr;

@@ -1,5 +1,6 @@
 #include "Classes/gui/widget/Drawn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/io/Bitmap.h"
 #include "engine/scene/Sprite.h"
+#include "tarsex/tarsex_gui/common/Widget.h"
 
 namespace gui {
 namespace {
@@ -105,6 +107,24 @@ float depthToDrawn(const engine::Node& node, engine::Vec2 edge, engine::Vec2 inw
         if (drawsAt(node, edge + inwards * depth)) return depth;
     }
     return 0;
+}
+
+engine::Rect reachableBox(const engine::Node& node) {
+    engine::Rect reach = node.worldBox();
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (dynamic_cast<const gui::Widget*>(holder)) reach = reach.intersection(holder->worldBox());
+    }
+    return reach;
+}
+
+float restingDepth(const engine::Node& node, engine::Vec2 edge, engine::Vec2 inwards, float most) {
+    // In the window's points: a tip drawn to the pixel may still stand a fraction off its place.
+    constexpr float kInside = 2;
+    constexpr float kStep = 1;
+    const engine::Rect reach = reachableBox(node);
+    float reached = 0;
+    while (reached < most && !reach.contains(edge + inwards * reached)) reached += kStep;
+    return std::min(std::max(depthToDrawn(node, edge, inwards, most), reached) + kInside, most);
 }
 
 }  // namespace gui

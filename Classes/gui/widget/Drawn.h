@@ -18,4 +18,14 @@ bool drawsAt(const engine::Node& node, engine::Vec2 point);
 /// as a target without a picture of its own.
 float depthToDrawn(const engine::Node& node, engine::Vec2 edge, engine::Vec2 inwards, float most);
 
+/// What of `node`'s box a touch can reach, in the window: a touch finds a widget only inside every widget
+/// that holds it, so that the part of a button that stands out of its bar's view, drawn as it is, takes no
+/// tap.
+engine::Rect reachableBox(const engine::Node& node);
+
+/// Where a pointer's tip that comes in from `edge` along `inwards` rests on `node`: a little inside what it
+/// draws there and where a touch reaches it, so that a tap exactly at the tip reaches it however the tip's
+/// place is rounded, and never deeper than `most`.
+float restingDepth(const engine::Node& node, engine::Vec2 edge, engine::Vec2 inwards, float most);
+
 }  // namespace gui

@@ -77,7 +77,7 @@ void Finger::setFingerPosition(const engine::Node* parent, const Widget* target)
     const Vec2 way = inwards / inwards.length();
     // On what the target shows, not on the empty margin of its picture.
     const Vec2 edge = box.origin + box.size.at(touches->x, touches->y) +
-                      way * depthToDrawn(*target, box.origin + box.size.at(touches->x, touches->y), way,
+                      way * restingDepth(*target, box.origin + box.size.at(touches->x, touches->y), way,
                                          inwards.length() / 2);
     const Vec2 point = parent->convertToNodeSpace(edge);
     // As large as the hand over the target's board, whatever holds it.

@@ -24,6 +24,10 @@ inline constexpr engine::Vec2 kFingertip{0.917f, 0.577f};
 /// The part of the hand's picture that the hand draws, clear of the picture's empty edges: in fractions of
 /// the picture from its bottom left.
 inline constexpr engine::Rect kHandDrawn{0.071f, 0.071f, 0.870f, 0.787f};
+/// The two parts of what it draws, in the same fractions: the fist with its thumb and cuff, and the finger
+/// that stretches from it to the tip.
+inline constexpr engine::Rect kHandFist{0.071f, 0.071f, 0.655f, 0.787f};
+inline constexpr engine::Rect kHandFinger{0.655f, 0.452f, 0.286f, 0.202f};
 
 /// The anchor that stands a hand, mirrored or not, with its fingertip at its place, whatever its turn.
 constexpr engine::Vec2 fingertipAnchor(bool mirrored) {

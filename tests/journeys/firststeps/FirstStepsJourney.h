@@ -47,18 +47,77 @@ protected:
         HomeJourney::SetUp();
         Driver::watchFrames([this] {
             if (m_alsoWatch) m_alsoWatch();
-            if (!currentPlayer() || !isScreenAtRest()) return;  // a player acts on a screen at rest
+            if (!currentPlayer()) return;
+            const bool atRest = isScreenAtRest();
             const std::vector<gui::Form*> forms = drive::visibleForms();
-            if (std::ranges::none_of(forms, [](const gui::Form* form) { return showsAPointer(*form); }))
-                return;  // as through a battle, quickly
+            const bool anyPointer =
+                std::ranges::any_of(forms, [](const gui::Form* form) { return showsAPointer(*form); });
+            expectNoLongWait(forms, anyPointer);
+            if (!atRest) return;      // a player acts on a screen at rest
+            if (!anyPointer) return;  // as through a battle, quickly
             const std::vector<drive::Sight> pointers = shownPointers();
             expectOneHandAtMost(pointers);
             expectPointersOnWhatCanBeDone(pointers);
         });
     }
 
+    /// A player who has done what a step asked waits for the next pointer no longer than a few seconds: from
+    /// the last touch or the screen's arrival, through what the screen then shows by itself (what the step
+    /// gave flying to its button, a light, a bar that scrolls), to the pointer. Nor does the tutorial's
+    /// overlay dim the screen with nothing bright on it. A box, a line or an announcement asks for a tap of
+    /// its own, and a battle or a voyage plays by itself.
+    void expectNoLongWait(const std::vector<gui::Form*>& forms, bool anyPointer) {
+        constexpr int kLongestWait = 210;  // frames: three seconds and a half
+        constexpr int kLongestDim = 30;
+        engine::Director& director = engine::Director::instance();
+        const bool playsByItself = std::ranges::any_of(forms, [](const gui::Form* form) {
+            const std::string name = drive::className(*form);
+            return name == "BattleForm" || name == "SeaBattleForm" || name == "SailForm" ||
+                   name == "SeaForm" || name == "WinForm" || name == "LoseForm";
+        });
+        const bool asksForATap =
+            !forms.empty() && (drive::isDialogOnTop() || dynamic_cast<const DialogForm*>(forms.front()) ||
+                               dynamic_cast<const NewFunctionForm*>(forms.front()) ||
+                               drive::className(*forms.front()) == "UpLevelForm");
+        const gui::Root* screen = gui::Desktop::currentRoot();
+        const bool arrived = std::exchange(m_waitingOn, screen) != screen;
+        if (director.input().isTouching() || arrived || playsByItself || asksForATap || forms.empty()) {
+            m_waited = 0;
+            m_dimmed = 0;
+            return;
+        }
+        if (!anyPointer) {
+            ++m_waited;
+            const auto* overlay = dynamic_cast<const NewbieForm*>(forms.front());
+            const bool showsNothing =
+                overlay && std::ranges::none_of(overlay->getChildren(), [](const auto& child) {
+                    const auto* widget = dynamic_cast<const gui::Widget*>(child.get());
+                    return widget && widget->isVisible();
+                });
+            m_dimmed = showsNothing ? m_dimmed + 1 : 0;
+            if (m_dimmed == kLongestDim && m_stepsDimmed.insert(tutorial::step()).second) {
+                ADD_FAILURE() << "the overlay dims the screen with nothing on it at step " << tutorial::step()
+                              << "\n"
+                              << dump();
+                shot("dimmed-at-" + std::to_string(tutorial::step()));
+            }
+            return;
+        }
+        const int waited = std::exchange(m_waited, 0);
+        m_dimmed = 0;
+        if (waited <= kLongestWait || !m_stepsWithLatePointers.insert(tutorial::step()).second) return;
+        ADD_FAILURE() << "a pointer comes " << waited / 60.0f << " s after the last touch, at step "
+                      << tutorial::step() << "\n"
+                      << dump();
+        shot("late-pointer-at-" + std::to_string(tutorial::step()));
+    }
+
     /// As the driver's, beside the look at the pointers that every frame takes.
     void watchFrames(std::function<void()> watcher) { m_alsoWatch = std::move(watcher); }
+
+    /// In the folder of the window's size, where a journey plays in several; also the shots of the checks.
+    void shot(const std::string& name) { HomeJourney::shot(m_shotFolder + name); }
+    std::string m_shotFolder;
 
     /// Logs in as a beginner whom the story has left at `point`.
     void takeUpAt(
@@ -140,6 +199,21 @@ protected:
         });
     }
 
+    /// A player taps what the overlay lifts where its pointer shows it: exactly at the tip of its hand or
+    /// bubble, where that stands farthest back on its swing. What it lifts with no pointer, the one bright
+    /// thing on the dimmed screen, or with a hand that shows a drag, is tapped at its middle.
+    void tapWhereTheOverlayPoints(gui::Widget& target) {
+        const std::vector<NewbieForm*> overlays = all<NewbieForm>();
+        gui::Widget* pointer = nullptr;
+        for (const engine::Ptr<engine::Node>& child : overlays.front()->getChildren()) {
+            auto* widget = dynamic_cast<gui::Widget*>(child.get());
+            if (widget && widget->isVisible() && widget->getZOrder() == kPointerDepth) pointer = widget;
+        }
+        if (!pointer || showsADrag(*pointer)) return tap(&target);
+        const engine::Ptr<engine::Node> keep(pointer);
+        tap(mostWithdrawnOf(*pointer).tip);
+    }
+
     const TaskList& tasks() { return *thePlayer().m_taskList; }
     bool holds(const char* task) { return tasks().getTask(task) != nullptr; }
 
@@ -194,6 +268,20 @@ protected:
         return pixels;
     }
 
+    /// Whether opaque pixels lie on all four sides of a pixel of a picture, in its row and its column.
+    static bool encloses(const HandPixels& pixels, int x, int y) {
+        constexpr int kOpaque = 128;
+        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return false;
+        const auto any = [&](int fromX, int fromY, int dx, int dy) {
+            for (int cx = fromX, cy = fromY; cx >= 0 && cy >= 0 && cx < pixels.width && cy < pixels.height;
+                 cx += dx, cy += dy) {
+                if (pixels.at(cx, cy) >= kOpaque) return true;
+            }
+            return false;
+        };
+        return any(x, y, -1, 0) && any(x, y, 1, 0) && any(x, y, 0, -1) && any(x, y, 0, 1);
+    }
+
     /// How far a point of the window lies from the nearest opaque pixel that `target` or a picture on it
     /// shows, up to `most`; nothing when neither shows a picture whole, as a panel of pieces or an invisible
     /// area, whose box is what it shows.
@@ -217,6 +305,11 @@ protected:
                 // Counted from the top left of the trimmed pixels.
                 const float x = local.x - pixels.corner.x;
                 const float y = static_cast<float>(pixels.height) - (local.y - pixels.corner.y);
+                // Inside a frame, as a cell's border round its empty middle, is on what the frame shows.
+                if (encloses(pixels, static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)))) {
+                    nearest = 0;
+                    return;
+                }
                 const int reach = static_cast<int>(std::ceil(most / std::max(scale, 0.01f)));
                 for (int row = std::max(0, static_cast<int>(y) - reach);
                      row < std::min(pixels.height, static_cast<int>(y) + reach + 1); ++row) {
@@ -237,28 +330,62 @@ protected:
         return nearest;
     }
 
-    /// Where the hand's picture, which points to the right, has its fingertip, in fractions of the picture
-    /// from its bottom left: the middle of the end of its opaque shape that lies furthest to the right, read
-    /// from the picture's pixels.
-    static Vec2 fingertipInPicture() {
+    /// The way that a pointer's picture points as it is drawn, upright: the hand and the side bubble to the
+    /// right, the bubble with its arrow on top up, a map's arrow and the mission list's bubble down
+    /// (content/shared/interface.art, content/shell/widgets.art).
+    static Vec2 wayInPicture(const std::string& picture) {
+        if (picture == "quest_yindao_shang.png") return {0, 1};
+        if (picture == "quest_zhizhen.png" || picture == "battle_duihuakuang.png") return {0, -1};
+        return {1, 0};
+    }
+
+    /// Where a picture that points along `way` has its tip, in its node's points from its bottom left: the
+    /// middle of the end of its opaque shape that lies furthest that way, over its last three lines of
+    /// pixels, since a fingertip or an arrow's point is a few pixels wide. This is the point that a player
+    /// taps, whatever the box of the picture.
+    static Vec2 tipInPicture(const HandPixels& pixels, Vec2 way) {
         constexpr int kOpaque = 128;
-        const HandPixels& hand = handPixels();
-        int right = -1;
-        for (int x = 0; x < hand.width; ++x) {
-            for (int y = 0; y < hand.height; ++y) {
-                if (hand.at(x, y) >= kOpaque) right = std::max(right, x);
+        constexpr int kTipLines = 3;
+        // A column ends the shape when it points across, a row when it points up or down; columns count to
+        // the right, rows down.
+        const bool across = way.x != 0;
+        const bool forwards = across ? way.x > 0 : way.y < 0;
+        const int lines = across ? pixels.width : pixels.height;
+        const int length = across ? pixels.height : pixels.width;
+        const auto lineAt = [&](int fromBack) { return forwards ? fromBack : lines - 1 - fromBack; };
+        const auto opaque = [&](int line, int cross) {
+            return (across ? pixels.at(line, cross) : pixels.at(cross, line)) >= kOpaque;
+        };
+        int end = -1;
+        for (int fromBack = 0; fromBack < lines; ++fromBack) {
+            for (int cross = 0; cross < length; ++cross) {
+                if (opaque(lineAt(fromBack), cross)) {
+                    end = fromBack;
+                    break;
+                }
             }
         }
-        // The tip's end is a few pixels high: its middle, over its last three columns.
-        float rows = 0;
+        if (end < 0) return pixels.corner + Vec2{pixels.width / 2.0f, pixels.height / 2.0f};
+        float sum = 0;
         int count = 0;
-        for (int x = std::max(0, right - 2); x <= right; ++x) {
-            for (int y = 0; y < hand.height; ++y) {
-                if (hand.at(x, y) >= kOpaque) rows += static_cast<float>(y), ++count;
+        for (int fromBack = std::max(0, end - kTipLines + 1); fromBack <= end; ++fromBack) {
+            for (int cross = 0; cross < length; ++cross) {
+                if (opaque(lineAt(fromBack), cross)) sum += static_cast<float>(cross), ++count;
             }
         }
-        if (count == 0) return Vec2{};
-        return hand.fraction(static_cast<float>(right + 1), rows / count + 0.5f);
+        const float middle = sum / static_cast<float>(count) + 0.5f;
+        // The outer side of the last line, counted from the top left.
+        const float edge = static_cast<float>(forwards ? lineAt(end) + 1 : lineAt(end));
+        const Vec2 fromTopLeft = across ? Vec2{edge, middle} : Vec2{middle, edge};
+        return pixels.corner + Vec2{fromTopLeft.x, static_cast<float>(pixels.height) - fromTopLeft.y};
+    }
+
+    /// Where the hand's picture, which points to the right, has its fingertip, in fractions of the picture
+    /// from its bottom left, read from the picture's pixels.
+    static Vec2 fingertipInPicture() {
+        const HandPixels& hand = handPixels();
+        const Vec2 tip = tipInPicture(hand, {1, 0});
+        return {tip.x / hand.whole.width, tip.y / hand.whole.height};
     }
 
     /// The part of the hand's picture that is drawn, in fractions of the picture from its bottom left.
@@ -318,19 +445,26 @@ protected:
         }
     }
 
-    /// A hand's fingertip in the window, as its picture, turned and mirrored as it stands, shows it, and the
-    /// way that it points there.
+    /// A pointer's tip in the window, as its picture, turned and mirrored as it stands, shows it, and the way
+    /// that it points there: a hand's fingertip, a bubble's arrow, a map's arrow. Never its box or anchor.
     struct Aim {
         Vec2 tip;
         Vec2 towards;  ///< of length 1
     };
-    static Aim aimOf(const gui::Widget& hand) {
-        const Vec2 inPicture = fingertipInPicture();
-        const float x = hand.isFlipX() ? 1 - inPicture.x : inPicture.x;
-        const Vec2 tip = hand.getContentSize().at(x, inPicture.y);
-        const Vec2 ahead = tip + Vec2{hand.isFlipX() ? -1.0f : 1.0f, 0};
-        const Vec2 from = hand.convertToWorldSpace(tip);
-        const Vec2 towards = hand.convertToWorldSpace(ahead) - from;
+    static Aim aimOf(const engine::Node& pointer) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&pointer);
+        const engine::SpriteFrame* frame = sprite ? sprite->getDisplayFrame() : nullptr;
+        Vec2 way = wayInPicture(frame ? frame->getName() : std::string());
+        static std::map<std::pair<const HandPixels*, float>, Vec2> tips;
+        const HandPixels& pixels = pixelsOf(frame);
+        const std::pair key{&pixels, way.x * 2 + way.y};
+        const auto found = tips.find(key);
+        Vec2 tip = found != tips.end() ? found->second : tips[key] = tipInPicture(pixels, way);
+        const Size size = pointer.getContentSize();
+        if (sprite && sprite->isFlipX()) tip.x = size.width - tip.x, way.x = -way.x;
+        if (sprite && sprite->isFlipY()) tip.y = size.height - tip.y, way.y = -way.y;
+        const Vec2 from = pointer.convertToWorldSpace(tip);
+        const Vec2 towards = pointer.convertToWorldSpace(tip + way) - from;
         return {from, towards / towards.length()};
     }
 
@@ -341,24 +475,30 @@ protected:
     }
 
     /// All that points at something to be done: the hands, the overlay's bubbles, the red arrow over an area
-    /// of a map and the mission list's bubble on a card.
+    /// of a map, the mission list's bubble on a card and a dialogue's arrow, which asks for a tap on its
+    /// line.
     static std::vector<drive::Sight> shownPointers() {
         return shown([](const drive::Sight& sight) {
-            return sight.picture == "quest_hand.png" || sight.picture == "quest_zhizhen.png" ||
-                   sight.picture == "quest_yindao.png" || sight.picture == "quest_yindao_shang.png" ||
-                   isMissionBubble(sight);
+            return (isPointerPicture(sight.picture) && sight.picture != "battle_duihuakuang.png") ||
+                   isMissionBubble(sight) || sight.picture == kLineArrow;
         });
+    }
+
+    /// A dialogue's arrow: a tap anywhere on the dialogue answers it.
+    static constexpr char kLineArrow[] = "quest_dianji.png";
+
+    /// The pictures of pointers; the mission list's bubble shares its picture with the battles' speech.
+    static bool isPointerPicture(const std::string& picture) {
+        return picture == "quest_hand.png" || picture == "quest_zhizhen.png" ||
+               picture == "quest_yindao.png" || picture == "quest_yindao_shang.png" ||
+               picture == "battle_duihuakuang.png";
     }
 
     /// Whether a pointer's picture shows on `node` or in it.
     static bool showsAPointer(const engine::Node& node) {
         if (!node.isVisible()) return false;
         if (const auto* widget = dynamic_cast<const gui::Widget*>(&node)) {
-            const std::string& picture = widget->pictureName();
-            if (picture == "quest_hand.png" || picture == "quest_zhizhen.png" ||
-                picture == "quest_yindao.png" || picture == "quest_yindao_shang.png" ||
-                picture == "battle_duihuakuang.png")
-                return true;
+            if (isPointerPicture(widget->pictureName())) return true;
         }
         return std::ranges::any_of(node.getChildren(),
                                    [](const auto& child) { return showsAPointer(*child); });
@@ -410,16 +550,15 @@ protected:
     /// No pointer rests on what cannot be done now. A tap at its tip, at a fingertip's pad beyond it, reaches
     /// a control that answers, on the pointer's own form, and so on the form that takes the touches: a hand
     /// below a box, a story or an announcement, a bubble on a locked card or a hand that stops short of its
-    /// button points at nothing to tap. A map's arrow marks an area for good, whatever is over it; on top, it
-    /// stands over an open area. A hand that shows a drag moves across what lies between, and its own checks
-    /// follow it. The way out of the task list is no pointer's while a reward there waits.
+    /// button points at nothing to tap, and so does a map's arrow below the story that the map tells or the
+    /// news of new waters. A hand that shows a drag moves across what lies between, and its own checks follow
+    /// it. The way out of the task list is no pointer's while a reward there waits.
     void expectPointersOnWhatCanBeDone() { expectPointersOnWhatCanBeDone(shownPointers()); }
     void expectPointersOnWhatCanBeDone(const std::vector<drive::Sight>& pointers) {
         const std::vector<gui::Form*> forms = drive::visibleForms();
         const std::string step = std::to_string(tutorial::step());
         for (const drive::Sight& pointer : pointers) {
-            const bool isArrow = pointer.picture == "quest_zhizhen.png";
-            if ((isArrow && pointer.formsAbove > 0) || showsADrag(*pointer.node)) continue;
+            if (showsADrag(*pointer.node)) continue;
             const std::optional<Vec2> touch = touchOf(*pointer.node);
             if (!touch) continue;
             const gui::Widget* taker = tapTakerAt(*touch);
@@ -476,9 +615,9 @@ protected:
             EXPECT_FALSE(area->getIsLocked()) << "the arrow points at a locked area\n" << dump();
             const engine::Ptr<engine::Node> keep(const_cast<engine::Node*>(pointer.node));
             // Where it stands highest on its bob, farthest back from the mark.
-            Vec2 highest = arrowTip(*pointer.node);
+            Vec2 highest = aimOf(*pointer.node).tip;
             for (int frame = 0; frame < kBobFrames && pointer.node->getParent(); ++frame) {
-                if (const Vec2 tip = arrowTip(*pointer.node); tip.y > highest.y) highest = tip;
+                if (const Vec2 tip = aimOf(*pointer.node).tip; tip.y > highest.y) highest = tip;
                 step();
             }
             const float shortBy = offTarget(highest, *area->mark());
@@ -510,27 +649,13 @@ protected:
         shot("way-out-beside-a-reward-at-" + std::to_string(tutorial::step()));
     }
 
-    /// Where a tap at a pointer's tip lands, a fingertip's pad beyond it the way that it points: a hand's
-    /// fingertip, a bubble's arrow at the near end of its swing, the point of a map's arrow or of the mission
-    /// list's bubble, which point down.
+    /// Where a player taps who follows a pointer: exactly at its tip as its picture draws it, wherever it
+    /// stands on its bob, a hand's fingertip, a bubble's arrow, the point of a map's arrow or of the mission
+    /// list's bubble.
     static std::optional<Vec2> touchOf(const engine::Node& pointer) {
-        const float pad = kFingertipPad * windowFitScale();
         const auto* widget = dynamic_cast<const gui::Widget*>(&pointer);
-        if (!widget) return std::nullopt;
-        const std::string& picture = widget->pictureName();
-        if (picture == "quest_hand.png") {
-            const Aim aim = aimOf(*widget);
-            return aim.tip + aim.towards * pad;
-        }
-        if (picture == "quest_zhizhen.png" || picture == "battle_duihuakuang.png")
-            return arrowTip(pointer) + Vec2{0, -pad};
-        // A bubble stands beside what it names and swings off it by a hundredth of the window's width.
-        const float reach = pad + kBubbleSwing * winSize().width;
-        if (picture == "quest_yindao.png")
-            return bubbleTip(*widget) + Vec2{widget->isFlipX() ? -reach : reach, 0};
-        if (picture == "quest_yindao_shang.png")
-            return bubbleTip(*widget) + Vec2{0, widget->isFlipY() ? -reach : reach};
-        return std::nullopt;
+        if (!widget || !isPointerPicture(widget->pictureName())) return std::nullopt;
+        return aimOf(*widget).tip;
     }
 
     /// What a tap at `point` reaches, as the touch finds it: the front-most control there of the form that
@@ -594,51 +719,30 @@ protected:
                });
     }
 
-    /// The tip of an arrow that points down, in the window: the middle of the lowest row of its picture's
-    /// opaque pixels.
-    static Vec2 arrowTip(const engine::Node& arrow) {
-        constexpr int kOpaque = 128;
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(&arrow);
-        const HandPixels& pixels = pixelsOf(sprite ? sprite->getDisplayFrame() : nullptr);
-        for (int row = pixels.height - 1; row >= 0; --row) {
-            float columns = 0;
-            int count = 0;
-            for (int x = 0; x < pixels.width; ++x) {
-                if (pixels.at(x, row) >= kOpaque) columns += static_cast<float>(x), ++count;
-            }
-            if (count == 0) continue;
-            const Vec2 local{pixels.corner.x + columns / count + 0.5f,
-                             pixels.corner.y + static_cast<float>(pixels.height - row - 1)};
-            return arrow.convertToWorldSpace(local);
-        }
-        return arrow.worldBox().centre();
-    }
-
-    /// A hand that a screen shows by itself keeps its fingertip on or just outside the edge of `target` and
-    /// points into it, all along a second of its bounce.
+    /// A hand that a screen shows by itself keeps its fingertip on what `target` draws and points into it,
+    /// all along a second of its bounce, and a tap exactly at the fingertip reaches the target wherever the
+    /// hand stands.
     void expectLoneHandOn(const drive::Target& target) {
-        constexpr float kNear = 6;
+        constexpr float kAhead = 6;
         const auto& hand = dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png")).node);
         const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
         const auto& aimedAt = dynamic_cast<gui::Widget&>(*expect(target).node);
         const engine::Ptr<engine::Node> keepTarget(const_cast<gui::Widget*>(&aimedAt));
         const Rect box = aimedAt.boundingBoxToScene();
         float farthest = 0;
-        std::optional<Aim> withdrawn;
+        std::optional<Vec2> missed;
         for (int frame = 0; frame < 60 && hand.getParent(); ++frame) {
             const Aim aim = aimOf(hand);
-            farthest = std::max(farthest, distance(aim.tip, box));
-            EXPECT_LE(distance(aim.tip + aim.towards * kNear, box), distance(aim.tip, box)) << "points away";
-            const auto along = [&aim](Vec2 point) {
-                return point.x * aim.towards.x + point.y * aim.towards.y;
-            };
-            if (!withdrawn || along(aim.tip) < along(withdrawn->tip)) withdrawn = aim;
+            farthest = std::max(farthest, offTarget(aim.tip, aimedAt));
+            EXPECT_LE(distance(aim.tip + aim.towards * kAhead, box), distance(aim.tip, box)) << "points away";
+            const gui::Widget* taker = tapTakerAt(aim.tip);
+            if (!missed && !(taker && isWithin(taker, &aimedAt))) missed = aim.tip;
             step();
         }
-        EXPECT_LE(farthest, kNear) << "the hand strays from its target's edge";
-        const float shortBy = withdrawn ? offTarget(withdrawn->tip, aimedAt) : 0;
-        EXPECT_LE(shortBy, 1) << "the hand stops short of what its target shows, by " << shortBy
-                              << " times the leave of a fingertip";
+        EXPECT_LE(farthest, 1) << "the hand leaves what its target shows on its bounce, by " << farthest
+                               << " times the leave of a fingertip";
+        EXPECT_FALSE(missed.has_value())
+            << "a tap at the fingertip at " << missed->x << ", " << missed->y << " misses its target";
     }
 
     /// Where the hand's fingertip stands farthest back from what it points at, over a second of its swing.
@@ -654,12 +758,104 @@ protected:
         return withdrawn;
     }
 
-private:
-    /// In window-fit points: a tap lands this far beyond a pointer's tip.
-    static constexpr float kFingertipPad = 4;
-    /// In window widths (Classes/gui/form/NewbieForm.cpp).
-    static constexpr float kBubbleSwing = 0.01f;
+    /// What of `others` a pointer's picture lies on, where it draws more than an edge's width inside one:
+    /// its opaque pixels, not its box, which holds a sticker's margin or a shadow's room; empty when none.
+    static std::string coveredBy(const engine::Node& pointer, const std::vector<drive::Sight>& others) {
+        constexpr float kOverlap = 4;
+        for (const drive::Sight& other : others) {
+            if (drawsWithin(pointer, drawnPartOf(other), kOverlap))
+                return drive::className(*other.node) + " " + other.picture + " \"" + other.text + "\"";
+        }
+        return {};
+    }
 
+    /// What a control or a text shows of itself, in the window: the opaque pixels of its pictures, not the
+    /// empty margin of their boxes, within what is left of it in view; its box where it shows no picture
+    /// whole, as a text or a panel of pieces.
+    static Rect drawnPartOf(const drive::Sight& sight) {
+        std::optional<Rect> drawn;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            if (!node.isVisible()) return;
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            const engine::SpriteFrame* frame = sprite ? sprite->getDisplayFrame() : nullptr;
+            const Size size = node.getContentSize();
+            if (frame && !frame->getName().empty() &&
+                std::abs(size.width - frame->getOriginalSize().width) < 1 &&
+                std::abs(size.height - frame->getOriginalSize().height) < 1) {
+                const Rect box = opaqueBoxOf(node);
+                drawn = drawn
+                            ? Rect{std::min(drawn->minX(), box.minX()), std::min(drawn->minY(), box.minY()),
+                                   std::max(drawn->maxX(), box.maxX()) - std::min(drawn->minX(), box.minX()),
+                                   std::max(drawn->maxY(), box.maxY()) - std::min(drawn->minY(), box.minY())}
+                            : box;
+            }
+            for (const engine::Ptr<engine::Node>& child : node.getChildren()) visit(*child);
+        };
+        visit(*sight.node);
+        return drawn ? drawn->intersection(sight.box) : sight.box;
+    }
+
+    /// Whether a picture draws an opaque pixel more than `inset` inside `box` of the window, as it stands,
+    /// turned and mirrored. A box seen from a picture turned by other than quarters is taken whole.
+    static bool drawsWithin(const engine::Node& node, Rect box, float inset) {
+        constexpr int kOpaque = 128;
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        if (!sprite || box.size.width <= 2 * inset || box.size.height <= 2 * inset) return false;
+        const HandPixels& pixels = pixelsOf(sprite->getDisplayFrame());
+        const Size size = node.getContentSize();
+        float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+        for (const float x : {box.minX() + inset, box.maxX() - inset}) {
+            for (const float y : {box.minY() + inset, box.maxY() - inset}) {
+                Vec2 local = node.convertToNodeSpace({x, y});
+                if (sprite->isFlipX()) local.x = size.width - local.x;
+                if (sprite->isFlipY()) local.y = size.height - local.y;
+                // Counted from the top left of the pixels.
+                local = Vec2{local.x - pixels.corner.x,
+                             static_cast<float>(pixels.height) - (local.y - pixels.corner.y)};
+                minX = std::min(minX, local.x), maxX = std::max(maxX, local.x);
+                minY = std::min(minY, local.y), maxY = std::max(maxY, local.y);
+            }
+        }
+        for (int row = std::max(0, static_cast<int>(std::ceil(minY)));
+             row < std::min(pixels.height, static_cast<int>(std::floor(maxY))); ++row) {
+            for (int column = std::max(0, static_cast<int>(std::ceil(minX)));
+                 column < std::min(pixels.width, static_cast<int>(std::floor(maxX))); ++column) {
+                if (pixels.at(column, row) >= kOpaque) return true;
+            }
+        }
+        return false;
+    }
+
+    /// What a picture draws, its opaque pixels, as it stands in the window.
+    static Rect opaqueBoxOf(const engine::Node& node) {
+        constexpr int kOpaque = 128;
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        const HandPixels& pixels = pixelsOf(sprite ? sprite->getDisplayFrame() : nullptr);
+        int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                if (pixels.at(x, y) < kOpaque) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        if (right < 0) return node.worldBox();
+        const Size size = node.getContentSize();
+        float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+        for (const float x : {static_cast<float>(left), right + 1.0f}) {
+            for (const float y : {static_cast<float>(top), bottom + 1.0f}) {
+                Vec2 local = pixels.corner + Vec2{x, static_cast<float>(pixels.height) - y};
+                if (sprite->isFlipX()) local.x = size.width - local.x;
+                if (sprite->isFlipY()) local.y = size.height - local.y;
+                const Vec2 at = node.convertToWorldSpace(local);
+                minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+                minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+            }
+        }
+        return Rect{minX, minY, maxX - minX, maxY - minY};
+    }
+
+private:
     std::vector<Vec2> m_formPlaces;
     /// What a tap at each pointer's tip reached when it was first seen.
     struct PointerTaker {
@@ -671,6 +867,12 @@ private:
 
     std::function<void()> m_alsoWatch;
     std::set<int> m_stepsWithTwoHands;
+    int m_waited = 0;
+    const gui::Root* m_waitingOn = nullptr;
+    int m_dimmed = 0;
+    std::set<int> m_stepsDimmed;
+    std::set<int> m_stepsWithLatePointers;
+    std::set<int> m_stepsWithPointersOff;
     std::set<int> m_stepsWithHandsShort;
     std::set<std::pair<std::string, std::string>> m_pointersOnNothing;
     std::set<int> m_stepsWithWayOutBesideAReward;
@@ -839,14 +1041,6 @@ private:
         return "nothing";
     }
 
-    /// The part of a hand's picture that its hand fills, the rest being the sticker's margin.
-    static Rect bodyOf(const gui::Widget& hand) {
-        constexpr float kMargin = 0.15f;
-        const Rect box = hand.worldBox();
-        return {box.origin + Vec2{box.size.width * kMargin, box.size.height * kMargin},
-                {box.size.width * (1 - 2 * kMargin), box.size.height * (1 - 2 * kMargin)}};
-    }
-
     /// The controls that take touches on the top `forms` forms (the overlay and the form that it guides), but
     /// the targets and what holds them or lies in them, each with what is left of it in view. A lifted target
     /// has left its parent, which still holds its place, as a bar holds its buttons.
@@ -871,6 +1065,8 @@ private:
             const Size window = winSize();
             if (sight.box.size.width * sight.box.size.height > window.width * window.height / 8) continue;
             if (widget->pictureName() == "quest_hand.png" || related(sight)) continue;
+            // A view that scrolls takes drags all over, as a backdrop does; its rows and buttons count.
+            if (drive::className(*widget).ends_with("View")) continue;
             controls.push_back(sight);
         }
         return controls;
@@ -898,30 +1094,6 @@ private:
     /// The heads and busts of adventurers and players (content/world/adventurers.art).
     static bool isPortrait(const std::string& picture) { return picture.starts_with("npc"); }
 
-    /// What of `others` a pointer's `body` lies on, by more than an edge; empty when none.
-    static std::string coveredBy(const Rect& body, const std::vector<drive::Sight>& others) {
-        constexpr float kOverlap = 4;
-        for (const drive::Sight& other : others) {
-            const Rect both = body.intersection(other.box);
-            if (std::min(both.size.width, both.size.height) > kOverlap)
-                return drive::className(*other.node) + " " + other.picture + " \"" + other.text + "\" by " +
-                       std::to_string(int(both.size.width)) + "x" + std::to_string(int(both.size.height));
-        }
-        return {};
-    }
-
-    /// The part of a bubble's picture that its outline fills, without the room for its shadow below and for
-    /// its stroke above (content/shared/interface.art).
-    static Rect bubbleBodyOf(const gui::Widget& bubble) {
-        constexpr float kRoomBelow = 6;
-        constexpr float kRoomAbove = 1.5f;
-        const Rect box = bubble.worldBox();
-        const float scale = box.size.height / bubble.getContentSize().height;
-        const float below = (bubble.isFlipY() ? kRoomAbove : kRoomBelow) * scale;
-        const float above = (bubble.isFlipY() ? kRoomBelow : kRoomAbove) * scale;
-        return {box.origin + Vec2{0, below}, {box.size.width, box.size.height - below - above}};
-    }
-
     /// Whole in the window, but for a point that rounding leaves over its edge.
     static bool isWithinWindow(const Rect& box) {
         constexpr float kRounding = 1;
@@ -930,26 +1102,16 @@ private:
                box.maxX() <= window.width + kRounding && box.maxY() <= window.height + kRounding;
     }
 
-    /// Where a bubble's arrow touches its target: the middle of the side that its picture points to.
-    static Vec2 bubbleTip(const gui::Widget& bubble) {
-        const Rect box = bubble.worldBox();
-        if (bubble.pictureName() == "quest_yindao_shang.png") {
-            // Its arrow stands near its right end (content/shared/interface.art).
-            constexpr float kArrowAlong = 218 / 260.0f;
-            return box.origin + box.size.at(kArrowAlong, bubble.isFlipY() ? 0 : 1);
-        }
-        return box.origin + box.size.at(bubble.isFlipX() ? 0 : 1, 0.5f);
-    }
-
-    /// Watches the overlay for a second, a whole swing of its hands: each fingertip stays on or just outside
-    /// the edge of what the overlay lifts and points into it, and what a hand or a bubble points at answers a
-    /// tap, also while a box that the step opened covers it. No hand lies on another control of the form that
-    /// it guides through, and no hand or bubble on a text or a portrait there, which it may be explaining; a
-    /// bubble lies on no control beside its target, and stands whole in the window.
+    /// Watches the overlay for a second, a whole swing of its hands and bubbles: all along it, each tip as
+    /// its picture draws it (a fingertip, a bubble's arrow) touches what the overlay lifts, as that draws
+    /// itself, and points into it, and a tap exactly at the tip reaches it, also while a box that the step
+    /// opened covers it, where what it points at must answer once the box has gone. No hand lies on another
+    /// control of the form that it guides through, and no hand or bubble on a text or a portrait there, which
+    /// it may be explaining; a bubble lies on no control beside its target, and stands whole in the window.
     void expectPointersOnTheirTargets() {
-        // A fingertip may stand this far outside its target's edge.
-        constexpr float kNear = 6;
         constexpr int kSwingFrames = 60;
+        // Points that a tip looks ahead to tell which way it points.
+        constexpr float kAhead = 6;
         const std::vector<NewbieForm*> overlays = all<NewbieForm>();
         const std::vector<gui::Form*> forms = drive::visibleForms();
         if (overlays.empty() || forms.empty()) return;
@@ -970,28 +1132,26 @@ private:
                                         return distance(tip, target->boundingBoxToScene());
                                     }));
         };
-        // How far a tip stands off what its target shows, in the leave that a fingertip has there.
+        // How far a tip stands off what its target shows, in the leave that a tip has there.
         const auto offNearest = [&targets](Vec2 tip) {
             return std::ranges::min(targets | std::views::transform([tip](const auto& target) {
                                         return offTarget(tip, *target);
                                     }));
         };
-        const auto answersNear = [&targets](Vec2 tip) {
-            return std::ranges::any_of(targets, [tip](const auto& target) {
-                return distance(tip, target->boundingBoxToScene()) <= kNear && answers(*target);
+        // On top, a tap at the tip reaches a target; below a box, the target that the tip touches answers
+        // once the box has gone.
+        const auto reached = [&targets, onTop](Vec2 tip) {
+            const gui::Widget* taker = onTop ? tapTakerAt(tip) : nullptr;
+            return std::ranges::any_of(targets, [&](const auto& target) {
+                return onTop ? taker && isWithin(taker, target.get()) && answers(*target)
+                             : offTarget(tip, *target) <= 1 && answers(*target);
             });
         };
         const auto isHand = [](const gui::Widget& pointer) {
             return pointer.pictureName() == "quest_hand.png";
         };
-        // A bubble touches its target with its arrow, a hand with its fingertip.
-        const auto tipOf = [&isHand](const gui::Widget& pointer) {
-            return isHand(pointer) ? aimOf(pointer).tip : bubbleTip(pointer);
-        };
         std::vector<float> farthest(pointers.size(), 0);
-        // Where a hand stands farthest back, on its swing.
-        std::vector<std::optional<Aim>> withdrawn(pointers.size());
-        std::vector<std::optional<Vec2>> nearestTip(pointers.size());
+        std::vector<std::optional<Vec2>> missed(pointers.size());
         std::vector<bool> away(pointers.size(), false);
         // A pointer stands where nothing else takes touches and nothing is to be read: it comes from the
         // side where nothing else is.
@@ -1016,51 +1176,43 @@ private:
         std::vector<bool> cut(pointers.size(), false);
         for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
             for (std::size_t i = 0; i < pointers.size(); ++i) {
-                const Rect body = isHand(*pointers[i]) ? bodyOf(*pointers[i]) : bubbleBodyOf(*pointers[i]);
-                if (covered[i].empty()) covered[i] = coveredBy(body, isHand(*pointers[i]) ? others : beside);
-                if (hidden[i].empty()) hidden[i] = coveredBy(body, texts);
-                if (!isHand(*pointers[i]) && !isWithinWindow(body)) cut[i] = true;
-                const Vec2 tip = tipOf(*pointers[i]);
-                const float off = distanceToNearest(tip);
-                farthest[i] = std::max(farthest[i], off);
-                if (!nearestTip[i] || off < distanceToNearest(*nearestTip[i])) nearestTip[i] = tip;
-                if (isHand(*pointers[i])) {
-                    const Aim aim = aimOf(*pointers[i]);
-                    const auto along = [&aim](Vec2 point) {
-                        return point.x * aim.towards.x + point.y * aim.towards.y;
-                    };
-                    if (!withdrawn[i] || along(aim.tip) < along(withdrawn[i]->tip)) withdrawn[i] = aim;
-                }
-                if (isHand(*pointers[i]) &&
-                    distanceToNearest(tip + aimOf(*pointers[i]).towards * kNear) > off)
+                if (covered[i].empty())
+                    covered[i] = coveredBy(*pointers[i], isHand(*pointers[i]) ? others : beside);
+                if (hidden[i].empty()) hidden[i] = coveredBy(*pointers[i], texts);
+                if (!isHand(*pointers[i]) && !isWithinWindow(opaqueBoxOf(*pointers[i]))) cut[i] = true;
+                const Aim aim = aimOf(*pointers[i]);
+                farthest[i] = std::max(farthest[i], offNearest(aim.tip));
+                if (!missed[i] && !reached(aim.tip)) missed[i] = aim.tip;
+                if (distanceToNearest(aim.tip + aim.towards * kAhead) > distanceToNearest(aim.tip))
                     away[i] = true;
             }
             step();
         }
         if (!overlay->getParent()) return;
+        std::string faults;
         for (std::size_t i = 0; i < pointers.size(); ++i) {
             const std::string what = (isHand(*pointers[i]) ? "the hand" : "the bubble") + where;
-            EXPECT_TRUE(nearestTip[i] && answersNear(*nearestTip[i]))
-                << what << " points at what does not answer\n"
-                << dump();
-            if (!onTop) continue;
-            if (isHand(*pointers[i])) {
-                EXPECT_LE(farthest[i], kNear)
-                    << what << " strays from its target's edge by " << farthest[i] << "\n"
-                    << dump();
-                // Farthest back it touches what the target shows, not the empty margin of its picture.
-                const float shortBy = withdrawn[i] ? offNearest(withdrawn[i]->tip) : 0;
-                EXPECT_LE(shortBy, 1) << what << " stops short of what its target shows, by " << shortBy
-                                      << " times the leave of a fingertip\n"
-                                      << dump();
-                EXPECT_FALSE(away[i]) << what << " points away from its target\n" << dump();
+            if (missed[i]) {
+                const gui::Widget* taker = tapTakerAt(*missed[i]);
+                faults += what + " points at " + std::to_string(missed[i]->x) + ", " +
+                          std::to_string(missed[i]->y) + " on its swing, where a tap at its tip reaches " +
+                          (taker ? drive::className(*taker) + " " + taker->pictureName() : "nothing") +
+                          " and not what it points at\n";
             }
-            EXPECT_EQ(covered[i], "") << what << " lies on another control\n" << dump();
-            EXPECT_EQ(hidden[i], "") << what << " lies on a text or a portrait\n" << dump();
-            EXPECT_FALSE(cut[i]) << what << " runs out of the window\n" << dump();
-            if (!covered[i].empty() || !hidden[i].empty() || cut[i])
-                shot("covered-at-" + std::to_string(tutorial::step()));
+            if (!onTop) continue;
+            // All along its swing it touches what the target shows, not the empty margin of its picture.
+            if (farthest[i] > 1)
+                faults += what + " leaves what its target shows on its swing, by " +
+                          std::to_string(farthest[i]) + " times the leave of a tip\n";
+            if (away[i]) faults += what + " points away from its target\n";
+            if (!covered[i].empty()) faults += what + " lies on another control: " + covered[i] + "\n";
+            if (!hidden[i].empty()) faults += what + " lies on a text or a portrait: " + hidden[i] + "\n";
+            if (cut[i]) faults += what + " runs out of the window\n";
         }
+        // Told once a step: a player who cannot go on taps at the same tip again.
+        if (faults.empty() || !m_stepsWithPointersOff.insert(tutorial::step()).second) return;
+        ADD_FAILURE() << faults << dump();
+        shot("pointer-off-at-" + std::to_string(tutorial::step()));
     }
 
     /// A hand that a screen shows by itself lies on no control of its form but the one that it taps at
@@ -1073,23 +1225,21 @@ private:
             if (widget && sight.formsAbove == 0 && widget->clickTarget && sight.box.contains(into))
                 targets.emplace_back(widget);
         }
-        const Rect body = bodyOf(hand);
         for (const drive::Sight& other : otherControls(targets, 1)) {
-            const Rect both = body.intersection(other.box);
-            EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
+            EXPECT_FALSE(drawsWithin(hand, drawnPartOf(other), kOverlap))
                 << "the hand at step " << tutorial::step() << " lies on " << drive::className(*other.node)
                 << " " << other.picture << " " << other.text << "\n"
                 << dump();
         }
     }
 
-    /// A hand that a screen shows by itself touches, where it stands farthest back, what its tap at `into`
-    /// reaches: the least control there, as it shows, and not the empty margin round it.
-    void expectLoneHandTouches(Vec2 withdrawn, Vec2 into) {
+    /// A hand that a screen shows by itself touches, where it stands farthest back, what a tap at its
+    /// fingertip there reaches: the least control there, as it shows, and not the empty margin round it.
+    void expectLoneHandTouches(Vec2 withdrawn) {
         const gui::Widget* tapped = nullptr;
         for (const drive::Sight& sight : drive::look()) {
             const auto* widget = dynamic_cast<const gui::Widget*>(sight.node);
-            if (!widget || sight.formsAbove != 0 || !widget->clickTarget || !sight.box.contains(into) ||
+            if (!widget || sight.formsAbove != 0 || !widget->clickTarget || !sight.box.contains(withdrawn) ||
                 dynamic_cast<const gui::Form*>(widget))
                 continue;
             const auto area = [](const Rect& box) { return box.size.width * box.size.height; };
@@ -1105,8 +1255,8 @@ private:
         shot("short-hand-at-" + std::to_string(tutorial::step()));
     }
 
-    /// Watches the hand as a player would: one that bounces along its own direction is tapped just beyond
-    /// its fingertip where it stands farthest back, since a hand on its target is right wherever it shows;
+    /// Watches the hand as a player would: one that bounces along its own direction is tapped exactly at its
+    /// fingertip where it stands farthest back, since a hand on its target is right wherever it shows;
     /// one that sweeps across it is followed from the start of a sweep to its end. A hand that gives way to
     /// another while watched is left for the next look.
     bool followHand() {
@@ -1116,8 +1266,6 @@ private:
         constexpr int kBounceFrames = 60;  // a hand bounces there and back in a second
         constexpr int kMostFrames = 300;   // two sweeps of the formation's hand
         constexpr float kJump = 40;        // a hand put back to its start moves this far in one frame
-        // Beyond the fingertip, past the few points short of its target at which a hand may come to rest.
-        constexpr float kIntoTarget = 8;
         const Vec2 towards = aimOf(*found).towards;
         const Vec2 across{-towards.y, towards.x};
         const auto along = [](Vec2 way) {
@@ -1139,10 +1287,9 @@ private:
         if (!found->getParent() && loneHand()) return true;
         if (extent(seen, along(across)) <= extent(seen, along(towards))) {
             const Vec2 withdrawn = std::ranges::min(seen, {}, along(towards)).tip;
-            const Vec2 into = withdrawn + towards * kIntoTarget;
-            expectLoneHandCoversNothingBut(*found, into);
-            expectLoneHandTouches(withdrawn, into);
-            tap(into);
+            expectLoneHandCoversNothingBut(*found, withdrawn);
+            expectLoneHandTouches(withdrawn);
+            tap(withdrawn);
             return true;
         }
         // A whole sweep lies between two jumps back to its start.
@@ -1228,7 +1375,7 @@ private:
         if (traceCourse()) return true;
         expectPointersOnTheirTargets();
         if (gui::Widget* target = lifted()) {
-            tap(target);
+            tapWhereTheOverlayPoints(*target);
             return true;
         }
         if (followHand()) return true;
@@ -1244,17 +1391,14 @@ private:
     }
 };
 
-/// The windows of the first steps' journeys that play them through: the usual one, and a large one, in which
-/// the screens are drawn larger.
-inline const std::vector<engine::Size> kFirstStepsWindows = {{960, 640}, {1920, 1080}};
+/// The windows of the first steps' journeys that play them through: every shape, since a pointer placed in
+/// one window may stand off its target in another, where the screens are drawn larger, smaller or wider.
+inline const std::vector<engine::Size>& kFirstStepsWindows = kWindowSizes;
 
 /// The first steps in a window of one of kFirstStepsWindows, whose shots go to a folder of its size.
 class FirstStepsInWindowJourney : public FirstStepsJourney, public testing::WithParamInterface<engine::Size> {
 protected:
-    FirstStepsInWindowJourney() : FirstStepsJourney(inWindow(GetParam())) {}
-
-    void shot(const std::string& name) {
-        FirstStepsJourney::shot(windowSizeName(testing::TestParamInfo<engine::Size>(GetParam(), 0)) + "/" +
-                                name);
+    FirstStepsInWindowJourney() : FirstStepsJourney(inWindow(GetParam())) {
+        m_shotFolder = windowSizeName(testing::TestParamInfo<engine::Size>(GetParam(), 0)) + "/";
     }
 };

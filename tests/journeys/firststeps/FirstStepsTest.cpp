@@ -269,6 +269,22 @@ TEST_F(FirstStepsJourney, TheGameTakesTheHandsFingertipToBeWhereThePictureShowsI
         EXPECT_GE(outer, inner);
         EXPECT_LE(outer, inner + point);
     }
+    // The fist and the finger, which the game keeps off other controls, hold every pixel that the picture
+    // shows, to a point.
+    const HandPixels& pixels = handPixels();
+    int outside = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y) < 128) continue;
+            const Vec2 at = pixels.fraction(x + 0.5f, y + 0.5f);
+            const auto holds = [&at, point](const Rect& part) {
+                return at.x >= part.minX() - point && at.x <= part.maxX() + point &&
+                       at.y >= part.minY() - point && at.y <= part.maxY() + point;
+            };
+            if (!holds(gui::kHandFist) && !holds(gui::kHandFinger)) ++outside;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels that the hand shows outside its fist and finger";
     // A hand in its place touches that place with what the picture shows as its fingertip.
     EXPECT_LE(aimOf(hand).tip.distanceTo(hand.getParent()->convertToWorldSpace(hand.getPosition())), 1.5f);
 }
@@ -667,17 +683,15 @@ TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
     // At the level that opens the elite missions, whose announcement brings the bag's finger.
     takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}, .level = 15});
     followToStep(372);
-    // The announcement came while the scroll flew to the bar: the finger comes with the light.
+    // The announcement came while the scroll flew to the bar. The lesson's hand comes with the light and
+    // shows the skill button, which the step asks for, and the bag's finger waits for it: one hand at a
+    // time.
     thePlayer().m_equipGuideStep = "1";
-    followUntil([] { return sees(ofClass<gui::Finger>()); }, "the bag's finger");
+    followUntil([] { return sees(ofClass("ImageEx")) && tutorial::step() == 374; }, "the skill's light");
     ASSERT_TRUE(sees(picture("main_jineng.png"))) << "the bar has scrolled the lit button away";
     const float lit = expect(ofClass("ImageEx")).node->worldBox().centre().x;
     EXPECT_NEAR(lit, widget("main_jineng.png").worldBox().centre().x, 2);
-    EXPECT_NEAR(expect<gui::Finger>().getPositionX(), widget("main_cangku.png").worldBox().centre().x, 50);
-    shot("372-skill-light-and-bag-finger");
-    // The lesson's hand then shows the skill button, which the step asks for, and the bag's finger waits
-    // for it: one hand at a time.
-    followToStep(374);
+    shot("372-skill-light-and-hand");
     expectLoneHandOn(picture("main_jineng.png"));
     EXPECT_EQ(picture("quest_hand.png").find().size(), 1u);
     // The bar puts a new finger at the bag each time it comes to rest.

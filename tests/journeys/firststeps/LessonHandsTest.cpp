@@ -157,12 +157,8 @@ TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
     shot("helm-hand");
     std::string covered;
     for (int frame = 0; frame < 60 && covered.empty(); ++frame) {
-        const Rect box = hand.worldBox();
-        const Rect body{box.origin + Vec2{box.size.width * 0.15f, box.size.height * 0.15f},
-                        {box.size.width * 0.7f, box.size.height * 0.7f}};
         for (const drive::Sight& other : others) {
-            const Rect both = body.intersection(other.box);
-            if (std::min(both.size.width, both.size.height) > kOverlap) covered = other.picture;
+            if (drawsWithin(hand, drawnPartOf(other), kOverlap)) covered = other.picture;
         }
         step();
     }
@@ -170,12 +166,10 @@ TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
 }
 
 // "All done!" stands beside the exit on no other button, be it grey or kept from the finger for the lesson,
-// and on none of the words and portraits of the board: on the forge, and on the formation with its new mate.
+// nor on a cell that holds something, and on none of the words and portraits of the board: on the forge, on
+// the formation with its new mate, on the ship's hold.
 TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
     constexpr float kOverlap = 2;
-    // Below its outline the picture leaves room for the shadow, and above it a little for the stroke.
-    constexpr float kRoomBelow = 6;
-    constexpr float kRoomAbove = 1.5f;
     struct Lesson {
         server::StoryPoint point;
         const char* opener;  ///< tapped first in the harbour, if any
@@ -204,20 +198,26 @@ TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
             const auto& text = dynamic_cast<gui::Widget&>(*expect(bubble).node);
             const auto* pointer = dynamic_cast<const gui::Widget*>(text.getParent());
             ASSERT_NE(pointer, nullptr);
-            const Rect box = pointer->worldBox();
-            const float scale = box.size.height / pointer->getContentSize().height;
-            const float below = (pointer->isFlipY() ? kRoomAbove : kRoomBelow) * scale;
-            const float above = (pointer->isFlipY() ? kRoomBelow : kRoomAbove) * scale;
-            const Rect body{box.origin + Vec2{0, below}, {box.size.width, box.size.height - below - above}};
+            // A button, grey or not, and whatever else takes a tap and shows something, as a bag's cell
+            // with an item; not a view that scrolls, which holds them, nor a picture that fills the board.
             const auto seen = [](const drive::Sight& each) {
-                const bool button = dynamic_cast<const gui::Button*>(each.node) != nullptr;
-                return (button && each.picture != "all_guanbianniu.png") || !each.text.empty() ||
+                const auto* widget = dynamic_cast<const gui::Widget*>(each.node);
+                const Size window = winSize();
+                const bool filled =
+                    widget && std::ranges::any_of(widget->getChildren(),
+                                                  [](const auto& child) { return child->isVisible(); });
+                const bool control =
+                    dynamic_cast<const gui::Button*>(each.node) ||
+                    (widget && widget->clickTarget && filled && !dynamic_cast<const gui::Form*>(widget) &&
+                     !drive::className(*widget).ends_with("View") &&
+                     each.box.size.width * each.box.size.height <= window.width * window.height / 8);
+                return (control && each.picture != "all_guanbianniu.png") || !each.text.empty() ||
                        each.picture.starts_with("npc");
             };
             for (const drive::Sight& other :
                  drive::where("a button, a text or a portrait", seen).within(ofClass(form)).find()) {
-                const Rect both = body.intersection(other.box);
-                EXPECT_LE(std::min(both.size.width, both.size.height), kOverlap)
+                // What the bubble draws, on what the other shows.
+                EXPECT_FALSE(drawsWithin(*pointer, drawnPartOf(other), kOverlap))
                     << "the bubble lies on " << other.picture << " \"" << other.text << "\"";
             }
         }

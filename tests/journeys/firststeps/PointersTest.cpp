@@ -80,6 +80,14 @@ protected:
         return nullptr;
     }
 
+    /// Taps the world map's red arrow at its tip.
+    void tapTheArrow() {
+        const std::vector<drive::Sight> arrows =
+            shown([](const drive::Sight& sight) { return sight.picture == "quest_zhizhen.png"; });
+        ASSERT_EQ(arrows.size(), 1u);
+        tap(aimOf(*arrows.front().node).tip);
+    }
+
     /// Wins the mission of a card, through the battle and the news of what the win opened.
     void winTheMissionOf(const MissionItem& card) {
         const std::size_t fought = requests("doMission").size();
@@ -98,11 +106,16 @@ TEST_P(PointersJourney, TheWayLeadsOverCaptainBarnacleToTheFirstMissionOfMangrov
     takeUpAfterTheLessons();
     look("harbour");
 
-    // The story's rewards are ready, up to the boss of the first area, whose task says where to go.
+    // The story's rewards are ready, up to the boss of the first area. The world map's red arrow leads to
+    // his area, whose list points at him.
     tap(picture("main_renwu.png"));
     collectTheStoryUpTo(kBarnacle);
     look("tasks-barnacle");
-    tap(picture("quest_qianwang.png"));
+    tap(picture("all_guanbianniu.png"));
+    tap(picture("main_guanqia.png"));
+    form<WorldForm>();
+    look("world-before-barnacle");
+    tapTheArrow();
     form<MissionForm>();
     look("barnacle-list");
     const MissionItem* boss = cardWithTheBubble();
@@ -113,13 +126,12 @@ TEST_P(PointersJourney, TheWayLeadsOverCaptainBarnacleToTheFirstMissionOfMangrov
     // Back on the world map, the red arrow points at the area that the win opened, and its list.
     form<WorldForm>();
     look("world-after-barnacle");
-    const std::vector<drive::Sight> arrows =
-        shown([](const drive::Sight& sight) { return sight.picture == "quest_zhizhen.png"; });
-    ASSERT_EQ(arrows.size(), 1u);
-    tap(arrowTip(*arrows.front().node) + Vec2{0, -4});
+    tapTheArrow();
     form<MissionForm>();
     look("mangrove-list");
-    if (const MissionItem* marked = cardWithTheBubble()) EXPECT_EQ(marked->missionID(), kGreenWater);
+    const MissionItem* marked = cardWithTheBubble();
+    ASSERT_NE(marked, nullptr) << "nothing points at the mission that the arrow led to";
+    EXPECT_EQ(marked->missionID(), kGreenWater);
 
     // The task's Go leads to the first mission of the new area.
     tap(picture("all_guanbianniu.png"));

@@ -81,6 +81,21 @@ protected:
         const engine::Node* arrow = arrows.front().node;
         const Vec2 head = arrow->convertToWorldSpace(arrow->getContentSize().at(1, 0.5f));
         EXPECT_TRUE(target.contains(head)) << head.x << ", " << head.y;
+        // On its way it hides no seated mate's face or name.
+        constexpr float kOverlap = 2;
+        // Its own ends aside: the seat and the bench's card that it starts from.
+        const auto seenOnTheWay = [&formation](const drive::Sight& each) {
+            for (const engine::Node* node = each.node; node; node = node->getParent()) {
+                if (node == formation.lessonSeat() || drive::className(*node) == "FormationItem")
+                    return false;
+            }
+            return !each.text.empty() || each.picture.starts_with("npc");
+        };
+        for (const drive::Sight& seen :
+             drive::where("a text or a portrait", seenOnTheWay).within(ofClass<FormationForm>()).find()) {
+            EXPECT_FALSE(drawsWithin(*arrow, drawnPartOf(seen), kOverlap))
+                << "the arrow lies on " << seen.picture << " \"" << seen.text << "\"";
+        }
         constexpr int kSamples = 30;
         // Far more than a sweep moves in a tenth of a second.
         const float jumpBack = 100 * windowFitScale();

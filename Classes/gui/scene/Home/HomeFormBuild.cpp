@@ -1,7 +1,6 @@
 // Makes the widgets of the home screen.
 #include "Classes/gui/form/NewbieForm.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
-#include "Classes/gui/widget/Drawn.h"
 #include "Classes/gui/widget/TaskCount.h"
 #include "Classes/login/Server.h"
 #include "engine/io/KeyValueStore.h"
@@ -190,15 +189,10 @@ void HomeForm::buildPrayerPool() {
         add<gui::PrayerBar>(plate, at(plate, 0.5f, 1).anchor(kBottom).z(3), thePlayer().queryInt("prayer"));
     m_prayerBar->scale(0.66f, 0.72f);
     m_wishImg = addImage(pool, "other_xuyuan0.png", at(pool, 0.5f, 1).hidden());
-    // The arrow's tip rests on what the pool draws, not on the empty margin of its picture.
-    const Vec2 poolEdge{0, pool->getHeight() / 2};
-    const float poolScale = pool->scaleYToScene() > 0 ? pool->scaleYToScene() : 1;
-    const float intoPool = gui::depthToDrawn(*pool, pool->convertToWorldSpace(poolEdge), {1, 0},
-                                             pool->getWidth() * poolScale / 2) /
-                           poolScale;
-    m_prayerTipImg = addImage(
-        pool, "quest_yindao.png",
-        at(poolEdge + Vec2{intoPool, 0}).anchor(NewbieForm::bubbleTip(POINT_LEFT)).scaled(0.7f).hidden());
+    // The tip's arrow rests on the pool as the pool is drawn, and swings into it: a tap at the arrow makes
+    // the wish.
+    m_prayerTipImg = addImage(pool, "quest_yindao.png", unplaced().scaled(0.7f).hidden());
+    m_prayerTipSwing = NewbieForm::poseBubble(*m_prayerTipImg, *pool, POINT_LEFT);
     m_prayerTipText = addText(m_prayerTipImg, "", {"white_1", 28}, at(m_prayerTipImg, 0.45f, 0.5f));
     schedule(&HomeForm::keepPrayerTipClear);
 }

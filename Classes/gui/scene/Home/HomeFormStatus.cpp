@@ -10,8 +10,8 @@
 
 namespace {
 
-// In window widths.
-constexpr float kPrayerTipSwing = 0.03f;
+// In window widths: at least as far as the tip swings.
+constexpr float kPrayerTipSwing = 0.01f;
 
 int fullPool() {
     return GlobalData::instance()->prayerMaxCount;
@@ -214,12 +214,12 @@ void HomeForm::setPrayerTip() {
 // flying chest, whose spotlight would show it pointing at a pool that takes no tap.
 void HomeForm::keepPrayerTipClear() {
     const engine::Rect tip = m_prayerTipImg->boundingBoxToScene();
-    // The pool's left edge is where the tip ends at rest; it sways to the left of it.
+    // Wherever it stands on its swing into the pool, which the pool's left edge ends.
     const float tipEnd = m_action.btn->boundingBoxToScene().minX();
+    const float swing = kPrayerTipSwing * winSize().width;
     const Size window = winSize();
-    const bool whole = tipEnd <= window.width &&
-                       tipEnd - tip.size.width - kPrayerTipSwing * window.width >= 0 && tip.minY() >= 0 &&
-                       tip.maxY() <= window.height;
+    const bool whole =
+        tipEnd <= window.width && tip.minX() - swing >= 0 && tip.minY() >= 0 && tip.maxY() <= window.height;
     const gui::Root* root = getRoot();
     // The pool's plate shows only among friends; back in the harbour at large the tip goes with it, or it
     // would stay for good over the Training ground's name.
@@ -262,8 +262,7 @@ void HomeForm::prayerAction() {
 }
 
 void HomeForm::prayerTipAction() {
-    m_prayerTipImg->runAction(
-        act::repeatForever(act::thereAndBack(act::moveBy(0.5f, {-kPrayerTipSwing * winSize().width, 0}))));
+    m_prayerTipImg->runAction(act::repeatForever(act::thereAndBack(act::moveBy(0.5f, m_prayerTipSwing))));
 }
 
 // The fortune cat

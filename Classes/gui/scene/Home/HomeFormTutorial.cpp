@@ -423,7 +423,11 @@ void HomeForm::onNewbieTask8() {
     switch (stepOf("quest_yd_08", 391)) {
         case 370: setStep(371); return tell("quest_yd_08");
         case 371: setStep(372); return fly("skill_rumen.png", m_wareBtn, kFlyToPoint);
-        case 372: lightBarButton(m_skillUpBtn); return saveStep(373);
+        // The hand comes with the light, which only draws the eye to where it points.
+        case 372:
+            lightBarButton(m_skillUpBtn);
+            saveStep(373);
+            [[fallthrough]];
         case 373:
             bringIntoBar(m_skillUpBtn);
             // The skill button ends the lesson here, and the task list's reward follows at 391.
@@ -496,7 +500,10 @@ void HomeForm::bringIntoBar(const Widget* button) {
         m_riskScrollView->showItem(static_cast<int>(found - buttons.begin()));
 }
 
+// What the step gave flies to its button, which the bar first brings into sight: it would fly off the bar,
+// and the bar would then scroll under the player's eyes.
 void HomeForm::fly(const char* picture, const Widget* target, NewbieAnimateForm1::eAnimateType type) {
+    bringIntoBar(target);
     getRoot()->createForm<NewbieAnimateForm1>(picture, target->boundingBoxToScene().centre(), type);
 }
 

@@ -64,6 +64,7 @@ struct HomeWidgets {
     gui::PrayerBar* m_prayerBar = nullptr;
     gui::Widget* m_wishImg = nullptr;
     gui::Widget* m_prayerTipImg = nullptr;
+    engine::Vec2 m_prayerTipSwing;  ///< into the pool, in its coordinates
     FontText* m_prayerTipText = nullptr;
     gui::Button* m_expelKeltraBtn = nullptr;
     gui::Widget* m_porpoiseImg = nullptr;

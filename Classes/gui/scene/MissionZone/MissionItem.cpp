@@ -4,8 +4,10 @@
 
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/MissionZone/Stages.h"
 #include "Classes/gui/widget/Dialog.h"
+#include "Classes/gui/widget/Drawn.h"
 #include "Classes/gui/widget/Finger.h"
 #include "tarsex/tarsex_gui/controls/ImageFont.h"
 #include "tarsex/tarsex_gui/controls/StaticText.h"
@@ -91,9 +93,30 @@ void MissionItem::showFinger(bool show) {
     add<gui::Finger>(m_backBtn, at(kMiddleX, kRowSize.height).z(kHintZ), gui::FINGER_TOP)->setTag(kFingerTag);
 }
 
+// The bubble stands above the card with the tip of its tail on the card as the card is drawn, past the empty
+// margin round it: a tap at the tip chooses the mission.
 void MissionItem::showTip(const std::string& text) {
     if (m_backBtn->getChildByTag(kTipTag)) return;
-    add<gui::Dialog>(m_backBtn, at(kMiddleX, kRowSize.height - 20).z(kHintZ), text)->setTag(kTipTag);
+    constexpr Vec2 kDown{0, -1};
+    const Rect card = m_backBtn->worldBox();
+    const Vec2 top = card.origin + card.size.at(0.5f, 1);
+    const Vec2 onCard = top + kDown * gui::restingDepth(*m_backBtn, top, kDown, card.size.height / 2);
+    auto* bubble = add<gui::Dialog>(m_backBtn, unplaced().z(kHintZ), text);
+    bubble->setTag(kTipTag);
+    place(bubble, at(m_backBtn->convertToNodeSpace(onCard)).anchor(kBottom).exact());
+    const Rect drawn = bubble->worldBox();
+    const Vec2 foot = drawn.origin + drawn.size.at(0.5f, 0);
+    const float tipAboveFoot = gui::depthToDrawn(*bubble, foot, -kDown, drawn.size.height / 2);
+    place(bubble, at(m_backBtn->convertToNodeSpace(onCard + kDown * tipAboveFoot)).anchor(kBottom).exact());
+    schedule(&MissionItem::showTipWhileUncovered);
+    showTipWhileUncovered(0);
+}
+
+// While the news of what a win opened, or another box over the list, has the touches, the bubble waits under
+// it: a tap on the card it names cannot be made until the box has gone.
+void MissionItem::showTipWhileUncovered(float) {
+    if (engine::Node* tip = m_backBtn->getChildByTag(kTipTag))
+        tip->setVisible(tutorial::isHolderUncovered(*this));
 }
 
 void MissionItem::removeTip() {

@@ -39,6 +39,7 @@ private:
     void buildSweepButton();
     void onMissionComp();
     void onSweepBtnClicked();
+    void showTipWhileUncovered(float seconds);
 
     const Json::Value& m_mission;
     gui::Button* m_backBtn = nullptr;

@@ -108,6 +108,7 @@ private:
     bool isBenchManned() const;
     /// What the lesson's hand carries: the bench's card, or, with nobody on the bench, a seated teammate.
     const gui::Widget* lessonSource() const;
+    bool wayCrossesAMate(const FormationSeatItem& seat) const;
 
     Parts m_parts{};
     gui::Image* m_dragImg = nullptr;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
@@ -19,6 +20,8 @@ constexpr int kSeatedInLesson = 3;
 
 /// The seat that the hand sweeps to, unless it is taken or still locked.
 constexpr int kLessonSeat = 3;
+/// The seats of the front rank, which the lesson's words ask for, count from 0 to this.
+constexpr int kFrontRank = 3;
 constexpr float kSweepSeconds = 2;
 constexpr float kFadeSeconds = 1;
 
@@ -88,13 +91,43 @@ FormationSeatItem* FormationForm::lessonSeat() const {
     };
     FormationSeatItem* own = m_parts.seats[kLessonSeat];
     if (fits(own)) return own;
-    // Of the others the lowest, the front rank's first: the bubble that then shows the way out stands below
-    // the exit in the board's top right corner, and would hide a mate seated there.
+    // Of the others one in the front rank first. Then one to which the arrow from the bench runs without
+    // crossing a seated mate, whose face or name it would hide. Then the lowest: the bubble that then shows
+    // the way out stands below the exit in the board's top right corner, and would hide a mate seated there.
+    const auto preference = [this](const FormationSeatItem& seat) {
+        return std::tuple(seat.getSeatNo() < kFrontRank, !wayCrossesAMate(seat), -seat.worldBox().minY());
+    };
     FormationSeatItem* found = nullptr;
     for (FormationSeatItem* seat : m_parts.seats) {
-        if (fits(seat) && (!found || seat->worldBox().minY() < found->worldBox().minY())) found = seat;
+        if (fits(seat) && (!found || preference(*seat) > preference(*found))) found = seat;
     }
     return found ? found : own;
+}
+
+// Whether the arrow from the bench's card to `seat` would lie on a seated mate, as wide as the arrow is
+// drawn. With nobody on the bench the hand carries a seated mate, whose way is not asked about.
+bool FormationForm::wayCrossesAMate(const FormationSeatItem& seat) const {
+    constexpr float kStep = 4;
+    if (!isBenchManned()) return false;
+    const engine::SpriteFrame* arrow = utils::getSpriteFrame("quest_jiantou.png");
+    const float halfWidth = arrow ? arrow->getOriginalSize().height * m_board->scaleYToScene() / 2 : 0;
+    const gui::Widget* card = m_parts.cards[lessonCard()];
+    const Rect cardBox = card->worldBox();
+    const Vec2 from = cardBox.origin + cardBox.size.at(1, 0.5f);
+    const Vec2 to = seat.worldBox().centre();
+    const std::string& empty = thePlayer().m_battleArray->m_emptySeat;
+    const float length = from.distanceTo(to);
+    for (const FormationSeatItem* other : m_parts.seats) {
+        if (other == &seat || !other->isVisible() || other->m_itemId == empty || other->m_itemId.empty())
+            continue;
+        const Rect box = other->worldBox();
+        const Rect near{box.origin - Vec2{halfWidth, halfWidth},
+                        {box.size.width + 2 * halfWidth, box.size.height + 2 * halfWidth}};
+        for (float along = 0; along <= length; along += kStep) {
+            if (near.contains(from + (to - from) * (along / std::max(length, 1.0f)))) return true;
+        }
+    }
+    return false;
 }
 
 // "Put the sturdy ones in front", the lesson says, and the front rank is where the hand takes the card: that
