@@ -73,6 +73,8 @@ private:
     void onForwardBtnClick();
     void checkState();
     void onBattleResultClosed();
+    /// Over the ship, what the step's fight earned or lost that its board did not tell.
+    void tellWhatTheBoardLeftOut();
     void markTaskRaiders();
     void endVoyage();
     void forward();
