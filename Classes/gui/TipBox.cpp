@@ -1,6 +1,7 @@
 #include "Classes/gui/TipBox.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Classes/gui/Screen.h"
 
@@ -17,28 +18,67 @@ constexpr float kNarrowTextMargin = 12;
 }  // namespace
 
 // The text has no root: a tip belongs to no screen and takes no touches.
-TipBox::TipBox(const std::string& text)
+TipBox::TipBox(const std::string& text, FontStyleMap styles)
     : Sprite(utils::getPicture("quest_changfukuang.png")),
-      m_tipText(attach(this, createInst<FontText>(nullptr, text, "white_1"), centreOf(this))) {
+      m_tipText(attach(this, createInst<FontText>(nullptr, "", "white_1"), centreOf(this))),
+      m_words(text),
+      m_styles(std::move(styles)) {
     fitPlate();
     setVisible(false);
 }
 
-// The plate is stretched to the text's lines and narrowed to the width asked for; the text keeps its size
-// unless the narrowed plate is too short for it.
+// The plate is stretched to the text's lines and narrowed to the width asked for; on a narrowed plate the
+// text takes more lines rather than a size too small to read, and shrinks only for a word longer than the
+// plate.
 void TipBox::fitPlate() {
     const engine::Size plate = getContentSize();
-    const engine::Size text = m_tipText->getContentSize();
     if (plate.width <= 0 || plate.height <= 0) return;
     const bool narrowed = m_width > 0 && m_width < plate.width;
     const float wide = narrowed ? m_width / plate.width : 1;
     const float room = m_width - 2 * kNarrowTextMargin;
+    showText(narrowed ? brokenToWidth(room) : m_words);
+    const engine::Size text = m_tipText->getContentSize();
     const float textScale = narrowed && text.width > room ? std::max(room, 1.0f) / text.width : 1;
     const float tall = std::max(1.0f, (text.height * textScale + 2 * kTextMargin) / plate.height);
     setScaleX(wide);
     setScaleY(tall);
     m_tipText->setScaleX(textScale / wide);
     m_tipText->setScaleY(textScale / tall);
+}
+
+std::string TipBox::brokenToWidth(float room) {
+    std::vector<bool> inName(m_words.size(), false);
+    for (const auto& [placeholder, style] : m_styles) {
+        if (style.text.empty()) continue;
+        for (std::size_t at = m_words.find(style.text); at != std::string::npos;
+             at = m_words.find(style.text, at + 1)) {
+            std::fill_n(inName.begin() + static_cast<std::ptrdiff_t>(at), style.text.size(), true);
+        }
+    }
+    // Measured on the tip's own text, which is written afresh with the lines found.
+    const auto widthOf = [this](const std::string& line) {
+        m_tipText->setText(line);
+        return m_tipText->getContentSize().width;
+    };
+    std::string lines = m_words;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+        const bool ends = i == lines.size() || lines[i] == '\n';
+        if (!ends && (lines[i] != ' ' || inName[i])) continue;
+        if (lastSpace != std::string::npos && widthOf(lines.substr(lineStart, i - lineStart)) > room) {
+            lines[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+        }
+        lastSpace = ends ? std::string::npos : i;
+        if (ends) lineStart = i + 1;
+    }
+    return lines;
+}
+
+void TipBox::showText(const std::string& text) {
+    m_tipText->setText(text);
+    gui::setContentFont(m_tipText, m_styles);
 }
 
 void TipBox::fitWidth(float width) {

@@ -50,8 +50,8 @@ TipManager::~TipManager() {
 
 // Tips
 
-TipBox* TipManager::pushTip(const std::string& text) {
-    m_pendingTips.push_back(engine::make<TipBox>(text));
+TipBox* TipManager::pushTip(const std::string& text, const FontStyleMap& styles) {
+    m_pendingTips.push_back(engine::make<TipBox>(text, styles));
     // On the next frame, so that the tips of one reply are placed together, behind any box that it raises.
     Director::instance().scheduler().scheduleOnce({this, &TipManager::beginShowTip}, 0);
     return m_pendingTips.back();

@@ -10,6 +10,7 @@
 
 #include "Classes/gui/NoticeInfo.h"
 #include "engine/base/Geometry.h"
+#include "tarsex/tarsex_gui/common/FontStyle.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 #include "tarsex/tarsex_utils/Singleton.h"
 
@@ -26,7 +27,7 @@ public:
     ~TipManager() override;
 
     /// Queues a tip, whose text the caller may still style. Screens ask through gui::showTip.
-    TipBox* pushTip(const std::string& text);
+    TipBox* pushTip(const std::string& text, const FontStyleMap& styles = {});
     /// Queues the notices of an array that the server sent.
     void pushNoticeByServer(const Json::Value& list);
 

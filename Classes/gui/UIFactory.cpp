@@ -77,7 +77,7 @@ void UIFactory::onShowToast(const gui::GBEventMessageBoxArg& request) {
 }
 
 void UIFactory::onShowTip(const gui::GBEventMessageBoxArg& request) {
-    gui::setContentFont(TipManager::instance()->pushTip(request.text)->getTipText(), request.styles);
+    TipManager::instance()->pushTip(request.text, request.styles);
 }
 
 // The lock screen

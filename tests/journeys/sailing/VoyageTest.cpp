@@ -187,6 +187,12 @@ TEST_F(SailingJourney, AFightLostAtSeaCostsSilverAndTheVoyageGoesOnToItsEnd) {
     const Json::Value fight = lastRequest("navigation").reply;
     EXPECT_EQ(fight["win"], 2);
     tap(kEmptyCorner);
+    // The board tells only that the fight was lost: the step's experience and the silver lost rise over the
+    // ship.
+    ASSERT_GT(fight["earnExp"].asInt(), 0);
+    ASSERT_GT(fight["fightCoin"].asInt(), 0);
+    expect(text("+" + fight["earnExp"].asString()).within(picture("all_EXP.png")));
+    expect(text("-" + fight["fightCoin"].asString()).within(picture("all_xiaoyinbi.png")), 3);
 
     expect(picture("quest_jieshu.png"), 60);
     settle();

@@ -261,6 +261,58 @@ TEST_F(SeaBattleJourney, TheResultsOfBoardingsCloseTheBattle) {
     EXPECT_EQ(m_closings, 4);
 }
 
+// A voyage's fight tells on its board the experience and the silver that its step earned or lost, so that
+// the voyage's count on the way home adds up from what was shown: a wreck's guards beaten leave both above
+// the piece, and raiders who won on deck the step's experience above the silver taken, or above the words
+// that none was, as the fight's outcome rather than its losses. A piece robbed from another captain comes
+// alone, large.
+TEST_F(SeaBattleJourney, AVoyagesFightTellsTheExperienceAndSilverOfItsStep) {
+    const Json::Value wreck =
+        object({{"oName", "Raider Sloop"}, {"earnExp", 33}, {"fightCoin", 528}, {"trID", "bw_2_1"}});
+    const Json::Value robbery = object({{"oName", "Barnaby"}, {"trID", "bw_2_1"}});
+    const Json::Value raided = object({{"oName", "Raider Sloop"}, {"earnExp", 2}, {"fightCoin", 96}});
+    const Json::Value emptyHold = object({{"oName", "Raider Sloop"}, {"earnExp", 2}, {"fightCoin", 0}});
+    using Opener = std::function<void(const Json::Value&)>;
+    const Opener robWon = [](const Json::Value& r) { ui().showRobWinForm(r); };
+    const Opener raidLost = [](const Json::Value& r) { ui().showKeltraLoseForm(r); };
+    const struct {
+        const char* name;
+        Opener open;
+        const Json::Value& reply;
+        std::vector<std::string> rows;
+        const char* plate;
+    } kCases[] = {
+        {"wreck", robWon, wreck, {"+33", "+528", "Brass Spyglass x1"}, "RobWinForm"},
+        {"robbery", robWon, robbery, {"Brass Spyglass x1"}, "RobWinForm"},
+        {"raided", raidLost, raided, {"+2", "Silver -96"}, "KeltraLoseForm"},
+        {"empty-hold",
+         raidLost,
+         emptyHold,
+         {"+2", "The raiders found no silver aboard to take."},
+         "KeltraLoseForm"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        pushScreen();
+        c.open(c.reply);
+        expect(ofClass(c.plate));
+        wait(1);
+        shot(std::string("gains-") + c.name);
+        EXPECT_EQ(sees(picture("battle_sunshi.png")), false) << "experience shown among the losses";
+        const drive::Sight details = expect(picture("all_di5_").within(ofClass(c.plate)).nth(1));
+        std::vector<drive::Sight> rows = ofClass<FontText>().within(details.node).find();
+        std::ranges::sort(rows, std::greater{}, [](const drive::Sight& row) { return row.box.centre().y; });
+        std::vector<std::string> shown;
+        for (const drive::Sight& row : rows) {
+            if (!row.text.empty()) shown.push_back(row.text);
+        }
+        EXPECT_EQ(shown, c.rows);
+        tap(kOpenWater);
+        expectGone(ofClass(c.plate));
+        if (!isBackInHarbour()) abandon();
+    }
+}
+
 // "Tap to continue" means a tap: the plate stays, whatever the time the player takes to read it.
 TEST_F(SeaBattleJourney, EveryResultPlateWaitsForATap) {
     const Json::Value reply = object({{"oName", "Raider Flagship"}, {"fightCoin", 120}, {"trID", "bw_2_3"}});

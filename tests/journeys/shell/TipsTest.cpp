@@ -139,6 +139,42 @@ TEST_F(TipsJourney, TipsStandBelowTheTopRowsOfAFormOnAPlateThatFitsTheirText) {
     shot("three-lines");
 }
 
+// A tip narrowed to a form's column, as the task list's, breaks its words onto lines rather than shrink them
+// to a size that does not read, and keeps its names in their colours; a name is never cut across lines.
+TEST_F(TipsJourney, ANarrowedTipTakesMoreLinesAndKeepsTheSizeOfItsWords) {
+    const auto backInPort = [this] {
+        gui::showTipID("ocean58", {{"*tag1*", {"Old Admiral", "green_1"}}, {"*tag2*", {"34", "green_1"}}});
+        wait(0.8);
+        return expect(ofClass<TipBox>().showing(text("Old Admiral is back in port. Experience +34.")));
+    };
+    const auto textOf = [this](const drive::Sight& tip) {
+        return expect(ofClass<FontText>().within(tip.node));
+    };
+    const auto partsOf = [](const drive::Sight& tip) {
+        return ofClass<FontText>().within(tip.node).find().size();
+    };
+
+    const drive::Sight wide = backInPort();
+    const float lineHeight = textOf(wide).box.size.height;
+    const std::size_t parts = partsOf(wide);
+    EXPECT_GT(parts, 1u) << "the names have no colours of their own";
+    wait(4);
+
+    ui().showTaskListForm();
+    form<TaskListForm>();
+    settle();
+    const drive::Sight narrowed = backInPort();
+    const drive::Sight words = textOf(narrowed);
+    shot("narrowed");
+    EXPECT_LT(narrowed.box.size.width, wide.box.size.width / 2);
+    EXPECT_GE(words.box.size.height, 2.5f * lineHeight) << "the words shrink onto fewer lines";
+    EXPECT_TRUE(narrowed.box.contains(words.box.origin) &&
+                narrowed.box.contains({words.box.maxX(), words.box.maxY()}));
+    EXPECT_EQ(partsOf(narrowed), parts);
+    EXPECT_EQ(TipManager::instance()->shownTips().back()->getTipText()->getRawText(),
+              "Old Admiral is\nback in port.\nExperience +34.");
+}
+
 // A story dialogue keeps its lines in sight: the tips of what it brings, such as a task done and a sailor
 // who joins, stand above its box, and come down again when it has ended.
 TEST_F(TipsJourney, TipsStandAboveAStoryDialoguesBox) {

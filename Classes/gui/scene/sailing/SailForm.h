@@ -74,6 +74,8 @@ private:
     void checkState();
     void onBattleResultClosed();
     void endLostLesson();
+    /// Over the ship, what the step's fight earned or lost that its board did not tell.
+    void tellWhatTheBoardLeftOut();
     void markTaskRaiders();
     void endVoyage();
     void forward();

@@ -11,6 +11,7 @@
 #include "Classes/gui/scene/sailing/SailShip.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
 #include "Classes/gui/widget/ShipSupply.h"
+#include "protocol/SailCodes.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ constexpr float kHelmTurn = 90;
 constexpr float kHelmPause = 0.1f;
 constexpr int kQuickenVipLevel = 3;
 constexpr char kExpIcon[] = "all_EXP.png";
+constexpr char kSilverIcon[] = "all_xiaoyinbi.png";
+/// After the experience that rises before it.
+constexpr float kSilverAfterExp = 1;
+constexpr int kFightWon = 1;
 /// After the food and the hull that the step cost, which rise one after the other.
 constexpr float kExpAfterCosts = 1;
 
@@ -69,6 +74,7 @@ void SailForm::checkState() {
 
 void SailForm::onBattleResultClosed() {
     if (!std::exchange(m_awaitingBattle, false)) return;
+    tellWhatTheBoardLeftOut();
     // A victory at sea has moved the lesson on.
     if (tutorial::isAt(sail_lessons::kFightsToWin)) return endLostLesson();
     checkState();
@@ -90,6 +96,20 @@ void SailForm::endLostLesson() {
     m_stepUnderWay = false;
     setSailing(false);
     onCancelSail();
+}
+
+// The boards of won fights with raiders, monsters and a wreck's guards tell the step's experience and silver,
+// and that of a fight lost to raiders tells both too; a rival captain's tip tells neither, and the boards of
+// other lost fights only that they were lost. What a board left out rises over the ship, so that the voyage's
+// count on the way home adds up from what was shown.
+void SailForm::tellWhatTheBoardLeftOut() {
+    const bool won = json::asInt(m_stepReply, "win") == kFightWon;
+    const int type = eventType();
+    if (type != SAIL_EVENT_BOSS && (won || type == SAIL_EVENT_KELTRA)) return;
+    const int exp = json::asInt(m_stepReply, "earnExp");
+    if (exp > 0) m_ship->tipAnima(exp, kExpIcon, 0);
+    if (const int silver = json::asInt(m_stepReply, "fightCoin"); silver > 0)
+        m_ship->tipAnima(won ? silver : -silver, kSilverIcon, exp > 0 ? kSilverAfterExp : 0);
 }
 
 void SailForm::markTaskRaiders() {

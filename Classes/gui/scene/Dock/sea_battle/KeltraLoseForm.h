@@ -1,4 +1,4 @@
-// Raiders have won on deck too, and made off with silver.
+// Raiders have won on deck too, and made off with silver: what the voyage's step earned, and what it lost.
 #pragma once
 
 #include "Classes/gui/scene/Dock/sea_battle/SeaLoseForm.h"
@@ -8,7 +8,11 @@ public:
     using SeaLoseForm::SeaLoseForm;
 
     bool init() override;
-    int detailRows() const override { return 1; }
+    /// The experience when the fight earned any, over the silver lost, or over the words that none was.
+    int detailRows() const override;
     /// No land battle follows: the screen closes.
     void confirm() override;
+
+private:
+    bool lostSilver() const;
 };

@@ -19,26 +19,34 @@ constexpr Size kItemIconSize{30, 30};
 // The experience, the silver and the prize, each where it is won, stand in that order in the detail box.
 bool PVEWinForm::init() {
     if (!SeaWinForm::init()) return false;
-    if (const int exp = json::asInt(m_battleReply, "earnExp"); exp != 0) {
-        addRow("all_EXP.png", "+" + std::to_string(exp));
-    }
-    addRow("all_xiaoyinbi.png", "+" + std::to_string(json::asInt(m_battleReply, "fightCoin")));
-    if (const SailItem* prize = this->prize()) {
-        addRow(json::asString(prize->config, "iconPath"),
-               countedText(json::asString(prize->config, "name"), 1))
-            ->stretchTo(kItemIconSize);
+    if (earnedExperience())
+        addRow("all_EXP.png", "+" + std::to_string(json::asInt(m_battleReply, "earnExp")));
+    if (earnedSilver())
+        addRow("all_xiaoyinbi.png", "+" + std::to_string(json::asInt(m_battleReply, "fightCoin")));
+    if (const std::optional<Prize> prize = this->prize()) {
+        addRow(prize->picture, countedText(prize->name, 1))->stretchTo(kItemIconSize);
     }
     return true;
 }
 
 int PVEWinForm::detailRows() const {
-    return (json::asInt(m_battleReply, "earnExp") != 0 ? 1 : 0) + 1 + (prize() ? 1 : 0);
+    return (earnedExperience() ? 1 : 0) + (earnedSilver() ? 1 : 0) + (prize() ? 1 : 0);
+}
+
+bool PVEWinForm::earnedExperience() const {
+    return json::asInt(m_battleReply, "earnExp") != 0;
+}
+
+// Raiders and monsters always tell their silver, none too; a piece robbed from another captain comes alone.
+bool PVEWinForm::earnedSilver() const {
+    return json::has(m_battleReply, "fightCoin");
 }
 
 // The voyage keeps its last prize in port too, where raiders are also fought.
-const SailItem* PVEWinForm::prize() const {
+std::optional<PVEWinForm::Prize> PVEWinForm::prize() const {
     const SailItem* prize = thePlayer().m_sail->m_lastFightReward;
-    return prize && json::size(m_battleReply, "fightRewardLst") > 0 ? prize : nullptr;
+    if (!prize || json::size(m_battleReply, "fightRewardLst") == 0) return std::nullopt;
+    return Prize{json::asString(prize->config, "iconPath"), json::asString(prize->config, "name")};
 }
 
 gui::Image* PVEWinForm::addRow(const std::string& picture, const std::string& text) {

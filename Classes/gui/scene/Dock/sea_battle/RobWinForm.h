@@ -1,13 +1,17 @@
-// A piece of treasure has been won.
+// A piece of treasure has been won: from another captain alone, or from a wreck's guards with the experience
+// and the silver of the voyage's fight.
 #pragma once
 
-#include "Classes/gui/scene/Dock/sea_battle/SeaWinForm.h"
+#include "Classes/gui/scene/Dock/sea_battle/PVEWinForm.h"
 
-class RobWinForm : public SeaWinForm {
+class RobWinForm : public PVEWinForm {
 public:
-    using SeaWinForm::SeaWinForm;
+    using PVEWinForm::PVEWinForm;
 
     bool init() override;
-    /// No land battle follows: the screen closes.
-    void confirm() override;
+    /// A piece alone takes the whole box, large.
+    int detailRows() const override;
+
+protected:
+    std::optional<Prize> prize() const override;
 };

@@ -64,10 +64,9 @@ void SeaResultForm::setHeadline(const std::string& textKey) {
     nameOpponent(m_headlineText, tr(textKey));
 }
 
-void SeaResultForm::showDetail(const std::string& text) {
-    nameOpponent(
-        addText(m_detailBox, "", {"brown_1", gui::kDefaultFontSize, kDetailWidth}, centreOf(m_detailBox)),
-        text);
+void SeaResultForm::showDetail(const std::string& text, std::optional<float> y) {
+    const Placement place = y ? at(m_detailBox->getContentSize().width / 2, *y) : centreOf(m_detailBox);
+    nameOpponent(addText(m_detailBox, "", {"brown_1", gui::kDefaultFontSize, kDetailWidth}, place), text);
 }
 
 float SeaResultForm::detailRowY(int index, int count) const {

@@ -1,6 +1,8 @@
 // The panel that tells how a fight at sea, or the boarding after it, has ended.
 #pragma once
 
+#include <optional>
+
 #include <json/value.h>
 
 #include "Classes/gui/battle/ResultPanel.h"
@@ -23,8 +25,8 @@ public:
 protected:
     /// Both texts name the opponent at their "*tag1*".
     void setHeadline(const std::string& textKey);
-    /// A text in the middle of the detail box.
-    void showDetail(const std::string& text);
+    /// A text in the middle of the detail box, or at the height `y` in it.
+    void showDetail(const std::string& text, std::optional<float> y = std::nullopt);
     /// The rows of icons and amounts that the detail box is made for: fewer make it and the board shorter.
     /// A text takes the box's full height.
     virtual int detailRows() const { return kMostDetailRows; }
