@@ -9,6 +9,7 @@
 #include "Classes/network/RequestQueue.h"
 #include "engine/io/Files.h"
 #include "protocol/BlockCodec.h"
+#include "protocol/Codes.h"
 #include "server/Rules.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tarsex/tarsex_gui/common/Root.h"
@@ -205,6 +206,24 @@ TEST_F(NetworkJourney, ARetrySendsTheSameUrlAndIsAppliedOnce) {
     EXPECT_EQ(sent[2].url, sent[0].url);
     EXPECT_EQ(sent[3].url, sent[0].url);
     EXPECT_EQ(roleState()["count"], 2);
+}
+
+// Random play makes up refusals of the command only for what the server has not carried out: a url sent
+// again after its reply was lost is answered by the server from the replies that it keeps.
+TEST_F(NetworkJourney, ARefusalForFirstSendingsOnlyLeavesARetriedUrlToTheServer) {
+    Json::Value refusal;
+    refusal["ackMsgFlag"] = protocol::ACK_NOT_ALLOWED;
+    const drive::Tampering refused{.command = "testCount", .reply = refusal, .onlyFirstTime = true};
+    tamper({.command = "testCount", .fault = Fault::LoseReply});
+    exchange();
+    tamper(refused);
+    expectMessage("internet01").handler(MBCLICK_YES);
+    EXPECT_THAT(heard(), ElementsAre("reply", "ok"));
+    EXPECT_EQ(roleState()["count"], 1);
+
+    tamper(refused);
+    EXPECT_THAT(exchange(), ElementsAre("reply", "failed"));
+    EXPECT_EQ(roleState()["count"], 1);
 }
 
 TEST_F(NetworkJourney, TheLockCoversASlowRequestAndTheBoxRetriesAFailedOne) {

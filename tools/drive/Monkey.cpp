@@ -446,7 +446,11 @@ private:
             {.fault = Fault::LoseReply, .fate = "reply lost"},
             {.fault = Fault::CutShort, .fate = "cut short"},
             {.delay = 3, .fate = "delayed"},
-            {.reply = refusal, .fate = "refused with code " + std::to_string(code)}}[kind];
+            // The server answers a url that it has carried out from its replies before it looks at the
+            // role or the command, so that only a refusal of the session or of a busy moment can meet it.
+            {.reply = refusal,
+             .fate = "refused with code " + std::to_string(code),
+             .onlyFirstTime = code == protocol::ACK_WRONG_ROLE || code == protocol::ACK_NOT_ALLOWED}}[kind];
     }
 
     /// The last requests, and what became of them.

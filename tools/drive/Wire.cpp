@@ -13,6 +13,9 @@
 namespace drive {
 namespace {
 
+/// A game server answers a url again from its latest replies.
+constexpr std::size_t kRepliesKeptByTheServer = 32;
+
 Request readRequest(const std::string& url) {
     Request request{.url = url, .params = protocol::parseUrlQuery(url).value_or(protocol::ParamMap{})};
     request.command = request.params["id"];
@@ -50,7 +53,8 @@ net::TransferError Wire::get(const std::string& url, const Sink& sink, const std
     if (m_requests.size() >= m_memory.requests) m_requests.pop_front();
     Request& request = m_requests.emplace_back(readRequest(url));
     if (m_requests.size() > m_memory.replies) m_requests[m_requests.size() - 1 - m_memory.replies].reply = {};
-    const Tampering tampering = takeTampering(request.command);
+    Tampering tampering = takeTampering(request.command);
+    if (tampering.onlyFirstTime && std::ranges::find(m_carriedOut, url) != m_carriedOut.end()) tampering = {};
     request.fate = tampering.fate;
     if (tampering.fault == Fault::Drop) return "the request was dropped";
 
@@ -79,6 +83,8 @@ net::TransferError Wire::get(const std::string& url, const Sink& sink, const std
 
 net::TransferError Wire::askServer(const Request& request, std::string& body, const std::stop_token& stop,
                                    const Sink* game) {
+    if (m_carriedOut.size() >= kRepliesKeptByTheServer) m_carriedOut.pop_front();
+    m_carriedOut.push_back(request.url);
     bool refused = false;
     const auto append = [&](std::string_view bytes) {
         refused = game && !(*game)(bytes);

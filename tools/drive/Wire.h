@@ -44,6 +44,9 @@ struct Tampering {
     std::optional<Json::Value> reply{};  ///< Sent back in place of asking the server.
     std::function<void(Json::Value&)> edit{};  ///< Changes the reply on its way back.
     std::string fate{};                        ///< Noted in the request, for reports.
+    /// Applies only to a request that the server has not carried out. One that it has, sent again after
+    /// its reply was lost, goes to the server, which answers it from the replies that it keeps.
+    bool onlyFirstTime = false;
 };
 
 /// Decides what happens to a request that no tampering was asked for, when it is first about to leave.
@@ -87,6 +90,8 @@ private:
     std::optional<net::CurlTransport> m_http{std::in_place};
     std::vector<Tampering> m_tamperings;
     std::deque<Request> m_requests;
+    /// The latest urls that reached the server, as many as it keeps replies of.
+    std::deque<std::string> m_carriedOut;
 };
 
 }  // namespace drive
