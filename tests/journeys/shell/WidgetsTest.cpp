@@ -104,15 +104,15 @@ TEST_F(WidgetsJourney, AnArmsBoardFillsItAndFoldsWithItsItems) {
     EXPECT_FALSE(menu->getBoard(gui::CHAIN_DOWN)->isVisible());
 }
 
-// The fingertip stays on the edge of the coin as it is drawn, a few points inside the box of its picture,
-// and taps half way into the small coin, never off it.
+// The fingertip rests a little inside the edge of the coin as it is drawn, a few points inside the box of its
+// picture, so that a tap at the tip reaches the coin, and taps half way into the small coin, never off it.
 TEST_F(WidgetsJourney, TheHandTouchesItsTargetFromEachSideAndTapsIntoIt) {
     constexpr float kDrawnEdge = 3;
     auto* target = addImage(m_ground, "all_jinbi.png", at(480, 320));
-    const std::pair<gui::FINGER_DIRECTION, Vec2> tips[] = {{gui::FINGER_LEFT, {457, 320}},
-                                                           {gui::FINGER_BOTTOM, {480, 297}},
-                                                           {gui::FINGER_RIGHT, {503, 320}},
-                                                           {gui::FINGER_TOP, {480, 343}}};
+    const std::pair<gui::FINGER_DIRECTION, Vec2> tips[] = {{gui::FINGER_LEFT, {459, 320}},
+                                                           {gui::FINGER_BOTTOM, {480, 299}},
+                                                           {gui::FINGER_RIGHT, {501, 320}},
+                                                           {gui::FINGER_TOP, {480, 341}}};
     for (const auto& [direction, tip] : tips) {
         auto* finger = add<gui::Finger>(m_ground, {}, direction);
         finger->setFingerPosition(m_ground, target);
