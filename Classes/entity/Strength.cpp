@@ -1,5 +1,7 @@
 #include "Classes/entity/Strength.h"
 
+#include <utility>
+
 #include "Classes/GBEvent.h"
 #include "Classes/entity/Command.h"
 #include "Classes/entity/EquipItem.h"
@@ -29,6 +31,7 @@ int Strength::strengthenableSlot(const Teammate& teammate) {
 }
 
 bool Strength::onStrength(const std::string& pID, const std::string& eID, int type) {
+    if (std::exchange(m_underWay, true)) return false;
     CommandParams params{{"pID", pID}, {"eID", eID}};
     if (type == STRENGTHEN_FAST) params.emplace("type", type);
     sendCommand(this, &Strength::onStrengthInfoCallBack, "upEquip", params);
@@ -36,6 +39,7 @@ bool Strength::onStrength(const std::string& pID, const std::string& eID, int ty
 }
 
 void Strength::onStrengthInfoCallBack(bool ok, const Json::Value& reply) {
+    m_underWay = false;
     // The screen waits with its buttons off until it hears one or the other.
     const auto failed = [] { GBEvent::instance()->fire(GBE_STRENGTHEN_FAILED); };
     if (!ok || refused(reply, "fail", "equip12", kFastVipLevel)) return failed();

@@ -23,9 +23,15 @@ public:
     /// -1.
     static int strengthenableSlot(const Teammate& teammate);
 
-    /// Fires GBE_STRENGTHEN_SUCCESS with the reply, or GBE_STRENGTHEN_FAILED. Returns true.
+    /// Fires GBE_STRENGTHEN_SUCCESS with the reply, or GBE_STRENGTHEN_FAILED. Returns true; false, sending
+    /// nothing, while an earlier strengthening waits for its reply.
     bool onStrength(const std::string& pID, const std::string& eID, int type);
+    bool isUnderWay() const { return m_underWay; }
 
 private:
     void onStrengthInfoCallBack(bool ok, const Json::Value& reply);
+
+    /// A screen opened again before the reply knows the piece as it was: a second request would be judged
+    /// on the level that the first has already raised, and refused.
+    bool m_underWay = false;
 };

@@ -99,4 +99,17 @@ TEST_F(SmithyTest, Strengthening) {
                      });
 }
 
+// Another board's tap before the reply sends nothing: the piece that it shows may be a level behind.
+TEST_F(SmithyTest, OneStrengtheningAtATime) {
+    login(workshop());
+    EXPECT_TRUE(thePlayer().m_strength->onStrength("p1", "e1", STRENGTHEN_FAST));
+    EXPECT_FALSE(thePlayer().m_strength->onStrength("p1", "e1", STRENGTHEN_FAST));
+    EXPECT_EQ(pendingRequests().size(), 1u);
+    failRequest();
+    EXPECT_TRUE(thePlayer().m_strength->onStrength("p1", "e1", STRENGTHEN_ONCE));
+    answer("{'pID': 'p1', 'equip': {'type': 1, 'upLevel': 1}}");
+    EXPECT_TRUE(thePlayer().m_strength->onStrength("p1", "e1", STRENGTHEN_ONCE));
+    EXPECT_EQ(pendingRequests().size(), 1u);
+}
+
 }  // namespace

@@ -213,7 +213,8 @@ const EquipItem* StrengthForm::panelItem() const {
 
 void StrengthForm::stgEquip(int type) {
     const EquipItem* item = panelItem();
-    if (!item) return;
+    // A strengthening sent from a board that has been closed since is still under way.
+    if (!item || thePlayer().m_strength->isUnderWay()) return;
     if (item->queryInt("upLevel") >= thePlayer().level()) {
         gui::showTipID("equip07");
         return;
