@@ -101,6 +101,10 @@ void TipBox::display() {
     scheduleUpdate();
 }
 
+float TipBox::secondsToRise() const {
+    return m_riseLeft / kRiseSpeed;
+}
+
 bool TipBox::moveUp(float distance) {
     setVisible(true);
     m_riseLeft += distance;

@@ -25,6 +25,8 @@ public:
     /// own width and the text its own lines.
     void fitWidth(float width);
 
+    /// How long the rise that it has still to make takes.
+    float secondsToRise() const;
     /// Makes room for a newer tip by rising `distance`. False when it has been pushed once before and so
     /// has to go.
     bool moveUp(float distance);

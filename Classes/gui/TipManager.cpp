@@ -1,5 +1,7 @@
 #include "Classes/gui/TipManager.h"
 
+#include <algorithm>
+
 #include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/Screen.h"
@@ -69,12 +71,18 @@ bool TipManager::mustWait() const {
 
 void TipManager::placeTip(TipBox* tip) {
     tip->fitWidth(m_tipWidth);
+    float delay = kTipDelay * m_shownTips.size();
     for (TipBox* older : std::vector(m_shownTips)) {
         const float clear = (older->bandHeight() + tip->bandHeight()) / 2 + kTipGap;
-        if (!older->moveUp(clear)) popTip(older);
+        if (!older->moveUp(clear)) {
+            popTip(older);
+        } else {
+            // A tip of several lines, as one narrowed to a column, has further to rise.
+            delay = std::max(delay, older->secondsToRise());
+        }
     }
     m_tipLine->addChild(tip);
-    tip->show(kTipDelay * m_shownTips.size(), {this, &TipManager::popTip});
+    tip->show(delay, {this, &TipManager::popTip});
     m_shownTips.emplace_back(tip);
 }
 
