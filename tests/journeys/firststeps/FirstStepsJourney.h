@@ -282,6 +282,18 @@ protected:
         return any(x, y, -1, 0) && any(x, y, 1, 0) && any(x, y, 0, -1) && any(x, y, 0, 1);
     }
 
+    /// The sprite that `node` is when it shows a named picture whole, at the picture's own size; otherwise
+    /// null, as for a panel of pieces or a stretched bar, whose box is what it shows.
+    static const engine::Sprite* wholePictureOf(const engine::Node& node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        const engine::SpriteFrame* frame = sprite ? sprite->getDisplayFrame() : nullptr;
+        const Size size = node.getContentSize();
+        const bool whole = frame && !frame->getName().empty() &&
+                           std::abs(size.width - frame->getOriginalSize().width) < 1 &&
+                           std::abs(size.height - frame->getOriginalSize().height) < 1;
+        return whole ? sprite : nullptr;
+    }
+
     /// How far a point of the window lies from the nearest opaque pixel that `target` or a picture on it
     /// shows, up to `most`; nothing when neither shows a picture whole, as a panel of pieces or an invisible
     /// area, whose box is what it shows.
@@ -290,13 +302,9 @@ protected:
         std::optional<float> nearest;
         const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
             if (!node.isVisible()) return;
-            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-            const engine::SpriteFrame* frame = sprite ? sprite->getDisplayFrame() : nullptr;
-            const Size size = node.getContentSize();
-            if (frame && !frame->getName().empty() &&
-                std::abs(size.width - frame->getOriginalSize().width) < 1 &&
-                std::abs(size.height - frame->getOriginalSize().height) < 1) {
-                const HandPixels& pixels = pixelsOf(frame);
+            if (const engine::Sprite* sprite = wholePictureOf(node)) {
+                const Size size = node.getContentSize();
+                const HandPixels& pixels = pixelsOf(sprite->getDisplayFrame());
                 Vec2 local = node.convertToNodeSpace(point);
                 if (sprite->isFlipX()) local.x = size.width - local.x;
                 if (sprite->isFlipY()) local.y = size.height - local.y;
@@ -776,12 +784,7 @@ protected:
         std::optional<Rect> drawn;
         const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
             if (!node.isVisible()) return;
-            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-            const engine::SpriteFrame* frame = sprite ? sprite->getDisplayFrame() : nullptr;
-            const Size size = node.getContentSize();
-            if (frame && !frame->getName().empty() &&
-                std::abs(size.width - frame->getOriginalSize().width) < 1 &&
-                std::abs(size.height - frame->getOriginalSize().height) < 1) {
+            if (wholePictureOf(node)) {
                 const Rect box = opaqueBoxOf(node);
                 drawn = drawn
                             ? Rect{std::min(drawn->minX(), box.minX()), std::min(drawn->minY(), box.minY()),

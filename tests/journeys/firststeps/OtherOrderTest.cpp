@@ -72,6 +72,20 @@ protected:
         settle();
     }
 
+    /// From the harbour by Explore and the world map's arrow, wins the first mission without the lesson's
+    /// hand.
+    void winWashedAshoreAlone() {
+        tap(picture("main_guanqia.png"));
+        form<WorldForm>();
+        settle();
+        tap(ofClass<CheckPoint>().showing(picture("quest_zhizhen.png")));
+        form<MissionForm>();
+        settle();
+        tap(ofClass<MissionItem>().showing(text("Washed Ashore")));
+        fightThrough();
+        ASSERT_TRUE(tasks().getIsTaskCompelte("quest_yd_03"));
+    }
+
     int sentCount(const std::string& command) { return static_cast<int>(requests(command).size()); }
 
     /// Back on a screen of the harbour, whatever it shows there, once the battle has gone.
@@ -96,15 +110,7 @@ TEST_F(OtherOrderJourney, AMissionWonBeforeItsHandCameGoesOnToTheReward) {
     // Near the light's end, so that it ends while the map fades in.
     wait(1.5);
     ASSERT_EQ(tutorial::step(), 50);
-    tap(picture("main_guanqia.png"));
-    form<WorldForm>();
-    settle();
-    tap(ofClass<CheckPoint>().showing(picture("quest_zhizhen.png")));
-    form<MissionForm>();
-    settle();
-    tap(ofClass<MissionItem>().showing(text("Washed Ashore")));
-    fightThrough();
-    ASSERT_TRUE(tasks().getIsTaskCompelte("quest_yd_03"));
+    ASSERT_NO_FATAL_FAILURE(winWashedAshoreAlone());
     shot("won-alone");
     wait(2);
     tap(picture("all_guanbianniu.png").within(ofClass<MissionForm>()));
@@ -117,7 +123,7 @@ TEST_F(OtherOrderJourney, AMissionWonBeforeItsHandCameGoesOnToTheReward) {
     EXPECT_TRUE(holds("quest_yd_04"));
 }
 
-// The second way as a player took it: with Washed Ashore won and its task not yet claimed, the player
+// A player's own way: with Washed Ashore won and its task not yet claimed, the player
 // wins Crab Hollow too, which the lessons mean to be lost only once its own task is held, and claims both
 // tasks from the world map's list. Neither the strengthening that the defeat would bring nor the rematch is
 // left to teach: the guide goes on to the pub's hero, instead of holding the player on Explore.
@@ -127,15 +133,7 @@ TEST_F(OtherOrderJourney, CrabHollowWonBeforeTheFirstRewardAndBothClaimedOnTheMa
     for (int line = 0; line < 10 && sees(ofClass<DialogForm>()); ++line) tap(engine::Vec2{480, 320});
     expectGone(ofClass<DialogForm>());
     // The player goes to the missions while Explore lights up, and wins the lesson's one there alone.
-    tap(picture("main_guanqia.png"));
-    form<WorldForm>();
-    settle();
-    tap(ofClass<CheckPoint>().showing(picture("quest_zhizhen.png")));
-    form<MissionForm>();
-    settle();
-    tap(ofClass<MissionItem>().showing(text("Washed Ashore")));
-    fightThrough();
-    ASSERT_TRUE(tasks().getIsTaskCompelte("quest_yd_03"));
+    ASSERT_NO_FATAL_FAILURE(winWashedAshoreAlone());
     wait(2);
     tap(ofClass<MissionItem>().showing(text("Crab Hollow")));
     fightThrough();
@@ -216,7 +214,7 @@ TEST_F(OtherOrderJourney, TheStrengtheningLessonStrengthensAPieceThatCanGoHigher
     shot("strengthened-the-coat");
 }
 
-// The third way as a player took it: while the forge lights up for the strengthening lesson, the
+// A player's way round the forge: while the forge lights up for the strengthening lesson, the
 // player dismisses the fencer whom the bag's lesson dressed, and his cutlass goes back into the bag. The
 // gunner who stays wears nothing and cannot take a fencer's weapon: neither the forge nor the bag's lesson
 // has anything left to do, and the guide goes on to the second mission, with the saved step beyond the
