@@ -17,6 +17,7 @@
 #include "Classes/gui/scene/task/TaskDetailsItem.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
+#include "Classes/gui/scene/teammate/TeammateInfoForm.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
@@ -704,6 +705,27 @@ TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
     ASSERT_NE(bagFinger(), nullptr) << "the bag's finger is gone for good";
     EXPECT_FALSE(bagFinger()->isVisible());
     shot("374-skill-hand-alone");
+}
+
+// The bag's finger shows as the harbour does after the elite missions open. Once the harbour has been shown
+// again without it, the bag that the player opens is their own: no bubble holds it to its way out.
+TEST_F(FirstStepsJourney, TheBagOpenedWithoutItsFingerIsThePlayersOwn) {
+    takeUpAt({.savedStep = 433, .held = {"quest_lv_16"}, .level = 15});
+    wait(1);
+    thePlayer().m_newFuncLevel = "15";
+    form<HomeForm>().onActive(nullptr);
+    confirm();
+    wait(1);
+    expect<gui::Finger>();
+    form<HomeForm>().onActive(nullptr);
+    wait(1);
+    ASSERT_FALSE(sees(ofClass<gui::Finger>()));
+    shot("bag-finger-gone");
+    tap(picture("main_cangku.png"));
+    form<TeammateInfoForm>();
+    settle();
+    shot("bag-of-its-own");
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "a bubble holds the bag to its way out";
 }
 
 TEST_F(FirstStepsJourney, TheFormationsHandStaysAloneWhenLevelFifteenBringsTheBagsFinger) {

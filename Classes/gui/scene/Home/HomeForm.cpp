@@ -28,6 +28,7 @@ constexpr std::string_view kEliteFunction = "15";
 // Values of `Player::m_equipGuideStep`.
 constexpr const char* kGuideDue = "1";
 constexpr const char* kGuideShown = "2";
+constexpr const char* kGuideDone = "3";
 
 bool formationNeedsStrength() {
     const Player& player = thePlayer();
@@ -164,6 +165,15 @@ void HomeForm::refreshWarehouseGuide() {
     // the tutorial may just have brought another button into sight.
     if (!isBagInSight()) m_riskScrollView->moveToItem(m_riskScrollView->itemNum() - kButtonsInView);
     finger->setFingerPosition(this, m_wareBtn);
+}
+
+// The finger shows on the harbour's first showing after the level that brings it. A bag opened while it is
+// not in sight, gone with that showing or waiting for another hand, was not opened by it: the bag is the
+// player's own, and no bubble there holds it to its way out.
+void HomeForm::forgetUnseenBagFinger() {
+    if (thePlayer().m_equipGuideStep != kGuideShown) return;
+    const Node* finger = getChildByTag(kFingerTag);
+    if (!finger || !finger->isVisible()) thePlayer().m_equipGuideStep = kGuideDone;
 }
 
 bool HomeForm::isBagInSight() const {

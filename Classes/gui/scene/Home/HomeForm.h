@@ -80,6 +80,7 @@ private:
     void refreshHints();
     void refreshWarehouseGuide();
     void keepWarehouseFingerOnButton();
+    void forgetUnseenBagFinger();
     void keepBagFingerAside();
     bool isBagInSight() const;
     /// False when the tutorial makes the announcement itself.

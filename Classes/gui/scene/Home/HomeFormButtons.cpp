@@ -155,6 +155,7 @@ void HomeForm::onTaskListBtnClicked() {
 
 void HomeForm::onWareBtnClicked() {
     endGuideAt({100});
+    forgetUnseenBagFinger();
     ui().showWarehouseForm(true, "");
 }
 
