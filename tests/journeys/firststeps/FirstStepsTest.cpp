@@ -728,6 +728,23 @@ TEST_F(FirstStepsJourney, TheBagOpenedWithoutItsFingerIsThePlayersOwn) {
     EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "a bubble holds the bag to its way out";
 }
 
+// Among friends the harbour's own buttons take no touch: the cannon's lesson waits until the player is back
+// at the adventure bar, rather than lifting a button that does nothing over the friends' bar and its way
+// back.
+TEST_F(FirstStepsJourney, AHarbourLessonWaitsWhileTheFriendsBarStands) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_10"}});
+    followUntil([] { return sees(picture("main_chuanwu.png").within(ofClass<NewbieForm>())); }, "the lesson");
+    thePlayer().setOpenInteractModel(true);
+    form<HomeForm>().onActive(nullptr);
+    settle();
+    shot("lesson-among-friends");
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "the lesson's overlay holds the friends' bar";
+    thePlayer().setOpenInteractModel(false);
+    form<HomeForm>().onActive(nullptr);
+    followUntil([] { return sees(picture("main_chuanwu.png").within(ofClass<NewbieForm>())); },
+                "the lesson back at the bar");
+}
+
 TEST_F(FirstStepsJourney, TheFormationsHandStaysAloneWhenLevelFifteenBringsTheBagsFinger) {
     takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}, .level = 15});
     wait(1);

@@ -190,9 +190,19 @@ void HomeForm::runTutorial() {
     };
     for (const auto& [task, guide] : kGuideTasks) {
         if (!tasks().getTask(task)) continue;
-        if (!isOutOfReach(task)) return (this->*guide)();
-        // As a lesson's own start would, so that the screens see the step that the server keeps.
-        raiseStepTo(tasks().getClientSetNewbieStep());
+        if (isOutOfReach(task)) {
+            // As a lesson's own start would, so that the screens see the step that the server keeps.
+            raiseStepTo(tasks().getClientSetNewbieStep());
+            continue;
+        }
+        // Among friends the harbour's own buttons take no touch, and an overlay on them would hide the way
+        // back to the adventure bar: only the friends' lesson is taught there. The others wait for the bar,
+        // where they take up again from the step that the server keeps, as after a login.
+        if (amongFriends() && guide != &HomeForm::onNewbieTask18) {
+            if (m_guideForm.isOpen()) tutorial::setStep(tasks().getClientSetNewbieStep());
+            return m_guideForm.close();
+        }
+        return (this->*guide)();
     }
 }
 
