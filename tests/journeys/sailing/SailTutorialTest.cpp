@@ -282,6 +282,17 @@ TEST_F(SailTutorialJourney, APaybackIsLostAtSeaAndFoughtOnDeck) {
     expectHomeWithoutSettlement();
 }
 
+// A voyage left under way in the second sea is not what the payback's Set sail takes up: the chart opens on
+// Gull Bay, whose lesson voyage takes its place, instead of a chart of the other sea under the lesson's
+// course.
+TEST_F(SailTutorialJourney, APaybackSetsSailInGullBayWhateverVoyageWasLeftInAnotherSea) {
+    editRole(As::Beginner, [](server::Command& command) { server::Voyage(command).enter("haiyu02"); });
+    takeUp("quest_yd_11", 0, 227, /*armed=*/false, {"haiyu01", "haiyu02"});
+    ASSERT_EQ(voyage().m_oceanID, "haiyu02");
+    setSailFrom("Gull Bay", "haiyu01");
+    expectRouteLesson({"401", "402", "303"}, "payback-route-after-another-sea");
+}
+
 TEST_F(SailTutorialJourney, AnArmedShipSinksTheRaidersAndCrossesTheBay) {
     takeUp("quest_yd_11", 0, 252, /*armed=*/true);
     setSailFrom("Gull Bay", "haiyu01");

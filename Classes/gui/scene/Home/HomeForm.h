@@ -230,6 +230,7 @@ private:
     void onLastGuideTask();
     void tell(const std::string& dialogId, int section = 0);
     void pointAt(gui::Widget* target, POINT_DIRECTION side, int nextStep);
+    void pointAtSetSailForGullBay(int nextStep);
     void fly(const char* picture, const gui::Widget* target, NewbieAnimateForm1::eAnimateType type);
     /// A hand that bounces beside a target while the step stays the one under way.
     void bounceHand(gui::Widget* parent, const gui::Widget* target, POINT_DIRECTION side);

@@ -215,8 +215,17 @@ void HomeForm::onNewbieTask1() {
             runLightingAction(m_dock.btn, at(67, 81).z(-1), m_dock.plateImg, "lighting");
             return saveStep(2);
         case 2: return pointAt(m_dock.btn, POINT_LEFT, 3);
-        case 6: return pointAt(m_outSeaBtn, POINT_LEFT, 7);
+        case 6: return pointAtSetSailForGullBay(7);
     }
+}
+
+// A lesson's voyage sails in Gull Bay. A voyage left under way in another sea is not what Set sail takes up
+// then: the chart opens on the lesson's area, whose voyage takes that one's place, as the second sea's lesson
+// has its own chart.
+void HomeForm::pointAtSetSailForGullBay(int nextStep) {
+    constexpr char kGullBay[] = "haiyu01";
+    if (Sail& sail = *thePlayer().m_sail; sail.m_oceanID != kGullBay) sail.m_oceanID.clear();
+    pointAt(m_outSeaBtn, POINT_LEFT, nextStep);
 }
 
 // The first recruit.
@@ -363,8 +372,8 @@ void HomeForm::onNewbieTask10() {
     resumeFrom(isClientFlagSet("guidTask12") ? 252 : 224);
     switch (stepOf("quest_yd_11", 268)) {
         case 224: tell("quest_yd_11"); return saveStep(227);
-        case 227: return pointAt(m_outSeaBtn, POINT_LEFT, 228);
-        case 252: return pointAt(m_outSeaBtn, POINT_LEFT, 253);
+        case 227: return pointAtSetSailForGullBay(228);
+        case 252: return pointAtSetSailForGullBay(253);
     }
 }
 
