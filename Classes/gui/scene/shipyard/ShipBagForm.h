@@ -14,6 +14,7 @@ class FontText;
 class GBEventArg;
 class PanelItem;
 class Ship;
+class ShipEquip;
 class ShipEquipPanel;
 class ShipCabinPanel;
 class EquipBar;
@@ -91,6 +92,7 @@ private:
     void onQuickEquipSucc(const GBEventArg& arg);
     void onQuickChangeSucc(const GBEventArg& arg);
     void sellShipEquipCB(const GBEventArg& arg);
+    static ShipEquip* pieceWithCopiesToUpgrade(const Ship& ship);
     void onShowEquipUpgradeForm(BaseObject* sender, const vek::EventArg& arg);
     void onShowUpgradeByEquip(BaseObject* sender, const vek::EventArg& arg);
     /// The ship that a reply names, rebuilt from it, and its page redrawn.

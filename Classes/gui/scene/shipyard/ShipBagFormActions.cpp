@@ -1,6 +1,8 @@
 // What the ship bag changes on the ship: positions opened for gold, equipment mounted and taken off, sailors
 // seated and taken out, the quick buttons, sales, and the way to the upgrade.
 #include "Classes/entity/Dock/Dock.h"
+#include "Classes/entity/Dock/Ship.h"
+#include "Classes/entity/Dock/ShipEquip.h"
 #include "Classes/entity/Kitbag.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/entity/VIPInfo.h"
@@ -270,10 +272,26 @@ void ShipBagForm::onShowEquipUpgradeForm(BaseObject*, const vek::EventArg& arg) 
     Ship* ship = panel ? panel->ship() : nullptr;
     if (!ship) return;
     if (ship->m_equips.empty()) return gui::showTipID("ship46");
-    if (thePlayer().getIsNewbie() && tutorial::isAt(kStepUpgradePointed)) m_guide.close();
-    if (!ui().showEquipUpgradeForm(ship, nullptr)) return;
+    ShipEquip* lessons = nullptr;
+    if (thePlayer().getIsNewbie() && tutorial::isAt(kStepUpgradePointed)) {
+        m_guide.close();
+        lessons = pieceWithCopiesToUpgrade(*ship);
+    }
+    if (!ui().showEquipUpgradeForm(ship, lessons)) return;
     arg.handled = true;
     dispose();
+}
+
+// The upgrade lesson works on the piece whose copy it gave, the cannon, also where the ship carries pieces of
+// other kinds that the upgrade board would show first, as hull planks put on by a quick fitting, which the
+// lesson cannot pay for and so sends the player round the shipyard for good.
+ShipEquip* ShipBagForm::pieceWithCopiesToUpgrade(const Ship& ship) {
+    for (const auto& piece : ship.m_equips) {
+        const int needed = piece->queryInt("upNeed");
+        if (needed > 0 && thePlayer().m_kitbag->getShipEquipNumofLevel0(piece->queryStr("resID")) >= needed)
+            return piece.get();
+    }
+    return nullptr;
 }
 
 void ShipBagForm::onShowUpgradeByEquip(BaseObject*, const vek::EventArg& arg) {
