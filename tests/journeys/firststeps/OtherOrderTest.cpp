@@ -379,6 +379,21 @@ TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCopyWasSoldShowsTheWayOut) {
     EXPECT_TRUE(requests("upShipEquip").empty());
 }
 
+// Hull planks of a quick fitting come first on the upgrade board, and the lesson has no copy to pay for them:
+// the board opens on the cannon whose copy the lesson gave, and the lesson upgrades it instead of showing the
+// way out and coming round to the shipyard again.
+TEST_F(OtherOrderJourney, AnUpgradeLessonUpgradesItsCannonBesideHullPlanks) {
+    constexpr int kHullMount = 10;
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, [](server::Command& command) {
+        server::Ship ship = *server::Fleet(command).inUse();
+        ship.mount(kHullMount, server::Item::create(command, "shipeq_armor_01"));
+    });
+    followUntil([this] { return !requests("upShipEquip").empty(); }, "the cannon's upgrade");
+    EXPECT_EQ(requests("upShipEquip").front().params.at("shipEquipPos"),
+              std::to_string(server::kLessonGunMount));
+    shot("upgrade-beside-planks");
+}
+
 // The lesson's cannon taken off the ship leaves the upgrade nothing to work on: the ship bag's way out leads
 // on to the sailors' part, whose two fittings finish the task, and from there to the payback voyage, instead
 // of to a harbour that has lost the lesson.

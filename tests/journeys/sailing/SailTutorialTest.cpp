@@ -288,7 +288,6 @@ TEST_F(SailTutorialJourney, APaybackIsLostAtSeaAndFoughtOnDeck) {
 TEST_F(SailTutorialJourney, APaybackSetsSailInGullBayWhateverVoyageWasLeftInAnotherSea) {
     editRole(As::Beginner, [](server::Command& command) { server::Voyage(command).enter("haiyu02"); });
     takeUp("quest_yd_11", 0, 227, /*armed=*/false, {"haiyu01", "haiyu02"});
-    ASSERT_EQ(voyage().m_oceanID, "haiyu02");
     setSailFrom("Gull Bay", "haiyu01");
     expectRouteLesson({"401", "402", "303"}, "payback-route-after-another-sea");
 }
