@@ -86,6 +86,23 @@ protected:
         ASSERT_TRUE(tasks().getIsTaskCompelte("quest_yd_03"));
     }
 
+    /// Plays the upgrade lesson on a ship that carries hull planks, and `atTheLessonsMount` where the
+    /// lesson's cannon stood, which is then at `lessonsCannonAt`.
+    void expectTheCannonUpgradedBesideOthers(const char* atTheLessonsMount, int lessonsCannonAt) {
+        constexpr int kHullMount = 10;
+        takeUpAt({.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, [&](server::Command& command) {
+            server::Ship ship = *server::Fleet(command).inUse();
+            ship.mount(kHullMount, server::Item::create(command, "shipeq_armor_01"));
+            if (!atTheLessonsMount) return;
+            server::Ledger::lasting(command)["openCabins"].append(lessonsCannonAt);
+            ship.mount(lessonsCannonAt, *ship.unmount(server::kLessonGunMount));
+            ship.mount(server::kLessonGunMount, server::Item::create(command, atTheLessonsMount));
+        });
+        followUntil([this] { return !requests("upShipEquip").empty(); }, "the cannon's upgrade");
+        EXPECT_EQ(requests("upShipEquip").front().params.at("shipEquipPos"), std::to_string(lessonsCannonAt));
+        shot("upgrade-beside-others-" + std::to_string(lessonsCannonAt));
+    }
+
     int sentCount(const std::string& command) { return static_cast<int>(requests(command).size()); }
 
     /// Back on a screen of the harbour, whatever it shows there, once the battle has gone.
@@ -379,19 +396,17 @@ TEST_F(OtherOrderJourney, AnUpgradeLessonWhoseCopyWasSoldShowsTheWayOut) {
     EXPECT_TRUE(requests("upShipEquip").empty());
 }
 
-// Hull planks of a quick fitting come first on the upgrade board, and the lesson has no copy to pay for them:
-// the board opens on the cannon whose copy the lesson gave, and the lesson upgrades it instead of showing the
-// way out and coming round to the shipyard again.
+// Hull planks of a quick fitting come first on the upgrade board, and another gun may stand at the lesson's
+// mount with the lesson's cannon fitted at the next: the lesson has no copy to pay for either. The board
+// opens on the cannon whose copy the lesson gave, and the lesson upgrades it instead of showing the way out
+// and coming round to the shipyard again.
 TEST_F(OtherOrderJourney, AnUpgradeLessonUpgradesItsCannonBesideHullPlanks) {
-    constexpr int kHullMount = 10;
-    takeUpAt({.savedStep = 0, .held = {"quest_yd_11", "quest_yd_12"}}, [](server::Command& command) {
-        server::Ship ship = *server::Fleet(command).inUse();
-        ship.mount(kHullMount, server::Item::create(command, "shipeq_armor_01"));
-    });
-    followUntil([this] { return !requests("upShipEquip").empty(); }, "the cannon's upgrade");
-    EXPECT_EQ(requests("upShipEquip").front().params.at("shipEquipPos"),
-              std::to_string(server::kLessonGunMount));
-    shot("upgrade-beside-planks");
+    expectTheCannonUpgradedBesideOthers(nullptr, server::kLessonGunMount);
+}
+
+TEST_F(OtherOrderJourney, AnUpgradeLessonUpgradesItsCannonFittedAtAnotherMount) {
+    constexpr int kNextGunMount = 8;
+    expectTheCannonUpgradedBesideOthers("shipeq_cannon_01", kNextGunMount);
 }
 
 // The lesson's cannon taken off the ship leaves the upgrade nothing to work on: the ship bag's way out leads

@@ -150,6 +150,10 @@ void EquipUpgradeForm::onCreate() {
     }
     if (!first) first = firstWhere([this](int kind) { return m_ship->getSpecifedEquipNum(kind) != 0; });
     if (first) onEquipTypeItemClick(first, {});
+    // The preset piece itself, not the first of its kind: two guns of a ship are told apart by their upgrade.
+    for (EquipUpgradeItem* cell : m_equipItems) {
+        if (m_presetEquip && cell->equip() == m_presetEquip.get()) onEquipItemClick(cell, {});
+    }
 }
 
 void EquipUpgradeForm::onEquipTypeItemClick(BaseObject* sender, const vek::EventArg& arg) {
