@@ -32,37 +32,6 @@
 namespace server {
 namespace {
 
-using Type = Json::ValueType;
-
-/// The members that hold a kind of value; absent or null stands for empty.
-constexpr std::pair<const char*, Type> kSections[] = {
-    {"crew", Json::objectValue},
-    {"ships", Json::objectValue},
-    {"shipInUse", Json::stringValue},
-    {"formation", Json::arrayValue},
-    {"itemBag", Json::objectValue},
-    {"shipBag", Json::objectValue},
-    {"wallet", Json::objectValue},
-    {"lasting", Json::objectValue},
-    {"today", Json::objectValue},
-    {"tasks", Json::objectValue},
-    {"finishedTasks", Json::objectValue},
-    {"friends", Json::objectValue},
-    {"invitationsSent", Json::objectValue},
-    {"invitationsReceived", Json::objectValue},
-    {"privateLines", Json::objectValue},
-    {"fightReports", Json::arrayValue},
-    {"pub", Json::objectValue},
-    {"shipShop", Json::objectValue},
-    {"soldItems", Json::arrayValue},
-    {"looks", Json::objectValue},
-    {"recovery", Json::objectValue},
-    {"voyage", Json::objectValue},
-    {"activities", Json::objectValue},
-    {"bounties", Json::objectValue},
-    {"vipTrial", Json::objectValue},
-};
-
 constexpr int kLeastChange = std::numeric_limits<int>::min();
 
 /// The only other numbers below zero that a role keeps: the kinds of the day's cards, dealt and turned, which
@@ -92,9 +61,36 @@ void checkNumbers(const Json::Value& value, const std::string& member, int least
 /// What a value holds, where a rule reads it as that or the login reply sends it as it stands.
 enum class Kind { Number, Text, Flag, List, Record };
 
-/// The kinds of members below the sections, by their paths: "*" stands for every member or element. A null
-/// or absent member reads as none, 0 or "" and fits any kind.
+/// The kinds of the record's members, its sections and what lies in them, by their paths: "*" stands for
+/// every member or element. A null or absent member reads as none, 0 or "" and fits any kind.
 constexpr std::pair<const char*, Kind> kKinds[] = {
+    // The sections of the record.
+    {"crew", Kind::Record},
+    {"ships", Kind::Record},
+    {"shipInUse", Kind::Text},
+    {"formation", Kind::List},
+    {"itemBag", Kind::Record},
+    {"shipBag", Kind::Record},
+    {"wallet", Kind::Record},
+    {"lasting", Kind::Record},
+    {"today", Kind::Record},
+    {"tasks", Kind::Record},
+    {"finishedTasks", Kind::Record},
+    {"friends", Kind::Record},
+    {"invitationsSent", Kind::Record},
+    {"invitationsReceived", Kind::Record},
+    {"privateLines", Kind::Record},
+    {"fightReports", Kind::List},
+    {"pub", Kind::Record},
+    {"shipShop", Kind::Record},
+    {"soldItems", Kind::List},
+    {"looks", Kind::Record},
+    {"recovery", Kind::Record},
+    {"voyage", Kind::Record},
+    {"activities", Kind::Record},
+    {"bounties", Kind::Record},
+    {"vipTrial", Kind::Record},
+    // What lies below them and beside them.
     {"idsMade", Kind::Number},
     {"exp", Kind::Number},
     {"day", Kind::Number},
@@ -240,12 +236,8 @@ void checkKinds(const Json::Value& state) {
     for (const auto& [path, kind] : kKinds) checkKind(state, path, kind, path);
 }
 
-void checkSections(const Json::Value& state) {
-    for (const auto& [key, type] : kSections) {
-        const Json::Value& section = state[key];
-        expect(section.isNull() || section.type() == type,
-               "\"" + std::string(key) + "\" is of the wrong type");
-    }
+/// Every number of the record is within range: see checkNumbers.
+void checkAllNumbers(const Json::Value& state) {
     for (const std::string& key : state.getMemberNames()) {
         // The offer of a wash holds what it adds to a teammate's values, or takes, and a voyage what its
         // events add to the ship, or take.
@@ -566,8 +558,8 @@ void checkRoleRecord(Command& command) {
     const Json::Value& state = command.state();
     expect(!command.role().name().empty(), "the role has no name");
     expect(state["imgID"].asInt() >= 1 && state["imgID"].asInt() <= kRolePictures, "the picture is none");
-    checkSections(state);
     checkKinds(state);
+    checkAllNumbers(state);
     checkTexts(state);
     checkBelongings(command);
     checkIdsMade(command);
