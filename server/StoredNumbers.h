@@ -18,9 +18,12 @@ namespace server {
 /// two stays within an int.
 inline constexpr int kLargestCount = 999'999'999;
 
-/// The latest time, in seconds since the epoch, that a record holds: its times are ints like its other
-/// numbers.
-inline constexpr std::int64_t kLatestTime = std::numeric_limits<int>::max();
+/// The latest time, in seconds since the epoch, that a record holds: that of the latest clock that the
+/// server reads, in milliseconds of 64 bits. A time is a whole number of 64 bits, unlike the record's other
+/// numbers, and the difference of two stays within them.
+inline constexpr std::int64_t kLatestTime = std::numeric_limits<std::int64_t>::max() / 1000;
+/// The earliest: a record dates what it was given before a clock near the epoch back from it.
+inline constexpr std::int64_t kEarliestTime = -kLatestTime;
 
 /// The highest level of a curve whose rows are the levels from 1, such as adv_upgrade_exp for the player and
 /// the teammates, and ship_level_up for ships.

@@ -47,19 +47,9 @@ bool isRoleId(const std::string& text) {
            std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// Every count, level, time and id number of a member is a whole number that an int holds, and none is below
-/// `least`.
-void checkNumbers(const Json::Value& value, const std::string& member, int least = 0) {
-    if (value.isNumeric() && !value.isBool()) {
-        expect(value.isInt() && value.asInt() >= least, "a number of \"" + member + "\" is out of range");
-        return;
-    }
-    if (!value.isObject() && !value.isArray()) return;
-    for (const Json::Value& each : value) checkNumbers(each, member, least);
-}
-
-/// What a value holds, where a rule reads it as that or the login reply sends it as it stands.
-enum class Kind { Number, Text, Flag, List, Record };
+/// What a value holds, where a rule reads it as that or the login reply sends it as it stands. A time is a
+/// number of seconds since the epoch, which the rules take in 64 bits.
+enum class Kind { Number, Time, Text, Flag, List, Record };
 
 /// The kinds of the record's members, its sections and what lies in them, by their paths: "*" stands for
 /// every member or element. A null or absent member reads as none, 0 or "" and fits any kind.
@@ -98,9 +88,11 @@ constexpr std::pair<const char*, Kind> kKinds[] = {
     {"arenaRewardDay", Kind::Number},
     {"firstRechargeGold", Kind::Number},
     {"worldLinesRead", Kind::Number},
-    {"lastWorldLine", Kind::Number},
+    {"lastWorldLine", Kind::Time},
     {"crew.*", Kind::Record},
+    {"crew.*.trainingEnds", Kind::Time},
     {"ships.*", Kind::Record},
+    {"ships.*.trainingEnds", Kind::Time},
     {"washOffer", Kind::Record},
     {"washOffer.pID", Kind::Text},
     {"washOffer.hpAdd", Kind::Number},
@@ -112,14 +104,14 @@ constexpr std::pair<const char*, Kind> kKinds[] = {
     {"waitingEvents.*.eType", Kind::Number},
     {"privateLines.*", Kind::List},
     {"privateLines.*.*", Kind::Record},
-    {"privateLines.*.*.data", Kind::Number},
+    {"privateLines.*.*.data", Kind::Time},
     {"fightReports.*", Kind::Record},
-    {"fightReports.*.at", Kind::Number},
-    {"looks.*", Kind::Number},
-    {"recovery.*", Kind::Number},
+    {"fightReports.*.at", Kind::Time},
+    {"looks.*", Kind::Time},
+    {"recovery.*", Kind::Time},
     {"tasks.*", Kind::Number},
     {"vipTrial.ownLevel", Kind::Number},
-    {"vipTrial.ends", Kind::Number},
+    {"vipTrial.ends", Kind::Time},
     {"soldItems.*", Kind::Record},
     {"activities.*", Kind::Record},
     {"activities.*.*", Kind::Number},
@@ -127,7 +119,7 @@ constexpr std::pair<const char*, Kind> kKinds[] = {
     {"bounties.offers.*", Kind::Text},
     {"bounties.done", Kind::List},
     {"bounties.done.*", Kind::Text},
-    {"bounties.ends", Kind::Number},
+    {"bounties.ends", Kind::Time},
     {"pub.offers", Kind::List},
     {"pub.offers.*", Kind::Record},
     {"pub.offers.*.adventurer", Kind::Record},
@@ -139,7 +131,7 @@ constexpr std::pair<const char*, Kind> kKinds[] = {
     {"shipShop.offers.*.resID", Kind::Text},
     {"shipShop.offers.*.shopItemID", Kind::Text},
     {"shipShop.offers.*.sold", Kind::Flag},
-    {"shipShop.refreshAt", Kind::Number},
+    {"shipShop.refreshAt", Kind::Time},
     {"shipShop.volume", Kind::Number},
     {"shipShop.serial", Kind::Number},
     {"voyage.nowPoint", Kind::Text},
@@ -188,7 +180,7 @@ constexpr std::pair<const char*, Kind> kKinds[] = {
     {"lasting.giftList.*.giftID", Kind::Text},
     {"lasting.giftList.*.rid", Kind::Text},
     {"lasting.giftList.*.name", Kind::Text},
-    {"lasting.giftList.*.sentAt", Kind::Number},
+    {"lasting.giftList.*.sentAt", Kind::Time},
     {"lasting.giftList.*.overTime", Kind::Number},
     {"lasting.worldLst.*", Kind::Record},
     {"lasting.worldLst.*.name", Kind::Text},
@@ -204,6 +196,9 @@ constexpr std::pair<const char*, Kind> kKinds[] = {
 bool isOfKind(const Json::Value& value, Kind kind) {
     switch (kind) {
         case Kind::Number: return value.isNumeric() && !value.isBool();
+        case Kind::Time:
+            return value.isIntegral() && value.isInt64() && value.asInt64() >= kEarliestTime &&
+                   value.asInt64() <= kLatestTime;
         case Kind::Text: return value.isString();
         case Kind::Flag: return value.isBool();
         case Kind::List: return value.isArray();
@@ -236,17 +231,60 @@ void checkKinds(const Json::Value& state) {
     for (const auto& [path, kind] : kKinds) checkKind(state, path, kind, path);
 }
 
+/// Whether `steps`, the names of the members from the record to a value and "*" for an element of a list,
+/// lead to one that the table of kinds takes for a time.
+bool isTime(const std::vector<std::string_view>& steps) {
+    for (const auto& [path, kind] : kKinds) {
+        if (kind != Kind::Time) continue;
+        std::string_view rest = path;
+        bool matches = true;
+        for (const std::string_view step : steps) {
+            const std::string_view wanted = rest.substr(0, rest.find('.'));
+            if (rest.empty() || (wanted != "*" && wanted != step)) {
+                matches = false;
+                break;
+            }
+            rest.remove_prefix(std::min(rest.size(), wanted.size() + 1));
+        }
+        if (matches && rest.empty()) return true;
+    }
+    return false;
+}
+
+/// Every count, level and id number of a member is a whole number that an int holds, and none is below
+/// `least`; its times are judged by their kind. `steps` lead to `value`.
+void checkNumbers(const Json::Value& value, std::vector<std::string_view>& steps, const std::string& member,
+                  int least) {
+    if (value.isNumeric() && !value.isBool()) {
+        expect(isTime(steps) || (value.isInt() && value.asInt() >= least),
+               "a number of \"" + member + "\" is out of range");
+        return;
+    }
+    if (!value.isObject() && !value.isArray()) return;
+    for (auto each = value.begin(); each != value.end(); ++each) {
+        const char* end = nullptr;
+        const char* name = value.isObject() ? each.memberName(&end) : nullptr;
+        steps.push_back(name ? std::string_view(name, end - name) : std::string_view("*"));
+        checkNumbers(*each, steps, member, least);
+        steps.pop_back();
+    }
+}
+
 /// Every number of the record is within range: see checkNumbers.
 void checkAllNumbers(const Json::Value& state) {
+    std::vector<std::string_view> steps;
     for (const std::string& key : state.getMemberNames()) {
         // The offer of a wash holds what it adds to a teammate's values, or takes, and a voyage what its
         // events add to the ship, or take.
-        if (key != "today")
-            checkNumbers(state[key], key, key == "washOffer" || key == "voyage" ? kLeastChange : 0);
+        if (key == "today") continue;
+        steps.assign({key});
+        checkNumbers(state[key], steps, key, key == "washOffer" || key == "voyage" ? kLeastChange : 0);
     }
     const Json::Value& today = state["today"];
-    for (const std::string& key : today.getMemberNames())
-        checkNumbers(today[key], key, key == "fCards" || key == "lFRList" ? kLeastCardType : 0);
+    for (const std::string& key : today.getMemberNames()) {
+        steps.assign({"today", key});
+        checkNumbers(today[key], steps, key, key == "fCards" || key == "lFRList" ? kLeastCardType : 0);
+    }
 }
 
 /// A teammate of the crew, or a candidate on offer at the pub, as `Teammate::roll` makes one and the rules

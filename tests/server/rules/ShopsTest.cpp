@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "server/StoredNumbers.h"
@@ -125,7 +126,8 @@ TEST_F(ShopsTest, ALookRunsOnNoLaterThanTheSavedGameKeepsATime) {
 
     endsAt(kLatestTime - kWeek);
     const Json::Value bought = send("buyFashion", {{"sfID", kLook}});
-    EXPECT_EQ(bought["restSec"], kLatestTime - m_nowMs / 1000) << bought["reason"];
+    EXPECT_EQ(bought["restSec"], std::numeric_limits<int>::max())
+        << "as long as the client counts: " << bought["reason"];
     EXPECT_EQ(m_server.roleState(m_roleId)["looks"][kLook], kLatestTime);
 }
 
