@@ -32,7 +32,7 @@ bool Friends::isFull() const {
 }
 
 bool Friends::isShown(const std::string& rid) const {
-    return m_command.realm().hasRole(rid) && !isDamaged(m_command, rid);
+    return !isLeftOut(m_command, rid);
 }
 
 int Friends::intimacy(const std::string& rid) const {
@@ -144,8 +144,12 @@ bool isDamaged(Command& command, const std::string& rid) {
     return !command.realm().readsRole(rid, [&] { command.realm().copyOfRole(rid); });
 }
 
+bool isLeftOut(Command& command, const std::string& rid) {
+    return !command.realm().hasRole(rid) || isDamaged(command, rid);
+}
+
 Role* shownRole(Command& command, const std::string& rid) {
-    if (!command.realm().hasRole(rid) || isDamaged(command, rid)) return nullptr;
+    if (isLeftOut(command, rid)) return nullptr;
     return &command.realm().role(rid);
 }
 

@@ -54,6 +54,10 @@ void describeHost(Command& command, Role& host);
 /// `Realm::readsRole`).
 bool isDamaged(Command& command, const std::string& rid);
 
+/// Whether a role that a list names is left out of it: one that is not there, such as one whose row was
+/// deleted or moved to the other server, and one that `isDamaged` finds.
+bool isLeftOut(Command& command, const std::string& rid);
+
 /// The role that a request names, when others may be shown it: null for one that is not there, and for one
 /// that `isDamaged` finds, which has left the lists as one who has gone.
 Role* shownRole(Command& command, const std::string& rid);

@@ -1,6 +1,7 @@
 // The arena: one ladder for each game server, on which the winner of a challenge takes the better place, and
 // a reward by rank once a day.
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "protocol/ArenaAward.h"
@@ -26,19 +27,33 @@ constexpr int kWinnerPrestige = 30;
 constexpr int kLoserPrestige = 10;
 constexpr char kStone[] = "PYS";
 
-/// The ladder holds each ranked role once, by its id.
-void checkLadder(const Json::Value& ladder, Realm& realm, const Tables&) {
+/// The ladder holds each ranked role once, by its id. A role that is no longer there is no damage: see
+/// `loadLadder`.
+void checkLadder(const Json::Value& ladder, Realm&, const Tables&) {
     require(ladder.isArray(), "the ladder is no list");
     std::set<std::string> ranked;
     for (const Json::Value& id : ladder)
         require(id.isString() && ranked.insert(id.asString()).second,
                 "a place holds no id, or one held before");
-    require(realm.hasRoles(ladder), "a place holds a role that is not there");
 }
 
+void saveLadder(Command& command, const Ladder& ladder, std::size_t firstMoved);
+
+/// Without the roles that are no longer there, such as one whose row was deleted or moved to the other
+/// server: those below them move up, as below a role that leaves the ladder.
 Ladder loadLadder(Command& command) {
+    const Json::Value& stored = command.realm().shared("arena");
+    const bool allThere = command.realm().hasRoles(stored);
     Ladder ladder;
-    for (const Json::Value& id : command.realm().shared("arena")) ladder.push_back(id.asString());
+    std::optional<std::size_t> firstMoved;
+    for (const Json::Value& id : stored) {
+        if (allThere || command.realm().hasRole(id.asString())) {
+            ladder.push_back(id.asString());
+        } else if (!firstMoved) {
+            firstMoved = ladder.size();
+        }
+    }
+    if (firstMoved) saveLadder(command, ladder, *firstMoved);
     return ladder;
 }
 

@@ -345,7 +345,7 @@ void addReport(Command& command, const Role& other, int kind, std::int64_t at, c
 void getFightReport(Command& command) {
     Json::Value& list = command.reply()["repList"] = Json::arrayValue;
     for (const Json::Value& report : command.state()[kReports]) {
-        if (isDamaged(command, report["fRID"].asString())) continue;
+        if (isLeftOut(command, report["fRID"].asString())) continue;
         const std::int64_t age = secondsSince(command, report["at"].asInt64());
         list.append(object({{"fpType", report["fpType"]},
                             {"fRID", report["fRID"]},

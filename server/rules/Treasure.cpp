@@ -58,7 +58,7 @@ void findTreasure(Command& command) {
     std::vector<Holder> holders;
     for (const std::string& id : command.realm().holdersOf(piece.id)) {
         // The gate that reads the record judges all that the card shows of it (RoleRecord.h).
-        if (id == command.role().id || isDamaged(command, id)) continue;
+        if (id == command.role().id || isLeftOut(command, id)) continue;
         // A copy, so that the list holds one role at a time.
         Role holder = command.realm().copyOfRole(id);
         Command theirs = command.as(holder);

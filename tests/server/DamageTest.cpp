@@ -549,6 +549,16 @@ bool shows(const Json::Value& value, const std::string& roleId) {
     return false;
 }
 
+/// The requests that list captains, where they would list one named `name` who holds `piece`.
+std::vector<ParamMap> listsOf(const std::string& name, const std::string& piece) {
+    return {{{"id", "getRequestList"}},
+            {{"id", "openInteractModel"}},
+            {{"id", "findFriends"}, {"findName", name}},
+            {{"id", "arenaRank"}},
+            {{"id", "findTreasure"}, {"treasureID", piece}},
+            {{"id", "getFightReport"}}};
+}
+
 TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndKeepsNobodyOut) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
@@ -566,12 +576,7 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
         const std::string name = captains[i];
         const std::string captain = idOf(name);
         SCOPED_TRACE(name + ", " + each.what);
-        const std::vector<ParamMap> readers = {{{"id", "getRequestList"}},
-                                               {{"id", "openInteractModel"}},
-                                               {{"id", "findFriends"}, {"findName", name}},
-                                               {{"id", "arenaRank"}},
-                                               {{"id", "findTreasure"}, {"treasureID", pieceHeldBy(captain)}},
-                                               {{"id", "getFightReport"}}};
+        const std::vector<ParamMap> readers = listsOf(name, pieceHeldBy(captain));
         int listing = 0;
         for (const ParamMap& reader : readers) {
             if (!shows(morgan.askGame(reader), captain)) continue;
@@ -611,6 +616,50 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
     EXPECT_EQ(faults, std::vector<std::string>{});
     const Json::Value deleted = morgan.askGame({{"id", "deleteRole"}});
     EXPECT_EQ(deleted["delSucc"], 1) << "parting from them too: " << deleted["reason"];
+}
+
+// A captain whose row is deleted behind the server's back, or moved to the other server, is gone: every
+// document that names him, the ladder, friends lists, reports and the holders of a piece, leaves him out.
+TEST_F(DamageTest, ACaptainWhoseRowIsGoneIsLeftOutOfEveryListAndKeepsNobodyOut) {
+    Caller morgan = caller();
+    ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    // A friend of the ready role and a rival of its reports; both are on the ladder and hold treasure.
+    const struct {
+        const char* captain;
+        const char* how;
+        const char* sql;
+    } ways[] = {{"Anouk", "deleted", "DELETE FROM roles WHERE id = ?"},
+                {"Halvard", "moved to the other server", "UPDATE roles SET realm = 1 WHERE id = ?"}};
+    for (const auto& each : ways) {
+        SCOPED_TRACE(std::string(each.captain) + ", " + each.how);
+        const std::string captain = idOf(each.captain);
+        std::vector<ParamMap> readers = listsOf(each.captain, pieceHeldBy(captain));
+        readers.push_back({{"id", "arenaFind"}});
+        ASSERT_TRUE(std::ranges::any_of(readers, [&](const ParamMap& reader) {
+            return shows(morgan.askGame(reader), captain);
+        })) << "something lists the captain before he goes";
+
+        m_file.execute(each.sql, captain);
+        const Json::Value entered = morgan.enter("morgan", kReadyServer);
+        EXPECT_EQ(entered["ackMsgFlag"], ACK_OK) << entered["reason"];
+        EXPECT_FALSE(shows(entered, captain));
+        for (const ParamMap& reader : readers) {
+            const Json::Value reply = morgan.askGame(reader);
+            EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << reader.at("id") << ": " << reply["reason"];
+            EXPECT_FALSE(shows(reply, captain)) << reader.at("id");
+        }
+        Caller newcomer = caller();
+        EXPECT_EQ(newcomer.enter(std::string("newcomer") + each.captain, kReadyServer)["roleState"],
+                  ROLE_LOGGED_IN);
+        EXPECT_EQ(newcomer.askGame({{"id", "arenaFind"}})["ackMsgFlag"], ACK_OK);
+    }
+    const Json::Value ranks = morgan.askGame({{"id", "arenaRank"}})["roleList"];
+    ASSERT_FALSE(ranks.empty());
+    for (const Json::Value& ranked : ranks) {
+        EXPECT_EQ(m_server.roleState(ranked["rid"].asString())["lasting"]["rank"], ranked["rank"])
+            << "those below move up, and are told";
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(DamageTest, ASharedDocumentThatCannotBeReadKeepsOutOnlyWhatNeedsIt) {
@@ -670,7 +719,6 @@ const struct SharedDamage {
      R"([{"name": "Anoukkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", "sentence": "Ahoy"}])", "world"},
     {"arena", "an object for the ladder", R"({"1": "2"})", "arenaRank"},
     {"arena", "objects for ids", R"([{"rid": "1"}])", "arenaRank"},
-    {"arena", "an id that no role has", R"(["987654321"])", "arenaRank"},
     {"demonLord", "an array for the lord", R"([18, 0])", "showDevils"},
     {"demonLord", "wounds below zero", R"({"window": 1, "level": 18, "wounds": -5})", "showDevils"},
     {"opened", "a number for the mark", "7", nullptr},
