@@ -1,6 +1,7 @@
 #include "server/Accounts.h"
 
 #include "server/Database.h"
+#include "server/Records.h"
 #include "server/Secrets.h"
 
 namespace server {
@@ -52,6 +53,15 @@ std::optional<Account> Accounts::findByUid(const std::string& uid) {
 
 std::optional<Account> Accounts::findByName(const std::string& name) {
     return findWhere(m_database, "name = ? COLLATE NOCASE", name);
+}
+
+void Accounts::refuseLostAccount() {
+    // Seeded characters have no account. A role is never left without one but by damage to the file.
+    Rows lost = m_database.query(
+        "SELECT account FROM roles WHERE account != 0 AND account NOT IN (SELECT id FROM accounts) LIMIT 1");
+    if (lost.next())
+        throw DamagedRecord("account " + std::to_string(lost.integer(0)),
+                            "its row is lost, and its roles are there");
 }
 
 bool Accounts::isNameTaken(const std::string& name) {

@@ -32,6 +32,10 @@ public:
     std::optional<Account> findByName(const std::string& name);
     std::optional<Account> findBySession(std::int32_t session);
 
+    /// Refuses the request as damage of the saved game when it has lost the row of an account whose roles are
+    /// there: for a login that finds no account, which may be that one.
+    void refuseLostAccount();
+
     /// Whether an account has this name, or one that looks the same.
     bool isNameTaken(const std::string& name);
 

@@ -151,6 +151,7 @@ std::optional<Account> LoginService::identify(const Params& params, Passwords pa
     if (name.empty()) return newGuest();
     // An id alone opens only a guest's account: not once it has a password, nor one of the platform's.
     const auto guest = m_accounts.findByUid(name);
+    if (!guest) m_accounts.refuseLostAccount();
     return guest && guest->passwordHash.empty() && guest->platformTokenHash.empty() ? guest : std::nullopt;
 }
 
@@ -192,6 +193,7 @@ Account LoginService::newAccount() {
 std::optional<Account> LoginService::authenticate(const std::string& name, const std::string& password,
                                                   Passwords passwords) {
     const auto account = m_accounts.findByName(name);
+    if (!account) m_accounts.refuseLostAccount();
     return account && passwords.matches(account->passwordHash, password) ? account : std::nullopt;
 }
 
@@ -204,7 +206,10 @@ Json::Value LoginService::changePassword(const Params& params, Passwords passwor
 }
 
 Json::Value LoginService::recoverPassword(const Params& params, Passwords) {
-    if (!m_accounts.findByName(params.text("uName"))) declineAccount(ACCOUNT_WRONG_CREDENTIALS);
+    if (!m_accounts.findByName(params.text("uName"))) {
+        m_accounts.refuseLostAccount();
+        declineAccount(ACCOUNT_WRONG_CREDENTIALS);
+    }
     return accountAccepted();
 }
 

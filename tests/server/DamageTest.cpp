@@ -810,6 +810,29 @@ TEST_F(DamageTest, APlayerWhoseOwnRecordHoldsANumberBeyondItsBoundsIsToldTheFile
     for (const DeepDamage& each : kBoundDamages) expectNamedToItsOwnPlayer(each);
 }
 
+// A login that finds no account on a sound saved game is wrong credentials; one on a saved game that has lost
+// the row of an account whose role is there, which may be the player's, is told the file.
+TEST_F(DamageTest, APlayerWhoseAccountRowIsLostIsToldTheFile) {
+    const auto logins = [](const std::string& uid) {
+        return std::vector<ParamMap>{
+            {{"id", "login"}, {"type", "1"}, {"uName", uid}},
+            {{"id", "login"}, {"type", "2"}, {"uName", "anne"}, {"passWord", "secret1"}},
+            {{"id", "recoveryPwd"}, {"uName", "anne"}}};
+    };
+    Caller anne = caller();
+    ASSERT_EQ(anne.enter("anne", kReadyServer)["roleState"], ROLE_LOGGED_IN);
+    for (const ParamMap& login : logins(secrets::randomId()))
+        EXPECT_EQ(anne.askLogin(login)["accState"], ACCOUNT_WRONG_CREDENTIALS) << login.at("type");
+
+    m_file.execute("DELETE FROM accounts WHERE uid = ?", anne.uid);
+    for (const ParamMap& login : logins(anne.uid)) {
+        const Json::Value refused = anne.askLogin(login);
+        EXPECT_EQ(refused["ackMsgFlag"], ACK_STORAGE_FAULT) << login.at("id") << ": " << refused;
+        EXPECT_EQ(refused["file"], m_path);
+        EXPECT_NE(refused["reason"].asString().find("account"), std::string::npos) << refused["reason"];
+    }
+}
+
 TEST_F(DamageTest, ARoleWhoseHarbourOrCrewCannotBeReadIsLeftOutAndNeverBlamesThePlayer) {
     Caller morgan = caller();
     ASSERT_EQ(morgan.enter("morgan", kReadyServer)["roleState"], ROLE_LOGGED_IN);
