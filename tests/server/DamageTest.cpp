@@ -553,6 +553,18 @@ bool shows(const Json::Value& value, const std::string& roleId) {
     return false;
 }
 
+/// Morgan's login on the ready server, and each of `readers`, answer him without showing `captain`.
+void expectLeftOut(Caller& morgan, const std::vector<ParamMap>& readers, const std::string& captain) {
+    const Json::Value entered = morgan.enter("morgan", kReadyServer);
+    EXPECT_EQ(entered["ackMsgFlag"], ACK_OK) << entered["reason"];
+    EXPECT_FALSE(shows(entered, captain));
+    for (const ParamMap& reader : readers) {
+        const Json::Value reply = morgan.askGame(reader);
+        EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << reader.at("id") << ": " << reply["reason"];
+        EXPECT_FALSE(shows(reply, captain)) << reader.at("id");
+    }
+}
+
 /// The requests that list captains, where they would list one named `name` who holds `piece`.
 std::vector<ParamMap> listsOf(const std::string& name, const std::string& piece) {
     return {{{"id", "getRequestList"}},
@@ -591,14 +603,7 @@ TEST_F(DamageTest, ASeededCaptainWhoseRecordCannotBeReadIsLeftOutOfEveryListAndK
 
         damage(captain, each);
         const std::string damaged = recordOf(captain);
-        const Json::Value entered = morgan.enter("morgan", kReadyServer);
-        EXPECT_EQ(entered["ackMsgFlag"], ACK_OK) << entered["reason"];
-        EXPECT_FALSE(shows(entered, captain));
-        for (const ParamMap& reader : readers) {
-            const Json::Value reply = morgan.askGame(reader);
-            EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << reader.at("id") << ": " << reply["reason"];
-            EXPECT_FALSE(shows(reply, captain)) << reader.at("id");
-        }
+        expectLeftOut(morgan, readers, captain);
         for (const char* talk : {"communicate", "world"}) {
             const Json::Value reply = morgan.askGame({{"id", talk}, {"sentence", "Ahoy"}});
             EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << talk << ": " << reply["reason"];
@@ -644,14 +649,7 @@ TEST_F(DamageTest, ACaptainWhoseRowIsGoneIsLeftOutOfEveryListAndKeepsNobodyOut) 
         })) << "something lists the captain before he goes";
 
         m_file.execute(each.sql, captain);
-        const Json::Value entered = morgan.enter("morgan", kReadyServer);
-        EXPECT_EQ(entered["ackMsgFlag"], ACK_OK) << entered["reason"];
-        EXPECT_FALSE(shows(entered, captain));
-        for (const ParamMap& reader : readers) {
-            const Json::Value reply = morgan.askGame(reader);
-            EXPECT_EQ(reply["ackMsgFlag"], ACK_OK) << reader.at("id") << ": " << reply["reason"];
-            EXPECT_FALSE(shows(reply, captain)) << reader.at("id");
-        }
+        expectLeftOut(morgan, readers, captain);
         Caller newcomer = caller();
         EXPECT_EQ(newcomer.enter(std::string("newcomer") + each.captain, kReadyServer)["roleState"],
                   ROLE_LOGGED_IN);
