@@ -1,12 +1,19 @@
 // The rows of the catalogue of openings that show what a reply brought show it as the server writes it for a
 // player: the boards after a won mission and the tournament's reward, which a poorer reply left half empty in
-// every shot of them.
+// every shot of them. A row that sets the server up first does so before its opening, which the benchmark
+// times, and opens its board alone. The boards that a player opens from the harbour decode nothing of the
+// sheets of the screens before it.
 #include <algorithm>
 #include <string_view>
 
 #include "Classes/entity/BattleInfo.h"
+#include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/scene/MissionZone/battle/RewardItem.h"
 #include "Classes/gui/scene/MissionZone/battle/WinItem.h"
+#include "Classes/gui/scene/vip/GiftsVIPForm.h"
+#include "Classes/gui/scene/vip/GiftsVIPItem.h"
+#include "Classes/gui/scene/vip/PutVIPForm.h"
+#include "engine/render/Texture.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tools/drive/Openings.h"
 
@@ -52,6 +59,53 @@ TEST_F(CatalogueJourney, RowsOfRewardsShowAWinAsTheServerPaysIt) {
     expect(text("No. " + stage.reply["rank"].asString() + " on the ladder"));
     expect(text("Prestige +" + stage.reply["earnPrestige"].asString()));
     shot("tournament");
+}
+
+// The bundles on offer: what their opening shows is the board itself, not a record fetched on the way, nor
+// the recharge list that the record's reply opens beneath the bundles.
+TEST_F(CatalogueJourney, TheBundlesOnOfferOpenAloneOnARecordFetchedBefore) {
+    arrive(As::Veteran);
+    drive::OpeningStage stage(*this);
+    stage.setUp();
+    const drive::Opening& bundles = row("GiftsVIPFormOnOffer");
+    ASSERT_NE(bundles.prepare, nullptr);
+    bundles.prepare(stage);
+    settle();
+    const std::size_t sent = sentRequests().size();
+    bundles.open(stage);
+    wait(1);
+    EXPECT_EQ(sentRequests().size(), sent);
+    EXPECT_EQ(all<PutVIPForm>().size(), 0u);
+    EXPECT_EQ(all<GiftsVIPForm>().size(), 1u);
+    EXPECT_GT(json::size(thePlayer().m_vipInfo->m_json, "gbList"), 1);
+    EXPECT_FALSE(all<GiftsVIPItem>().empty());
+    shot("bundles");
+}
+
+// The input box and the way back that chat, recharge and the settings show once lay in the login screens'
+// sheet, which each of them then decoded whole for a box of 350x50.
+TEST_F(CatalogueJourney, BoardsOfTheHarbourDrawNothingFromTheLoginScreensSheet) {
+    arrive(As::Veteran);
+    const engine::Texture* loginSheet =
+        engine::TextureCache::instance().addImage("datas/picture/ui/login/login.png");
+    ASSERT_NE(loginSheet, nullptr);
+    const std::size_t harbourScreens = desktop().roots().size();
+    for (const char* name : {"WorldChatForm", "ChatForm", "RechargeForm", "PWReviseScene", "SystemScene"}) {
+        SCOPED_TRACE(name);
+        drive::OpeningStage stage(*this);
+        stage.setUp();
+        if (row(name).prepare) row(name).prepare(stage);
+        settle();
+        const gui::Root* screen = desktop().getCurrentRoot();
+        const std::uint64_t drawnBefore = loginSheet->lastDrawn();
+        row(name).open(stage);
+        wait(1);
+        shot(name);  // which draws the screen
+        EXPECT_EQ(loginSheet->lastDrawn(), drawnBefore);
+        stage.close(row(name), screen);
+        while (desktop().roots().size() > harbourScreens) desktop().popRoot();
+        settle();
+    }
 }
 
 }  // namespace

@@ -172,6 +172,16 @@ apple 32x32 <emojiImage glyph="🍎"/>)");
     EXPECT_GT(apple.r, apple.g + 100);
 }
 
+// A drawing that only other pictures show takes no room in a sheet, which the game would decode for nothing.
+TEST_F(BakerTest, DrawsASampleIntoThePicturesThatShowItAndIntoNoSheet) {
+    source("a/a.art", "samples\ndot 2x2 fill blue\nsheet picture/a/a\nbutton 4x2 fill red + =dot x=2 w=2");
+    ASSERT_TRUE(bake()) << log();
+    Bitmap button(4, 2, kRed);
+    button.copy(Bitmap(2, 2, kBlue), 2, 0);
+    EXPECT_EQ(frame("picture/a/a", "button.png"), button);
+    EXPECT_TRUE(frame("picture/a/a", "dot.png").empty());
+}
+
 TEST_F(BakerTest, CutsStretchablePieces) {
     source("a/a.art",
            "nine box_ 10x8 corner=3 fill + fill blue size=3 right=0 y=0\nthree bar_ 9x2 names=cap,mid, fill "

@@ -455,14 +455,16 @@ std::vector<Opening> seaBattles() {
 
 // VIP, recharge and the shops
 /// The ready role has bought every bundle of its level; here it has bought none, and the bundles' page
-/// lists them all.
+/// lists them all. The record is fetched once, beforehand, as the recharge list fetches it before a player
+/// turns to the bundles; its reply opens that list, which goes again, so that the opening is of the bundles
+/// alone.
 void offerEveryVipBag(OpeningStage& stage) {
     stage.driver.editRole(As::Veteran, [](server::Command& command) {
         server::Ledger::lasting(command)["boughtVipBags"] = Json::Value(Json::arrayValue);
     });
     thePlayer().m_vipInfo->sendGetVIPInfo();
     stage.driver.settle();
-    ui().showGiftsVIPForm();
+    gui::Desktop::currentRoot()->deleteToForm();
 }
 
 std::vector<Opening> vipAndShops() {
@@ -471,7 +473,7 @@ std::vector<Opening> vipAndShops() {
         {"VIPFristFrom", [](auto&) { ui().showVIPFristForm(); }},
         {"PowerVIPForm", [](auto&) { ui().showPowerVIPForm(); }},
         {"GiftsVIPForm", [](auto&) { ui().showGiftsVIPForm(); }},
-        {"GiftsVIPFormOnOffer", offerEveryVipBag, nullptr, nullptr},
+        {"GiftsVIPFormOnOffer", [](auto&) { ui().showGiftsVIPForm(); }, offerEveryVipBag},
         {"GiftsPreviewVIPForm",
          [](auto&) { ui().showGiftsPreviewVIPForm(json::at(tables().gifts(), "LB_first")); }},
         {"ShopForm", [](auto&) { ui().showShopForm(SHOP_TYPE_WEAPON); }},
