@@ -58,6 +58,7 @@ protected:
             const std::vector<drive::Sight> pointers = shownPointers();
             expectOneHandAtMost(pointers);
             expectPointersOnWhatCanBeDone(pointers);
+            expectHandsPlain();
         });
     }
 
@@ -450,6 +451,64 @@ protected:
                           << drawn.minX() << ".." << drawn.maxX() << " x " << drawn.minY() << ".."
                           << drawn.maxY() << " in " << window.width << "x" << window.height;
             shot("cut-hand-at-" + std::to_string(tutorial::step()));
+        }
+    }
+
+    /// Every hand that shows is drawn as plainly over locked or dimmed parts of a screen as elsewhere: at its
+    /// full strength, and above what lies under it, no picture, text or dimming drawn over it. A hand that
+    /// fades, or one below a lock's label or an overlay's dimming, is lost where it matters.
+    void expectHandsPlain() {
+        constexpr float kOverlap = 2;
+        const gui::Root* root = gui::Desktop::currentRoot();
+        if (!root) return;
+        // The root's forms in the order in which they are drawn.
+        std::vector<const engine::Node*> drawn;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            if (!node.isVisible()) return;
+            const auto& children = node.getChildren();
+            auto next = children.begin();
+            for (; next != children.end() && (*next)->getZOrder() < 0; ++next) visit(**next);
+            drawn.push_back(&node);
+            for (; next != children.end(); ++next) visit(**next);
+        };
+        for (const engine::Ptr<engine::Node>& child : root->getChildren()) {
+            if (dynamic_cast<const gui::Form*>(child.get())) visit(*child);
+        }
+        for (const drive::Sight& sight : shownHands()) {
+            const auto* hand = dynamic_cast<const gui::Widget*>(sight.node);
+            const auto at = std::ranges::find(drawn, sight.node);
+            if (!hand || at == drawn.end()) continue;
+            std::string fault;
+            if (hand->getOpacity() < 255)
+                fault = "it is drawn at " + std::to_string(hand->getOpacity()) + " of 255";
+            const Rect box = drawnBoxOf(*hand);
+            for (auto above = at + 1; above != drawn.end() && fault.empty(); ++above) {
+                const engine::Node& node = **above;
+                if (isWithin(&node, hand) || node.getOpacity() == 0) continue;
+                const auto* form = dynamic_cast<const gui::Form*>(&node);
+                const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+                const auto* words = dynamic_cast<const gui::MagicText*>(&node);
+                Rect over;
+                if (form && !form->getTexture()) {
+                    over = form->worldBox();  // the dimming of a form above
+                } else if (words && !words->getText().empty()) {
+                    over = words->worldBox();
+                } else if (sprite && sprite->getTexture() && !pictureOf(node).empty()) {
+                    over = wholePictureOf(node) ? opaqueBoxOf(node) : node.worldBox();
+                } else {
+                    continue;
+                }
+                const Rect both = over.intersection(box);
+                if (both.size.width > 2 * kOverlap && both.size.height > 2 * kOverlap &&
+                    drawsWithin(*hand, both, kOverlap))
+                    fault = "it lies below " + drive::className(node) + " " + pictureOf(node) +
+                            (words ? " \"" + words->getText() + "\"" : std::string());
+            }
+            if (fault.empty() || !m_stepsWithFaintHands.insert(tutorial::step()).second) continue;
+            ADD_FAILURE() << "the hand at step " << tutorial::step() << " is not drawn plainly: " << fault
+                          << "\n"
+                          << dump();
+            shot("faint-hand-at-" + std::to_string(tutorial::step()));
         }
     }
 
@@ -959,6 +1018,7 @@ private:
     std::set<int> m_stepsWithCutHands;
     std::set<std::pair<std::string, int>> m_pointersOnWords;
     std::set<std::pair<std::string, int>> m_bubblesCut;
+    std::set<int> m_stepsWithFaintHands;
 
     /// At sea the overlay lifts the cells of a course, and the hand sweeps along it: the player draws the
     /// course exactly where the fingertip went on one sweep, and the lesson takes it.
