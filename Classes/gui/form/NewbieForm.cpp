@@ -19,8 +19,10 @@ constexpr float kSwingSeconds = 0.5f;
 // In window widths: how far a bubble's arrow swings into what it names, as a hand taps into its target, and
 // never deeper than half of it. Its tip, which a player taps, stays on the target all along the swing.
 constexpr float kBubbleSwing = 0.01f;
-// The share of a bubble's width that its words may take, clear of its rounded ends and its arrow.
+// The share of a bubble's width that its words may take, clear of its rounded ends and its arrow, and of
+// its body's height, clear of its outline.
 constexpr float kBubbleTextRoom = 0.8f;
+constexpr float kBubbleTextHeight = 0.85f;
 // The sizes that a bubble may take, of its usual size, the largest first: the smallest still reads well.
 constexpr float kBubbleSizes[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
 
@@ -139,6 +141,14 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     if (widget.moveReceiver) clip = box;
     for (const engine::Ptr<gui::Widget>& child : widget.childWidgets())
         collectObstacles(*child, clip, found, target);
+}
+
+// The words of the target itself, its caption and its price, which tell the player what the tap does.
+void collectOwnWords(const gui::Widget& widget, std::vector<Rect>& words) {
+    if (!widget.isVisible()) return;
+    const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
+    if (text && !text->getText().empty()) words.push_back(widget.worldBox());
+    for (const engine::Ptr<gui::Widget>& child : widget.childWidgets()) collectOwnWords(*child, words);
 }
 
 // Whole, its outline too: a bubble whose stroke the window's edge cuts looks unfinished.
@@ -351,6 +361,8 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
     const Rect window{{}, winSize()};
     Obstacles obstacles;
     collectObstacles(*form, window, obstacles, target);
+    std::vector<Rect> ownWords;
+    collectOwnWords(target, ownWords);
     const bool targetInPlace =
         box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= window.maxX() && box.maxY() <= window.maxY();
     // The way, where the hand can stand there whole in the window and clear of the form's controls.
@@ -377,13 +389,13 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
         for (const Rect& part : {gui::kHandFist, gui::kHandFinger}) {
             const Rect body = handPartAt(way.edge, way.side, hand, part);
             if (!inWindow || !isClearOf(body, obstacles.controls) ||
-                (ofTexts && !isClearOf(body, obstacles.texts)))
+                (ofTexts && (!isClearOf(body, obstacles.texts) || !isClearOf(body, ownWords))))
                 return std::nullopt;
         }
         return way;
     };
     // The least way in from each side, the preferred side first, at which the hand is clear: of the texts
-    // too where it can be, since they say what the target is for.
+    // too where it can be, the target's own among them, since they say what the target is for.
     for (const bool ofTexts : {true, false}) {
         std::optional<Approach> best;
         float bestInset = 0;
@@ -483,11 +495,15 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_D
     bubble->setFlipY(pose.turnedOver);
     bubble->scale(bubble->scale() * size);
     // The words are as large in every bubble as the boards' texts in this window, however large the bubble's
-    // target is drawn or the bubble stands: only words too long for a small bubble's body shrink into it.
+    // target is drawn or the bubble stands: only words too long or of too many lines for a small bubble's
+    // body shrink into it.
     FontText* words = addText(bubble, text, "white_1", at(bubble, pose.body.x, pose.body.y));
     const float inBubble = windowFitScale() / bubble->scaleYToScene();
-    const float room = kBubbleTextRoom * bubble->getContentSize().width;
-    words->setScale(std::min(inBubble, room / words->getContentSize().width));
+    const Size bubbleSize = bubble->getContentSize();
+    const float width = kBubbleTextRoom * bubbleSize.width;
+    const float height = kBubbleTextHeight * pose.outline.size.height * bubbleSize.height;
+    const Size drawn = words->getContentSize();
+    words->setScale(std::min({inBubble, width / drawn.width, height / drawn.height}));
     return place(bubble, atSide(target, pose.side).anchor(pose.tip));
 }
 

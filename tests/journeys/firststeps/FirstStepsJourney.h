@@ -686,11 +686,21 @@ protected:
         return widget ? widget->pictureName() : std::string();
     }
 
-    /// A bubble stands whole inside its own frame: its words inside what its picture draws, and a bubble on
-    /// a row of a list inside the list's view, whose frame holds it.
+    /// A bubble stands whole inside its own frame: its words inside the body that its picture draws, clear of
+    /// its arrow, and a bubble on a row of a list inside the list's view, whose frame holds it.
     void expectBubbleWhole(const engine::Node& bubble) {
         constexpr float kRounding = 1;
+        // The rows and columns of an arrow are far shorter than those of the body.
+        constexpr float kBodyShare = 0.6f;
+        // Its words, outlined, stand inside the outline of its body, which they would otherwise hide.
+        constexpr float kOutline = 2;
         const Rect drawn = opaqueBoxOf(bubble);
+        const Rect outer = opaqueBoxOf(bubble, kBodyShare);
+        const auto* sprite = dynamic_cast<const gui::Widget*>(&bubble);
+        const float outline = kOutline * (sprite ? sprite->scaleYToScene() : 1);
+        const Rect body{outer.origin + Vec2{outline, outline},
+                        Size{std::max(0.0f, outer.size.width - 2 * outline),
+                             std::max(0.0f, outer.size.height - 2 * outline)}};
         const auto holds = [](const Rect& outer, const Rect& inner) {
             return inner.minX() >= outer.minX() - kRounding && inner.maxX() <= outer.maxX() + kRounding &&
                    inner.minY() >= outer.minY() - kRounding && inner.maxY() <= outer.maxY() + kRounding;
@@ -698,7 +708,7 @@ protected:
         std::string fault;
         for (const engine::Ptr<engine::Node>& child : bubble.getChildren()) {
             const auto* words = dynamic_cast<const gui::MagicText*>(child.get());
-            if (words && words->isVisible() && !holds(drawn, inkOf(*words)))
+            if (words && words->isVisible() && !holds(body, words->worldBox()))
                 fault = "its words \"" + words->getText() + "\" run past its edge";
         }
         for (const engine::Node* holder = bubble.getParent(); holder && fault.empty();
@@ -713,15 +723,6 @@ protected:
                       << " is not whole: " << fault << "\n"
                       << dump();
         shot("bubble-cut-at-" + std::to_string(tutorial::step()));
-    }
-
-    /// What a text draws of its letters: its box less the room of the outline round them.
-    static Rect inkOf(const gui::MagicText& words) {
-        constexpr float kOutline = 2;
-        const Rect box = words.worldBox();
-        const float inset = kOutline * words.scaleYToScene();
-        return {box.origin + Vec2{inset, inset}, Size{std::max(0.0f, box.size.width - 2 * inset),
-                                                      std::max(0.0f, box.size.height - 2 * inset)}};
     }
 
     /// All along its bob a pointer's tap reaches the control that it reached first: one whose tip leaves its
@@ -965,14 +966,30 @@ protected:
     }
 
     /// What a picture draws, its opaque pixels, as it stands in the window.
-    static Rect opaqueBoxOf(const engine::Node& node) {
+    /// With `bodyShare`, only of the rows and columns whose opaque run is at least that share of the longest:
+    /// a bubble's body, without its arrow.
+    static Rect opaqueBoxOf(const engine::Node& node, float bodyShare = 0) {
         constexpr int kOpaque = 128;
         const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
         const HandPixels& pixels = pixelsOf(sprite ? sprite->getDisplayFrame() : nullptr);
-        int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+        std::vector<int> inRow(static_cast<std::size_t>(pixels.height), 0);
+        std::vector<int> inColumn(static_cast<std::size_t>(pixels.width), 0);
         for (int y = 0; y < pixels.height; ++y) {
             for (int x = 0; x < pixels.width; ++x) {
                 if (pixels.at(x, y) < kOpaque) continue;
+                ++inRow[static_cast<std::size_t>(y)];
+                ++inColumn[static_cast<std::size_t>(x)];
+            }
+        }
+        const float longestRow = inRow.empty() ? 0.0f : static_cast<float>(std::ranges::max(inRow));
+        const float longestColumn = inColumn.empty() ? 0.0f : static_cast<float>(std::ranges::max(inColumn));
+        int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                if (pixels.at(x, y) < kOpaque ||
+                    static_cast<float>(inRow[static_cast<std::size_t>(y)]) < bodyShare * longestRow ||
+                    static_cast<float>(inColumn[static_cast<std::size_t>(x)]) < bodyShare * longestColumn)
+                    continue;
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
