@@ -54,6 +54,8 @@ constexpr float kTouching = 2;
 // as far as its middle along the hand, and taps on from there.
 constexpr float kMostInset = 0.5f;
 constexpr float kInsetStep = 2;
+// Where along a side of its target a fingertip rests, the middle first.
+constexpr float kHandAlong[] = {0.5f, 0.65f, 0.35f, 0.8f, 0.2f};
 
 // The target as a hand at `side` sees it when its fingertip rests `inset` inside.
 Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
@@ -143,9 +145,9 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
         collectObstacles(*child, clip, found, target);
 }
 
-// The words of the target itself, its caption and its price, which tell the player what the tap does.
+// The words of the target itself, its caption and its price, which tell the player what the tap does: also
+// those that do not show yet, as a building's name that fades in with the light that the lesson plays on it.
 void collectOwnWords(const gui::Widget& widget, std::vector<Rect>& words) {
-    if (!widget.isVisible()) return;
     const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
     if (text && !text->getText().empty()) words.push_back(widget.worldBox());
     for (const engine::Ptr<gui::Widget>& child : widget.childWidgets()) collectOwnWords(*child, words);
@@ -396,23 +398,36 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
     };
     // The least way in from each side, the preferred side first, at which the hand is clear: of the texts
     // too where it can be, the target's own among them, since they say what the target is for.
+    // Where only that leaves them clear, the fingertip moves along the side from its middle: the target's
+    // name may stand across its foot, as a building's plate.
+    const auto along = [&box](POINT_DIRECTION side, float share) {
+        const bool across = kHandPoses[side].away.x != 0;
+        return across ? Rect{box.origin + Vec2{0, box.size.height * (share - 0.5f)}, box.size}
+                      : Rect{box.origin + Vec2{box.size.width * (share - 0.5f), 0}, box.size};
+    };
     for (const bool ofTexts : {true, false}) {
-        std::optional<Approach> best;
-        float bestInset = 0;
-        for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
-            const Vec2 inwards = -kHandPoses[side].away;
-            const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
-            const float drawn = drawnInset(target, box, side);
-            for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
-                 inset += kInsetStep) {
-                const std::optional<Approach> way = freeWay({insetFrom(box, side, inset), side}, ofTexts);
-                if (!way) continue;
-                best = way;
-                bestInset = inset - drawn;
-                break;
+        for (const float share : kHandAlong) {
+            if (!ofTexts && share != kHandAlong[0]) break;
+            std::optional<Approach> best;
+            float bestInset = 0;
+            for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
+                const Rect shifted = along(side, share);
+                const Vec2 inwards = -kHandPoses[side].away;
+                const float depth =
+                    std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
+                const float drawn = drawnInset(target, shifted, side);
+                for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
+                     inset += kInsetStep) {
+                    const std::optional<Approach> way =
+                        freeWay({insetFrom(shifted, side, inset), side}, ofTexts);
+                    if (!way) continue;
+                    best = way;
+                    bestInset = inset - drawn;
+                    break;
+                }
             }
+            if (best) return *best;
         }
-        if (best) return *best;
     }
     return plain;
 }
