@@ -77,6 +77,18 @@ void FormationForm::onShowFinger() {
     auto* sweep = act::moveTo(kSweepSeconds, seat);
     m_handImg->runAction(
         act::repeatForever(act::sequence(sweep, act::call({this, &FormationForm::onFingerEnd}))));
+    schedule(&FormationForm::showFingerWhileUncovered);
+    showFingerWhileUncovered(0);
+}
+
+// As the harbour's hand, the sweep waits below a box or a story that has the touches, which would dim it, and
+// shows again with the board.
+void FormationForm::showFingerWhileUncovered(float) {
+    if (!m_handImg && !m_arrowImg) return unschedule(&FormationForm::showFingerWhileUncovered);
+    const bool uncovered = tutorial::isUncovered(*this);
+    for (gui::Image* shown : {m_handImg.get(), m_arrowImg.get()}) {
+        if (shown) shown->setVisible(uncovered);
+    }
 }
 
 FormationSeatItem* FormationForm::lessonSeat() const {
