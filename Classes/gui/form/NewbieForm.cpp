@@ -19,8 +19,10 @@ constexpr float kSwingSeconds = 0.5f;
 // In window widths: how far a bubble's arrow swings into what it names, as a hand taps into its target, and
 // never deeper than half of it. Its tip, which a player taps, stays on the target all along the swing.
 constexpr float kBubbleSwing = 0.01f;
-// The share of a bubble's width that its words may take, clear of its rounded ends and its arrow.
+// The share of a bubble's width that its words may take, clear of its rounded ends and its arrow, and of
+// its body's height, clear of its outline.
 constexpr float kBubbleTextRoom = 0.8f;
+constexpr float kBubbleTextHeight = 0.85f;
 // The sizes that a bubble may take, of its usual size, the largest first: the smallest still reads well.
 constexpr float kBubbleSizes[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
 
@@ -52,6 +54,8 @@ constexpr float kTouching = 2;
 // as far as its middle along the hand, and taps on from there.
 constexpr float kMostInset = 0.5f;
 constexpr float kInsetStep = 2;
+// Where along a side of its target a fingertip rests, the middle first.
+constexpr float kHandAlong[] = {0.5f, 0.65f, 0.35f, 0.8f, 0.2f};
 
 // The target as a hand at `side` sees it when its fingertip rests `inset` inside.
 Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
@@ -139,6 +143,14 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     if (widget.moveReceiver) clip = box;
     for (const engine::Ptr<gui::Widget>& child : widget.childWidgets())
         collectObstacles(*child, clip, found, target);
+}
+
+// The words of the target itself, its caption and its price, which tell the player what the tap does: also
+// those that do not show yet, as a building's name that fades in with the light that the lesson plays on it.
+void collectOwnWords(const gui::Widget& widget, std::vector<Rect>& words) {
+    const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
+    if (text && !text->getText().empty()) words.push_back(widget.worldBox());
+    for (const engine::Ptr<gui::Widget>& child : widget.childWidgets()) collectOwnWords(*child, words);
 }
 
 // Whole, its outline too: a bubble whose stroke the window's edge cuts looks unfinished.
@@ -351,6 +363,8 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
     const Rect window{{}, winSize()};
     Obstacles obstacles;
     collectObstacles(*form, window, obstacles, target);
+    std::vector<Rect> ownWords;
+    collectOwnWords(target, ownWords);
     const bool targetInPlace =
         box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= window.maxX() && box.maxY() <= window.maxY();
     // The way, where the hand can stand there whole in the window and clear of the form's controls.
@@ -377,30 +391,43 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
         for (const Rect& part : {gui::kHandFist, gui::kHandFinger}) {
             const Rect body = handPartAt(way.edge, way.side, hand, part);
             if (!inWindow || !isClearOf(body, obstacles.controls) ||
-                (ofTexts && !isClearOf(body, obstacles.texts)))
+                (ofTexts && (!isClearOf(body, obstacles.texts) || !isClearOf(body, ownWords))))
                 return std::nullopt;
         }
         return way;
     };
     // The least way in from each side, the preferred side first, at which the hand is clear: of the texts
-    // too where it can be, since they say what the target is for.
+    // too where it can be, the target's own among them, since they say what the target is for.
+    // Where only that leaves them clear, the fingertip moves along the side from its middle: the target's
+    // name may stand across its foot, as a building's plate.
+    const auto along = [&box](POINT_DIRECTION side, float share) {
+        const bool across = kHandPoses[side].away.x != 0;
+        return across ? Rect{box.origin + Vec2{0, box.size.height * (share - 0.5f)}, box.size}
+                      : Rect{box.origin + Vec2{box.size.width * (share - 0.5f), 0}, box.size};
+    };
     for (const bool ofTexts : {true, false}) {
-        std::optional<Approach> best;
-        float bestInset = 0;
-        for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
-            const Vec2 inwards = -kHandPoses[side].away;
-            const float depth = std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
-            const float drawn = drawnInset(target, box, side);
-            for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
-                 inset += kInsetStep) {
-                const std::optional<Approach> way = freeWay({insetFrom(box, side, inset), side}, ofTexts);
-                if (!way) continue;
-                best = way;
-                bestInset = inset - drawn;
-                break;
+        for (const float share : kHandAlong) {
+            if (!ofTexts && share != kHandAlong[0]) break;
+            std::optional<Approach> best;
+            float bestInset = 0;
+            for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
+                const Rect shifted = along(side, share);
+                const Vec2 inwards = -kHandPoses[side].away;
+                const float depth =
+                    std::abs(inwards.x) * box.size.width + std::abs(inwards.y) * box.size.height;
+                const float drawn = drawnInset(target, shifted, side);
+                for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
+                     inset += kInsetStep) {
+                    const std::optional<Approach> way =
+                        freeWay({insetFrom(shifted, side, inset), side}, ofTexts);
+                    if (!way) continue;
+                    best = way;
+                    bestInset = inset - drawn;
+                    break;
+                }
             }
+            if (best) return *best;
         }
-        if (best) return *best;
     }
     return plain;
 }
@@ -483,11 +510,15 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_D
     bubble->setFlipY(pose.turnedOver);
     bubble->scale(bubble->scale() * size);
     // The words are as large in every bubble as the boards' texts in this window, however large the bubble's
-    // target is drawn or the bubble stands: only words too long for a small bubble's body shrink into it.
+    // target is drawn or the bubble stands: only words too long or of too many lines for a small bubble's
+    // body shrink into it.
     FontText* words = addText(bubble, text, "white_1", at(bubble, pose.body.x, pose.body.y));
     const float inBubble = windowFitScale() / bubble->scaleYToScene();
-    const float room = kBubbleTextRoom * bubble->getContentSize().width;
-    words->setScale(std::min(inBubble, room / words->getContentSize().width));
+    const Size bubbleSize = bubble->getContentSize();
+    const float width = kBubbleTextRoom * bubbleSize.width;
+    const float height = kBubbleTextHeight * pose.outline.size.height * bubbleSize.height;
+    const Size drawn = words->getContentSize();
+    words->setScale(std::min({inBubble, width / drawn.width, height / drawn.height}));
     return place(bubble, atSide(target, pose.side).anchor(pose.tip));
 }
 

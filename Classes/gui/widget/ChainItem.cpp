@@ -59,12 +59,11 @@ Widget* ChainItem::getItem(eChainDirection direction, int index) const {
     return index >= 0 && index < std::ssize(items) ? items[index] : nullptr;
 }
 
-// A board that stays hangs on the arm, which does not move, and not on the content that slides.
-void ChainItem::setBoard(eChainDirection direction, const std::string& pieces, BoardFold fold) {
+// The board hangs on the content that slides, and folds away with the items.
+void ChainItem::setBoard(eChainDirection direction, const std::string& pieces) {
     Widget* content = m_arms[direction]->getContent();
-    Widget* holder = fold == BoardFold::Stays ? static_cast<Widget*>(m_arms[direction]) : content;
     if (m_boards[direction]) m_boards[direction]->removeFromParent();
-    m_boards[direction] = addPanel(holder, pieces, kAllPieces, content->getContentSize(), unplaced().z(-1));
+    m_boards[direction] = addPanel(content, pieces, kAllPieces, content->getContentSize(), unplaced().z(-1));
     m_boards[direction]->clickTarget = true;
     updateChainPos();
 }

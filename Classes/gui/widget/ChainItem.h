@@ -27,13 +27,10 @@ public:
     void addChains(eChainDirection direction, const std::vector<engine::Node*>& items);
     /// Null when the arm has no such item.
     Widget* getItem(eChainDirection direction, int index) const;
-    /// Whether an arm's board slides away with its items, or stays where the arm shows them as a frame.
-    enum class BoardFold { WithItems, Stays };
     /// Gives an arm a board behind its items: it fills the arm and hides with the last of them. The board
     /// takes the touches that would fall through to what lies under the arm. `pieces` names the board's frame
     /// pieces.
-    void setBoard(eChainDirection direction, const std::string& pieces,
-                  BoardFold fold = BoardFold::WithItems);
+    void setBoard(eChainDirection direction, const std::string& pieces);
     SpliceImage* getBoard(eChainDirection direction) const { return m_boards[direction]; }
 
     /// Gives the arms the centre button's scale and lays everything out.

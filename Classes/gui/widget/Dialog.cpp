@@ -14,8 +14,14 @@ Dialog::Dialog(Root* root, std::string text)
 
 bool Dialog::init() {
     Image::init();
-    addText(this, m_text, "yellow_1", at(getWidth() / 2, kTextY));
+    m_words = addText(this, m_text, "yellow_1", at(getWidth() / 2, kTextY));
     return true;
+}
+
+// Turned over, the body lies where the tail was: the words move with it, and stay upright.
+void Dialog::setTurnedOver(bool turned) {
+    setFlipY(turned);
+    place(m_words, at(getWidth() / 2, turned ? getHeight() - kTextY : kTextY));
 }
 
 }  // namespace gui

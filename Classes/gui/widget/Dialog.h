@@ -10,9 +10,12 @@ public:
     Dialog(Root* root, std::string text);
 
     bool init() override;
+    /// With its tail on top, pointing up.
+    void setTurnedOver(bool turned);
 
 private:
     std::string m_text;
+    Widget* m_words = nullptr;
 };
 
 }  // namespace gui

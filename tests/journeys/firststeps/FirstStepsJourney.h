@@ -58,6 +58,7 @@ protected:
             const std::vector<drive::Sight> pointers = shownPointers();
             expectOneHandAtMost(pointers);
             expectPointersOnWhatCanBeDone(pointers);
+            expectHandsPlain();
         });
     }
 
@@ -453,6 +454,64 @@ protected:
         }
     }
 
+    /// Every hand that shows is drawn as plainly over locked or dimmed parts of a screen as elsewhere: at its
+    /// full strength, and above what lies under it, no picture, text or dimming drawn over it. A hand that
+    /// fades, or one below a lock's label or an overlay's dimming, is lost where it matters.
+    void expectHandsPlain() {
+        constexpr float kOverlap = 2;
+        const gui::Root* root = gui::Desktop::currentRoot();
+        if (!root) return;
+        // The root's forms in the order in which they are drawn.
+        std::vector<const engine::Node*> drawn;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            if (!node.isVisible()) return;
+            const auto& children = node.getChildren();
+            auto next = children.begin();
+            for (; next != children.end() && (*next)->getZOrder() < 0; ++next) visit(**next);
+            drawn.push_back(&node);
+            for (; next != children.end(); ++next) visit(**next);
+        };
+        for (const engine::Ptr<engine::Node>& child : root->getChildren()) {
+            if (dynamic_cast<const gui::Form*>(child.get())) visit(*child);
+        }
+        for (const drive::Sight& sight : shownHands()) {
+            const auto* hand = dynamic_cast<const gui::Widget*>(sight.node);
+            const auto at = std::ranges::find(drawn, sight.node);
+            if (!hand || at == drawn.end()) continue;
+            std::string fault;
+            if (hand->getOpacity() < 255)
+                fault = "it is drawn at " + std::to_string(hand->getOpacity()) + " of 255";
+            const Rect box = drawnBoxOf(*hand);
+            for (auto above = at + 1; above != drawn.end() && fault.empty(); ++above) {
+                const engine::Node& node = **above;
+                if (isWithin(&node, hand) || node.getOpacity() == 0) continue;
+                const auto* form = dynamic_cast<const gui::Form*>(&node);
+                const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+                const auto* words = dynamic_cast<const gui::MagicText*>(&node);
+                Rect over;
+                if (form && !form->getTexture()) {
+                    over = form->worldBox();  // the dimming of a form above
+                } else if (words && !words->getText().empty()) {
+                    over = words->worldBox();
+                } else if (sprite && sprite->getTexture() && !pictureOf(node).empty()) {
+                    over = wholePictureOf(node) ? opaqueBoxOf(node) : node.worldBox();
+                } else {
+                    continue;
+                }
+                const Rect both = over.intersection(box);
+                if (both.size.width > 2 * kOverlap && both.size.height > 2 * kOverlap &&
+                    drawsWithin(*hand, both, kOverlap))
+                    fault = "it lies below " + drive::className(node) + " " + pictureOf(node) +
+                            (words ? " \"" + words->getText() + "\"" : std::string());
+            }
+            if (fault.empty() || !m_stepsWithFaintHands.insert(tutorial::step()).second) continue;
+            ADD_FAILURE() << "the hand at step " << tutorial::step() << " is not drawn plainly: " << fault
+                          << "\n"
+                          << dump();
+            shot("faint-hand-at-" + std::to_string(tutorial::step()));
+        }
+    }
+
     /// A pointer's tip in the window, as its picture, turned and mirrored as it stands, shows it, and the way
     /// that it points there: a hand's fingertip, a bubble's arrow, a map's arrow. Never its box or anchor.
     struct Aim {
@@ -573,6 +632,11 @@ protected:
             const gui::Form* own = formOf(pointer.node);
             const bool answers = taker && taker->isEnabled() && formOf(taker) == own && !isBackdrop(*taker);
             if (answers) expectTheSameTakerAlongTheBob(*pointer.node, *taker);
+            // A hand draws back from its target's words on its bounce, and is looked at where it does.
+            if (answers && pointer.picture != "quest_hand.png") {
+                expectClearOfTheWordsOf(*pointer.node, *taker);
+                expectBubbleWhole(*pointer.node);
+            }
             if (answers || !m_pointersOnNothing.insert({pointer.picture, step}).second) continue;
             const std::string below =
                 pointer.formsAbove > 0 && !forms.empty() ? ", below " + drive::className(*forms.front()) : "";
@@ -587,6 +651,78 @@ protected:
             shot("pointer-on-nothing-at-" + step);
         }
         expectNoWayOutBesideAReward();
+    }
+
+    /// The words of what a pointer points at, its texts and its numbers drawn in figures, as they show; a
+    /// pointer that stands on its target, as the mission list's bubble on its card, has its own words aside.
+    static std::vector<drive::Sight> wordsOf(const engine::Node& target,
+                                             const engine::Node* pointer = nullptr) {
+        std::vector<drive::Sight> words;
+        for (const drive::Sight& sight : drive::look()) {
+            const bool isText = !sight.text.empty() && dynamic_cast<const gui::MagicText*>(sight.node);
+            const bool isFigures = drive::className(*sight.node) == "ImageFont";
+            if ((isText || isFigures) && sight.box.size.width > 0 && isWithin(sight.node, &target) &&
+                !(pointer && isWithin(sight.node, pointer)))
+                words.push_back(sight);
+        }
+        return words;
+    }
+
+    /// A pointer leaves the words of what it points at to be read: a callout that hid a mission's name, or a
+    /// hand on the price of what it asks to buy, would hide what the player is asked to choose.
+    void expectClearOfTheWordsOf(const engine::Node& pointer, const engine::Node& target) {
+        const std::string covered = coveredBy(pointer, wordsOf(target, &pointer));
+        if (covered.empty() ||
+            !m_pointersOnWords.insert({drive::className(pointer), tutorial::step()}).second)
+            return;
+        ADD_FAILURE() << drive::className(pointer) << " " << pictureOf(pointer) << " at step "
+                      << tutorial::step() << " lies on the words of what it points at: " << covered << "\n"
+                      << dump();
+        shot("pointer-on-words-at-" + std::to_string(tutorial::step()));
+    }
+
+    static std::string pictureOf(const engine::Node& node) {
+        const auto* widget = dynamic_cast<const gui::Widget*>(&node);
+        return widget ? widget->pictureName() : std::string();
+    }
+
+    /// A bubble stands whole inside its own frame: its words inside the body that its picture draws, clear of
+    /// its arrow, and a bubble on a row of a list inside the list's view, whose frame holds it.
+    void expectBubbleWhole(const engine::Node& bubble) {
+        constexpr float kRounding = 1;
+        // The rows and columns of an arrow are far shorter than those of the body.
+        constexpr float kBodyShare = 0.6f;
+        // Its words, outlined, stand inside the outline of its body, which they would otherwise hide.
+        constexpr float kOutline = 2;
+        const Rect drawn = opaqueBoxOf(bubble);
+        const Rect outer = opaqueBoxOf(bubble, kBodyShare);
+        const auto* sprite = dynamic_cast<const gui::Widget*>(&bubble);
+        const float outline = kOutline * (sprite ? sprite->scaleYToScene() : 1);
+        const Rect body{outer.origin + Vec2{outline, outline},
+                        Size{std::max(0.0f, outer.size.width - 2 * outline),
+                             std::max(0.0f, outer.size.height - 2 * outline)}};
+        const auto holds = [](const Rect& outer, const Rect& inner) {
+            return inner.minX() >= outer.minX() - kRounding && inner.maxX() <= outer.maxX() + kRounding &&
+                   inner.minY() >= outer.minY() - kRounding && inner.maxY() <= outer.maxY() + kRounding;
+        };
+        std::string fault;
+        for (const engine::Ptr<engine::Node>& child : bubble.getChildren()) {
+            const auto* words = dynamic_cast<const gui::MagicText*>(child.get());
+            if (words && words->isVisible() && !holds(body, words->worldBox()))
+                fault = "its words \"" + words->getText() + "\" run past its edge";
+        }
+        for (const engine::Node* holder = bubble.getParent(); holder && fault.empty();
+             holder = holder->getParent()) {
+            if (!drive::className(*holder).ends_with("View")) continue;
+            if (!holds(holder->worldBox(), drawn)) fault = "it runs out of " + drive::className(*holder);
+            break;
+        }
+        if (fault.empty() || !m_bubblesCut.insert({drive::className(bubble), tutorial::step()}).second)
+            return;
+        ADD_FAILURE() << "the bubble " << pictureOf(bubble) << " at step " << tutorial::step()
+                      << " is not whole: " << fault << "\n"
+                      << dump();
+        shot("bubble-cut-at-" + std::to_string(tutorial::step()));
     }
 
     /// All along its bob a pointer's tap reaches the control that it reached first: one whose tip leaves its
@@ -830,14 +966,30 @@ protected:
     }
 
     /// What a picture draws, its opaque pixels, as it stands in the window.
-    static Rect opaqueBoxOf(const engine::Node& node) {
+    /// With `bodyShare`, only of the rows and columns whose opaque run is at least that share of the longest:
+    /// a bubble's body, without its arrow.
+    static Rect opaqueBoxOf(const engine::Node& node, float bodyShare = 0) {
         constexpr int kOpaque = 128;
         const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
         const HandPixels& pixels = pixelsOf(sprite ? sprite->getDisplayFrame() : nullptr);
-        int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+        std::vector<int> inRow(static_cast<std::size_t>(pixels.height), 0);
+        std::vector<int> inColumn(static_cast<std::size_t>(pixels.width), 0);
         for (int y = 0; y < pixels.height; ++y) {
             for (int x = 0; x < pixels.width; ++x) {
                 if (pixels.at(x, y) < kOpaque) continue;
+                ++inRow[static_cast<std::size_t>(y)];
+                ++inColumn[static_cast<std::size_t>(x)];
+            }
+        }
+        const float longestRow = inRow.empty() ? 0.0f : static_cast<float>(std::ranges::max(inRow));
+        const float longestColumn = inColumn.empty() ? 0.0f : static_cast<float>(std::ranges::max(inColumn));
+        int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                if (pixels.at(x, y) < kOpaque ||
+                    static_cast<float>(inRow[static_cast<std::size_t>(y)]) < bodyShare * longestRow ||
+                    static_cast<float>(inColumn[static_cast<std::size_t>(x)]) < bodyShare * longestColumn)
+                    continue;
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
@@ -881,6 +1033,9 @@ private:
     std::set<int> m_stepsWithWayOutBesideAReward;
     std::set<std::pair<int, const CheckPoint*>> m_arrowsWatched;
     std::set<int> m_stepsWithCutHands;
+    std::set<std::pair<std::string, int>> m_pointersOnWords;
+    std::set<std::pair<std::string, int>> m_bubblesCut;
+    std::set<int> m_stepsWithFaintHands;
 
     /// At sea the overlay lifts the cells of a course, and the hand sweeps along it: the player draws the
     /// course exactly where the fingertip went on one sweep, and the lesson takes it.
@@ -1177,6 +1332,11 @@ private:
         std::vector<std::string> covered(pointers.size());
         std::vector<std::string> hidden(pointers.size());
         std::vector<bool> cut(pointers.size(), false);
+        // Where each hand stands farthest back, and whether it lies on its target's words there.
+        std::vector<drive::Sight> ownWords;
+        for (const auto& target : targets) std::ranges::copy(wordsOf(*target), std::back_inserter(ownWords));
+        std::vector<std::optional<float>> withdrawn(pointers.size());
+        std::vector<std::string> onOwnWords(pointers.size());
         for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
             for (std::size_t i = 0; i < pointers.size(); ++i) {
                 if (covered[i].empty())
@@ -1184,6 +1344,11 @@ private:
                 if (hidden[i].empty()) hidden[i] = coveredBy(*pointers[i], texts);
                 if (!isHand(*pointers[i]) && !isWithinWindow(opaqueBoxOf(*pointers[i]))) cut[i] = true;
                 const Aim aim = aimOf(*pointers[i]);
+                if (const float along = aim.tip.x * aim.towards.x + aim.tip.y * aim.towards.y;
+                    isHand(*pointers[i]) && (!withdrawn[i] || along < *withdrawn[i])) {
+                    withdrawn[i] = along;
+                    onOwnWords[i] = coveredBy(*pointers[i], ownWords);
+                }
                 farthest[i] = std::max(farthest[i], offNearest(aim.tip));
                 if (!missed[i] && !reached(aim.tip)) missed[i] = aim.tip;
                 if (distanceToNearest(aim.tip + aim.towards * kAhead) > distanceToNearest(aim.tip))
@@ -1210,6 +1375,9 @@ private:
             if (away[i]) faults += what + " points away from its target\n";
             if (!covered[i].empty()) faults += what + " lies on another control: " + covered[i] + "\n";
             if (!hidden[i].empty()) faults += what + " lies on a text or a portrait: " + hidden[i] + "\n";
+            if (!onOwnWords[i].empty())
+                faults +=
+                    what + " lies on the words of what it points at, drawn back: " + onOwnWords[i] + "\n";
             if (cut[i]) faults += what + " runs out of the window\n";
         }
         // Told once a step: a player who cannot go on taps at the same tip again.
@@ -1233,6 +1401,20 @@ private:
                 << "the hand at step " << tutorial::step() << " lies on " << drive::className(*other.node)
                 << " " << other.picture << " " << other.text << "\n"
                 << dump();
+        }
+    }
+
+    /// A hand that a screen shows by itself leaves, where it stands farthest back, the words of what a tap at
+    /// its fingertip reaches to be read. Watched there: it stands still for a frame at each end of its
+    /// bounce.
+    void expectLoneHandOffTheWordsAt(const gui::Widget& hand, Vec2 withdrawn) {
+        constexpr int kBounceFrames = 60;
+        const gui::Widget* taker = tapTakerAt(withdrawn);
+        if (!taker || isBackdrop(*taker)) return;
+        const engine::Ptr<engine::Node> keepTaker(const_cast<gui::Widget*>(taker));
+        for (int frame = 0; frame < kBounceFrames && hand.getParent(); ++frame) {
+            if (aimOf(hand).tip.distanceTo(withdrawn) < 1) return expectClearOfTheWordsOf(hand, *taker);
+            step();
         }
     }
 
@@ -1291,6 +1473,7 @@ private:
         if (extent(seen, along(across)) <= extent(seen, along(towards))) {
             const Vec2 withdrawn = std::ranges::min(seen, {}, along(towards)).tip;
             expectLoneHandCoversNothingBut(*found, withdrawn);
+            expectLoneHandOffTheWordsAt(*found, withdrawn);
             expectLoneHandTouches(withdrawn);
             tap(withdrawn);
             return true;

@@ -848,16 +848,22 @@ TEST_F(FriendsLessonJourney, LeadsThroughARequestToItsReward) {
     followTheLessonToItsEnd();
 }
 
-// The new friend's harbour: the chest is to be caught first, and only then does the pool's tip ask for a
-// wish, once the pool is in sight.
+// The lesson over, a hand at the new friend's card shows the way to the chest that waits in that harbour, and
+// the friends screen's note names the chest and the pool there, which answer. In the new friend's harbour the
+// chest is to be caught first, and only then does the pool's tip ask for a wish, once the pool is in sight.
 TEST_F(FriendsLessonJourney, TheNewFriendsHarbourPointsAtTheChestAndThenAtTheWishPool) {
     followTheLessonToItsEnd();
     const drive::Target poolTip = picture("quest_yindao.png").within(picture("main_txhd.png"));
+    const drive::Target newFriend = ofClass<FrendBtn>().showing(text("Corwin"));
+    expectLoneHandOn(newFriend);
+    shot("433-hand-on-the-new-friend");
     // The harbour's second page, with the pool, stays in sight for the visit.
     drag({Vec2{800, 300}, Vec2{200, 300}});
     wait(1);
-    tap(text("Corwin").within(ofClass<FrendBtn>()));
+    followUntil([] { return sees(ofClass<FriendBoxForm>()); }, "the new friend's chest");
     form<FriendBoxForm>();
+    EXPECT_FALSE(sees(picture("quest_hand.png").within(ofClass<HomeForm>())))
+        << "the hand at the new friend's card stays through the visit";
     expect(textKey("friendBoxHint"));
     EXPECT_FALSE(sees(poolTip)) << "the pool's tip points at a pool that takes no tap";
     shot("visit-chest");

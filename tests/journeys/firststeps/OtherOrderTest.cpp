@@ -114,6 +114,32 @@ protected:
 
 constexpr char kTreasureLesson[] = "quest_lv_03";
 
+// While the harbour's hand bounces at the gate for the merchant's rescue, the player takes the task list's Go
+// instead, to the mission list, where the bubble names the merchant's mission. The win passes the lesson's
+// own steps by, and the lesson picks up from there all the same: the list sends the player home, where the
+// task list opens with the reward, instead of leaving the player on the list with nothing to show the way on.
+TEST_F(OtherOrderJourney, TheMerchantsRescueWonByTheTaskListsGoGoesOnToItsReward) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_09"}});
+    followToStep(148);
+    expect(picture("quest_hand.png"));
+    tap(picture("main_renwu.png"));
+    form<TaskListForm>();
+    settle();
+    tap(text("Shoulder to Shoulder"));
+    tap(picture("quest_qianwang.png"));
+    form<MissionForm>();
+    settle();
+    shot("merchant-by-go");
+    const drive::Target bubble = picture("battle_duihuakuang.png").within(ofClass<MissionForm>());
+    tap(aimOf(*expect(bubble).node).tip);
+    fightThrough();
+    ASSERT_TRUE(tasks().getIsTaskCompelte("quest_yd_09"));
+    followToStep(166);
+    expect(ofClass<TaskListForm>());
+    shot("merchant-reward-after-go");
+    EXPECT_TRUE(tasks().getIsTaskCompelte("quest_yd_09") || isFinishedOnServer("quest_yd_09"));
+}
+
 // Explore tapped while its light plays leads to the world map before the lesson's hand: the player wins the
 // lesson's mission there alone, and back in the harbour the lesson goes on to its reward. The hand that the
 // light was to bring stays out of sight below the map instead of holding the harbour's guide for good.

@@ -401,9 +401,11 @@ TEST_P(HomeNamesJourney, NoButtonOfTheHarbourLiesOnABuildingOrItsName) {
 
 // A player sees the harbour at rest on either page, with the column open or folded: every name that shows,
 // and every building that bears one, stands whole in the window, and no building nor name lies under a
-// button, the column's board or the chat line. What lies wholly off the window, or wholly behind the board
-// that frames the harbour, does not show. The heroes' statue bears no name: it stands in the square's
-// fountain, which the second page cuts at the window's edge as it cuts the palms.
+// button, the column's board or the chat line. What lies wholly off the window, or wholly behind the column's
+// board, does not show. The heroes' statue bears no name: it stands in the square's fountain, which the
+// second page cuts at the window's edge as it cuts the palms. The folded column, which takes its board with
+// it, leaves the harbour as it scrolls: a building at the window's edge, beyond which the panorama runs on,
+// shows cut there, as the player drags it into view.
 using HomeAtRestJourney = HomeLayoutJourney;
 
 TEST_P(HomeAtRestJourney, NoBuildingNorNameShowsCutOrUnderAControl) {
@@ -416,8 +418,12 @@ TEST_P(HomeAtRestJourney, NoBuildingNorNameShowsCutOrUnderAControl) {
     // Outlines and soft edges may touch.
     const float slack = 4 * windowFitScale();
     const auto judge = [&](const engine::Rect& box, const std::string& what, const std::string& view,
-                           bool whole) {
+                           bool whole, bool folded) {
         const engine::Rect seen = box.intersection(window);
+        const engine::Rect shown = panorama.worldBox();
+        const bool runsOn = (box.maxX() > window.maxX() && shown.maxX() > window.maxX()) ||
+                            (box.minX() < window.minX() && shown.minX() < window.minX());
+        whole &= !(folded && runsOn);
         if (seen.size.width <= slack || seen.size.height <= slack) return;
         for (const drive::Sight& board : picture("main_lanban_").within(ofClass<gui::ChainItem>()).find()) {
             if (board.box.contains(seen.origin) &&
@@ -452,11 +458,11 @@ TEST_P(HomeAtRestJourney, NoBuildingNorNameShowsCutOrUnderAControl) {
                 const bool named = std::ranges::any_of(shownPlates, [&](const drive::Sight& plate) {
                     return plate.node->getParent() == building.node;
                 });
-                judge(drawnBox(*building.node), building.picture, view, named);
+                judge(drawnBox(*building.node), building.picture, view, named, folded);
             }
             for (const drive::Sight& plate : shownPlates) {
                 const auto* building = dynamic_cast<const gui::Widget*>(plate.node->getParent());
-                judge(plate.node->worldBox(), "the name of " + building->pictureName(), view, true);
+                judge(plate.node->worldBox(), "the name of " + building->pictureName(), view, true, folded);
             }
             if (folded) {
                 shot(size + "-at-rest-" + (second ? "second" : "first") + "-folded");
@@ -466,44 +472,54 @@ TEST_P(HomeAtRestJourney, NoBuildingNorNameShowsCutOrUnderAControl) {
     }
 }
 
-// Folded, the column leaves its board behind only in a window whose edge cuts the training ground on the
-// first page, which the board then hides; where every building stands whole in the window, a board left
-// there would be an empty panel, and it folds away with the buttons.
-struct FoldedColumn {
-    std::pair<int, int> window;
-    bool boardStays;
-};
+// Folded, the column takes its board away with its buttons in every window: a board left behind would stand
+// as an empty plank over the harbour. Open, the board stands behind its buttons.
+using FoldedColumnJourney = HomeLayoutJourney;
 
-class FoldedColumnJourney : public HomeJourney, public testing::WithParamInterface<FoldedColumn> {
-protected:
-    FoldedColumnJourney()
-        : HomeJourney({.width = GetParam().window.first, .height = GetParam().window.second}) {}
-};
-
-TEST_P(FoldedColumnJourney, TheFoldedColumnKeepsItsBoardOnlyOverTheBuildingThatTheWindowCuts) {
+TEST_P(FoldedColumnJourney, TheFoldedColumnTakesItsBoardAwayWithItsButtons) {
     arrive(As::Veteran);
-    const float edge = winSize().width;
-    EXPECT_EQ(widget("main_xunlian.png").worldBox().maxX() > edge, GetParam().boardStays);
+    // What the arm shows of each board, and how many buttons of the column lie on that: the arm clips what
+    // has slid away behind the toggle.
+    const auto shownBoards = [] {
+        std::vector<std::pair<engine::Rect, int>> shown;
+        for (const drive::Sight& board : picture("main_lanban_").within(ofClass<gui::ChainItem>()).find()) {
+            const engine::Node* arm = board.node->getParent();
+            while (arm && !dynamic_cast<const gui::CutItem*>(arm)) arm = arm->getParent();
+            if (!arm) {
+                ADD_FAILURE() << "a board of the column outside its arm";
+                continue;
+            }
+            const engine::Rect seen = board.box.intersection(arm->worldBox());
+            if (seen.size.width <= 1 || seen.size.height <= 1) continue;
+            int buttons = 0;
+            for (const drive::Sight& button :
+                 ofClass<gui::Button>().within(ofClass<gui::ChainItem>()).find()) {
+                const engine::Rect on = button.box.intersection(seen);
+                if (button.node->getParent() == board.node->getParent() && on.size.width > 1 &&
+                    on.size.height > 1)
+                    ++buttons;
+            }
+            shown.emplace_back(seen, buttons);
+        }
+        return shown;
+    };
+    const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    const auto open = shownBoards();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_GE(open.front().second, 2) << "the open column's board holds no buttons";
     tap(picture("main_shousuo.png"));
     wait(0.6);
-    // The arm clips what has slid away behind the toggle.
-    int shownBoards = 0;
-    for (const drive::Sight& board : picture("main_lanban_").within(ofClass<gui::ChainItem>()).find()) {
-        const engine::Node* arm = board.node->getParent();
-        while (arm && !dynamic_cast<const gui::CutItem*>(arm)) arm = arm->getParent();
-        ASSERT_NE(arm, nullptr);
-        const engine::Rect seen = board.box.intersection(arm->worldBox());
-        if (seen.size.width > 1 && seen.size.height > 1) ++shownBoards;
+    for (const auto& [seen, buttons] : shownBoards()) {
+        ADD_FAILURE() << "the folded column leaves its board at " << seen.minX() << ".." << seen.maxX()
+                      << " x " << seen.minY() << ".." << seen.maxY() << " with " << buttons
+                      << " buttons on it";
     }
-    EXPECT_EQ(shownBoards, GetParam().boardStays ? 1 : 0);
-    shot(std::to_string(GetParam().window.first) + "x" + std::to_string(GetParam().window.second) +
-         "-folded");
+    shot(size + "-folded");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FoldedColumnJourney,
-                         testing::Values(FoldedColumn{{960, 640}, true}, FoldedColumn{{1024, 768}, true},
-                                         FoldedColumn{{800, 600}, true}, FoldedColumn{{1136, 640}, false},
-                                         FoldedColumn{{1920, 1080}, false}));
+                         testing::Values(std::pair{960, 640}, std::pair{1024, 768}, std::pair{800, 600},
+                                         std::pair{1136, 640}, std::pair{1920, 1080}));
 
 INSTANTIATE_TEST_SUITE_P(, HomeLayoutJourney,
                          testing::Values(std::pair{960, 640}, std::pair{1136, 640}, std::pair{1024, 768}));

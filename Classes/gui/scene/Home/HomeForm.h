@@ -227,6 +227,7 @@ private:
     void pointAtFormation();
     void pointAtTheGate();
     void onNewbieTask18();
+    void pointAtANewFriend();
     void onLastGuideTask();
     void tell(const std::string& dialogId, int section = 0);
     void pointAt(gui::Widget* target, POINT_DIRECTION side, int nextStep);

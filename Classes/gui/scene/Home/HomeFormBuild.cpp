@@ -266,32 +266,6 @@ void HomeForm::openChain(gui::ChainItem* chain) {
     chain->showAtRest();
 }
 
-// In a window that shows less of the first page than the training ground, the board stays when the buttons
-// fold away and frames the harbour: the window's edge would otherwise show that building cut. Where every
-// building stands whole in the window, a board left behind would be an empty panel, and it folds away with
-// the buttons.
-void HomeWidgets::foldColumnBoards() const {
-    // The friends' column hangs where the events' does, and shows its buttons only on a visit: both keep the
-    // board of the events' column, which stands at rest.
-    const gui::Widget* column = m_eventChain->getBoard(gui::CHAIN_DOWN);
-    if (!column) return;
-    const engine::Rect board = column->worldBox();
-    const float edge = engine::winSize().width;
-    const auto cutUnder = [&](const engine::Node* shown) {
-        const engine::Rect box = shown->worldBox();
-        return shown->isVisible() && box.minX() < edge && box.maxX() > edge && box.intersects(board);
-    };
-    bool hides = false;
-    for (const Building& building : {m_pub, m_explore, m_training, m_shop, m_dock, m_showRoom, m_heroes,
-                                     m_arena, m_shipEquipShop, m_action}) {
-        hides |= cutUnder(building.btn) || cutUnder(building.plateImg);
-    }
-    for (gui::ChainItem* chain : {m_eventChain, m_friendChain}) {
-        chain->setBoard(gui::CHAIN_DOWN, kColumnBoardPieces,
-                        hides ? gui::ChainItem::BoardFold::Stays : gui::ChainItem::BoardFold::WithItems);
-    }
-}
-
 void HomeForm::buildFriendChain() {
     m_friendChain = addChain();
     m_friendsForBtn = makeButton("main_haoyoushenqing.png", &HomeForm::onFriendsForBtnClicked);

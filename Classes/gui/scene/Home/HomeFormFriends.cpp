@@ -265,6 +265,7 @@ void HomeForm::onVisit() {
     updateAttr();
     refreshPrayerPool();
     m_expelKeltraBtn->setVisible(host->fHaveKeltra);
+    pointAtANewFriend();
     if (host->haveBox) ui().showFriendBoxFrom();
 }
 

@@ -223,7 +223,8 @@ void HomeForm::keepPrayerTipClear() {
     const gui::Root* root = getRoot();
     // The pool's plate shows only among friends; back in the harbour at large the tip goes with it, or it
     // would stay for good over the Training ground's name.
-    if (!whole || !m_action.plateImg->isVisible() || !root || root->getActiveForm() != this)
+    const bool handShows = m_loneHand && m_loneHand->getParent() && m_loneHand->isVisible();
+    if (!whole || !m_action.plateImg->isVisible() || !root || root->getActiveForm() != this || handShows)
         return m_prayerTipImg->setVisible(false);
     const bool cut =
         m_friendChain->isVisible() && std::ranges::any_of(friendChainButtons(), [&](Widget* button) {

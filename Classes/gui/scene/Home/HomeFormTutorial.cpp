@@ -14,6 +14,7 @@
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
 #include "Classes/gui/widget/ImageEx.h"
 
@@ -44,8 +45,9 @@ constexpr int kStepUpgradeLeft = 204;
 // The last steps from which the strengthening and the fitting-out's lessons take over again.
 constexpr int kStepLastOfTheBagsLesson = 121;
 constexpr int kStepLastOfTheVoyage = 271;
-// Where the friends' lesson ends, with the task list's reward.
+// Where the friends' lesson ends, with the task list's reward, and the step after its task list.
 constexpr int kStepFriendsReward = 430;
+constexpr int kStepLessonsOver = 433;
 
 const TaskList& tasks() {
     return *thePlayer().m_taskList;
@@ -204,6 +206,20 @@ void HomeForm::runTutorial() {
         }
         return (this->*guide)();
     }
+    pointAtANewFriend();
+}
+
+// The friends' lesson ends among friends, each of whose harbours holds a chest to catch once a day, as the
+// visit then shows: a hand bounces at the new friend's card, which leads there, until the player visits.
+void HomeForm::pointAtANewFriend() {
+    if (!tutorial::isAt(kStepLessonsOver) || !amongFriends()) return;
+    if (visitedFriend()) {
+        tutorial::setStep(kStepLessonsOver + 1);
+        return dropLoneHandOnceDone();
+    }
+    const auto card =
+        std::ranges::find_if(m_friendBtns, [](const FrendBtn* slot) { return !slot->rid().empty(); });
+    if (card != m_friendBtns.end()) bounceHand(this, *card, POINT_TOP);
 }
 
 // The first ship and the first voyage.

@@ -75,5 +75,4 @@ void HomeFormLayer::layout() {
     for (gui::Widget* bar : {m_riskBarImg, m_interactBarImg}) widenToWindow(*bar, kBarWoodColumn);
     place(m_exitBtn, onScreen(-60, -50, ALIGN_TOP_RIGHT));
     place(m_presentGiftBtn, onScreen(-60, -150, ALIGN_TOP_RIGHT));
-    foldColumnBoards();
 }

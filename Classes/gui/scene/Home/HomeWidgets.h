@@ -29,9 +29,6 @@ struct HomeWidgets {
     /// Lines the three counters up to the right of the player bar, or of the card that replaces it.
     /// Returns where they end.
     float placeCounters(const gui::Widget* after) const;
-    /// Once the panorama rests on its first page: gives each column a board that stays when its buttons fold
-    /// only where it hides a building that the window's edge cuts.
-    void foldColumnBoards() const;
 
     // The player bar and the counters
     gui::Widget* m_playerBtn = nullptr;

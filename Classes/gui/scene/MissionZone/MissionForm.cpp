@@ -116,7 +116,7 @@ void MissionForm::showPageOf(int index) {
 void MissionForm::showTipImg(int row, const std::string& text) {
     if (!rowAt(row)) return;
     m_tipRow = row;
-    rowAt(row)->showTip(text);
+    rowAt(row)->showTip(text, m_pageView->worldBox());
 }
 
 void MissionForm::markTarget() {

@@ -58,17 +58,17 @@ void MissionForm::onNewbieTask() {
 }
 
 // A hand shows the lesson's mission until it is won, and the win sends the player home, where the task list
-// gives the reward.
+// gives the reward. The merchant's lesson shows its own hand, and goes home by its steps; won by the way of
+// the task list's Go, which passes its steps by, it goes home from the win all the same, rather than leaving
+// the player on the list with nothing to show the way on.
 void MissionForm::guideToLessonMission(bool afterBattle) {
     const char* task = lessonMissionTask();
-    // The merchant's lesson shows its own hand, and goes home by its steps.
-    if (!task || std::ranges::any_of(kFingerTasks, [task](std::string_view own) { return own == task; }))
+    if (!task) return;
+    const bool won = thePlayer().m_taskList->getIsTaskCompelte(task);
+    if (won && afterBattle) return desktop().popToRoot();
+    if (won || std::ranges::any_of(kFingerTasks, [task](std::string_view own) { return own == task; }))
         return;
-    if (!thePlayer().m_taskList->getIsTaskCompelte(task)) {
-        placeFingerOn(json::asString(tables().task(), task, "targetId"));
-    } else if (afterBattle) {
-        desktop().popToRoot();
-    }
+    placeFingerOn(json::asString(tables().task(), task, "targetId"));
 }
 
 void MissionForm::placeFingerOn(const std::string& mission) {

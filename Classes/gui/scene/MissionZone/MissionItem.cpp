@@ -25,6 +25,12 @@ constexpr Size kPortraitRoom{150, 58};
 constexpr int kFingerTag = 123;
 constexpr int kTipTag = 1234;
 constexpr int kHintZ = 1000;
+// The wood that frames a card (content/missions/missions.art): a bubble's tip rests on it.
+constexpr float kCardRim = 9;
+// The sizes that the bubble may take, of its usual size, the largest first: the smallest still reads well.
+constexpr float kTipSizes[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
+// The share of the bubble's height that its tail's strip takes (content/common/svg/bubble.svg).
+constexpr float kTipTailShare = 0.25f;
 
 }  // namespace
 
@@ -93,23 +99,74 @@ void MissionItem::showFinger(bool show) {
     add<gui::Finger>(m_backBtn, at(kMiddleX, kRowSize.height).z(kHintZ), gui::FINGER_TOP)->setTag(kFingerTag);
 }
 
-// The bubble stands above the card with the tip of its tail on the card as the card is drawn, past the empty
-// margin round it: a tap at the tip chooses the mission.
-void MissionItem::showTip(const std::string& text) {
+// The bubble stands above the card, or below it where the list leaves no room above, with the tip of its tail
+// on the card's rim, on the wood that frames it: a tap at the tip chooses the mission, and the bubble leaves
+// the card's number and name to be read. It stands whole in the list's `room` (in the window), clear of the
+// other cards and of the sweep buttons, a little smaller where only that fits.
+void MissionItem::showTip(const std::string& text, const Rect& room) {
     if (m_backBtn->getChildByTag(kTipTag)) return;
-    constexpr Vec2 kDown{0, -1};
-    const Rect card = m_backBtn->worldBox();
-    const Vec2 top = card.origin + card.size.at(0.5f, 1);
-    const Vec2 onCard = top + kDown * gui::restingDepth(*m_backBtn, top, kDown, card.size.height / 2);
     auto* bubble = add<gui::Dialog>(m_backBtn, unplaced().z(kHintZ), text);
     bubble->setTag(kTipTag);
-    place(bubble, at(m_backBtn->convertToNodeSpace(onCard)).anchor(kBottom).exact());
-    const Rect drawn = bubble->worldBox();
-    const Vec2 foot = drawn.origin + drawn.size.at(0.5f, 0);
-    const float tipAboveFoot = gui::depthToDrawn(*bubble, foot, -kDown, drawn.size.height / 2);
-    place(bubble, at(m_backBtn->convertToNodeSpace(onCard + kDown * tipAboveFoot)).anchor(kBottom).exact());
+    std::vector<Rect> others;
+    for (const auto& child : getParent()->getChildren()) {
+        const auto* row = dynamic_cast<const MissionItem*>(child.get());
+        if (!row || !row->isVisible()) continue;
+        if (row != this) others.push_back(row->m_backBtn->worldBox());
+        if (row->m_sweepBtn->isVisible()) others.push_back(row->m_sweepBtn->worldBox());
+    }
+    // The body, without the strip of the tail, which only its card lies beside.
+    const auto isClear = [&](const Rect& box, bool below) {
+        constexpr float kTouching = 1;
+        const bool inRoom = box.minX() >= room.minX() - kTouching && box.maxX() <= room.maxX() + kTouching &&
+                            box.minY() >= room.minY() - kTouching && box.maxY() <= room.maxY() + kTouching;
+        const float tail = kTipTailShare * box.size.height;
+        const Rect body{box.origin + Vec2{0, below ? 0 : tail}, Size{box.size.width, box.size.height - tail}};
+        return inRoom && std::ranges::none_of(others, [&body](const Rect& other) {
+                   const Rect both = body.intersection(other);
+                   return both.size.width > kTouching && both.size.height > kTouching;
+               });
+    };
+    // Where nothing is clear, it stands above the card at its size, as a list of one row leaves room for.
+    const auto placed = [&] {
+        for (const float size : kTipSizes) {
+            for (const bool below : {false, true}) {
+                placeTip(*bubble, below, size);
+                // A bubble wider than the card at the list's edge moves in, its tail still on the card.
+                const Rect box = bubble->worldBox();
+                const float shift = box.minX() < room.minX()   ? room.minX() - box.minX()
+                                    : box.maxX() > room.maxX() ? room.maxX() - box.maxX()
+                                                               : 0;
+                const Rect card = m_backBtn->worldBox();
+                if (std::abs(shift) > card.size.width / 2 - kCardRim * m_backBtn->scaleYToScene()) continue;
+                bubble->setPosition(bubble->getPosition() +
+                                    Vec2{shift / std::max(m_backBtn->scaleXToScene(), 0.01f), 0});
+                if (isClear(bubble->worldBox(), below)) return true;
+            }
+        }
+        return false;
+    };
+    if (!placed()) placeTip(*bubble, false, 1);
     schedule(&MissionItem::showTipWhileUncovered);
     showTipWhileUncovered(0);
+}
+
+// The tip rests on the rim that the bubble comes from, no deeper than the card's frame: on what the card
+// draws, and off its words.
+void MissionItem::placeTip(gui::Dialog& bubble, bool below, float size) {
+    const Vec2 inwards{0, below ? 1.0f : -1.0f};
+    bubble.setTurnedOver(below);
+    bubble.setScale(size);
+    const Rect card = m_backBtn->worldBox();
+    const Vec2 rim = card.origin + card.size.at(0.5f, below ? 0 : 1);
+    const Vec2 onCard =
+        rim + inwards * gui::restingDepth(*m_backBtn, rim, inwards, kCardRim * m_backBtn->scaleYToScene());
+    place(&bubble, at(m_backBtn->convertToNodeSpace(onCard)).anchor(below ? kTop : kBottom).exact());
+    const Rect drawn = bubble.worldBox();
+    const Vec2 end = drawn.origin + drawn.size.at(0.5f, below ? 1 : 0);
+    const float tipFromEnd = gui::depthToDrawn(bubble, end, -inwards, drawn.size.height / 2);
+    place(&bubble, at(m_backBtn->convertToNodeSpace(onCard + inwards * tipFromEnd))
+                       .anchor(below ? kTop : kBottom)
+                       .exact());
 }
 
 // While the news of what a win opened, or another box over the list, has the touches, the bubble waits under

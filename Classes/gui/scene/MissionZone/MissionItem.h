@@ -7,6 +7,10 @@
 
 #include "tarsex/tarsex_gui/controls/Button.h"
 
+namespace gui {
+class Dialog;
+}
+
 class MissionItem : public gui::Widget {
 public:
     /// `mission` is an entry of the mission table, which outlives the row.
@@ -24,8 +28,8 @@ public:
     void setDone(bool done);
 
     void showFinger(bool show);
-    /// A row that shows a bubble already keeps that one.
-    void showTip(const std::string& text);
+    /// A row that shows a bubble already keeps that one. `room` is the list's, in the window.
+    void showTip(const std::string& text, const engine::Rect& room);
     void removeTip();
 
     void bindEvtClick(auto* listener, auto handler) { m_clickEvent.bind(listener, std::move(handler)); }
@@ -39,6 +43,7 @@ private:
     void buildSweepButton();
     void onMissionComp();
     void onSweepBtnClicked();
+    void placeTip(gui::Dialog& bubble, bool below, float size);
     void showTipWhileUncovered(float seconds);
 
     const Json::Value& m_mission;

@@ -102,6 +102,7 @@ private:
     void endLesson();
     void onShowFinger();
     void onFingerEnd();
+    void showFingerWhileUncovered(float seconds);
     /// The card that the lesson's hand carries.
     int lessonCard() const;
     /// Whether the bench holds a teammate to seat.

@@ -23,7 +23,6 @@ constexpr int kLessonSeat = 3;
 /// The seats of the front rank, which the lesson's words ask for, count from 0 to this.
 constexpr int kFrontRank = 3;
 constexpr float kSweepSeconds = 2;
-constexpr float kFadeSeconds = 1;
 
 /// The side of the card at which the hand stands, across the way that it carries the card: below it for a
 /// way along the rows, since the bench's words stand above its cards.
@@ -73,11 +72,23 @@ void FormationForm::onShowFinger() {
     m_handImg = addImage(m_board, "quest_hand.png", unplaced());
     NewbieForm::poseHand(*m_handImg, {m_board->convertToWorldSpace(card), {}}, sideAcross(way));
 
+    // It stays as plain all along its sweep as where it starts: a hand that faded on its way would be lost
+    // over the locked seats and their labels, just where it shows the way.
     auto* sweep = act::moveTo(kSweepSeconds, seat);
     m_handImg->runAction(
         act::repeatForever(act::sequence(sweep, act::call({this, &FormationForm::onFingerEnd}))));
-    m_handImg->runAction(
-        act::repeatForever(act::sequence(act::fadeOut(kFadeSeconds), act::fadeIn(kFadeSeconds))));
+    schedule(&FormationForm::showFingerWhileUncovered);
+    showFingerWhileUncovered(0);
+}
+
+// As the harbour's hand, the sweep waits below a box or a story that has the touches, which would dim it, and
+// shows again with the board.
+void FormationForm::showFingerWhileUncovered(float) {
+    if (!m_handImg && !m_arrowImg) return unschedule(&FormationForm::showFingerWhileUncovered);
+    const bool uncovered = tutorial::isUncovered(*this);
+    for (gui::Image* shown : {m_handImg.get(), m_arrowImg.get()}) {
+        if (shown) shown->setVisible(uncovered);
+    }
 }
 
 FormationSeatItem* FormationForm::lessonSeat() const {
