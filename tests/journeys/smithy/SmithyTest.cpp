@@ -160,12 +160,25 @@ TEST_F(SmithyJourney, TheForgeTabListsThePlansReadyOnesFirst) {
     shot("forge_list_short");
 }
 
-TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
+/// The ready role with a second plan that takes Everice, as the first does.
+class TwoPlansJourney : public SmithyJourney {
+protected:
+    void SetUp() override {
+        editRole(As::Veteran, [](server::Command& command) { server::Bag(command).add("tz_xzfj_05"); });
+        SmithyJourney::SetUp();
+    }
+};
+
+// The counts of the materials are what the bag holds, more than a plan needs too, and so fall by what the
+// forge used.
+TEST_F(TwoPlansJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
     ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_05"));
     expect(text("Sea King's Edge"));
     expect(text("Storm Blade (1/1)"));
-    expect(text("Aurora Plume (5/5)"));
-    expect(text("Moon Pearl (4/4)"));
+    expect(text("Everice (8/6)"));
+    expect(text("Aurora Plume (6/5)"));
+    expect(text("Moon Pearl (5/4)"));
+    EXPECT_EQ(styleOf("Everice (8/6)"), "green_2");
     shot("forge");
 
     const int cell = bag().getEquipItemByResID("jswq_04")->queryInt("pos");
@@ -181,6 +194,11 @@ TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
     expectGone(ofClass<ConsolidateForm>());
     ASSERT_NE(bag().getEquipItemByResID("jswq_05"), nullptr);
     EXPECT_EQ(bag().getEquipItemByResID("jswq_04"), nullptr);
+    ui().showConsolidateForm()->setSelectItem(reelID("tz_xzfj_05"));
+    expect(text("Everice (2/6)"));
+    EXPECT_EQ(styleOf("Everice (2/6)"), "red_2");
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<ConsolidateForm>());
 
     quit();
     login(As::Veteran);
