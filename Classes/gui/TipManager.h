@@ -42,7 +42,9 @@ private:
     void beginShowTip();
     bool mustWait() const;
     void placeTip(TipBox* tip);
-    void keepClearOfForms();
+    void arrange();
+    /// The stack's heights above the newest tip, in the tip layer's points, the oldest first.
+    std::vector<float> stackHeights() const;
     void placeTipLine(engine::Vec2 line);
     void popTip(engine::Node* tip);
 

@@ -1,0 +1,152 @@
+// What a journey asks of the notices on a screen at rest: no tip is drawn over another, over a list's rows,
+// or over a box or a dialogue that still speaks, and no box opens over a dialogue that still speaks.
+#pragma once
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Classes/gui/TipBox.h"
+#include "Classes/gui/TipManager.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/controls/GxScrollView.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
+#include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
+#include "tarsex/tarsex_gui/forms/DialogBase.h"
+#include "tools/drive/Screen.h"
+
+namespace notices {
+
+/// Something on the screen that a notice must leave readable, or a notice itself.
+struct Shown {
+    std::string what;
+    engine::Rect box;  ///< in the window
+};
+
+/// Plates that share less than this, in points each way, only touch: a plate's faded ends, a rounded edge.
+inline constexpr float kTouching = 2;
+
+inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect both = a.intersection(b);
+    return both.size.width > kTouching && both.size.height > kTouching;
+}
+
+/// The tips that show, the oldest first, also those still fading out.
+inline std::vector<Shown> shownTips() {
+    std::vector<Shown> tips;
+    const TipManager* manager = TipManager::existingInstance();
+    if (!manager) return tips;
+    for (const TipBox* tip : manager->shownTips()) {
+        if (!tip->isVisible() || tip->getOpacity() == 0) continue;
+        std::string text = tip->getTipText()->shownText();
+        std::ranges::replace(text, '\n', ' ');
+        tips.push_back({"the tip \"" + text + "\"", tip->worldBox()});
+    }
+    return tips;
+}
+
+inline bool isList(const engine::Node& node) {
+    return dynamic_cast<const gui::ScrollView*>(&node) || dynamic_cast<const gui::PageView*>(&node) ||
+           dynamic_cast<const gui::ScrollTreeView*>(&node) || dynamic_cast<const gui::GxScrollView*>(&node);
+}
+
+inline const engine::Node* listHolding(const engine::Node& node) {
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (isList(*holder)) return holder;
+        if (dynamic_cast<const gui::Form*>(holder)) return nullptr;
+    }
+    return nullptr;
+}
+
+/// The box of a queued box's board: what its parts cover, but a dimming layer across the window.
+inline engine::Rect boardOf(const gui::Form& box) {
+    const engine::Size window = engine::winSize();
+    engine::Rect board;
+    for (const engine::Node* child : box.getChildren()) {
+        if (!child->isVisible()) continue;
+        const engine::Rect part = child->worldBox();
+        if (part.size.width <= 0 || part.size.height <= 0) continue;
+        if (part.size.width >= window.width && part.size.height >= window.height) continue;
+        if (board.size.width <= 0) {
+            board = part;
+            continue;
+        }
+        const engine::Vec2 low{std::min(board.minX(), part.minX()), std::min(board.minY(), part.minY())};
+        const engine::Vec2 high{std::max(board.maxX(), part.maxX()), std::max(board.maxY(), part.maxY())};
+        board = {low, {high.x - low.x, high.y - low.y}};
+    }
+    return board;
+}
+
+/// What the tips must leave clear: the rows that lists show, the boards of boxes and toasts, and the box of a
+/// dialogue while it speaks.
+inline std::vector<Shown> keptClear() {
+    std::vector<Shown> kept;
+    for (const gui::Form* form : drive::visibleForms()) {
+        if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
+            const engine::Rect box = dialogue->shownBox();
+            if (box.size.height > 0) kept.push_back({"the dialogue " + dialogue->dialogId(), box});
+        } else if (dynamic_cast<const DialogBase*>(form)) {
+            const engine::Rect board = boardOf(*form);
+            if (board.size.height > 0) kept.push_back({"the box " + drive::className(*form), board});
+        }
+    }
+    for (const drive::Sight& sight : drive::look()) {
+        if (sight.picture.empty() && sight.text.empty()) continue;
+        const engine::Node* list = listHolding(*sight.node);
+        if (!list || sight.box.size.width <= 0 || sight.box.size.height <= 0) continue;
+        kept.push_back({"a row of " + drive::className(*list) + " (" +
+                            (sight.text.empty() ? sight.picture : "\"" + sight.text + "\"") + ")",
+                        sight.box});
+    }
+    return kept;
+}
+
+/// What is wrong with the notices now, a line each; empty when they read cleanly.
+inline std::vector<std::string> faults() {
+    std::vector<std::string> found;
+    const std::vector<Shown> tips = shownTips();
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        for (std::size_t j = i + 1; j < tips.size(); ++j) {
+            if (overlap(tips[i].box, tips[j].box)) found.push_back(tips[j].what + " lies on " + tips[i].what);
+        }
+    }
+    const std::vector<Shown> kept = keptClear();
+    for (const Shown& tip : tips) {
+        for (const Shown& clear : kept) {
+            if (overlap(tip.box, clear.box)) found.push_back(tip.what + " lies on " + clear.what);
+        }
+    }
+    // A box opens only once the dialogue below it has spoken.
+    for (const Shown& box : kept) {
+        if (!box.what.starts_with("the box ")) continue;
+        for (const Shown& dialogue : kept) {
+            if (dialogue.what.starts_with("the dialogue ") && overlap(box.box, dialogue.box))
+                found.push_back(box.what + " opens over " + dialogue.what + ", which still speaks");
+        }
+    }
+    return found;
+}
+
+/// Fails a journey once for each fault that a frame at rest shows, with a shot of the first frame of it.
+class Watch {
+public:
+    template <typename Shot>
+    void check(const std::string& where, Shot&& shot) {
+        for (const std::string& fault : faults()) {
+            if (!m_reported.insert(fault).second) continue;
+            ADD_FAILURE() << fault << " " << where << "\n" << drive::describeTips();
+            shot("notices-" + std::to_string(m_reported.size()));
+        }
+    }
+
+private:
+    std::set<std::string> m_reported;
+};
+
+}  // namespace notices
