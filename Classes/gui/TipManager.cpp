@@ -39,13 +39,19 @@ struct Kept {
     bool onlyAbove;
 };
 
-/// Where the tips may stand: across the window, or in a form's column.
+/// Where the tips may stand: across the window, in a form's column or beside it.
 struct Room {
     float x;      ///< of the middle of the plates
     float floor;  ///< the lowest that a plate may reach
     float ceiling;
-    float wanted;  ///< the height of the newest tip's middle where nothing is in the way
-    float width;   ///< of the column; 0 across the window
+    float wanted;   ///< the height of the newest tip's middle where nothing is in the way
+    float width;    ///< that the plates narrow to; 0 for their own
+    bool fromFoot;  ///< in a column the tips stand at their height or above its foot
+};
+
+/// The rooms for the tips, the first choice first, and what they keep clear.
+struct Rooms {
+    std::vector<Room> choices;
     std::vector<Kept> kept;
 };
 
@@ -82,72 +88,82 @@ void keepListRows(const engine::Node& node, std::vector<Kept>& kept) {
     }
 }
 
-/// The parts of a queued box, but a layer that dims the window.
+/// What a queued box draws, but a layer that dims the whole window.
 void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
-    const engine::Size window = engine::winSize();
-    for (const engine::Node* part : box.getChildren()) {
-        const engine::Rect board = part->worldBox();
-        const bool dims = board.size.width >= window.width && board.size.height >= window.height;
-        if (part->isVisible() && hasArea(board) && !dims) kept.push_back({board, false});
-    }
+    const engine::Rect window{{}, engine::winSize()};
+    std::vector<Kept> parts;
+    keepRows(box, window, parts);
+    std::ranges::copy_if(parts, std::back_inserter(kept),
+                         [&window](const Kept& part) { return part.box.size != window.size; });
 }
 
 /// A form may hold what tips would cover: a story dialogue's box while it speaks, a box's board, a list's
 /// rows, or lines that it names itself, as a card's rows. A form that leaves no band across the window clear
-/// gives a column of its own, and the tips stand in it, narrowed to it, at their height or above its foot.
-Room roomOnScreen(float newest) {
+/// gives a column of its own, and the tips stand in it, narrowed to it; where its rows leave no room, they
+/// stand beside it.
+Rooms roomsOnScreen() {
     const engine::Size window = engine::winSize();
-    Room room{window.width / 2, 0, window.height, window.height * kTipLineHeight, 0, {}};
+    const Room across{window.width / 2, 0, window.height, window.height * kTipLineHeight, 0, false};
+    Rooms rooms{{across}, {}};
     const gui::Root* root = gui::Desktop::currentRoot();
-    if (!root) return room;
+    if (!root) return rooms;
     for (const gui::Form* form : root->forms()) {
         if (!form->isVisible()) continue;
         if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
-            if (const engine::Rect box = dialogue->shownBox(); hasArea(box)) room.kept.push_back({box, true});
+            if (const engine::Rect box = dialogue->shownBox(); hasArea(box))
+                rooms.kept.push_back({box, true});
         } else if (dynamic_cast<const DialogBase*>(form)) {
-            keepBoard(*form, room.kept);
+            keepBoard(*form, rooms.kept);
         }
         if (const auto* keeper = dynamic_cast<const KeepsTipsClear*>(form)) {
             if (const engine::Rect column = keeper->tipsStandIn(); hasArea(column)) {
-                room.x = column.centre().x;
-                room.floor = column.minY();
-                room.ceiling = column.maxY();
-                room.wanted = std::max(room.wanted, column.minY() + kTipGap + newest / 2);
-                room.width = column.size.width;
+                const float left = column.minX();
+                const float right = window.width - column.maxX();
+                const float side = std::max(left, right) - 2 * kTipGap;
+                const float sideX = right >= left ? column.maxX() + right / 2 : left / 2;
+                rooms.choices = {
+                    {column.centre().x, column.minY(), column.maxY(), across.wanted, column.size.width, true},
+                    {sideX, 0, window.height, across.wanted, side, false}};
             }
             if (const engine::Rect box = keeper->tipsStandAbove(); hasArea(box))
-                room.kept.push_back({box, true});
+                rooms.kept.push_back({box, true});
         }
-        keepListRows(*form, room.kept);
+        keepListRows(*form, rooms.kept);
     }
-    return room;
+    return rooms;
+}
+
+/// Where the newest tip's middle stands in a room where nothing is in the way.
+float wantedIn(const Room& room, float below) {
+    return room.fromFoot ? std::max(room.wanted, room.floor + kTipGap + below) : room.wanted;
 }
 
 /// The height of the newest tip's middle at which tips reaching `below` under it and `above` over it, `width`
-/// wide, stand in the room clear of all that it keeps, as near as may be to where they are wanted; nothing
+/// wide, stand in the room clear of all that is kept, as near as may be to where they are wanted; nothing
 /// where they cannot.
-std::optional<float> clearLine(const Room& room, float below, float above, float width) {
+std::optional<float> clearLine(const Room& room, const std::vector<Kept>& kept, float below, float above,
+                               float width) {
     std::vector<const Kept*> inTheWay;
-    for (const Kept& kept : room.kept) {
-        if (kept.box.maxX() > room.x - width / 2 && kept.box.minX() < room.x + width / 2)
-            inTheWay.push_back(&kept);
+    for (const Kept& each : kept) {
+        if (each.box.maxX() > room.x - width / 2 && each.box.minX() < room.x + width / 2)
+            inTheWay.push_back(&each);
     }
     const auto isClear = [&](float line) {
         if (line - below < room.floor || line + above > room.ceiling) return false;
-        return std::ranges::none_of(inTheWay, [&](const Kept* kept) {
-            const bool across = line - below < kept->box.maxY() && line + above > kept->box.minY();
-            return across || (kept->onlyAbove && line - below < kept->box.maxY());
+        return std::ranges::none_of(inTheWay, [&](const Kept* each) {
+            const bool across = line - below < each->box.maxY() && line + above > each->box.minY();
+            return across || (each->onlyAbove && line - below < each->box.maxY());
         });
     };
-    std::vector<float> lines{room.wanted, room.floor + kTipGap + below};
-    for (const Kept* kept : inTheWay) {
-        lines.push_back(kept->box.maxY() + kTipGap + below);
-        if (!kept->onlyAbove) lines.push_back(kept->box.minY() - kTipGap - above);
+    const float wanted = wantedIn(room, below);
+    std::vector<float> lines{wanted, room.floor + kTipGap + below};
+    for (const Kept* each : inTheWay) {
+        lines.push_back(each->box.maxY() + kTipGap + below);
+        if (!each->onlyAbove) lines.push_back(each->box.minY() - kTipGap - above);
     }
     std::optional<float> best;
     for (const float line : lines) {
-        if (isClear(line) && (!best || std::abs(line - room.wanted) < std::abs(*best - room.wanted)))
-            best = line;
+        if (isClear(line) && (!best || std::abs(line - wanted) < std::abs(*best - wanted))) best = line;
     }
     return best;
 }
@@ -164,7 +180,8 @@ TipManager::TipManager()
     m_tipLayer->addChild(m_tipLine);
     placeTipLine({engine::winSize().width / 2, engine::winSize().height * kTipLineHeight});
     Director::instance().setOverlay(m_tipLayer);
-    Director::instance().scheduler().schedule({this, &TipManager::arrange});
+    // After the frame's timers: the tips stand clear of the rows as a list has laid them out in that frame.
+    Director::instance().setLateUpdate({this, &TipManager::arrange});
 
     pushNoticeByConfig();
     Director::instance().scheduler().schedule({this, &TipManager::beginShowNotice}, kNoticeCheckSeconds);
@@ -174,6 +191,7 @@ TipManager::TipManager()
 TipManager::~TipManager() {
     m_tipLayer->cleanup();
     Director::instance().setOverlay(nullptr);
+    Director::instance().setLateUpdate({});
 }
 
 // Tips
@@ -218,34 +236,51 @@ std::vector<float> TipManager::stackHeights() const {
 // clear; the oldest go where the stack finds no such room. A tip appears once those above it have risen out
 // of its way, so that no tip is drawn over another.
 void TipManager::arrange() {
+    if (m_shownTips.empty()) return;
     const float scale = m_tipLayer->getScale();
-    const float newest = m_shownTips.empty() ? 0 : m_shownTips.back()->bandHeight() * scale;
-    const Room room = roomOnScreen(newest);
-    m_tipWidth = room.width / scale;
-    bool resized = false;
-    for (TipBox* tip : m_shownTips) {
-        const float before = tip->bandHeight();
-        tip->fitWidth(m_tipWidth);
-        resized = resized || tip->bandHeight() != before;
-    }
-
-    std::optional<float> line = room.wanted;
-    while (!m_shownTips.empty()) {
+    std::vector<float> heightsBefore;
+    for (const TipBox* tip : m_shownTips) heightsBefore.push_back(tip->bandHeight());
+    const Rooms rooms = roomsOnScreen();
+    const auto below = [&] { return m_shownTips.back()->bandHeight() / 2 * scale; };
+    const auto fitTo = [&](const Room& room) {
+        for (TipBox* tip : m_shownTips) tip->fitWidth(room.width / scale);
+    };
+    const auto lineIn = [&](const Room& room) {
+        fitTo(room);
         float width = 0;
         for (const TipBox* tip : m_shownTips)
             width = std::max(width, tip->getContentSize().width * tip->getScaleX());
-        const float below = m_shownTips.back()->bandHeight() / 2 * scale;
         const float above = (stackHeights().front() + m_shownTips.front()->bandHeight() / 2) * scale;
-        line = clearLine(room, below, above, width * scale);
-        if (line || m_shownTips.size() == 1) break;
-        popTip(m_shownTips.front());
-    }
-    if (!line) line = room.wanted;
+        return clearLine(room, rooms.kept, below(), above, width * scale);
+    };
 
+    const Room* room = &rooms.choices.front();
+    std::optional<float> line;
+    for (;;) {
+        const auto found = std::ranges::find_if(rooms.choices, [&](const Room& each) {
+            line = lineIn(each);
+            return line.has_value();
+        });
+        if (found != rooms.choices.end()) {
+            room = &*found;
+            break;
+        }
+        if (m_shownTips.size() == 1) {
+            fitTo(*room);
+            line = wantedIn(*room, below());
+            break;
+        }
+        popTip(m_shownTips.front());
+        heightsBefore.erase(heightsBefore.begin());
+    }
+
+    bool resized = false;
+    for (std::size_t i = 0; i < m_shownTips.size(); ++i)
+        resized = resized || m_shownTips[i]->bandHeight() != heightsBefore[i];
     const std::vector<float> heights = stackHeights();
     for (std::size_t i = 0; i < m_shownTips.size(); ++i)
         m_shownTips[i]->standAt(heights[i], resized || !m_shownTips[i]->hasAppeared());
-    placeTipLine({room.x, *line});
+    placeTipLine({room->x, *line});
     for (TipBox* tip : m_shownTips) {
         if (!tip->hasAppeared()) {
             tip->show({this, &TipManager::popTip});

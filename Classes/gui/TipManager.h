@@ -53,7 +53,6 @@ private:
 
     engine::Ptr<engine::Node> m_tipLayer;
     engine::Node* m_tipLine;  ///< where the tips stand, on the tip layer
-    float m_tipWidth = 0;     ///< of the plates on the tip layer; 0 for their own
     Notice* m_noticeBar;
     std::deque<engine::Ptr<TipBox>> m_pendingTips;
     std::vector<engine::Ptr<TipBox>> m_shownTips;

@@ -13,6 +13,7 @@
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
@@ -63,24 +64,11 @@ inline const engine::Node* listHolding(const engine::Node& node) {
     return nullptr;
 }
 
-/// The box of a queued box's board: what its parts cover, but a dimming layer across the window.
-inline engine::Rect boardOf(const gui::Form& box) {
-    const engine::Size window = engine::winSize();
-    engine::Rect board;
-    for (const engine::Node* child : box.getChildren()) {
-        if (!child->isVisible()) continue;
-        const engine::Rect part = child->worldBox();
-        if (part.size.width <= 0 || part.size.height <= 0) continue;
-        if (part.size.width >= window.width && part.size.height >= window.height) continue;
-        if (board.size.width <= 0) {
-            board = part;
-            continue;
-        }
-        const engine::Vec2 low{std::min(board.minX(), part.minX()), std::min(board.minY(), part.minY())};
-        const engine::Vec2 high{std::max(board.maxX(), part.maxX()), std::max(board.maxY(), part.maxY())};
-        board = {low, {high.x - low.x, high.y - low.y}};
+inline const DialogBase* boxHolding(const engine::Node& node) {
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (const auto* box = dynamic_cast<const DialogBase*>(holder)) return box;
     }
-    return board;
+    return nullptr;
 }
 
 /// What the tips must leave clear: the rows that lists show, the boards of boxes and toasts, and the box of a
@@ -91,18 +79,20 @@ inline std::vector<Shown> keptClear() {
         if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
             const engine::Rect box = dialogue->shownBox();
             if (box.size.height > 0) kept.push_back({"the dialogue " + dialogue->dialogId(), box});
-        } else if (dynamic_cast<const DialogBase*>(form)) {
-            const engine::Rect board = boardOf(*form);
-            if (board.size.height > 0) kept.push_back({"the box " + drive::className(*form), board});
         }
     }
+    // What the rows of lists and the boards of boxes draw, but a layer that dims the window.
     for (const drive::Sight& sight : drive::look()) {
         if (sight.picture.empty() && sight.text.empty()) continue;
-        const engine::Node* list = listHolding(*sight.node);
-        if (!list || sight.box.size.width <= 0 || sight.box.size.height <= 0) continue;
-        kept.push_back({"a row of " + drive::className(*list) + " (" +
-                            (sight.text.empty() ? sight.picture : "\"" + sight.text + "\"") + ")",
-                        sight.box});
+        if (sight.box.size.width <= 0 || sight.box.size.height <= 0 || sight.box.size == engine::winSize())
+            continue;
+        const std::string shown =
+            " (" + (sight.text.empty() ? sight.picture : "\"" + sight.text + "\"") + ")";
+        if (const engine::Node* list = listHolding(*sight.node)) {
+            kept.push_back({"a row of " + drive::className(*list) + shown, sight.box});
+        } else if (const DialogBase* box = boxHolding(*sight.node)) {
+            kept.push_back({"the box " + drive::className(*box) + shown, sight.box});
+        }
     }
     return kept;
 }
