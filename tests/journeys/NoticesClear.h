@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,8 @@ inline std::vector<std::string> faults() {
     return found;
 }
 
-/// Fails a journey once for each fault that a frame at rest shows, with a shot of the first frame of it.
+/// Fails a journey once for each fault that a frame at rest shows, with a shot of the first frame of it, and
+/// takes a shot of every tip as it is first seen at rest, so that each notice of a journey can be looked at.
 class Watch {
 public:
     template <typename Shot>
@@ -133,10 +135,19 @@ public:
             ADD_FAILURE() << fault << " " << where << "\n" << drive::describeTips();
             shot("notices-" + std::to_string(m_reported.size()));
         }
+        const TipManager* manager = TipManager::existingInstance();
+        if (!manager) return;
+        for (const TipBox* tip : manager->shownTips()) {
+            std::ostringstream seen;
+            seen << tip << ' ' << tip->getTipText()->shownText();
+            if (tip->isVisible() && tip->getOpacity() > 0 && m_seen.insert(seen.str()).second)
+                shot("notice-" + std::to_string(m_seen.size()));
+        }
     }
 
 private:
     std::set<std::string> m_reported;
+    std::set<std::string> m_seen;  ///< a tip's address and text
 };
 
 }  // namespace notices

@@ -546,7 +546,7 @@ TEST_F(FirstStepsJourney, TheLookoutOpensTheSecondSeaWhoseWrecksAreWon) {
 // and the second sea comes once it is claimed and the list left.
 TEST_F(FirstStepsJourney, TheLookoutsRewardLeavesTheListOpenOnAnotherReadyReward) {
     takeUpAt({.savedStep = 0, .held = {"quest_yd_14"}, .process = 1}, [](server::Command& command) {
-        server::Tasks(command).give("quest_fz_01");
+        if (!server::Tasks(command).holds("quest_fz_01")) server::Tasks(command).give("quest_fz_01");
         command.state()["tasks"]["quest_fz_01"] = 10;
     });
     followToStep(316);

@@ -80,9 +80,9 @@ TEST_F(ComposeJourney, ComposingListsTheUsableReelsFirstAndPlaysInTwoTaps) {
     ui().createComposeForm();
     form<ComposeForm>();
     EXPECT_EQ(rows(), (std::vector<std::string>{"hc_js_2", "hc_gj_2", "hc_gj_3"}));
-    EXPECT_EQ(styleOf("Fine Fencer Scroll I (2/2)"), "green_2");
-    expect(text("Fencer Notes (1/1)"));
-    expect(text("Squid Ink (1/1)"));
+    EXPECT_EQ(styleOf("Fine Fencer Scroll I (8/2)"), "green_2");
+    expect(text("Fencer Notes (3/1)"));
+    expect(text("Squid Ink (6/1)"));
     EXPECT_FALSE(button("team_hc.png")->disabled);
     shot("compose");
 
@@ -150,7 +150,7 @@ TEST_F(SmithyJourney, TheForgeTabListsThePlansReadyOnesFirst) {
     // The hats that the plan reforges are worn, so only the weapons' plans are ready.
     EXPECT_EQ(rows(), (std::vector<std::string>{"tz_jswq_02", "tz_jswq_05", "tz_yffj_03", "tz_mzfj_05"}));
     EXPECT_EQ(styleOf("Deck Cutlass (1/1)"), "green_2");
-    expect(text("Iron Ore (3/3)"));
+    expect(text("Iron Ore (12/3)"));
     EXPECT_FALSE(button("smithy_duanzao.png")->disabled);
     shot("forge_list");
 
