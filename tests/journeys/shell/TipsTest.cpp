@@ -264,7 +264,8 @@ TEST_F(TipsJourney, AnAnnouncementWaitsForTheDialogueThatStillSpeaks) {
     wait(2);
     EXPECT_FALSE(sees(ofClass<NewFunctionForm>()));
     shot("dialogue-before-announcement");
-    while (sees(ofClass<DialogForm>())) tap(engine::Vec2{480, 320});
+    constexpr int kMostLines = 20;
+    for (int line = 0; line < kMostLines && sees(ofClass<DialogForm>()); ++line) tap(engine::Vec2{480, 320});
     expect(ofClass<NewFunctionForm>());
     shot("announcement-after-dialogue");
     confirm();
