@@ -13,6 +13,7 @@
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/NewFunctionForm.h"
 #include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
@@ -28,6 +29,9 @@ namespace notices {
 struct Shown {
     std::string what;
     engine::Rect box;  ///< in the window
+    /// Part of an announcement of what is new, which waits for a dialogue that speaks; a message box, as a
+    /// failed request's, comes at once.
+    bool announces = false;
 };
 
 /// Plates that share less than this, in points each way, only touch: a plate's faded ends, a rounded edge.
@@ -92,7 +96,8 @@ inline std::vector<Shown> keptClear() {
         if (const engine::Node* list = listHolding(*sight.node)) {
             kept.push_back({"a row of " + drive::className(*list) + shown, sight.box});
         } else if (const DialogBase* box = boxHolding(*sight.node)) {
-            kept.push_back({"the box " + drive::className(*box) + shown, sight.box});
+            kept.push_back({"the box " + drive::className(*box) + shown, sight.box,
+                            dynamic_cast<const NewFunctionForm*>(box) != nullptr});
         }
     }
     return kept;
@@ -113,9 +118,9 @@ inline std::vector<std::string> faults() {
             if (overlap(tip.box, clear.box)) found.push_back(tip.what + " lies on " + clear.what);
         }
     }
-    // A box opens only once the dialogue below it has spoken.
+    // An announcement opens only once the dialogue below it has spoken.
     for (const Shown& box : kept) {
-        if (!box.what.starts_with("the box ")) continue;
+        if (!box.announces) continue;
         for (const Shown& dialogue : kept) {
             if (dialogue.what.starts_with("the dialogue ") && overlap(box.box, dialogue.box))
                 found.push_back(box.what + " opens over " + dialogue.what + ", which still speaks");
