@@ -1,6 +1,7 @@
 // What a form shows across the window's lower part, where tips stand, that the tips raised over it must
 // leave readable: a card's rows, a description. A form that leaves no band across the window clear names a
-// column of its own instead, low in which the tips stand as narrow as it.
+// column of its own instead, low in which the tips stand as narrow as it. Lists' rows, boxes and a story
+// dialogue that speaks are kept clear on every form without it.
 #pragma once
 
 #include "engine/base/Geometry.h"

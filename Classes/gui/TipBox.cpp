@@ -1,6 +1,7 @@
 #include "Classes/gui/TipBox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Classes/gui/Screen.h"
@@ -91,31 +92,32 @@ float TipBox::bandHeight() const {
     return getContentSize().height * getScaleY();
 }
 
-void TipBox::show(float delay, engine::Callback<engine::Node*> onFadeEnd) {
-    runAction(act::sequence(act::delay(delay), act::call(this, &TipBox::display), act::delay(kStaySeconds),
-                            act::fadeOut(kFadeSeconds), act::call(std::move(onFadeEnd))));
-}
-
-void TipBox::display() {
+void TipBox::show(engine::Callback<engine::Node*> onFadeEnd) {
+    m_appeared = true;
     setVisible(true);
     scheduleUpdate();
+    runAction(
+        act::sequence(act::delay(kStaySeconds), act::fadeOut(kFadeSeconds), act::call(std::move(onFadeEnd))));
 }
 
-float TipBox::secondsToRise() const {
-    return m_riseLeft / kRiseSpeed;
+void TipBox::standAt(float height, bool now) {
+    m_height = height;
+    if (now) setPositionY(height);
 }
 
-bool TipBox::moveUp(float distance) {
-    setVisible(true);
-    m_riseLeft += distance;
+bool TipBox::isInPlace() const {
+    return getPositionY() == m_height;
+}
+
+bool TipBox::makeRoom() {
     return ++m_upCount == 1;
 }
 
 void TipBox::update(float seconds) {
-    if (m_riseLeft <= 0) return;
-    const float step = std::min(m_riseLeft, seconds * kRiseSpeed);
-    m_riseLeft -= step;
-    setPositionY(getPositionY() + step);
+    const float left = m_height - getPositionY();
+    if (left == 0) return;
+    const float step = std::min(std::abs(left), seconds * kRiseSpeed);
+    setPositionY(getPositionY() + std::copysign(step, left));
 }
 
 void TipBox::setOpacity(std::uint8_t opacity) {

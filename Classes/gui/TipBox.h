@@ -1,5 +1,6 @@
 // One tip: a text on a plate that stays a moment, rises for a newer tip, and fades out. The plate grows
-// with a text of several lines, and narrows to the room that a form leaves it.
+// with a text of several lines, and narrows to the room that a form leaves it. TipManager says where it
+// stands and when it appears.
 #pragma once
 
 #include <string>
@@ -16,8 +17,10 @@ public:
 
     FontText* getTipText() const { return m_tipText; }
 
-    /// Appears after `delay` seconds; `onFadeEnd` runs when it has faded out.
-    void show(float delay, engine::Callback<engine::Node*> onFadeEnd);
+    /// Appears, stays a moment and fades out; `onFadeEnd` runs when it has faded out.
+    void show(engine::Callback<engine::Node*> onFadeEnd);
+    /// Shown, or fading out.
+    bool hasAppeared() const { return m_appeared; }
     /// The height of the plate on the screen.
     float bandHeight() const;
     /// Narrows the plate to `width`, in its parent's points, and breaks the text at its spaces onto as many
@@ -25,17 +28,18 @@ public:
     /// own width and the text its own lines.
     void fitWidth(float width);
 
-    /// How long the rise that it has still to make takes.
-    float secondsToRise() const;
-    /// Makes room for a newer tip by rising `distance`. False when it has been pushed once before and so
-    /// has to go.
-    bool moveUp(float distance);
+    /// Where it is to stand, its middle this far above the newest tip's, in its parent's points: it glides
+    /// there, or jumps there at once where `now`.
+    void standAt(float height, bool now);
+    /// Whether it stands where it is to stand.
+    bool isInPlace() const;
+    /// A newer tip has come below it. False when one had come before and so it has to go.
+    bool makeRoom();
 
     void update(float seconds) override;
     void setOpacity(std::uint8_t opacity) override;
 
 private:
-    void display();
     void fitPlate();
     /// The text with its lines broken at spaces, other than those inside a styled name, so that each line
     /// is no wider than `room` where its words allow.
@@ -45,7 +49,8 @@ private:
     FontText* m_tipText;
     std::string m_words;  ///< on the lines that it came with
     FontStyleMap m_styles;
-    float m_width = 0;  ///< what fitWidth asked for
-    float m_riseLeft = 0;
+    float m_width = 0;   ///< what fitWidth asked for
+    float m_height = 0;  ///< where it is to stand
     int m_upCount = 0;
+    bool m_appeared = false;
 };

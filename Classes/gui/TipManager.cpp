@@ -1,6 +1,8 @@
 #include "Classes/gui/TipManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/Notice.h"
@@ -8,7 +10,12 @@
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "engine/base/Clock.h"
+#include "tarsex/tarsex_gui/controls/GxScrollView.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
+#include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
 #include "tarsex/tarsex_gui/forms/AlertDialogManager.h"
+#include "tarsex/tarsex_gui/forms/DialogBase.h"
 
 using engine::Director;
 
@@ -20,11 +27,146 @@ constexpr float kNoticeBarY = 40;
 /// and the headings at the top of a form, clear of a message box in the middle, and above the buttons along
 /// the bottom edge. An older tip rises above it.
 constexpr float kTipLineHeight = 0.25f;
-// A new tip waits this long for each older one to rise out of its way.
-constexpr float kTipDelay = 0.2f;
-/// Between the plates of a tip and the newer one below it.
+/// Between the plates of a tip and the newer one below it, and between the tips and what they keep clear.
 constexpr float kTipGap = 4;
 constexpr float kNoticeCheckSeconds = 3;
+
+/// What the tips leave readable, in the window's points.
+struct Kept {
+    engine::Rect box;
+    /// A dialogue's box or what a form names: the tips stand above it, never below, where the player reads
+    /// on or taps. The tips may stand below a list's rows or a box's board.
+    bool onlyAbove;
+};
+
+/// Where the tips may stand: across the window, in a form's column or beside it.
+struct Room {
+    float x;      ///< of the middle of the plates
+    float floor;  ///< the lowest that a plate may reach
+    float ceiling;
+    float wanted;   ///< the height of the newest tip's middle where nothing is in the way
+    float width;    ///< that the plates narrow to; 0 for their own
+    bool fromFoot;  ///< in a column the tips stand at their height or above its foot
+};
+
+/// The rooms for the tips, the first choice first, and what they keep clear.
+struct Rooms {
+    std::vector<Room> choices;
+    std::vector<Kept> kept;
+};
+
+bool isList(const engine::Node& node) {
+    return dynamic_cast<const gui::ScrollView*>(&node) || dynamic_cast<const gui::PageView*>(&node) ||
+           dynamic_cast<const gui::ScrollTreeView*>(&node) || dynamic_cast<const gui::GxScrollView*>(&node);
+}
+
+bool hasArea(const engine::Rect& box) {
+    return box.size.width > 0 && box.size.height > 0;
+}
+
+/// What the rows of a list draw, pictures and texts, within its view.
+void keepRows(const engine::Node& node, const engine::Rect& view, std::vector<Kept>& kept) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const auto* widget = dynamic_cast<const gui::Widget*>(child);
+        if (widget && (!widget->pictureName().empty() || !widget->shownText().empty())) {
+            if (const engine::Rect box = child->worldBox().intersection(view); hasArea(box))
+                kept.push_back({box, false});
+        }
+        keepRows(*child, view, kept);
+    }
+}
+
+void keepListRows(const engine::Node& node, std::vector<Kept>& kept) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (isList(*child)) {
+            keepRows(*child, child->worldBox(), kept);
+        } else {
+            keepListRows(*child, kept);
+        }
+    }
+}
+
+/// What a queued box draws, but a layer that dims the whole window.
+void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
+    const engine::Rect window{{}, engine::winSize()};
+    std::vector<Kept> parts;
+    keepRows(box, window, parts);
+    std::ranges::copy_if(parts, std::back_inserter(kept),
+                         [&window](const Kept& part) { return part.box.size != window.size; });
+}
+
+/// A form may hold what tips would cover: a story dialogue's box while it speaks, a box's board, a list's
+/// rows, or lines that it names itself, as a card's rows. A form that leaves no band across the window clear
+/// gives a column of its own, and the tips stand in it, narrowed to it; where its rows leave no room, they
+/// stand beside it.
+Rooms roomsOnScreen() {
+    const engine::Size window = engine::winSize();
+    const Room across{window.width / 2, 0, window.height, window.height * kTipLineHeight, 0, false};
+    Rooms rooms{{across}, {}};
+    const gui::Root* root = gui::Desktop::currentRoot();
+    if (!root) return rooms;
+    for (const gui::Form* form : root->forms()) {
+        if (!form->isVisible()) continue;
+        if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
+            if (const engine::Rect box = dialogue->shownBox(); hasArea(box))
+                rooms.kept.push_back({box, true});
+        } else if (dynamic_cast<const DialogBase*>(form)) {
+            keepBoard(*form, rooms.kept);
+        }
+        if (const auto* keeper = dynamic_cast<const KeepsTipsClear*>(form)) {
+            if (const engine::Rect column = keeper->tipsStandIn(); hasArea(column)) {
+                const float left = column.minX();
+                const float right = window.width - column.maxX();
+                const float side = std::max(left, right) - 2 * kTipGap;
+                const float sideX = right >= left ? column.maxX() + right / 2 : left / 2;
+                rooms.choices = {
+                    {column.centre().x, column.minY(), column.maxY(), across.wanted, column.size.width, true},
+                    {sideX, 0, window.height, across.wanted, side, false}};
+            }
+            if (const engine::Rect box = keeper->tipsStandAbove(); hasArea(box))
+                rooms.kept.push_back({box, true});
+        }
+        keepListRows(*form, rooms.kept);
+    }
+    return rooms;
+}
+
+/// Where the newest tip's middle stands in a room where nothing is in the way.
+float wantedIn(const Room& room, float below) {
+    return room.fromFoot ? std::max(room.wanted, room.floor + kTipGap + below) : room.wanted;
+}
+
+/// The height of the newest tip's middle at which tips reaching `below` under it and `above` over it, `width`
+/// wide, stand in the room clear of all that is kept, as near as may be to where they are wanted; nothing
+/// where they cannot.
+std::optional<float> clearLine(const Room& room, const std::vector<Kept>& kept, float below, float above,
+                               float width) {
+    std::vector<const Kept*> inTheWay;
+    for (const Kept& each : kept) {
+        if (each.box.maxX() > room.x - width / 2 && each.box.minX() < room.x + width / 2)
+            inTheWay.push_back(&each);
+    }
+    const auto isClear = [&](float line) {
+        if (line - below < room.floor || line + above > room.ceiling) return false;
+        return std::ranges::none_of(inTheWay, [&](const Kept* each) {
+            const bool across = line - below < each->box.maxY() && line + above > each->box.minY();
+            return across || (each->onlyAbove && line - below < each->box.maxY());
+        });
+    };
+    const float wanted = wantedIn(room, below);
+    std::vector<float> lines{wanted, room.floor + kTipGap + below};
+    for (const Kept* each : inTheWay) {
+        lines.push_back(each->box.maxY() + kTipGap + below);
+        if (!each->onlyAbove) lines.push_back(each->box.minY() - kTipGap - above);
+    }
+    std::optional<float> best;
+    for (const float line : lines) {
+        if (isClear(line) && (!best || std::abs(line - wanted) < std::abs(*best - wanted))) best = line;
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -38,7 +180,8 @@ TipManager::TipManager()
     m_tipLayer->addChild(m_tipLine);
     placeTipLine({engine::winSize().width / 2, engine::winSize().height * kTipLineHeight});
     Director::instance().setOverlay(m_tipLayer);
-    Director::instance().scheduler().schedule({this, &TipManager::keepClearOfForms});
+    // After the frame's timers: the tips stand clear of the rows as a list has laid them out in that frame.
+    Director::instance().setLateUpdate({this, &TipManager::arrange});
 
     pushNoticeByConfig();
     Director::instance().scheduler().schedule({this, &TipManager::beginShowNotice}, kNoticeCheckSeconds);
@@ -48,6 +191,7 @@ TipManager::TipManager()
 TipManager::~TipManager() {
     m_tipLayer->cleanup();
     Director::instance().setOverlay(nullptr);
+    Director::instance().setLateUpdate({});
 }
 
 // Tips
@@ -62,6 +206,7 @@ TipBox* TipManager::pushTip(const std::string& text, const FontStyleMap& styles)
 void TipManager::beginShowTip() {
     if (mustWait()) return;
     for (TipBox* tip : std::exchange(m_pendingTips, {})) placeTip(tip);
+    arrange();
 }
 
 bool TipManager::mustWait() const {
@@ -69,49 +214,80 @@ bool TipManager::mustWait() const {
     return m_waitForAlerts && dialogs && (dialogs->size() > 0 || dialogs->isHolding());
 }
 
+// A tip that has made room for a newer one once goes with the next.
 void TipManager::placeTip(TipBox* tip) {
-    tip->fitWidth(m_tipWidth);
-    float delay = kTipDelay * m_shownTips.size();
     for (TipBox* older : std::vector(m_shownTips)) {
-        const float clear = (older->bandHeight() + tip->bandHeight()) / 2 + kTipGap;
-        if (!older->moveUp(clear)) {
-            popTip(older);
-        } else {
-            // A tip of several lines, as one narrowed to a column, has further to rise.
-            delay = std::max(delay, older->secondsToRise());
-        }
+        if (!older->makeRoom()) popTip(older);
     }
     m_tipLine->addChild(tip);
-    tip->show(delay, {this, &TipManager::popTip});
     m_shownTips.emplace_back(tip);
 }
 
-// A form may hold lines across the window's lower part that tips would cover, as a story dialogue's box or a
-// card's rows: while it shows, the tips stand above them. A form that leaves no such band clear gives a
-// column of its own, and the tips stand in it, narrowed to it, at their height or above its foot.
-void TipManager::keepClearOfForms() {
-    engine::Vec2 line{engine::winSize().width / 2, engine::winSize().height * kTipLineHeight};
-    float width = 0;
-    if (const gui::Root* root = gui::Desktop::currentRoot()) {
-        const float newest =
-            m_shownTips.empty() ? 0 : m_shownTips.back()->bandHeight() * m_tipLayer->getScale();
-        for (const gui::Form* form : root->forms()) {
-            const auto* dialogue = dynamic_cast<const DialogForm*>(form);
-            const auto* keeper = form->isVisible() ? dynamic_cast<const KeepsTipsClear*>(form) : nullptr;
-            const engine::Rect column = keeper ? keeper->tipsStandIn() : engine::Rect{};
-            if (column.size.width > 0 && column.size.height > 0) {
-                line = {column.centre().x, std::max(line.y, column.minY() + kTipGap + newest / 2)};
-                width = column.size.width;
-            }
-            const engine::Rect box = dialogue ? dialogue->shownBox()
-                                     : keeper ? keeper->tipsStandAbove()
-                                              : engine::Rect{};
-            if (box.size.height > 0) line.y = std::max(line.y, box.maxY() + kTipGap + newest / 2);
-        }
+std::vector<float> TipManager::stackHeights() const {
+    std::vector<float> heights(m_shownTips.size());
+    for (std::size_t i = m_shownTips.size(); i-- > 1;) {
+        const float clear = (m_shownTips[i]->bandHeight() + m_shownTips[i - 1]->bandHeight()) / 2 + kTipGap;
+        heights[i - 1] = heights[i] + clear;
     }
-    m_tipWidth = width / m_tipLayer->getScale();
-    for (TipBox* tip : m_shownTips) tip->fitWidth(m_tipWidth);
-    placeTipLine(line);
+    return heights;
+}
+
+// Every frame the tips stand as one stack, the newest lowest, where they cover nothing that the screen keeps
+// clear; the oldest go where the stack finds no such room. A tip appears once those above it have risen out
+// of its way, so that no tip is drawn over another.
+void TipManager::arrange() {
+    if (m_shownTips.empty()) return;
+    const float scale = m_tipLayer->getScale();
+    std::vector<float> heightsBefore;
+    for (const TipBox* tip : m_shownTips) heightsBefore.push_back(tip->bandHeight());
+    const Rooms rooms = roomsOnScreen();
+    const auto below = [&] { return m_shownTips.back()->bandHeight() / 2 * scale; };
+    const auto fitTo = [&](const Room& room) {
+        for (TipBox* tip : m_shownTips) tip->fitWidth(room.width / scale);
+    };
+    const auto lineIn = [&](const Room& room) {
+        fitTo(room);
+        float width = 0;
+        for (const TipBox* tip : m_shownTips)
+            width = std::max(width, tip->getContentSize().width * tip->getScaleX());
+        const float above = (stackHeights().front() + m_shownTips.front()->bandHeight() / 2) * scale;
+        return clearLine(room, rooms.kept, below(), above, width * scale);
+    };
+
+    const Room* room = &rooms.choices.front();
+    std::optional<float> line;
+    for (;;) {
+        const auto found = std::ranges::find_if(rooms.choices, [&](const Room& each) {
+            line = lineIn(each);
+            return line.has_value();
+        });
+        if (found != rooms.choices.end()) {
+            room = &*found;
+            break;
+        }
+        if (m_shownTips.size() == 1) {
+            fitTo(*room);
+            line = wantedIn(*room, below());
+            break;
+        }
+        popTip(m_shownTips.front());
+        heightsBefore.erase(heightsBefore.begin());
+    }
+
+    bool resized = false;
+    for (std::size_t i = 0; i < m_shownTips.size(); ++i)
+        resized = resized || m_shownTips[i]->bandHeight() != heightsBefore[i];
+    const std::vector<float> heights = stackHeights();
+    for (std::size_t i = 0; i < m_shownTips.size(); ++i)
+        m_shownTips[i]->standAt(heights[i], resized || !m_shownTips[i]->hasAppeared());
+    placeTipLine({room->x, *line});
+    for (TipBox* tip : m_shownTips) {
+        if (!tip->hasAppeared()) {
+            tip->show({this, &TipManager::popTip});
+            break;
+        }
+        if (!tip->isInPlace()) break;
+    }
 }
 
 void TipManager::placeTipLine(engine::Vec2 line) {

@@ -42,7 +42,9 @@ private:
     void beginShowTip();
     bool mustWait() const;
     void placeTip(TipBox* tip);
-    void keepClearOfForms();
+    void arrange();
+    /// The stack's heights above the newest tip, in the tip layer's points, the oldest first.
+    std::vector<float> stackHeights() const;
     void placeTipLine(engine::Vec2 line);
     void popTip(engine::Node* tip);
 
@@ -51,7 +53,6 @@ private:
 
     engine::Ptr<engine::Node> m_tipLayer;
     engine::Node* m_tipLine;  ///< where the tips stand, on the tip layer
-    float m_tipWidth = 0;     ///< of the plates on the tip layer; 0 for their own
     Notice* m_noticeBar;
     std::deque<engine::Ptr<TipBox>> m_pendingTips;
     std::vector<engine::Ptr<TipBox>> m_shownTips;

@@ -130,6 +130,7 @@ void Director::advance(float seconds, float animationSeconds) {
         m_scheduler.tick(seconds);
         m_transitionElapsed += animationSeconds;
         if (m_leaving && m_transitionElapsed >= m_transition.seconds) finishTransition();
+        if (m_lateUpdate) m_lateUpdate();
     }
     AutoreleasePool::drain();
     switchScenes();

@@ -41,6 +41,8 @@ public:
     // A node that runs, and is drawn above every scene, until it is replaced.
     void setOverlay(Node* overlay);
     Node* getOverlay() const { return m_overlay; }
+    // Runs once a frame after its actions and timers, for what places itself by what they have laid out.
+    void setLateUpdate(Callback<> handler) { m_lateUpdate = std::move(handler); }
 
     // While paused, frames are drawn but no timer or action advances.
     void pause() { m_paused = true; }
@@ -87,6 +89,7 @@ private:
     Ptr<Scene> m_leaving;      // the scene that a transition starts from
     bool m_sceneGone = false;  // so the textures that only it held can go too
     Ptr<Node> m_overlay;
+    Callback<> m_lateUpdate;
 
     Transition m_nextTransition;
     Transition m_transition;

@@ -1,6 +1,9 @@
 #include "Classes/gui/form/NewFunctionForm.h"
 
+#include <algorithm>
+
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/form/DialogForm.h"
 
 namespace {
 
@@ -26,6 +29,26 @@ bool NewFunctionForm::init() {
                          at(kTextCentreX - kInfoWidth / 2, kInfoTop).anchor(kTopLeft));
     addButton(panel, "all_queding.png", at(kTextCentreX, kButtonY), this, &NewFunctionForm::onConfirmBtn);
     return true;
+}
+
+void NewFunctionForm::show() {
+    if (!isAnyDialogueSpeaking()) return DialogBase::show();
+    hide();
+    schedule(&NewFunctionForm::showOnceSpoken);
+}
+
+bool NewFunctionForm::isAnyDialogueSpeaking() const {
+    const gui::Root* root = getRoot();
+    return root && std::ranges::any_of(root->forms(), [](const gui::Form* form) {
+               const auto* dialogue = dynamic_cast<const DialogForm*>(form);
+               return dialogue && dialogue->isVisible() && dialogue->shownBox().size.height > 0;
+           });
+}
+
+void NewFunctionForm::showOnceSpoken() {
+    if (isAnyDialogueSpeaking()) return;
+    unschedule(&NewFunctionForm::showOnceSpoken);
+    DialogBase::show();
 }
 
 void NewFunctionForm::describe(const Json::Value& record) {

@@ -15,6 +15,8 @@ public:
     using DialogBase::DialogBase;
 
     bool init() override;
+    /// Waits while a story dialogue on its screen still speaks: the announcement would cover its lines.
+    void show() override;
 
     // Takes the title and the text from a record of the new-function or the new-cabin table.
     void describe(const Json::Value& record);
@@ -33,6 +35,8 @@ public:
 
 private:
     void onConfirmBtn(BaseObject* sender, const vek::EventArg& arg);
+    bool isAnyDialogueSpeaking() const;
+    void showOnceSpoken();
 
     Widget* m_iconFrame = nullptr;
     FontText* m_titleText = nullptr;

@@ -23,6 +23,17 @@ bool ShipStockBar::init() {
 }
 
 void ShipStockBar::showStock(int most, int amount) {
+    m_stock = amount;
     setMaxValue(most);
+    setValue(m_held.value_or(amount));
+}
+
+void ShipStockBar::hold(int amount) {
+    m_held = amount;
     setValue(amount);
+}
+
+void ShipStockBar::release() {
+    m_held.reset();
+    setValue(m_stock);
 }

@@ -31,6 +31,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
+#include "tests/journeys/NoticesClear.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tests/server/StoryPoints.h"
 
@@ -42,7 +43,7 @@ protected:
     static constexpr int kPointerDepth = 10;
 
     /// At every frame of a journey at which the screen is at rest, whatever the journey does, the screen
-    /// shows one pointer at most, and none on what cannot be done now.
+    /// shows one pointer at most, and none on what cannot be done now, and its notices read cleanly.
     void SetUp() override {
         HomeJourney::SetUp();
         Driver::watchFrames([this] {
@@ -53,7 +54,8 @@ protected:
             const bool anyPointer =
                 std::ranges::any_of(forms, [](const gui::Form* form) { return showsAPointer(*form); });
             expectNoLongWait(forms, anyPointer);
-            if (!atRest) return;      // a player acts on a screen at rest
+            if (!atRest) return;  // a player acts on a screen at rest
+            m_notices.check("at step " + std::to_string(tutorial::step()), [this](auto name) { shot(name); });
             if (!anyPointer) return;  // as through a battle, quickly
             const std::vector<drive::Sight> pointers = shownPointers();
             expectOneHandAtMost(pointers);
@@ -119,6 +121,7 @@ protected:
     /// In the folder of the window's size, where a journey plays in several; also the shots of the checks.
     void shot(const std::string& name) { HomeJourney::shot(m_shotFolder + name); }
     std::string m_shotFolder;
+    notices::Watch m_notices;
 
     /// Logs in as a beginner whom the story has left at `point`.
     void takeUpAt(

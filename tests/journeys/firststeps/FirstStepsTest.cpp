@@ -542,6 +542,21 @@ TEST_F(FirstStepsJourney, TheLookoutOpensTheSecondSeaWhoseWrecksAreWon) {
     EXPECT_TRUE(holds("quest_lv_03"));
 }
 
+// A branch task done beside the lookout waits in the list: the lookout's reward leaves the list open on it,
+// and the second sea comes once it is claimed and the list left.
+TEST_F(FirstStepsJourney, TheLookoutsRewardLeavesTheListOpenOnAnotherReadyReward) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_14"}, .process = 1}, [](server::Command& command) {
+        if (!server::Tasks(command).holds("quest_fz_01")) server::Tasks(command).give("quest_fz_01");
+        command.state()["tasks"]["quest_fz_01"] = 10;
+    });
+    followToStep(316);
+    expect(ofClass<TaskListForm>());
+    followUntil([this] { return isFinishedOnServer("quest_yd_14"); }, "the lookout's reward");
+    followUntil([] { return sees(ofClass<NewFunctionForm>()); }, "the second sea");
+    EXPECT_TRUE(isFinishedOnServer("quest_fz_01")) << "the list closed before the second reward was claimed";
+    EXPECT_EQ(tasks().getTask("quest_fz_01"), nullptr);
+}
+
 // With the friend bar up the show room's pieces open nothing, on a visit as in the player's own harbour: its
 // lesson waits for a visit without it instead of a hand on a piece that does not answer.
 TEST_F(FirstStepsJourney, TheShowRoomsLessonWaitsForAVisitOfTheOwnHarbour) {

@@ -11,10 +11,12 @@
 #include "Classes/gui/widget/ShipEnduBar.h"
 #include "Classes/gui/widget/ShipFoodBar.h"
 #include "engine/scene/SpriteFrame.h"
+#include "protocol/SailCodes.h"
 #include "server/model/Fleet.h"
 #include "server/model/Ledger.h"
 #include "tarsex/tarsex_gui/common/GxAlignment.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
+#include "tarsex/tarsex_gui/controls/ProgressBar.h"
 #include "tests/journeys/sailing/SailingJourney.h"
 
 namespace {
@@ -231,6 +233,51 @@ TEST_F(SailingJourney, EachStepShowsTheExperienceAndSilverThatTheVoyageCounts) {
     awaitStop();
     EXPECT_EQ(voyage().m_earnExp, purse["earnExp"].asInt() + calm["earnExp"].asInt());
 }
+
+// The bars tell a step as its figures and its line do, one after the other: the food and the hull fall by the
+// passage as its figures rise over the ship, and then change by what the event's line tells, a repair that
+// raises the hull or rats that eat the food.
+struct StockEvent {
+    int event;
+    const char* line;  ///< what the line reads before its figure
+    bool onHull;
+};
+
+class StockEventJourney : public SailingJourney, public testing::WithParamInterface<StockEvent> {};
+
+TEST_P(StockEventJourney, TheBarsChangeByThePassageAndThenByWhatTheLineTells) {
+    const StockEvent& row = GetParam();
+    setSail({{"402", row.event}}, 100);
+    const auto& bar = dynamic_cast<const gui::ProgressBar&>(
+        *(row.onHull ? expect(ofClass<ShipEnduBar>()) : expect(ofClass<ShipFoodBar>())).node);
+    std::vector<int> shown{bar.getValue()};
+    watchFrames([&] {
+        if (bar.getValue() != shown.back()) shown.push_back(bar.getValue());
+    });
+    sailTo("402");
+    waitUntil("the step", [this] { return !requests("navigation").empty(); });
+    const Json::Value step = lastRequest("navigation").reply;
+    ASSERT_EQ(step["evtID"], row.event);
+    const int change = step["value"].asInt();
+    ASSERT_GT(change, 0);
+    const std::string name = step["meetName"].asString();
+    const std::string line = std::string(row.line) + std::to_string(change) + ".";
+    expectMessageText(name.empty() ? line : name + line);
+    // The line has come with the bar's last change.
+    const int spent = step[row.onHull ? "spendEndu" : "spendFood"].asInt();
+    const int start = shown.front();
+    const int end = row.event == SAIL_EVENT_RATS ? start - spent - change : start - spent + change;
+    EXPECT_EQ(shown.back(), end);
+    awaitStop();
+    watchFrames({});
+    EXPECT_EQ(shown, (std::vector<int>{start, start - spent, end}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, StockEventJourney,
+                         testing::Values(StockEvent{SAIL_EVENT_MEETING_REPAIR, " helps with repairs. Hull +",
+                                                    true},
+                                         StockEvent{SAIL_EVENT_RATS, "Rats in the hold! Food -", false}),
+                         [](const auto& info) { return info.param.onHull ? "Repair" : "Rats"; });
 
 // Between two parts of the voyage log that must read apart, in the design's points: twice the space between
 // two words of a label, so that two labels do not read as one line.

@@ -94,18 +94,23 @@ TEST_F(StoryJourney, EveryKindOfLinePlaysInTurnUpToTheEndEvent) {
     EXPECT_FALSE(sees(ofClass<DialogForm>()));
 }
 
-// A level's news that comes up over a line has the touches: the line's arrow, which asks for a tap on the
-// line, waits under it and comes back once the news has gone.
-TEST_F(StoryJourney, ALinesArrowWaitsWhileANewsOverItHasTheTouches) {
+// A box that comes up over a line, such as a failed request's, has the touches: the line's arrow, which asks
+// for a tap on the line, waits under it and comes back once the box has gone. A level's news waits for the
+// line instead, and comes once the dialogue has spoken.
+TEST_F(StoryJourney, ALinesArrowWaitsWhileABoxOverItHasTheTouches) {
     const drive::Target arrow = picture("quest_dianji.png").within(ofClass<DialogForm>());
     play("tour", 0);
     expect(arrow);
-    ui().showNewFunctionForm("")->describe(json::at(tables().newFuncMess(), "6"));
+    gui::showMessageBox("The reply was lost.");
     wait(0.5);
-    shot("news-over-a-line");
+    shot("box-over-a-line");
     EXPECT_FALSE(sees(arrow));
     confirm();
-    expectGone(ofClass<NewFunctionForm>());
+    expect(arrow);
+
+    ui().showNewFunctionForm("")->describe(json::at(tables().newFuncMess(), "6"));
+    wait(0.5);
+    EXPECT_FALSE(sees(ofClass<NewFunctionForm>()));
     expect(arrow);
 }
 

@@ -4,9 +4,13 @@
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/scene/task/TaskChildItem.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "engine/base/Clock.h"
+#include "server/model/Tasks.h"
+#include "tests/journeys/NoticesClear.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 using testing::ElementsAre;
@@ -198,6 +202,74 @@ TEST_F(TipsJourney, TipsStandAboveAStoryDialoguesBox) {
     gui::showTip("Land ho!");
     wait(0.8);
     EXPECT_NEAR(expect(ofClass<TipBox>().showing(text("Land ho!"))).box.centre().y, 640 * 0.25f, 1);
+}
+
+/// The ready role with the branch tasks that it has not done yet, which fill the task list's column.
+class FullTaskListJourney : public TipsJourney {
+protected:
+    void SetUp() override {
+        editRole(As::Veteran, [](server::Command& command) {
+            server::Tasks tasks(command);
+            for (int i = 1; i <= 15; ++i) {
+                const std::string id = (i < 10 ? "quest_fz_0" : "quest_fz_") + std::to_string(i);
+                if (!tasks.holds(id) && !command.state()["finishedTasks"].isMember(id)) tasks.give(id);
+            }
+        });
+        TipsJourney::SetUp();
+    }
+
+    /// The tips of a claim, frame by frame while they show: none lies on another, on a row of the list, or on
+    /// a box that opens meanwhile.
+    void expectTheTipsOfAClaimClear(const std::string& name, bool withABox = false) {
+        gui::showTipID("quest13", tag1("Sea Legs"));
+        gui::showTipID("quest12", tag1("A First Mate"));
+        gui::showTipID("quest01");
+        std::vector<std::string> faults;
+        watchFrames([&faults] {
+            for (const std::string& fault : notices::faults()) faults.push_back(fault);
+        });
+        wait(0.8);
+        EXPECT_EQ(ofClass<TipBox>().find().size(), 2u);  // the third pushes the first away
+        shot(name);
+        if (withABox) {
+            ui().showNewOceanForm("You can now sail to Crown Deep.");
+            wait(0.5);
+            shot(name + "-box");
+        }
+        wait(3);
+        watchFrames({});
+        EXPECT_THAT(faults, IsEmpty());
+        if (withABox) confirm();
+        wait(1);
+    }
+};
+
+TEST_F(FullTaskListJourney, TipsStandClearOfEachOtherAndOfTheListsRowsAndBoxes) {
+    ui().showTaskListForm();
+    form<TaskListForm>();
+    settle();
+    expectTheTipsOfAClaimClear("column-with-room", true);
+    // The branch tasks fill the column, and the tips stand beside it.
+    tap(picture("quest_zhixian.png"));
+    settle();
+    expectTheTipsOfAClaimClear("column-full");
+    EXPECT_GE(ofClass<TaskChildItem>().find().size(), 7u);
+}
+
+// A feature's announcement waits for the story dialogue that it would cover, and comes when it has spoken.
+TEST_F(TipsJourney, AnAnnouncementWaitsForTheDialogueThatStillSpeaks) {
+    DialogForm::play(gui::Desktop::currentRoot(), "quest_yd_01");
+    form<DialogForm>();
+    ui().showNewOceanForm("You can now sail to Crown Deep.");
+    wait(2);
+    EXPECT_FALSE(sees(ofClass<NewFunctionForm>()));
+    shot("dialogue-before-announcement");
+    constexpr int kMostLines = 20;
+    for (int line = 0; line < kMostLines && sees(ofClass<DialogForm>()); ++line) tap(engine::Vec2{480, 320});
+    expect(ofClass<NewFunctionForm>());
+    shot("announcement-after-dialogue");
+    confirm();
+    expectGone(ofClass<NewFunctionForm>());
 }
 
 // The tips of a reward collected, a bounty accepted or a use of the fortune cat stand above the row of

@@ -37,8 +37,9 @@ TEST_F(ShipyardJourney, AGunIsUpgradedWithPlainCopiesUntilTheyRunShort) {
     const int have = thePlayer().m_kitbag->getShipEquipNumofLevel0(resId);
     ASSERT_GE(have, need);
     EXPECT_TRUE(upgradeButton(upgrade)->isEnabled());
+    // What the bag holds, also where it holds more than the upgrade uses.
     EXPECT_THAT(textOf(upgrade, "equipname")->shownText(),
-                testing::EndsWith("(" + std::to_string(need) + "/" + std::to_string(need) + ")"));
+                testing::EndsWith("(" + std::to_string(have) + "/" + std::to_string(need) + ")"));
     const int silver = thePlayer().queryInt("coin");
     const int price = gun->queryInt("upCoin");
 

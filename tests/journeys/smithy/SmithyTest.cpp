@@ -80,9 +80,9 @@ TEST_F(ComposeJourney, ComposingListsTheUsableReelsFirstAndPlaysInTwoTaps) {
     ui().createComposeForm();
     form<ComposeForm>();
     EXPECT_EQ(rows(), (std::vector<std::string>{"hc_js_2", "hc_gj_2", "hc_gj_3"}));
-    EXPECT_EQ(styleOf("Fine Fencer Scroll I (2/2)"), "green_2");
-    expect(text("Fencer Notes (1/1)"));
-    expect(text("Squid Ink (1/1)"));
+    EXPECT_EQ(styleOf("Fine Fencer Scroll I (8/2)"), "green_2");
+    expect(text("Fencer Notes (3/1)"));
+    expect(text("Squid Ink (6/1)"));
     EXPECT_FALSE(button("team_hc.png")->disabled);
     shot("compose");
 
@@ -150,7 +150,7 @@ TEST_F(SmithyJourney, TheForgeTabListsThePlansReadyOnesFirst) {
     // The hats that the plan reforges are worn, so only the weapons' plans are ready.
     EXPECT_EQ(rows(), (std::vector<std::string>{"tz_jswq_02", "tz_jswq_05", "tz_yffj_03", "tz_mzfj_05"}));
     EXPECT_EQ(styleOf("Deck Cutlass (1/1)"), "green_2");
-    expect(text("Iron Ore (3/3)"));
+    expect(text("Iron Ore (12/3)"));
     EXPECT_FALSE(button("smithy_duanzao.png")->disabled);
     shot("forge_list");
 
@@ -160,12 +160,25 @@ TEST_F(SmithyJourney, TheForgeTabListsThePlansReadyOnesFirst) {
     shot("forge_list_short");
 }
 
-TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
+/// The ready role with a second plan that takes Everice, as the first does.
+class TwoPlansJourney : public SmithyJourney {
+protected:
+    void SetUp() override {
+        editRole(As::Veteran, [](server::Command& command) { server::Bag(command).add("tz_xzfj_05"); });
+        SmithyJourney::SetUp();
+    }
+};
+
+// The counts of the materials are what the bag holds, more than a plan needs too, and so fall by what the
+// forge used.
+TEST_F(TwoPlansJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
     ui().showConsolidateForm()->setSelectItem(reelID("tz_jswq_05"));
     expect(text("Sea King's Edge"));
     expect(text("Storm Blade (1/1)"));
-    expect(text("Aurora Plume (5/5)"));
-    expect(text("Moon Pearl (4/4)"));
+    expect(text("Everice (8/6)"));
+    expect(text("Aurora Plume (6/5)"));
+    expect(text("Moon Pearl (5/4)"));
+    EXPECT_EQ(styleOf("Everice (8/6)"), "green_2");
     shot("forge");
 
     const int cell = bag().getEquipItemByResID("jswq_04")->queryInt("pos");
@@ -181,6 +194,11 @@ TEST_F(SmithyJourney, ForgingABagPlanPlaysTheForgeAndPutsTheNewPieceInTheBag) {
     expectGone(ofClass<ConsolidateForm>());
     ASSERT_NE(bag().getEquipItemByResID("jswq_05"), nullptr);
     EXPECT_EQ(bag().getEquipItemByResID("jswq_04"), nullptr);
+    ui().showConsolidateForm()->setSelectItem(reelID("tz_xzfj_05"));
+    expect(text("Everice (2/6)"));
+    EXPECT_EQ(styleOf("Everice (2/6)"), "red_2");
+    tap(picture("all_guanbianniu.png"));
+    expectGone(ofClass<ConsolidateForm>());
 
     quit();
     login(As::Veteran);

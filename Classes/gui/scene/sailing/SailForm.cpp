@@ -115,8 +115,8 @@ void SailForm::buildBottomBar() {
     if (const Ship* ship = thePlayer().currentDock().m_usingShip) {
         addText(bar, ship->queryStr("name"), "white_1", row.offset(-200, -3));
     }
-    add<ShipEnduBar>(bar, row.offset(180, -3).z(1), kBarSize);
-    add<ShipFoodBar>(bar, row.offset(0, -3).z(1), kBarSize);
+    m_enduBar = add<ShipEnduBar>(bar, row.offset(180, -3).z(1), kBarSize);
+    m_foodBar = add<ShipFoodBar>(bar, row.offset(0, -3).z(1), kBarSize);
 }
 
 void SailForm::buildSky() {

@@ -19,6 +19,7 @@ class SailPoint;
 class SailShip;
 class SeaArea;
 class SeaPointGrid;
+class ShipStockBar;
 
 class SailForm : public gui::Form {
 public:
@@ -102,6 +103,9 @@ private:
     void showShortageWarning();
     std::string eventText() const;
     int eventType() const;
+    /// Shows on the bars the dock's food and endurance as they were before the step's event, and before
+    /// the step spent its passage unless `spent`: the reply brings them as they are after both.
+    void showStockBeforeEvent(bool spent);
     void showEventTip() const;
     gui::Form* playAnimation(const char* name, Step next);
     void startFight(const char* animation);
@@ -147,6 +151,8 @@ private:
     Widget* m_panel = nullptr;
     std::vector<SeaPointGrid*> m_grids;  ///< In the order of the area's points.
     SailShip* m_ship = nullptr;
+    ShipStockBar* m_foodBar = nullptr;
+    ShipStockBar* m_enduBar = nullptr;
 
     Json::Value m_stepReply;
     float m_stepDelay = sail_speed::kNormal;

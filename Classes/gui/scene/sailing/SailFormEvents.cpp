@@ -10,6 +10,7 @@
 #include "Classes/gui/scene/sailing/SailLessons.h"
 #include "Classes/gui/scene/sailing/SailShip.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/widget/ShipStockBar.h"
 #include "protocol/SailCodes.h"
 
 namespace {
@@ -50,6 +51,27 @@ std::string SailForm::eventText() const {
     return json::asString(tables().sailEvent(), json::asString(m_stepReply, "evtID"), "des");
 }
 
+void SailForm::showStockBeforeEvent(bool spent) {
+    const int value = json::asInt(m_stepReply, "value");
+    int food = 0;
+    int endurance = 0;
+    switch (eventType()) {
+        case SAIL_EVENT_RATS: food = -value; break;
+        case SAIL_EVENT_MERMAID:
+        case SAIL_EVENT_MEETING: food = value; break;
+        case SAIL_EVENT_ROCK: endurance = -value; break;
+        case SAIL_EVENT_REINFORCE_VALUE:
+        case SAIL_EVENT_MEETING_REPAIR: endurance = value; break;
+    }
+    if (!spent) {
+        food -= json::asInt(m_stepReply, "spendFood");
+        endurance -= json::asInt(m_stepReply, "spendEndu");
+    }
+    const Dock& dock = thePlayer().currentDock();
+    m_foodBar->hold(dock.food() - food);
+    m_enduBar->hold(dock.endurance() - endurance);
+}
+
 void SailForm::showEventTip() const {
     FontStyleMap tags;
     switch (eventType()) {
@@ -80,6 +102,9 @@ void SailForm::processEvent() {
         return processStromEvent();
     }
     m_eventDone = true;
+    // The bars take what the event brought as its line tells it.
+    m_foodBar->release();
+    m_enduBar->release();
     showSailorTip();
     showShortageWarning();
     playEvent();

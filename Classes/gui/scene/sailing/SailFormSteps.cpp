@@ -159,6 +159,7 @@ void SailForm::onNextPointSuccess(const Json::Value& reply) {
     m_stepReply = reply;
     m_eventDone = false;
     m_replyPending = m_stepUnderWay = true;
+    showStockBeforeEvent(false);
 
     if (std::vector<SailPoint*>& route = m_seaArea->m_path; route.size() > 1) {
         m_ship->moveToGrid(getSeaPointWgt(route[1]));
@@ -195,6 +196,7 @@ void SailForm::eventFlow() {
     m_replyPending = false;
     if (m_eventDone) return;
     m_ship->getValueAnima(json::asInt(m_stepReply, "spendFood"), json::asInt(m_stepReply, "spendEndu"));
+    showStockBeforeEvent(true);
     // A fight's board tells the experience of its step; any other step tells it here, so that the voyage's
     // total on the way home adds up from what was shown.
     if (const int exp = json::asInt(m_stepReply, "earnExp"); exp > 0 && !json::has(m_stepReply, "win"))

@@ -219,7 +219,7 @@ void EquipUpgradeForm::onEquipItemClick(BaseObject* sender, const vek::EventArg&
     const int need = equip.queryInt("upNeed");
     const int have = thePlayer().m_kitbag->getShipEquipNumofLevel0(equip.queryStr("resID"));
     char count[32];
-    std::snprintf(count, sizeof count, "(%d/%d)", std::min(have, need), need);
+    std::snprintf(count, sizeof count, "(%d/%d)", have, need);
     const std::string qualityKey = qualityColour(json::asString(config, "quality"));
     auto* material = ui.get<FontText>("equipname");
     material->setText(json::asString(config, "name") + count);

@@ -36,7 +36,7 @@ const Json::Value& valueRow(int itemType, int level) {
 void showMaterialCount(FontText* text, const std::string& name, int have, const std::string& need) {
     const bool enough = have >= std::atoi(need.c_str());
     text->setKey(enough ? "green_2" : "red_2");
-    text->setText(name + " (" + (enough ? need : std::to_string(have)) + "/" + need + ")");
+    text->setText(name + " (" + std::to_string(have) + "/" + need + ")");
 }
 
 std::string qualityPrefix(const std::string& quality) {

@@ -27,8 +27,9 @@ std::string valueKey(int itemType, int level);
 /// That row, or the null value.
 const Json::Value& valueRow(int itemType, int level);
 
-/// "Iron Ore(3/3)" in green when `have` covers `need`, else "Iron Ore(1/3)" in red: never more than is
-/// needed. `need` is the text of the count, as a recipe gives it.
+/// "Iron Ore (5/3)" in green when `have` covers `need`, else "Iron Ore (1/3)" in red: always what the bag
+/// holds, so that the count after a making is what it was less what the making used. `need` is the text of
+/// the count, as a recipe gives it.
 void showMaterialCount(FontText* text, const std::string& name, int have, const std::string& need);
 
 /// The word that goes before the names of a quality; a quality is the text of its number.

@@ -200,7 +200,9 @@ void TaskListForm::onGetRewardBtnClicked() {
 }
 
 void TaskListForm::onGetRewardCB() {
-    if (thePlayer().getIsNewbie() && m_selectedID == kLastGuideTask) {
+    // The last lesson's reward takes the player on to the harbour's next lesson, but not past another reward
+    // that waits here: that one is claimed first, and the harbour takes the lesson up when the list is left.
+    if (thePlayer().getIsNewbie() && m_selectedID == kLastGuideTask && firstFinishedTask().empty()) {
         desktop().popToRoot();
         m_guide.close();
         dispose();

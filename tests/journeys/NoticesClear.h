@@ -1,0 +1,158 @@
+// What a journey asks of the notices on a screen at rest: no tip is drawn over another, over a list's rows,
+// or over a box or a dialogue that still speaks, and no box opens over a dialogue that still speaks.
+#pragma once
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Classes/gui/TipBox.h"
+#include "Classes/gui/TipManager.h"
+#include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/NewFunctionForm.h"
+#include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
+#include "tarsex/tarsex_gui/controls/GxScrollView.h"
+#include "tarsex/tarsex_gui/controls/PageView.h"
+#include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
+#include "tarsex/tarsex_gui/controls/ScrollView.h"
+#include "tarsex/tarsex_gui/forms/DialogBase.h"
+#include "tools/drive/Screen.h"
+
+namespace notices {
+
+/// Something on the screen that a notice must leave readable, or a notice itself.
+struct Shown {
+    std::string what;
+    engine::Rect box;  ///< in the window
+    /// Part of an announcement of what is new, which waits for a dialogue that speaks; a message box, as a
+    /// failed request's, comes at once.
+    bool announces = false;
+};
+
+/// Plates that share less than this, in points each way, only touch: a plate's faded ends, a rounded edge.
+inline constexpr float kTouching = 2;
+
+inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect both = a.intersection(b);
+    return both.size.width > kTouching && both.size.height > kTouching;
+}
+
+/// The tips that show, the oldest first, also those still fading out.
+inline std::vector<Shown> shownTips() {
+    std::vector<Shown> tips;
+    const TipManager* manager = TipManager::existingInstance();
+    if (!manager) return tips;
+    for (const TipBox* tip : manager->shownTips()) {
+        if (!tip->isVisible() || tip->getOpacity() == 0) continue;
+        std::string text = tip->getTipText()->shownText();
+        std::ranges::replace(text, '\n', ' ');
+        tips.push_back({"the tip \"" + text + "\"", tip->worldBox()});
+    }
+    return tips;
+}
+
+inline bool isList(const engine::Node& node) {
+    return dynamic_cast<const gui::ScrollView*>(&node) || dynamic_cast<const gui::PageView*>(&node) ||
+           dynamic_cast<const gui::ScrollTreeView*>(&node) || dynamic_cast<const gui::GxScrollView*>(&node);
+}
+
+inline const engine::Node* listHolding(const engine::Node& node) {
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (isList(*holder)) return holder;
+        if (dynamic_cast<const gui::Form*>(holder)) return nullptr;
+    }
+    return nullptr;
+}
+
+inline const DialogBase* boxHolding(const engine::Node& node) {
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (const auto* box = dynamic_cast<const DialogBase*>(holder)) return box;
+    }
+    return nullptr;
+}
+
+/// What the tips must leave clear: the rows that lists show, the boards of boxes and toasts, and the box of a
+/// dialogue while it speaks.
+inline std::vector<Shown> keptClear() {
+    std::vector<Shown> kept;
+    for (const gui::Form* form : drive::visibleForms()) {
+        if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
+            const engine::Rect box = dialogue->shownBox();
+            if (box.size.height > 0) kept.push_back({"the dialogue " + dialogue->dialogId(), box});
+        }
+    }
+    // What the rows of lists and the boards of boxes draw, but a layer that dims the window.
+    for (const drive::Sight& sight : drive::look()) {
+        if (sight.picture.empty() && sight.text.empty()) continue;
+        if (sight.box.size.width <= 0 || sight.box.size.height <= 0 || sight.box.size == engine::winSize())
+            continue;
+        const std::string shown =
+            " (" + (sight.text.empty() ? sight.picture : "\"" + sight.text + "\"") + ")";
+        if (const engine::Node* list = listHolding(*sight.node)) {
+            kept.push_back({"a row of " + drive::className(*list) + shown, sight.box});
+        } else if (const DialogBase* box = boxHolding(*sight.node)) {
+            kept.push_back({"the box " + drive::className(*box) + shown, sight.box,
+                            dynamic_cast<const NewFunctionForm*>(box) != nullptr});
+        }
+    }
+    return kept;
+}
+
+/// What is wrong with the notices now, a line each; empty when they read cleanly.
+inline std::vector<std::string> faults() {
+    std::vector<std::string> found;
+    const std::vector<Shown> tips = shownTips();
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        for (std::size_t j = i + 1; j < tips.size(); ++j) {
+            if (overlap(tips[i].box, tips[j].box)) found.push_back(tips[j].what + " lies on " + tips[i].what);
+        }
+    }
+    const std::vector<Shown> kept = keptClear();
+    for (const Shown& tip : tips) {
+        for (const Shown& clear : kept) {
+            if (overlap(tip.box, clear.box)) found.push_back(tip.what + " lies on " + clear.what);
+        }
+    }
+    // An announcement opens only once the dialogue below it has spoken.
+    for (const Shown& box : kept) {
+        if (!box.announces) continue;
+        for (const Shown& dialogue : kept) {
+            if (dialogue.what.starts_with("the dialogue ") && overlap(box.box, dialogue.box))
+                found.push_back(box.what + " opens over " + dialogue.what + ", which still speaks");
+        }
+    }
+    return found;
+}
+
+/// Fails a journey once for each fault that a frame at rest shows, with a shot of the first frame of it, and
+/// takes a shot of every tip as it is first seen at rest, so that each notice of a journey can be looked at.
+class Watch {
+public:
+    template <typename Shot>
+    void check(const std::string& where, Shot&& shot) {
+        for (const std::string& fault : faults()) {
+            if (!m_reported.insert(fault).second) continue;
+            ADD_FAILURE() << fault << " " << where << "\n" << drive::describeTips();
+            shot("notices-" + std::to_string(m_reported.size()));
+        }
+        const TipManager* manager = TipManager::existingInstance();
+        if (!manager) return;
+        for (const TipBox* tip : manager->shownTips()) {
+            std::ostringstream seen;
+            seen << tip << ' ' << tip->getTipText()->shownText();
+            if (tip->isVisible() && tip->getOpacity() > 0 && m_seen.insert(seen.str()).second)
+                shot("notice-" + std::to_string(m_seen.size()));
+        }
+    }
+
+private:
+    std::set<std::string> m_reported;
+    std::set<std::string> m_seen;  ///< a tip's address and text
+};
+
+}  // namespace notices
