@@ -4,18 +4,7 @@
 # behalf, which would end the box's process with an error of that connection written to the terminal.
 set -euo pipefail
 program=$1
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    [[ ! -f $scratch/err ]] || cat "$scratch/err" >&2
-    exit 1
-}
-
-. "$(dirname "$0")/box-display.sh"
-
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=disabled:
+. "$(dirname "$0")/box-test.sh"
 "$program" 2>"$scratch/err" &
 shown=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Box owner$') || fail "no window"

@@ -4,18 +4,7 @@
 # with it. The box would hold the game for as long as it showed.
 set -euo pipefail
 keltra=$1 close=$2
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    [[ ! -f $scratch/err ]] || cat "$scratch/err" >&2
-    exit 1
-}
-
-. "$(dirname "$0")/box-display.sh"
-
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=disabled:
+. "$(dirname "$0")/box-test.sh"
 profile=$scratch/damaged
 mkdir "$profile"
 echo "not a saved game" >"$profile/server.db"

@@ -5,18 +5,7 @@
 # with nothing said of its connection to the display. $3 reads a colour of the window.
 set -euo pipefail
 keltra=$1 close=$2 colour=$3
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    [[ ! -f $scratch/err ]] || cat "$scratch/err" >&2
-    exit 1
-}
-
-. "$(dirname "$0")/box-display.sh"
-
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=disabled:
+. "$(dirname "$0")/box-test.sh"
 # Points of the window at its first size, 960 x 640: the badge, the box's confirm, and a point that shows the
 # sea on the start screen and the box's parchment while the box stands.
 badge=(144 531) confirm=(480 438) probe=(650 420)

@@ -1,6 +1,15 @@
-# Sourced by the host tests that need a native box to be able to show: runs the test ("$0" with its arguments)
-# again on a virtual display of its own, whose font folder is made of one of the machine's own faces, since a
-# box shows only where the display has fonts for it. Needs $scratch and fail.
+# Sourced first by the host tests of boxes, after `set -euo pipefail`: makes $scratch, which goes at the end
+# with whatever the test left running, and `fail`, which shows what the program wrote to $scratch/err. Then
+# runs the test ("$0" with its arguments) again on a virtual display of its own, whose font folder is made of
+# one of the machine's own faces, since a native box shows only where the display has fonts for it.
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    [[ ! -f $scratch/err ]] || cat "$scratch/err" >&2
+    exit 1
+}
 
 if [[ -z ${KELTRA_BOX_FONTS:-} ]]; then
     face=$(fc-match -f '%{file}' sans)
@@ -16,3 +25,5 @@ if [[ -z ${KELTRA_BOX_FONTS:-} ]]; then
         --server-args="-screen 0 1280x1024x24 -fp $scratch/fonts,built-ins -noreset" "$0" "$@" || code=$?
     exit $code
 fi
+
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=disabled:
