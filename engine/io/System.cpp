@@ -16,6 +16,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Console.h"
 
+// Last, for its macros.
+#include <X11/Xlib.h>
+
 namespace engine {
 
 namespace {
@@ -68,6 +71,13 @@ bool detachFromParent() {
     return true;
 }
 
+/// Ends the box's process at once and quietly when it reaches the game's connection to the display, which
+/// leads nowhere there: answering a box makes SDL raise the game's window over that connection. Xlib would
+/// write a fatal IO error and end the copy through `exit`, running the game's exit handlers in it.
+int endBoxProcess(Display*) {
+    ::_exit(EXIT_SUCCESS);
+}
+
 /// Whether a child process has ended, which `wait` waits for. One that cannot be waited for counts as ended.
 bool hasEnded(pid_t child, bool wait) {
     for (;;) {
@@ -91,6 +101,7 @@ void showNativeBox(const std::string& title, const std::string& text, SDL_Window
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
         // A box drawn over the game's own connection to its display would tangle the game's requests.
         if (!detachFromParent()) ::_exit(EXIT_FAILURE);
+        XSetIOErrorHandler(endBoxProcess);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), window);
         ::_exit(EXIT_SUCCESS);
     }

@@ -27,6 +27,7 @@ DesktopHost::DesktopHost(const Options& options)
     }
     if (const auto icon = engine::Bitmap::load(kIcon)) m_window.setIcon(*icon);
     game::onSurfaceCreated(options.width, options.height);
+    m_boxes.emplace();
 }
 
 void DesktopHost::startServer() {
@@ -41,6 +42,7 @@ void DesktopHost::startServer() {
 }
 
 DesktopHost::~DesktopHost() {
+    m_boxes.reset();
     game::shutdown();
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/app/Window.h"
+#include "host/desktop/GameBoxes.h"
 #include "host/desktop/LocalPlatform.h"
 #include "host/desktop/Options.h"
 #include "server/LocalServer.h"
@@ -20,7 +21,8 @@ public:
     /// Opens the window and launches the game. Throws std::runtime_error when there can be no window, and
     /// Told when there can be no server.
     explicit DesktopHost(const Options& options);
-    /// Shuts the game down while its graphics context is still there.
+    /// Shuts the game down while its graphics context is still there. What is said meanwhile goes to the
+    /// terminal only.
     ~DesktopHost();
 
     /// Runs frames until the player closes the window or quits the game. `shown` is told after each frame
@@ -35,4 +37,6 @@ private:
     engine::Window m_window;
     LocalPlatform m_platform;
     std::optional<server::LocalServer> m_server;
+    /// Once the game has been launched; before, only a native box can tell why it cannot start.
+    std::optional<GameBoxes> m_boxes;
 };

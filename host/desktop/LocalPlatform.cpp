@@ -9,8 +9,8 @@
 #include "Classes/MessageBox.h"
 
 #include "Classes/platform/GameEntry.h"
+#include "Classes/res_mgr/Text.h"
 #include "engine/io/Files.h"
-#include "engine/io/System.h"
 #include "engine/scene/Director.h"
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
@@ -94,24 +94,24 @@ void LocalPlatform::signIn() const {
     }
 }
 
+// The platform speaks in the game's own box, inside the window, so that the game goes on meanwhile.
 void LocalPlatform::openMemberCenter() {
-    engine::showMessageBox("Member centre",
-                           "You are signed in as " + m_account +
-                               ".\nTo play as somebody else, start the game with --account NAME.");
+    gui::showMessageBoxID("platform03", {{"*tag1*", {m_account, "green_2"}},
+                                         {"*tag2*", {Text::getText("kestro03"), "blue_2"}},
+                                         {"*tag3*", {Text::getText("kestro04"), "blue_2"}}});
 }
 
 /// The amount is in yuan and the text is the id of the role that pays.
 void LocalPlatform::pay(float amount, const std::string& text) {
     const int yuan = static_cast<int>(amount);
-    if (!m_server || yuan <= 0) {
-        engine::showMessageBox("Recharge", "There is no shop on this machine to take a payment.");
-        return;
-    }
+    if (!m_server || yuan <= 0) return gui::showMessageBoxID("platform05");
     try {
         m_server->editRole(text, [yuan](server::Command& command) { server::creditRecharge(command, yuan); });
     } catch (const std::runtime_error& error) {
-        engine::showMessageBox("Recharge", std::string("The payment failed: ") + error.what());
+        Log::warning("a payment of %d yuan for %s failed: %s", yuan, text, error.what());
+        return gui::showMessageBoxID("platform06", {{"*tag1*", {error.what(), "red_2"}}});
     }
+    gui::showMessageBoxID("platform04", {{"*tag1*", {std::to_string(yuan), "green_2"}}});
 }
 
 void LocalPlatform::logout() {

@@ -2,36 +2,9 @@
 # The desktop program ($1) while its native box says that the saved game cannot be read: SIGTERM ends it within
 # a few seconds, and so does a close of the game's window ($2 sends what the close button sends), and the box goes
 # with it. The box would hold the game for as long as it showed.
-#
-# A box shows only where the display has fonts for it, so this runs its own virtual display, with a font folder
-# made of one of the machine's own faces.
 set -euo pipefail
 keltra=$1 close=$2
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    [[ ! -f $scratch/err ]] || cat "$scratch/err" >&2
-    exit 1
-}
-
-if [[ -z ${KELTRA_BOX_FONTS:-} ]]; then
-    face=$(fc-match -f '%{file}' sans)
-    [[ -f $face ]] || fail "no font to show a box with"
-    mkdir "$scratch/fonts"
-    ln -s "$face" "$scratch/fonts/face.${face##*.}"
-    printf '%s\n' 2 "face.${face##*.} -keltra-box-medium-r-normal--0-0-0-0-p-0-iso8859-1" \
-        "face.${face##*.} -keltra-box-medium-r-normal--0-0-0-0-p-0-iso10646-1" >"$scratch/fonts/fonts.dir"
-    code=0
-    # The display stays as it is between the two games: one that reset when the first had gone would turn the
-    # second away meanwhile.
-    KELTRA_BOX_FONTS=$scratch/fonts \
-        xvfb-run --auto-servernum --server-args="-fp $scratch/fonts,built-ins -noreset" "$0" "$@" || code=$?
-    exit $code
-fi
-
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=disabled:
+. "$(dirname "$0")/box-test.sh"
 profile=$scratch/damaged
 mkdir "$profile"
 echo "not a saved game" >"$profile/server.db"

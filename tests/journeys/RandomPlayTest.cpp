@@ -281,9 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
         Run{As::Newcomer, true, nullptr, {"SelectRoleForm", "Tale1Form", "NewbieForm", "ShipdeployForm"}},
         Run{As::Veteran, false, "main_chuanwu.png", {"ShipBagForm", "ShipAvatarForm", "EquipUpgradeForm"}},
         Run{As::Veteran, false, "main_guanqia.png", {"SupportForm", "SweepForm"}},
-        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "TrainingForm", "AccelForm"}},
+        Run{As::Veteran, false, "main_huoyue.png", {"DayActivityForm", "TrainForm", "MoneyCatForm"}},
         Run{As::Veteran, false, "main_jineng.png", {"AdvancedSkillsForm", "FormationForm"}},
-        Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ShipTrainingForm", "WorldForm"}},
+        Run{As::Veteran, true, "main_mao.png", {"MoneyCatForm", "ShipTrainingForm", "TrainingForm"}},
         Run{As::Veteran, false, "main_chenlie.png", {"ShowRoomForm", "TreasureInformationForm"}},
         Run{As::Veteran, false, "main_hudong.png", {"FriendBoxForm", "PlayerInfoForm", "ShowRoomForm"}}));
 

@@ -113,7 +113,8 @@ TEST_F(VipJourney, APaymentRaisesTheLevelWithItsPopUpAndDoublesTheFirstRechargeR
 
     const int gold = thePlayer().queryInt("money");
     tap(picture("pay_chongzhi.png").nth(2));  // 68 yuan, 680 gold
-    wait(0.3);
+    expectMessage("platform04");
+    tap(picture("all_queding.png"));
     tap(picture("all_guanbianniu.png"));
     expectGone(ofClass<PutVIPForm>());
     thePlayer().m_warehouse->purchase("JJ", 1);  // any reply brings the credit with it
