@@ -73,7 +73,7 @@ public:
         const bool sizesFit = reportSizes();
         open();  // a restart: every record is judged again as it is read
         const bool allRead = readEverything();
-        const bool quick = compareTimes();
+        const bool quick = !m_options.timed || compareTimes();
         for (std::size_t k = 0; k < std::min<std::size_t>(m_faults.size(), 10); ++k)
             std::cout << "fault: " << m_faults[k] << '\n';
         for (std::size_t k = 0; k < std::min<std::size_t>(m_damage.size(), 10); ++k)

@@ -20,6 +20,8 @@ struct Options {
     /// Milliseconds since the epoch at which the clock starts.
     std::int64_t startMs = 0;
     std::uint64_t seed = 1;
+    /// Whether replies are timed against a new server's, which means little in a sanitizer build.
+    bool timed = true;
     /// Where the saved game is kept; a folder of its own is made when empty, and removed after.
     std::filesystem::path folder{};
 };

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     app.add_option("--start-time", options.startMs, "Milliseconds since the epoch at which the clock starts");
     app.add_option("--seed", options.seed, "Of the players' choices and the rules' dice")
         ->capture_default_str();
+    app.add_flag("!--untimed", options.timed,
+                 "Leave out the timing of replies, as a sanitizer build would skew it");
     app.add_option("--folder", options.folder, "Where to keep the saved game, which is then kept after");
     CLI11_PARSE(app, argc, argv);
     options.days = std::max(1, static_cast<int>(years * 365 / options.stepDays));
