@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "server/model/Document.h"
+
 namespace server {
 namespace {
 
 /// The member of a role's state in which its events wait for the next reply.
 constexpr const char* kWaitingEvents = "waitingEvents";
+/// The events that others leave for a role who is away, such as gifts, which the next login sends again: each
+/// takes at most some 150 bytes, so that they stay within 8 KiB of a record.
+constexpr Json::ArrayIndex kMostEventsWaiting = 50;
 
 bool isTaskEvent(const Json::Value& event) {
     return event["eType"] == SVREVT_TASK_ADDED || event["eType"] == SVREVT_TASK_PROGRESS;
@@ -24,6 +29,11 @@ void Command::pushTo(Role& role, SVREVT_TYPE type, Json::Value members) {
     if (role.isSeeded()) return;
     members["eType"] = type;
     role.state[kWaitingEvents].append(std::move(members));
+}
+
+void Command::leaveFor(Role& role, SVREVT_TYPE type, Json::Value members) {
+    pushTo(role, type, std::move(members));
+    keepLast(role.state[kWaitingEvents], kMostEventsWaiting);
 }
 
 Json::Value Command::finish() {

@@ -60,6 +60,9 @@ public:
 
     /// Like `push`, for the next reply that `role` gets. Seeded characters get none.
     static void pushTo(Role& role, SVREVT_TYPE type, Json::Value members = {});
+    /// Like `pushTo`, for an event that another player's command leaves: only the latest of those wait for a
+    /// role who is away, whose record they would otherwise grow without end.
+    static void leaveFor(Role& role, SVREVT_TYPE type, Json::Value members);
 
     /// The same request seen from another role, so that the rules of one can be applied to the other.
     /// Its reply goes nowhere.

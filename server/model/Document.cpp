@@ -26,6 +26,13 @@ bool contains(const Json::Value& array, const Json::Value& element) {
     return std::find(array.begin(), array.end(), element) != array.end();
 }
 
+void keepLast(Json::Value& array, Json::ArrayIndex most) {
+    if (!array.isArray() || array.size() <= most) return;
+    Json::Value kept(Json::arrayValue);
+    for (Json::ArrayIndex i = array.size() - most; i < array.size(); ++i) kept.append(std::move(array[i]));
+    array = std::move(kept);
+}
+
 std::string newId(Command& command) {
     Field<int> made(command.state()["idsMade"]);
     made += 1;

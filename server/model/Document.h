@@ -58,6 +58,10 @@ void merge(Json::Value& into, const Json::Value& from);
 
 bool contains(const Json::Value& array, const Json::Value& element);
 
+/// Leaves the last `most` elements of an array, the newest of a list that others add to, so that it stays
+/// within what its record can carry.
+void keepLast(Json::Value& array, Json::ArrayIndex most);
+
 /// An array of the `toJson()` of each of `things`.
 template <class Range>
 Json::Value toJsonArray(const Range& things) {

@@ -10,6 +10,7 @@
 #include "server/model/Ledger.h"
 #include "server/model/Reward.h"
 #include "server/model/Treasures.h"
+#include "server/model/WorldChannel.h"
 
 namespace server {
 namespace {
@@ -30,9 +31,18 @@ enum FindFail {
 };
 
 constexpr int kMostFound = 10;
+/// The open invitations that a role may have sent, and received: some 26 bytes each, within 2 KiB of a record
+/// for each list. One past them is refused as to a full list, which the screen explains.
+constexpr Json::ArrayIndex kMostInvitations = 50;
 constexpr int kWorldLineSeconds = 60;
-constexpr Json::ArrayIndex kRecentLines = 20;
 constexpr Json::ArrayIndex kMostLinesWaiting = 50;  ///< of one sender for one receiver
+/// Of all senders for one receiver. A line and its sender's id take at most some 250 bytes (a name and a
+/// line of at most 32 and 60 columns, each of at most two bytes), so they stay within 25 KiB of a record.
+constexpr Json::ArrayIndex kMostLinesKept = 100;
+/// The unopened gifts that a role keeps. A friend sends one a day, and a gift is opened within three days or
+/// never: thirty friends send fewer than a hundred in that time. A gift takes at most some 200 bytes, so they
+/// stay within 20 KiB of a record.
+constexpr Json::ArrayIndex kMostGifts = 100;
 constexpr std::int64_t kGiftLifeSeconds = 3 * 24 * 60 * 60;
 constexpr int kGiftIntimacy = 2;
 constexpr int kGiftsOnReadyRole = 4;
@@ -131,6 +141,13 @@ void checkInvitation(Command& command, Role& other, FriendAction action) {
     if (action == kInvite && other.level() < friendLevel(command)) decline("findFail", kTooYoung);
     if (friends.isFull()) decline("findFail", kOwnListFull);
     if (Friends(theirs).isFull()) decline("findFail", kTheirListFull);
+    // An invitation that waits, to a player who has not asked.
+    if (action == kInvite && !other.isSeeded() && !friends.isInvitedBy(other.id)) {
+        if (std::as_const(command.state())["invitationsSent"].size() >= kMostInvitations)
+            decline("findFail", kOwnListFull);
+        if (std::as_const(other.state)["invitationsReceived"].size() >= kMostInvitations)
+            decline("findFail", kTheirListFull);
+    }
 }
 
 /// Seeded characters accept an invitation at once. An invitation to a captain who has asked already is an
@@ -176,16 +193,33 @@ Json::Value lineOf(Command& command, const Role& sender, const std::string& sent
     return object({{"name", sender.name()}, {"sentence", sentence}, {"data", command.nowSeconds()}});
 }
 
-/// Files a line for `receiver` from the sender of the command, or from `sender`. Only the last lines of each
-/// sender wait: a seeded captain never reads them, and more than a record can carry would make it damage.
+/// The oldest of the lines that wait for a role, by the time of each sender's first: empty when none wait.
+std::string oldestSender(const Json::Value& waiting) {
+    std::string found;
+    for (const std::string& rid : waiting.getMemberNames()) {
+        const Json::Value& lines = waiting[rid];
+        if (!lines.empty() &&
+            (found.empty() || lines[0]["data"].asInt64() < waiting[found][0]["data"].asInt64()))
+            found = rid;
+    }
+    return found;
+}
+
+/// Files a line for `receiver` from the sender of the command, or from `sender`. Only the latest lines
+/// wait, of each sender and of all: a seeded captain never reads them, and more than a record can carry
+/// would make it damage.
 void leaveLine(Role& receiver, const Role& sender, Json::Value line) {
-    Json::Value& waiting = receiver.state[kPrivateLines][sender.id];
+    Json::Value& all = receiver.state[kPrivateLines];
+    Json::Value& waiting = all[sender.id];
     waiting.append(std::move(line));
-    if (waiting.size() <= kMostLinesWaiting) return;
-    Json::Value kept(Json::arrayValue);
-    for (Json::ArrayIndex i = waiting.size() - kMostLinesWaiting; i < waiting.size(); ++i)
-        kept.append(waiting[i]);
-    waiting = std::move(kept);
+    keepLast(waiting, kMostLinesWaiting);
+    Json::ArrayIndex count = 0;
+    for (const Json::Value& lines : all) count += lines.size();
+    for (; count > kMostLinesKept; --count) {
+        const std::string oldest = oldestSender(all);
+        keepLast(all[oldest], all[oldest].size() - 1);
+        if (all[oldest].empty()) all.removeMember(oldest);
+    }
 }
 
 /// A seeded character answers every line at once.
@@ -224,15 +258,6 @@ void deliverAfterTalk(Command& command) {
     if (id == "chat" || id == "world" || id == "communicate") deliverLines(command);
 }
 
-/// The channel's lines since the role last read it, its own among them.
-void sendNewWorldLines(Command& command) {
-    const Json::Value& lines = command.realm().shared("worldChat");
-    Json::ArrayIndex first = command.state()["worldLinesRead"].asUInt();
-    if (lines.size() > kRecentLines) first = std::max(first, lines.size() - kRecentLines);
-    for (Json::ArrayIndex i = first; i < lines.size(); ++i) command.reply()["worldLst"].append(lines[i]);
-    command.state()["worldLinesRead"] = lines.size();
-}
-
 /// A captain, never the same twice within a minute. A seeded character takes up the talk.
 void world(Command& command) {
     const std::string sentence = sentenceOf(command);
@@ -241,14 +266,13 @@ void world(Command& command) {
         decline("restSec", static_cast<int>(kWorldLineSeconds - since));
     command.state()[kLastWorldLine] = command.nowSeconds();
 
-    Json::Value& lines = command.realm().shared("worldChat");
-    lines.append(object({{"name", command.role().name()}, {"sentence", sentence}}));
+    postWorldLine(command, object({{"name", command.role().name()}, {"sentence", sentence}}));
     const std::vector<Role*> seeded = command.realm().seededRoles();
     if (!seeded.empty()) {
         const Role& speaker = *seeded[command.random().index(seeded.size())];
-        lines.append(object({{"name", speaker.name()}, {"sentence", pickLine(command, "world")}}));
+        postWorldLine(command, object({{"name", speaker.name()}, {"sentence", pickLine(command, "world")}}));
     }
-    sendNewWorldLines(command);
+    sendWorldLines(command, command.state()["worldLinesRead"].asInt64());
 }
 
 // Gifts. A role keeps those it received in "giftList", dated by "sentAt"; the client is told their age.
@@ -277,6 +301,19 @@ void sendGifts(Command& command) {
         list.append(shownGift(command, gift));
 }
 
+/// Adds a gift to those that the role of `command` has received. The opened and expired ones go, and past
+/// `kMostGifts` the oldest: the gifts of others would otherwise grow a record past what it can carry.
+void fileGift(Command& command, const Json::Value& gift) {
+    Json::Value& gifts = Ledger::lasting(command)["giftList"];
+    Json::Value kept(Json::arrayValue);
+    for (const Json::Value& each : gifts) {
+        if (shownGift(command, each)["overTime"] == kUnopened) kept.append(each);
+    }
+    kept.append(gift);
+    keepLast(kept, kMostGifts);
+    gifts = std::move(kept);
+}
+
 /// Once a day for each friend.
 void sendFriendGift(Command& command) {
     // A friend who has gone, or whose record cannot be read and who has left the lists, is no friend.
@@ -291,9 +328,9 @@ void sendFriendGift(Command& command) {
 
     Command theirs = command.as(other);
     const Json::Value gift = giftOf(command, command.role(), command.nowSeconds(), kUnopened);
-    Ledger::lasting(theirs)["giftList"].append(gift);
-    Command::pushTo(other, SVREVT_DATA,
-                    object({{"giftList", Json::Value(Json::arrayValue).append(shownGift(command, gift))}}));
+    fileGift(theirs, gift);
+    Command::leaveFor(other, SVREVT_DATA,
+                      object({{"giftList", Json::Value(Json::arrayValue).append(shownGift(command, gift))}}));
     friends.addIntimacy(other, kGiftIntimacy);
     merge(command.reply(),
           object({{"addIntimacy", kGiftIntimacy}, {"intimacy", friends.intimacy(other.id)}}));

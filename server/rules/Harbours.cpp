@@ -14,6 +14,7 @@
 #include "server/model/Reward.h"
 #include "server/model/Training.h"
 #include "server/model/Wallet.h"
+#include "server/model/WorldChannel.h"
 
 namespace server {
 namespace {
@@ -21,7 +22,6 @@ namespace {
 constexpr int kNotAFriend = 9;
 constexpr int kFullPool = 5;
 constexpr int kReadyRoleFriends = 6;
-constexpr Json::ArrayIndex kRecentLines = 20;
 
 // Silver for each level of the role.
 constexpr int kBoxSilver = 20;
@@ -93,19 +93,8 @@ void openWorldChannel(Command& command) {
     command.realm().shared("worldChat") = command.tables().table("world_chat");
 }
 
-/// The last lines, but none before `first`; they then count as read. A channel whose lines cannot be read
-/// shows none.
-void sendWorldLines(Command& command, Json::ArrayIndex first) {
-    command.realm().readsShared("worldChat", [&] {
-        const Json::Value& lines = command.realm().shared("worldChat");
-        if (lines.size() > kRecentLines) first = std::max(first, lines.size() - kRecentLines);
-        for (Json::ArrayIndex i = first; i < lines.size(); ++i) command.reply()["worldLst"].append(lines[i]);
-        command.state()["worldLinesRead"] = lines.size();
-    });
-}
-
 void communicate(Command& command) {
-    sendWorldLines(command, command.state()["worldLinesRead"].asUInt());
+    sendWorldLines(command, command.state()["worldLinesRead"].asInt64());
 }
 
 // Friends

@@ -6,7 +6,10 @@
 #include "Classes/gui/scene/friends/ChatWidget.h"
 #include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/friends/WorldChatForm.h"
+#include "server/JsonText.h"
+#include "server/Records.h"
 #include "server/model/Friends.h"
+#include "server/model/WorldChannel.h"
 #include "tests/journeys/friends/FriendsJourney.h"
 
 namespace {
@@ -75,6 +78,32 @@ TEST_F(FriendsJourney, TheWorldChannelOpensFromTheHarbourOnItsNewestLines) {
     tap(picture("friend_haoyou.png"));
     form<ChatForm>();
     EXPECT_FALSE(sees(ofClass<WorldChatForm>()));
+}
+
+TEST_F(FriendsJourney, AWorldChannelNearItsLimitTakesMoreLinesAndShowsTheNewest) {
+    // A channel that talked for long, a few lines short of the most that a shared document holds.
+    editRole(As::Veteran, [](server::Command& command) {
+        Json::Value& lines = command.realm().shared("worldChat");
+        const Json::Value line = server::object({{"name", "Ann"}, {"sentence", std::string(60, 'n')}});
+        const std::size_t lineBytes = server::toJsonText(line).size() + 1;
+        while ((lines.size() + 5) * lineBytes < server::kMostRecordBytes) lines.append(line);
+    });
+    openFriendBar();
+    tap(picture("main_liaotian.png"));
+    form<WorldChatForm>();
+    wait(1);
+    // Others talk on, past the limit.
+    editRole(As::Veteran, [](server::Command& command) {
+        for (int k = 0; k < 58; ++k)
+            server::postWorldLine(
+                command, server::object({{"name", "Ann"}, {"sentence", "Line" + std::to_string(k)}}));
+    });
+    fill(ofClass<engine::EditBox>(), "Fairwinds");
+    tap(picture("friend_fasong.png"));
+    EXPECT_EQ(lastRequest("world").reply["ackMsgFlag"], 0);
+    expect(text(thePlayer().queryStr("rName") + ": Fairwinds"));
+    EXPECT_TRUE(sees(text("Ann: Line57")));
+    shot("world-long");
 }
 
 TEST_F(FriendsJourney, FriendsAreListedOnlineFirstAndThenTheClosest) {
