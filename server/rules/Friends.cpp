@@ -262,7 +262,9 @@ void deliverAfterTalk(Command& command) {
 void world(Command& command) {
     const std::string sentence = sentenceOf(command);
     const std::int64_t last = command.state()[kLastWorldLine].asInt64();
-    if (const std::int64_t since = secondsSince(command, last); last != 0 && since < kWorldLineSeconds)
+    // A line dated ahead of the clock, as after the clock was set back, holds back no other.
+    if (const std::int64_t since = secondsSince(command, last);
+        last != 0 && last <= command.nowSeconds() && since < kWorldLineSeconds)
         decline("restSec", static_cast<int>(kWorldLineSeconds - since));
     command.state()[kLastWorldLine] = command.nowSeconds();
 

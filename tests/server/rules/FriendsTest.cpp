@@ -171,6 +171,11 @@ TEST_F(FriendsTest, TheWorldHearsACaptainOnceAMinuteAndOnlyNewLinesAreSent) {
     EXPECT_FALSE(send("communicate").isMember("worldLst"));
     wait(1);
     EXPECT_EQ(send("world", {{"sentence", "Again"}})["worldLst"][0]["sentence"], "Again");
+
+    // A last line dated years ahead, as one written before the clock was set back, holds back none.
+    apply(
+        [](Command& command) { command.state()["lastWorldLine"] = command.nowSeconds() + 365 * 24 * 3600; });
+    EXPECT_EQ(send("world", {{"sentence", "Back"}})["worldLst"][0]["sentence"], "Back");
 }
 
 std::string repeated(const std::string& text, int times) {
