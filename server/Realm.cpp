@@ -146,6 +146,13 @@ std::vector<Role*> Realm::seededRoles() {
         m_database.query("SELECT id FROM roles WHERE realm = ? AND account = 0 ORDER BY id", m_id));
 }
 
+std::vector<std::string> Realm::seededIds() {
+    Rows rows = m_database.query("SELECT id FROM roles WHERE realm = ? AND account = 0 ORDER BY id", m_id);
+    std::vector<std::string> ids;
+    while (rows.next()) ids.push_back(std::to_string(rows.integer(0)));
+    return ids;
+}
+
 std::vector<std::string> Realm::holdersOf(const std::string& pieceId) {
     Rows rows = m_database.query("SELECT role FROM holdings WHERE realm = ? AND piece = ? ORDER BY role",
                                  m_id, pieceId);

@@ -96,6 +96,8 @@ public:
     std::vector<Role*> roles();
     /// The seeded characters, oldest first.
     std::vector<Role*> seededRoles();
+    /// Their ids, in the same order, none loaded: for a request that needs only one of them.
+    std::vector<std::string> seededIds();
 
     /// The ids of the roles that hold a piece of treasure, oldest first. None is loaded: a piece can have as
     /// many holders as there are players.

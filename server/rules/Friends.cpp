@@ -269,10 +269,13 @@ void world(Command& command) {
     command.state()[kLastWorldLine] = command.nowSeconds();
 
     postWorldLine(command, object({{"name", command.role().name()}, {"sentence", sentence}}));
-    const std::vector<Role*> seeded = command.realm().seededRoles();
+    // Only the seeded captain who speaks is read, not all of them at every line.
+    const std::vector<std::string> seeded = command.realm().seededIds();
     if (!seeded.empty()) {
-        const Role& speaker = *seeded[command.random().index(seeded.size())];
-        postWorldLine(command, object({{"name", speaker.name()}, {"sentence", pickLine(command, "world")}}));
+        const std::string& speaker = seeded[command.random().index(seeded.size())];
+        std::string name;
+        if (command.realm().readsRole(speaker, [&] { name = command.realm().role(speaker).name(); }))
+            postWorldLine(command, object({{"name", name}, {"sentence", pickLine(command, "world")}}));
     }
     sendWorldLines(command, command.state()["worldLinesRead"].asInt64());
 }
