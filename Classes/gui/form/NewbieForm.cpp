@@ -90,6 +90,13 @@ Rect handPartAt(Rect target, POINT_DIRECTION side, Size hand, const Rect& part) 
     return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
+// The least rectangle that holds both: what a part of the hand covers on its way between them.
+Rect hullOf(const Rect& one, const Rect& other) {
+    const Vec2 low{std::min(one.minX(), other.minX()), std::min(one.minY(), other.minY())};
+    const Vec2 high{std::max(one.maxX(), other.maxX()), std::max(one.maxY(), other.maxY())};
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
 // What the hand's picture draws at rest at a side of the target, to the last point of its cuff.
 Rect handDrawnAt(Rect target, POINT_DIRECTION side, Size hand) {
     return handPartAt(target, side, hand, gui::kHandDrawn);
@@ -387,9 +394,13 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
         const Rect drawn = handDrawnAt(way.edge, way.side, hand);
         const bool inWindow = across ? drawn.minX() >= 0 && drawn.maxX() <= window.maxX()
                                      : drawn.minY() >= 0 && drawn.maxY() <= window.maxY();
-        // What the hand draws: its fist, and the finger that stretches from it to the tip.
+        // What the hand draws, its fist and the finger that stretches from it to the tip, all along its
+        // tap: from where it rests to where it has pressed into the target, as poseHand() moves it.
+        const Vec2 tap = gui::tapInto(way.edge, -kHandPoses[way.side].away);
+        const Rect pressed{way.edge.origin + tap, way.edge.size};
         for (const Rect& part : {gui::kHandFist, gui::kHandFinger}) {
-            const Rect body = handPartAt(way.edge, way.side, hand, part);
+            const Rect body =
+                hullOf(handPartAt(way.edge, way.side, hand, part), handPartAt(pressed, way.side, hand, part));
             if (!inWindow || !isClearOf(body, obstacles.controls) ||
                 (ofTexts && (!isClearOf(body, obstacles.texts) || !isClearOf(body, ownWords))))
                 return std::nullopt;

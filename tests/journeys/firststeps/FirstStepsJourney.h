@@ -61,6 +61,7 @@ protected:
             expectOneHandAtMost(pointers);
             expectPointersOnWhatCanBeDone(pointers);
             expectHandsPlain();
+            expectDimmedWhereSwallowed(forms);
         });
     }
 
@@ -515,6 +516,45 @@ protected:
         }
     }
 
+    /// A lesson that takes only what it lifts dims the rest of the screen, and every lesson alike: the
+    /// overlay that takes the touches, wherever a touch reaches nothing of it, is drawn over the screen as
+    /// every form's backdrop is, black at the common opacity. A screen left bright that answers nothing
+    /// looks as if the player's taps were lost. Looked at on a grid over the window, once for each overlay
+    /// at a step.
+    void expectDimmedWhereSwallowed(const std::vector<gui::Form*>& forms) {
+        constexpr int kColumns = 16;
+        constexpr int kRows = 10;
+        const auto* overlay = forms.empty() ? nullptr : dynamic_cast<const NewbieForm*>(forms.front());
+        if (!overlay || !m_overlaysLookedAt.insert({tutorial::step(), overlay}).second) return;
+        const Size window = winSize();
+        // The backdrop of a form that sets none of its own.
+        const engine::Ptr<gui::Form> plain = engine::make<gui::Form>(gui::Desktop::currentRoot());
+        plain->init();
+        const auto dims = [overlay, &plain](Vec2 point) {
+            return overlay->isVisible() && overlay->worldBox().contains(point) && !overlay->getTexture() &&
+                   overlay->getColor() == plain->getColor() && overlay->getOpacity() == plain->getOpacity();
+        };
+        int swallowed = 0;
+        std::optional<Vec2> bright;
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                const Vec2 point{window.width * (column + 0.5f) / kColumns,
+                                 window.height * (row + 0.5f) / kRows};
+                if (tapTakerAt(point)) continue;
+                ++swallowed;
+                if (!bright && !dims(point)) bright = point;
+            }
+        }
+        if (!bright) return;
+        ADD_FAILURE() << "the lesson at step " << tutorial::step() << " takes the touches at " << swallowed
+                      << " of " << kColumns * kRows
+                      << " points of the window and leaves them undimmed, as at " << bright->x << ", "
+                      << bright->y << ": drawn at " << int(overlay->getOpacity()) << " of 255, "
+                      << (overlay->isVisible() ? "shown" : "hidden") << "\n"
+                      << dump();
+        shot("undimmed-at-" + std::to_string(tutorial::step()));
+    }
+
     /// A pointer's tip in the window, as its picture, turned and mirrored as it stands, shows it, and the way
     /// that it points there: a hand's fingertip, a bubble's arrow, a map's arrow. Never its box or anchor.
     struct Aim {
@@ -673,15 +713,16 @@ protected:
 
     /// A pointer leaves the words of what it points at to be read: a callout that hid a mission's name, or a
     /// hand on the price of what it asks to buy, would hide what the player is asked to choose.
-    void expectClearOfTheWordsOf(const engine::Node& pointer, const engine::Node& target) {
+    /// True where it lies on them.
+    bool expectClearOfTheWordsOf(const engine::Node& pointer, const engine::Node& target) {
         const std::string covered = coveredBy(pointer, wordsOf(target, &pointer));
-        if (covered.empty() ||
-            !m_pointersOnWords.insert({drive::className(pointer), tutorial::step()}).second)
-            return;
+        if (covered.empty()) return false;
+        if (!m_pointersOnWords.insert({drive::className(pointer), tutorial::step()}).second) return true;
         ADD_FAILURE() << drive::className(pointer) << " " << pictureOf(pointer) << " at step "
                       << tutorial::step() << " lies on the words of what it points at: " << covered << "\n"
                       << dump();
         shot("pointer-on-words-at-" + std::to_string(tutorial::step()));
+        return true;
     }
 
     static std::string pictureOf(const engine::Node& node) {
@@ -1039,6 +1080,7 @@ private:
     std::set<std::pair<std::string, int>> m_pointersOnWords;
     std::set<std::pair<std::string, int>> m_bubblesCut;
     std::set<int> m_stepsWithFaintHands;
+    std::set<std::pair<int, const NewbieForm*>> m_overlaysLookedAt;
 
     /// At sea the overlay lifts the cells of a course, and the hand sweeps along it: the player draws the
     /// course exactly where the fingertip went on one sweep, and the lesson takes it.
@@ -1335,10 +1377,9 @@ private:
         std::vector<std::string> covered(pointers.size());
         std::vector<std::string> hidden(pointers.size());
         std::vector<bool> cut(pointers.size(), false);
-        // Where each hand stands farthest back, and whether it lies on its target's words there.
+        // Whether a hand lies on its target's words anywhere along its tap, drawn back or pressing in.
         std::vector<drive::Sight> ownWords;
         for (const auto& target : targets) std::ranges::copy(wordsOf(*target), std::back_inserter(ownWords));
-        std::vector<std::optional<float>> withdrawn(pointers.size());
         std::vector<std::string> onOwnWords(pointers.size());
         for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
             for (std::size_t i = 0; i < pointers.size(); ++i) {
@@ -1347,11 +1388,8 @@ private:
                 if (hidden[i].empty()) hidden[i] = coveredBy(*pointers[i], texts);
                 if (!isHand(*pointers[i]) && !isWithinWindow(opaqueBoxOf(*pointers[i]))) cut[i] = true;
                 const Aim aim = aimOf(*pointers[i]);
-                if (const float along = aim.tip.x * aim.towards.x + aim.tip.y * aim.towards.y;
-                    isHand(*pointers[i]) && (!withdrawn[i] || along < *withdrawn[i])) {
-                    withdrawn[i] = along;
+                if (isHand(*pointers[i]) && onOwnWords[i].empty())
                     onOwnWords[i] = coveredBy(*pointers[i], ownWords);
-                }
                 farthest[i] = std::max(farthest[i], offNearest(aim.tip));
                 if (!missed[i] && !reached(aim.tip)) missed[i] = aim.tip;
                 if (distanceToNearest(aim.tip + aim.towards * kAhead) > distanceToNearest(aim.tip))
@@ -1380,7 +1418,7 @@ private:
             if (!hidden[i].empty()) faults += what + " lies on a text or a portrait: " + hidden[i] + "\n";
             if (!onOwnWords[i].empty())
                 faults +=
-                    what + " lies on the words of what it points at, drawn back: " + onOwnWords[i] + "\n";
+                    what + " lies on the words of what it points at on its tap: " + onOwnWords[i] + "\n";
             if (cut[i]) faults += what + " runs out of the window\n";
         }
         // Told once a step: a player who cannot go on taps at the same tip again.
@@ -1407,16 +1445,16 @@ private:
         }
     }
 
-    /// A hand that a screen shows by itself leaves, where it stands farthest back, the words of what a tap at
-    /// its fingertip reaches to be read. Watched there: it stands still for a frame at each end of its
-    /// bounce.
+    /// A hand that a screen shows by itself leaves the words of what a tap at its fingertip reaches to be
+    /// read, all along its bounce, drawn back and pressing in: watched over a whole bounce, whose frames
+    /// come at both of its ends and between them.
     void expectLoneHandOffTheWordsAt(const gui::Widget& hand, Vec2 withdrawn) {
         constexpr int kBounceFrames = 60;
         const gui::Widget* taker = tapTakerAt(withdrawn);
         if (!taker || isBackdrop(*taker)) return;
         const engine::Ptr<engine::Node> keepTaker(const_cast<gui::Widget*>(taker));
-        for (int frame = 0; frame < kBounceFrames && hand.getParent(); ++frame) {
-            if (aimOf(hand).tip.distanceTo(withdrawn) < 1) return expectClearOfTheWordsOf(hand, *taker);
+        for (int frame = 0; frame < kBounceFrames && hand.getParent() && taker->getParent(); ++frame) {
+            if (expectClearOfTheWordsOf(hand, *taker)) return;
             step();
         }
     }
