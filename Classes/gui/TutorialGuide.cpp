@@ -73,7 +73,7 @@ NewbieForm* TutorialGuide::lift(gui::Widget* target, int zOrder) {
 NewbieForm* TutorialGuide::point(gui::Widget* target, POINT_DIRECTION side) {
     const NewbieForm::Approach way = NewbieForm::approach(*target, side, target->scaleYToScene());
     lift(target);
-    m_overlay->keepBeside(m_overlay->addFinger(way.edge, way.side), target);
+    m_overlay->keepBeside(m_overlay->addFinger(way.edge, way.side, 0, way.tap), target);
     return m_overlay;
 }
 

@@ -56,6 +56,13 @@ constexpr float kMostInset = 0.5f;
 constexpr float kInsetStep = 2;
 // Where along a side of its target a fingertip rests, the middle first.
 constexpr float kHandAlong[] = {0.5f, 0.65f, 0.35f, 0.8f, 0.2f};
+// What a hand keeps clear, the first that it can: the texts with its whole tap, then with a shorter one that
+// still shows a tap, and else only the controls.
+struct HandClearance {
+    bool ofTexts;
+    float tap;  // of the usual tap
+};
+constexpr HandClearance kHandClearances[] = {{true, 1}, {true, 0.5f}, {true, 0.25f}, {false, 1}};
 
 // The target as a hand at `side` sees it when its fingertip rests `inset` inside.
 Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
@@ -313,26 +320,26 @@ void NewbieForm::addDragNode(gui::Widget* widget, int zOrder) {
     m_dragNodes.emplace_back(widget).onDragToNode(this, zOrder);
 }
 
-gui::Widget* NewbieForm::addFinger(Rect target, POINT_DIRECTION direction, int tag) {
+gui::Widget* NewbieForm::addFinger(Rect target, POINT_DIRECTION direction, int tag, float tap) {
     if (static_cast<std::size_t>(direction) >= std::size(kHandPoses)) {
         Log::assertError("the point direction is not the POINT_DIRECTION");
         return nullptr;
     }
     Widget* hand = addPointer(kHandPicture, {}, tag);
     hand->stopAllActions();
-    const Vec2 swing = poseHand(*hand, target, direction);
+    const Vec2 swing = poseHand(*hand, target, direction, tap);
     hand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kSwingSeconds, swing))));
     return hand;
 }
 
-Vec2 NewbieForm::poseHand(gui::Widget& hand, Rect target, POINT_DIRECTION side) {
+Vec2 NewbieForm::poseHand(gui::Widget& hand, Rect target, POINT_DIRECTION side, float tap) {
     const HandPose& pose = kHandPoses[side];
     const engine::Node* parent = hand.getParent();
     const Vec2 tip = target.origin + target.size.at(pose.side.x, pose.side.y);
     const auto inParent = [parent](Vec2 point) { return parent ? parent->convertToNodeSpace(point) : point; };
     hand.setFlipX(pose.mirrored);
     place(&hand, at(inParent(tip)).anchor(gui::fingertipAnchor(pose.mirrored)).rotated(pose.rotation));
-    return inParent(tip + gui::tapInto(target, -pose.away)) - inParent(tip);
+    return inParent(tip + gui::tapInto(target, -pose.away) * tap) - inParent(tip);
 }
 
 NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIRECTION preferred,
@@ -396,7 +403,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
                                      : drawn.minY() >= 0 && drawn.maxY() <= window.maxY();
         // What the hand draws, its fist and the finger that stretches from it to the tip, all along its
         // tap: from where it rests to where it has pressed into the target, as poseHand() moves it.
-        const Vec2 tap = gui::tapInto(way.edge, -kHandPoses[way.side].away);
+        const Vec2 tap = gui::tapInto(way.edge, -kHandPoses[way.side].away) * way.tap;
         const Rect pressed{way.edge.origin + tap, way.edge.size};
         for (const Rect& part : {gui::kHandFist, gui::kHandFinger}) {
             const Rect body =
@@ -416,7 +423,8 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
         return across ? Rect{box.origin + Vec2{0, box.size.height * (share - 0.5f)}, box.size}
                       : Rect{box.origin + Vec2{box.size.width * (share - 0.5f), 0}, box.size};
     };
-    for (const bool ofTexts : {true, false}) {
+    // A shorter tap only where no side leaves the words clear along the whole of it.
+    for (const auto [ofTexts, tap] : kHandClearances) {
         for (const float share : kHandAlong) {
             if (!ofTexts && share != kHandAlong[0]) break;
             std::optional<Approach> best;
@@ -430,7 +438,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
                 for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
                      inset += kInsetStep) {
                     const std::optional<Approach> way =
-                        freeWay({insetFrom(shifted, side, inset), side}, ofTexts);
+                        freeWay({insetFrom(shifted, side, inset), side, 1, tap}, ofTexts);
                     if (!way) continue;
                     best = way;
                     bestInset = inset - drawn;

@@ -26,7 +26,8 @@ public:
     // Each adds and returns one more bouncing hand or bubble. `target` is in the scene's coordinates. A hand
     // touches the middle of the named side with its fingertip and taps into the target from there, so that
     // its tip never leaves the target's edge.
-    gui::Widget* addFinger(engine::Rect target, POINT_DIRECTION direction, int tag = 0);
+    // `tap` is the share of the usual tap that it makes, as approach() tells.
+    gui::Widget* addFinger(engine::Rect target, POINT_DIRECTION direction, int tag = 0, float tap = 1);
     // A bubble of `size` times its usual size.
     gui::Widget* addFinger(engine::Rect target, const std::string& text, POINT_DIRECTION side = POINT_LEFT,
                            int tag = 0, float size = 1);
@@ -38,11 +39,14 @@ public:
     // How a hand comes to `target` so as to stand in the window and on no other control of the form that
     // holds it: from `preferred` where that side is clear, else from the side that is clear with the least
     // of the fingertip inside the target. `edge` is the rectangle to hand to addFinger(). Asked while the
-    // target is still in its form, before it is lifted.
+    // target is still in its form, before it is lifted. All along its tap the hand stays as clear as where it
+    // rests; where only a shorter tap leaves the target's words clear, as a friend's card whose name stands
+    // just below its top, it taps that much less deep.
     struct Approach {
         engine::Rect edge;
         POINT_DIRECTION side;
         float size = 1;  // of a bubble, to hand to addFinger()
+        float tap = 1;   // of a hand: the share of its usual tap, to hand to addFinger() or poseHand()
     };
     static Approach approach(const gui::Widget& target, POINT_DIRECTION preferred, float fingerScale);
     // The same for a hand of this size in the window, as one that a screen shows by itself.
@@ -53,8 +57,9 @@ public:
     // smaller where only that leaves clear the texts and portraits round it.
     static Approach bubbleApproach(const gui::Widget& target, float fingerScale);
     // Stands a hand, in its parent, with its fingertip at the middle of that side of `target` (in the
-    // scene's coordinates), and returns its move into the target, in its parent's coordinates.
-    static engine::Vec2 poseHand(gui::Widget& hand, engine::Rect target, POINT_DIRECTION side);
+    // scene's coordinates), and returns its move into the target, in its parent's coordinates: `tap` of the
+    // usual tap.
+    static engine::Vec2 poseHand(gui::Widget& hand, engine::Rect target, POINT_DIRECTION side, float tap = 1);
     // Stands a bubble of the overlay's pictures, in its parent, with its arrow's tip at the middle of that
     // side of `target`, on what the target draws there, and returns its swing into the target, in its
     // parent's coordinates: as one that a screen shows by itself.

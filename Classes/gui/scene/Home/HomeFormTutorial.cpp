@@ -557,7 +557,7 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
     m_loneHandTargetAt = parent->convertToNodeSpace(target->worldBox().origin);
     const NewbieForm::Approach way =
         NewbieForm::approach(*target, side, NewbieForm::handSize(m_loneHand->scaleYToScene()));
-    const Vec2 tap = NewbieForm::poseHand(*m_loneHand, way.edge, way.side);
+    const Vec2 tap = NewbieForm::poseHand(*m_loneHand, way.edge, way.side, way.tap);
     m_loneHand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
     m_loneHand->setVisible(answersAtItsMiddle(*target) && tutorial::isUncovered(*this));
     schedule(&HomeForm::keepLoneHandOnTarget);
