@@ -12,6 +12,9 @@ public:
     virtual engine::Rect tipsStandAbove() const = 0;
     /// In the scene's points; an empty box where the tips stand across the window.
     virtual engine::Rect tipsStandIn() const { return {}; }
+    /// In the scene's points: a row that the tips stand above or below, as they do a list's rows, where what
+    /// lies below it is not the form's own.
+    virtual engine::Rect tipsStandOffRow() const { return {}; }
 
 protected:
     ~KeepsTipsClear() = default;

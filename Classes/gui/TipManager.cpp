@@ -127,6 +127,8 @@ Rooms roomsOnScreen() {
             }
             if (const engine::Rect box = keeper->tipsStandAbove(); hasArea(box))
                 rooms.kept.push_back({box, true});
+            if (const engine::Rect row = keeper->tipsStandOffRow(); hasArea(row))
+                rooms.kept.push_back({row, false});
         }
         keepListRows(*form, rooms.kept);
     }

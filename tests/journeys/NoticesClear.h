@@ -1,8 +1,11 @@
 // What a journey asks of the notices on a screen at rest: no tip is drawn over another, over a list's rows,
-// or over a box or a dialogue that still speaks, and no box opens over a dialogue that still speaks.
+// over the lines that the screen on top shows, as a card's rows, or over a box or a dialogue that still
+// speaks, and no box opens over a dialogue that still speaks.
 #pragma once
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,9 +17,11 @@
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/form/NewbieForm.h"
 #include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
+#include "tarsex/tarsex_gui/controls/MagicText.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
 #include "tarsex/tarsex_gui/controls/ScrollView.h"
@@ -76,10 +81,44 @@ inline const DialogBase* boxHolding(const engine::Node& node) {
     return nullptr;
 }
 
-/// What the tips must leave clear: the rows that lists show, the boards of boxes and toasts, and the box of a
-/// dialogue while it speaks.
+/// How many forms lie above the one whose lines the player reads, below the lesson's overlay; none where a
+/// box or a story dialogue stands on top, whose own words are what is read.
+inline std::optional<int> formBeingRead() {
+    const std::vector<gui::Form*> forms = drive::visibleForms();
+    for (std::size_t above = 0; above < forms.size(); ++above) {
+        if (dynamic_cast<const NewbieForm*>(forms[above])) continue;
+        if (dynamic_cast<const DialogBase*>(forms[above]) || dynamic_cast<const DialogForm*>(forms[above]))
+            return std::nullopt;
+        return static_cast<int>(above);
+    }
+    return std::nullopt;
+}
+
+/// A panel's or a card's lines: texts that stand three or more in one holder, as a card's name, occupations
+/// and attributes do, and unlike a building's or a button's caption.
+inline std::set<const engine::Node*> linesOfPanels(const std::vector<drive::Sight>& sights, int form) {
+    std::map<const engine::Node*, std::vector<const engine::Node*>> byHolder;
+    for (const drive::Sight& sight : sights) {
+        if (sight.formsAbove == form && !sight.text.empty() &&
+            dynamic_cast<const gui::MagicText*>(sight.node))
+            byHolder[sight.node->getParent()].push_back(sight.node);
+    }
+    constexpr std::size_t kLinesOfAPanel = 3;
+    std::set<const engine::Node*> lines;
+    for (const auto& [holder, held] : byHolder) {
+        if (held.size() >= kLinesOfAPanel) lines.insert(held.begin(), held.end());
+    }
+    return lines;
+}
+
+/// What the tips must leave clear: the rows that lists show, the lines of the panels and cards of the form
+/// that is read, the boards of boxes and toasts, and the box of a dialogue while it speaks.
 inline std::vector<Shown> keptClear() {
     std::vector<Shown> kept;
+    const std::vector<drive::Sight> sights = drive::look();
+    const std::optional<int> read = formBeingRead();
+    const std::set<const engine::Node*> lines =
+        read ? linesOfPanels(sights, *read) : std::set<const engine::Node*>{};
     for (const gui::Form* form : drive::visibleForms()) {
         if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
             const engine::Rect box = dialogue->shownBox();
@@ -87,7 +126,7 @@ inline std::vector<Shown> keptClear() {
         }
     }
     // What the rows of lists and the boards of boxes draw, but a layer that dims the window.
-    for (const drive::Sight& sight : drive::look()) {
+    for (const drive::Sight& sight : sights) {
         if (sight.picture.empty() && sight.text.empty()) continue;
         if (sight.box.size.width <= 0 || sight.box.size.height <= 0 || sight.box.size == engine::winSize())
             continue;
@@ -98,6 +137,9 @@ inline std::vector<Shown> keptClear() {
         } else if (const DialogBase* box = boxHolding(*sight.node)) {
             kept.push_back({"the box " + drive::className(*box) + shown, sight.box,
                             dynamic_cast<const NewFunctionForm*>(box) != nullptr});
+        } else if (lines.contains(sight.node)) {
+            kept.push_back(
+                {"a line of " + drive::className(*drive::visibleForms()[*read]) + shown, sight.box});
         }
     }
     return kept;

@@ -1,5 +1,8 @@
 #include "Classes/gui/scene/Pub/PubForm.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "Classes/entity/BattleArray.h"
 #include "Classes/entity/Item.h"
 #include "Classes/entity/Kitbag.h"
@@ -124,6 +127,21 @@ void PubForm::buildButtons() {
 
 void PubForm::layout(Layer& layer) const {
     layer.fit(m_parts);
+}
+
+engine::Rect PubForm::tipsStandAbove() const {
+    // The cards stand side by side, their rows at one height.
+    std::optional<engine::Rect> rows;
+    for (const PartnerItem* card : m_parts.cards) {
+        if (!card->isVisible()) continue;
+        const engine::Rect box = card->attrPanel->boundingBoxToScene();
+        if (!rows) rows = box;
+        const float left = std::min(rows->minX(), box.minX());
+        const float bottom = std::min(rows->minY(), box.minY());
+        rows = engine::Rect{left, bottom, std::max(rows->maxX(), box.maxX()) - left,
+                            std::max(rows->maxY(), box.maxY()) - bottom};
+    }
+    return rows.value_or(engine::Rect{});
 }
 
 // Coming and going

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/LayoutAdapter.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
@@ -24,7 +25,7 @@ class Image;
 class Label;
 }  // namespace gui
 
-class PubForm : public gui::Form {
+class PubForm : public gui::Form, public KeepsTipsClear {
 public:
     static constexpr int kCards = 3;
 
@@ -55,6 +56,8 @@ public:
     bool init() override;
     void onActive(void* data) override;
     void layout(Layer& layer) const;
+    /// The cards' names, occupations, attributes and prices.
+    engine::Rect tipsStandAbove() const override;
 
     /// Slides the panel in; `entry` follows.
     void downAction();

@@ -295,3 +295,16 @@ void ShipEquipShopForm::onNewbieTask() {
 engine::Rect ShipEquipShopForm::tipsStandAbove() const {
     return m_parts.infoBox->tipsStandAbove();
 }
+
+engine::Rect ShipEquipShopForm::tipsStandOffRow() const {
+    const engine::Rect panel = m_parts.panel->boundingBoxToScene();
+    const engine::Rect button = m_parts.refreshButton->boundingBoxToScene();
+    float low = button.minY();
+    float top = button.maxY();
+    for (const gui::Widget* line : {m_parts.tradeLevelText, m_parts.countdownLabel, m_parts.countdown}) {
+        const engine::Rect box = line->boundingBoxToScene();
+        low = std::min(low, box.minY());
+        top = std::max(top, box.maxY());
+    }
+    return {panel.minX(), low, panel.size.width, top - low};
+}

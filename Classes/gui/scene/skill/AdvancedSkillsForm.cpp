@@ -36,6 +36,8 @@ constexpr float kDetailBottomFrame = 10;
 constexpr float kCostTextX = 131;
 constexpr float kSkillUpHeight = 0.6f;
 constexpr Size kSeparatorSize{420, 3};
+/// Between the tips' column and the panel.
+constexpr float kTipsOffThePanel = 4;
 
 engine::Action* blinkForever() {
     return act::repeatForever(act::sequence(act::fadeOut(kArrowFadeSeconds), act::fadeIn(kArrowFadeSeconds)));
@@ -138,6 +140,20 @@ void AdvancedSkillsForm::buildAdvance() {
     m_parts.separatorLine->stretchTo(kSeparatorSize);
     m_parts.maxLevelText = addText(m_board, tr("team6"), {"red_1", kCaptionSize}, unplaced());
     m_skillUpSprite = addImage(m_board, "skill_1.png", at(m_board, 0.5f, kSkillUpHeight).hidden());
+}
+
+engine::Rect AdvancedSkillsForm::tipsStandAbove() const {
+    const engine::Rect panel = m_parts.panelBg->boundingBoxToScene();
+    return {panel.minX(), panel.minY(), panel.size.width, engine::winSize().height - panel.minY()};
+}
+
+engine::Rect AdvancedSkillsForm::tipsStandIn() const {
+    const engine::Rect inner = m_parts.innerBg->boundingBoxToScene();
+    const float bottom = m_parts.sailSkillCell->boundingBoxToScene().maxY();
+    const float top = m_parts.fightSkillCell->boundingBoxToScene().minY();
+    // Short of the panel, which stands clear of the tips up to the window's top.
+    const float right = m_parts.panelBg->boundingBoxToScene().minX() - kTipsOffThePanel;
+    return {inner.minX(), bottom, right - inner.minX(), top - bottom};
 }
 
 void AdvancedSkillsForm::layout(Layer& layer) const {

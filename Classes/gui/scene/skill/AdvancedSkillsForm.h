@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/WoodForm.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
@@ -30,7 +31,7 @@ struct SkillSorter {
     bool operator()(const Teammate* a, const Teammate* b) const;
 };
 
-class AdvancedSkillsForm : public WoodForm {
+class AdvancedSkillsForm : public WoodForm, public KeepsTipsClear {
 public:
     struct Parts : FrameParts {
         gui::Widget* innerBg;
@@ -76,6 +77,10 @@ public:
     void entry() override;
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
     void layout(Layer& layer) const;
+    /// The panel, full of lines from its title to its button, and the title row above it.
+    engine::Rect tipsStandAbove() const override;
+    /// Between the two skills' cards, the one band of the form that holds no line but a heading.
+    engine::Rect tipsStandIn() const override;
 
     /// Rebuilds the strip, shows its first teammate and marks the cell of the chosen kind.
     using WoodForm::update;  // the node's per-frame one

@@ -66,6 +66,20 @@ bool StrengthForm::init() {
     return true;
 }
 
+engine::Rect StrengthForm::tipsStandAbove() const {
+    const engine::Rect panel = m_equipPanel->boundingBoxToScene();
+    const float bottom = m_costText->boundingBoxToScene().minY();
+    const float top = m_currentCaption->boundingBoxToScene().maxY();
+    return {panel.minX(), bottom, panel.size.width, top - bottom};
+}
+
+engine::Rect StrengthForm::tipsStandIn() const {
+    const engine::Rect board = m_board->boundingBoxToScene();
+    const engine::Rect panel = m_equipPanel->boundingBoxToScene();
+    const float left = board.minX() + board.maxX() - panel.maxX();
+    return {left, panel.minY(), panel.minX() - left, panel.size.height};
+}
+
 void StrengthForm::buildTitleRow() {
     const Size board = m_board->getContentSize();
     const Size title = m_titleImg->getContentSize();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/WoodForm.h"
 
@@ -21,7 +22,7 @@ class SilverBar;
 struct SCHideArg;
 }  // namespace gui
 
-class StrengthForm : public WoodForm {
+class StrengthForm : public WoodForm, public KeepsTipsClear {
 public:
     static constexpr int kSlots = 4;
     static constexpr int kAttributeRows = 2;
@@ -37,6 +38,12 @@ public:
 
     /// Chooses this teammate in the strip, and its first worn piece.
     void setSelectTeammate(Teammate* teammate);
+
+    /// The panel's values now and next, and the price.
+    engine::Rect tipsStandAbove() const override;
+    /// The crew's and the pieces' side, as wide from the board's edge as the panel stands from the other,
+    /// where tips stand over the lower pieces, between the lines of their names.
+    engine::Rect tipsStandIn() const override;
 
 private:
     // Building
