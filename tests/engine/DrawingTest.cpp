@@ -224,6 +224,29 @@ TEST_F(Drawing, MadePicturesAreSharedByKeyAndMadeAgainAfterTheContextWasLost) {
     EXPECT_EQ(made, 2);
 }
 
+TEST_F(Drawing, PicturesMadeAtASizeKnownAheadAreMadeOnlyOnceDrawn) {
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return quarters(40);
+    };
+    TextureCache& cache = TextureCache::instance();
+    Texture* texture = cache.addMade("quarters of 40", 40, 40, make);
+    EXPECT_EQ(cache.addMade("quarters of 40", 40, 40, make), texture);
+    EXPECT_EQ(cache.addMade("no pixels", 0, 40, make), nullptr);
+    auto* sprite = create<Sprite>(create<SpriteFrame>(texture));
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(texture->hasPixels());
+
+    place(sprite);
+    for (int context = 0; context < 2; ++context) {
+        expectPixels({{{5, 35}, kRed}, {{35, 5}, kYellow}});
+        window().recreateContext();
+    }
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(Drawing, StencilAndScissorClipsNest) {
     struct Window : Node {
         void visit() override {
