@@ -103,7 +103,7 @@ TEST_F(EffectsTest, EmittersOfOneFileReadItOnceAndAgainOnceItHasChanged) {
     Scene* scene = runScene();
     const int before = ParticleRecipe::filesRead();
     addParticles(scene, {100, 100});
-    addParticles(scene, {300, 100});
+    addParticles(scene, {100, 100})->setPositionX(300);
     EXPECT_EQ(ParticleRecipe::filesRead(), before + 1);
 
     ParticleSystem* burst = addParticles(scene, {}, {{"duration", 0.1f}});
