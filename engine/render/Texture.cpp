@@ -74,6 +74,12 @@ Texture::Texture(Bitmap bitmap, std::function<Bitmap()> remake) : Texture(std::m
     m_remake = std::move(remake);
 }
 
+Ptr<Texture> Texture::madeWhenDrawn(int width, int height, std::function<Bitmap()> make) {
+    auto texture = Ptr<Texture>::adopt(new Texture(width, height));
+    texture->m_remake = std::move(make);
+    return texture;
+}
+
 Texture::~Texture() {
     --g_liveTextures;
 }
@@ -158,6 +164,13 @@ Texture* TextureCache::addMade(const std::string& key, const std::function<Bitma
     Bitmap bitmap = make();
     if (bitmap.empty()) return nullptr;
     return m_textures.emplace(key, engine::make<Texture>(std::move(bitmap), make)).first->second;
+}
+
+Texture* TextureCache::addMade(const std::string& key, int width, int height,
+                               const std::function<Bitmap()>& make) {
+    if (const auto found = m_textures.find(key); found != m_textures.end()) return found->second;
+    if (width <= 0 || height <= 0) return nullptr;
+    return m_textures.emplace(key, Texture::madeWhenDrawn(width, height, make)).first->second;
 }
 
 void TextureCache::removeUnused() {

@@ -21,6 +21,9 @@ public:
     explicit Texture(Bitmap bitmap);
     // Pixels that `remake` gives again should the context be lost, so that they need not be kept meanwhile.
     Texture(Bitmap bitmap, std::function<Bitmap()> remake);
+    // Of pixels that `make` gives, at the size given, only once it is first drawn: a screen's pictures that
+    // are still out of sight as it opens cost nothing until they come into view.
+    static Ptr<Texture> madeWhenDrawn(int width, int height, std::function<Bitmap()> make);
     // Null, after a logged error, when the file is missing or no image.
     static Ptr<Texture> load(const std::string& path);
     // Blank, for a RenderTexture to draw into.
@@ -45,6 +48,9 @@ public:
     static std::uint64_t drawsSoFar();
     // Whether its pixels are on the card.
     bool isUploaded() const { return static_cast<bool>(m_handle); }
+    // Whether its pixels have been decoded or made, for the card or on it. One of a PNG file or of a maker
+    // whose size is known ahead has none until it is first drawn.
+    bool hasPixels() const { return isUploaded() || !m_bitmap.empty(); }
     // Takes its pixels off the card, until it is next drawn. Only one that can make them again gives them up:
     // one of a file or a maker, but no target and none made of a bitmap alone.
     void release();
@@ -78,6 +84,9 @@ public:
     // again by `make` after the context was lost; null when it gives an empty bitmap. Keys of file paths are
     // absolute, so a key that is none cannot clash.
     Texture* addMade(const std::string& key, const std::function<Bitmap()>& make);
+    // The same for a maker whose pixels are of a size known ahead, which is called at the first draw; null
+    // for a size of no pixels.
+    Texture* addMade(const std::string& key, int width, int height, const std::function<Bitmap()>& make);
     // Drops the textures that nobody else holds, but keeps the most recently drawn of them while they take no
     // more than the spare bytes in all, so that a screen opened again soon need not decode its pictures anew.
     void removeUnused();

@@ -1,6 +1,7 @@
 #include "engine/scene/ParticleRecipe.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/base/Console.h"
 #include "engine/base/Random.h"
@@ -10,6 +11,8 @@
 namespace engine {
 
 namespace {
+
+int g_filesRead = 0;
 
 constexpr int kCirclingEmitter = 1;
 constexpr int kMostParticles = 10000;
@@ -41,13 +44,8 @@ BlendFactor readBlendFactor(const Value& value, BlendFactor fallback) {
     return known && !value.isNull() ? factor : fallback;
 }
 
-}  // namespace
-
-float ParticleRecipe::Varied::draw() const {
-    return variance == 0 ? mean : mean + Random::range(-variance, variance);
-}
-
-ParticleRecipe ParticleRecipe::load(const std::string& plistPath) {
+ParticleRecipe readRecipe(const std::string& plistPath) {
+    ++g_filesRead;
     const Value file = loadPropertyList(plistPath);
     if (file.isNull()) return {};
 
@@ -91,6 +89,48 @@ ParticleRecipe ParticleRecipe::load(const std::string& plistPath) {
     const float period = recipe.duration < 0 ? recipe.life.mean : std::min(recipe.life.mean, recipe.duration);
     recipe.particlesPerSecond = static_cast<float>(recipe.maxParticles) / std::max(period, kShortestLife);
     return recipe;
+}
+
+// A recipe as its file gave it, with the picture by name, so that the cache holds no texture.
+struct KnownRecipe {
+    std::string bytes;
+    std::string picture;
+    ParticleRecipe recipe;
+};
+
+// Screens make many emitters of a few files, the harbour a dozen at each opening: a file is read into a
+// recipe once, and again only when its bytes have changed.
+std::unordered_map<std::string, KnownRecipe>& knownRecipes() {
+    static auto* known = new std::unordered_map<std::string, KnownRecipe>;
+    return *known;
+}
+
+}  // namespace
+
+float ParticleRecipe::Varied::draw() const {
+    return variance == 0 ? mean : mean + Random::range(-variance, variance);
+}
+
+ParticleRecipe ParticleRecipe::load(const std::string& plistPath) {
+    const std::optional<std::string> bytes = files::read(plistPath);
+    auto& known = knownRecipes();
+    if (const auto found = known.find(plistPath);
+        bytes && found != known.end() && found->second.bytes == *bytes) {
+        ParticleRecipe recipe = found->second.recipe;
+        recipe.texture = TextureCache::instance().addImage(found->second.picture);
+        if (recipe.texture) return recipe;
+    }
+    ParticleRecipe recipe = readRecipe(plistPath);
+    if (bytes && recipe.texture) {
+        KnownRecipe entry{*bytes, recipe.texture->getPath(), recipe};
+        entry.recipe.texture = nullptr;
+        known.insert_or_assign(plistPath, std::move(entry));
+    }
+    return recipe;
+}
+
+int ParticleRecipe::filesRead() {
+    return g_filesRead;
 }
 
 }  // namespace engine

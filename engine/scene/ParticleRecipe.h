@@ -22,6 +22,8 @@ struct ParticleRecipe {
 
     // A file that cannot be used is logged by name and gives a recipe of no particles.
     static ParticleRecipe load(const std::string& plistPath);
+    // How many times a file was read into a recipe; one that is loaded again unchanged is not read again.
+    static int filesRead();
 
     Ptr<Texture> texture;
     BlendFunc blend;

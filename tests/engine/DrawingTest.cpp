@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/ClippingNode.h"
@@ -205,23 +207,36 @@ TEST_F(Drawing, HeldPicturesNotDrawnLatelyLeaveTheCardBeyondTheSpareBytesAndCome
     EXPECT_TRUE(ofBitmap->isUploaded()) << "nothing could make its pixels again";
 }
 
+// A maker whose size is known ahead is called only once its picture is drawn.
 TEST_F(Drawing, MadePicturesAreSharedByKeyAndMadeAgainAfterTheContextWasLost) {
-    int made = 0;
-    const auto make = [&made] {
-        ++made;
-        return quarters(40);
-    };
     TextureCache& cache = TextureCache::instance();
-    Texture* texture = cache.addMade("quarters", make);
-    EXPECT_EQ(cache.addMade("quarters", make), texture);
-    EXPECT_EQ(cache.addMade("nothing", [] { return Bitmap(); }), nullptr);
-    place(create<Sprite>(create<SpriteFrame>(texture)));
+    std::array<int, 2> made{};
+    for (const bool sizeKnown : {false, true}) {
+        SCOPED_TRACE(sizeKnown ? "of a size known ahead" : "made at once");
+        int& count = made[sizeKnown];
+        const auto make = [&count] {
+            ++count;
+            return quarters(40);
+        };
+        const std::string key = sizeKnown ? "quarters of 40" : "quarters";
+        const auto add = [&] {
+            return sizeKnown ? cache.addMade(key, 40, 40, make) : cache.addMade(key, make);
+        };
+        Texture* texture = add();
+        EXPECT_EQ(add(), texture);
+        EXPECT_EQ(count, sizeKnown ? 0 : 1);
+        EXPECT_EQ(texture->hasPixels(), !sizeKnown);
 
-    for (int context = 0; context < 2; ++context) {
-        expectPixels({{{5, 35}, kRed}, {{35, 5}, kYellow}});
-        window().recreateContext();
+        const float left = sizeKnown ? 100 : 0;
+        place(create<Sprite>(create<SpriteFrame>(texture)), {left, 0});
+        for (int context = 0; context < 2; ++context) {
+            expectPixels({{{left + 5, 35}, kRed}, {{left + 35, 5}, kYellow}});
+            window().recreateContext();
+        }
+        EXPECT_EQ(count, 2);
     }
-    EXPECT_EQ(made, 2);
+    EXPECT_EQ(cache.addMade("nothing", [] { return Bitmap(); }), nullptr);
+    EXPECT_EQ(cache.addMade("no pixels", 0, 40, [] { return quarters(40); }), nullptr);
 }
 
 TEST_F(Drawing, StencilAndScissorClipsNest) {

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ParticleRecipe.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 
@@ -95,6 +96,21 @@ TEST_F(EffectsTest, CirclingParticlesKeepTheirRadius) {
     EXPECT_TRUE(looksLike(pixelAt(picture, {200, 300}), kGreen));
     EXPECT_TRUE(looksLike(pixelAt(picture, {200, 200}), kBlack));
     EXPECT_TRUE(looksLike(pixelAt(picture, {200, 100}), kBlack));
+}
+
+// A screen makes many emitters of a few files, as the harbour a dozen at each opening.
+TEST_F(EffectsTest, EmittersOfOneFileReadItOnceAndAgainOnceItHasChanged) {
+    Scene* scene = runScene();
+    const int before = ParticleRecipe::filesRead();
+    addParticles(scene, {100, 100});
+    addParticles(scene, {100, 100})->setPositionX(300);
+    EXPECT_EQ(ParticleRecipe::filesRead(), before + 1);
+
+    ParticleSystem* burst = addParticles(scene, {}, {{"duration", 0.1f}});
+    EXPECT_EQ(ParticleRecipe::filesRead(), before + 2);
+    step(0.5f);
+    EXPECT_FALSE(burst->isEmitting());
+    EXPECT_EQ(countPixels(screenshot(), {50, 50, 350, 100}, kGreen), 2 * 20 * 20);
 }
 
 TEST_F(EffectsTest, AnUnusableParticleFileIsReportedAndEmitsNothing) {

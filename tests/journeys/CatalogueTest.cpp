@@ -2,7 +2,7 @@
 // player: the boards after a won mission and the tournament's reward, which a poorer reply left half empty in
 // every shot of them. A row that sets the server up first does so before its opening, which the benchmark
 // times, and opens its board alone. The boards that a player opens from the harbour decode nothing of the
-// sheets of the screens before it.
+// sheets of the screens before it, and the harbour itself prepares at its opening only what it shows.
 #include <algorithm>
 #include <string_view>
 
@@ -10,10 +10,13 @@
 #include "Classes/entity/VIPInfo.h"
 #include "Classes/gui/scene/MissionZone/battle/RewardItem.h"
 #include "Classes/gui/scene/MissionZone/battle/WinItem.h"
+#include "Classes/gui/scene/daily/SystemSetMent.h"
 #include "Classes/gui/scene/vip/GiftsVIPForm.h"
 #include "Classes/gui/scene/vip/GiftsVIPItem.h"
 #include "Classes/gui/scene/vip/PutVIPForm.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ParticleRecipe.h"
+#include "tarsex/tarsex_gui/controls/SpliceImageWith9.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tools/drive/Openings.h"
 
@@ -26,6 +29,11 @@ const drive::Opening& row(std::string_view name) {
     const auto found = std::ranges::find(rows, name, &drive::Opening::name);
     EXPECT_NE(found, rows.end()) << name;
     return *found;
+}
+
+void collectPanels(const engine::Node& node, std::vector<const gui::SpliceImageWith9*>& panels) {
+    if (const auto* panel = dynamic_cast<const gui::SpliceImageWith9*>(&node)) panels.push_back(panel);
+    for (const auto& child : node.getChildren()) collectPanels(*child, panels);
 }
 
 TEST_F(CatalogueJourney, RowsOfRewardsShowAWinAsTheServerPaysIt) {
@@ -106,6 +114,39 @@ TEST_F(CatalogueJourney, BoardsOfTheHarbourDrawNothingFromTheLoginScreensSheet) 
         while (desktop().roots().size() > harbourScreens) desktop().popRoot();
         settle();
     }
+}
+
+// The harbour opens under the day's login reward and the news, whose board slides in from above: its panels,
+// some megabytes of pixels, are spliced as they come into sight and not at the opening. The sparks of the
+// fountains and the lights are read from their files at the harbour's first opening only.
+TEST_F(CatalogueJourney, TheHarbourSplicesNoPanelOutOfSightAndReadsItsSparksOnce) {
+    arrive(As::Veteran);
+    drive::OpeningStage stage(*this);
+    stage.setUp();
+    const drive::Opening& harbour = row("HomeScene");
+    const gui::Root* screen = desktop().getCurrentRoot();
+    harbour.open(stage);
+    settle();
+    stage.close(harbour, screen);
+    step();
+
+    const int filesRead = engine::ParticleRecipe::filesRead();
+    harbour.open(stage);
+    EXPECT_EQ(engine::ParticleRecipe::filesRead(), filesRead);
+    std::vector<const gui::SpliceImageWith9*> panels;
+    for (const gui::Form* form : desktop().getCurrentRoot()->forms()) {
+        if (dynamic_cast<const SystemSetMent*>(form)) collectPanels(*form, panels);
+    }
+    ASSERT_GE(panels.size(), 4u);
+    const auto spliced = [&panels] {
+        return std::ranges::count_if(panels, [](const gui::SpliceImageWith9* panel) {
+            return panel->getDisplayFrame()->getTexture()->hasPixels();
+        });
+    };
+    EXPECT_EQ(spliced(), 0);
+    wait(1);
+    shot("harbour with the news");  // which draws it
+    EXPECT_EQ(spliced(), std::ssize(panels));
 }
 
 }  // namespace

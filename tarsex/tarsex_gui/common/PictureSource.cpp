@@ -18,9 +18,22 @@ void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap) {
         engine::make<engine::SpriteFrame>(engine::make<engine::Texture>(std::move(bitmap))));
 }
 
-void showMadeOn(engine::Sprite& sprite, const std::string& key, const std::function<engine::Bitmap()>& make) {
-    engine::Texture* texture = engine::TextureCache::instance().addMade(key, make);
+namespace {
+
+void showTextureOn(engine::Sprite& sprite, engine::Texture* texture) {
     sprite.setDisplayFrame(texture ? engine::make<engine::SpriteFrame>(texture) : nullptr);
+}
+
+}  // namespace
+
+void showMadeOn(engine::Sprite& sprite, const std::string& key, const std::function<engine::Bitmap()>& make) {
+    showTextureOn(sprite, engine::TextureCache::instance().addMade(key, make));
+}
+
+void showMadeOn(engine::Sprite& sprite, const std::string& key, engine::Size extent,
+                const std::function<engine::Bitmap()>& make) {
+    showTextureOn(sprite, engine::TextureCache::instance().addMade(key, static_cast<int>(extent.width),
+                                                                   static_cast<int>(extent.height), make));
 }
 
 }  // namespace gui

@@ -31,5 +31,8 @@ void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap);
 // The same for pixels that depend only on `key`: those made for another sprite are shown while they are
 // cached.
 void showMadeOn(engine::Sprite& sprite, const std::string& key, const std::function<engine::Bitmap()>& make);
+// The same for pixels of a size known ahead, which are made only when the sprite is first drawn.
+void showMadeOn(engine::Sprite& sprite, const std::string& key, engine::Size extent,
+                const std::function<engine::Bitmap()>& make);
 
 }  // namespace gui

@@ -1,7 +1,9 @@
 #include "tarsex/tarsex_gui/controls/SpliceBitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "tarsex/tarsex_utils/ImageCache.h"
@@ -42,8 +44,8 @@ bool isPossible(float extent) {
 }
 
 Bitmap makeCanvas(engine::Size size) {
-    if (!isPossible(size.width) || !isPossible(size.height)) return {};
-    return {static_cast<int>(size.width), static_cast<int>(size.height)};
+    const engine::Size extent = splicedExtent(size);
+    return {static_cast<int>(extent.width), static_cast<int>(extent.height)};
 }
 
 template <class PixelAt>
@@ -80,8 +82,12 @@ void tile(Bitmap& canvas, const Bitmap& piece, Area area, int gapX = 0, int gapY
     }
 }
 
+bool has(int pieceType, SplicePiece piece) {
+    return (pieceType & piece) != 0;
+}
+
 Border loadBorder(const std::string& baseName, int pieceType) {
-    const auto has = [&](SplicePiece piece) { return (pieceType & piece) != 0; };
+    const auto has = [&](SplicePiece piece) { return gui::has(pieceType, piece); };
     const auto load = [&](SplicePiece piece) { return loadPiece(baseName + kPieceFiles.at(piece)); };
 
     Border b;
@@ -140,6 +146,20 @@ engine::Size resolveAutoSize(engine::Size size, const std::string& piece) {
     if (size.width == kAutoSize) size.width = loadPiece(piece).width();
     if (size.height == kAutoSize) size.height = loadPiece(piece).height();
     return size;
+}
+
+engine::Size splicedExtent(engine::Size size) {
+    if (!isPossible(size.width) || !isPossible(size.height)) return {};
+    return {std::floor(size.width), std::floor(size.height)};
+}
+
+void checkNinePieces(const std::string& baseName, int pieceType) {
+    // The top left corner is always read, and the centre stands in for the left edge where it has none.
+    std::set<SplicePiece> read{PIECE_TOP_LEFT, has(pieceType, PIECE_LEFT) ? PIECE_LEFT : PIECE_CENTER};
+    for (const auto& [piece, file] : kPieceFiles) {
+        if (has(pieceType, piece)) read.insert(piece);
+    }
+    for (const SplicePiece piece : read) loadPiece(baseName + kPieceFiles.at(piece));
 }
 
 Bitmap spliceNine(const std::string& baseName, int pieceType, engine::Size size) {

@@ -48,6 +48,10 @@ FoundPieces findPieces(const std::string& baseName);
 engine::Size resolveAutoSize(engine::Size size, const std::string& piece);
 
 engine::Bitmap spliceNine(const std::string& baseName, int pieceType, engine::Size size);
+// Reports the pieces that spliceNine would miss, without splicing.
+void checkNinePieces(const std::string& baseName, int pieceType);
+// The width and height in whole pixels of what splicing at `size` gives, or zero for an empty bitmap.
+engine::Size splicedExtent(engine::Size size);
 
 // An empty `right` stands for the mirrored left cap.
 engine::Bitmap spliceThree(const std::string& left, const std::string& middle, const std::string& right,

@@ -84,6 +84,27 @@ TEST_F(SpliceTest, ImpossibleSizesAndMissingPiecesStayInsideTheBitmap) {
     EXPECT_THAT(takeMissingPictures(), ElementsAre("gone.png"));
 }
 
+// A board's panels are large and often still out of sight as it opens: a panel is spliced when first drawn,
+// but tells at once of the pieces that it lacks.
+TEST_F(SpliceTest, APanelIsSplicedWhenFirstDrawnAndTellsOfMissingPiecesAtOnce) {
+    SpliceImageWith9* panel = addPanel(m_form, "p_", kCornerEdgeAndCentre, {7, 5});
+    const engine::SpriteFrame* frame = panel->getDisplayFrame();
+    EXPECT_EQ(panel->getContentSize(), Size(7, 5));
+    EXPECT_FALSE(frame->getTexture()->hasPixels());
+
+    engine::SpriteFrameCache::instance().add("panel.png", panel->getDisplayFrame());
+    window();
+    EXPECT_THAT(read(SpliceImage::getImage("panel.png")),
+                ElementsAre("abgegba", "cdhfhdc", "ef121fe", "cdhfhdc", "abgegba"));
+    EXPECT_TRUE(frame->getTexture()->hasPixels());
+    engine::SpriteFrameCache::instance().clear();
+    EXPECT_THAT(takeMissingPictures(), ElementsAre());
+
+    addPanel(m_form, "q_", kCornerAndCentre | PIECE_BOTTOM, {7, 5});
+    EXPECT_THAT(takeMissingPictures(),
+                testing::UnorderedElementsAre("q_zuoshang.png", "q_zhong.png", "q_xiazhong.png"));
+}
+
 TEST_F(SpliceTest, ResizingUsesThePiecesThatExistAndMakesRoomForThem) {
     SpliceImageWith9* panel = addPanel(m_form, "p_", PIECE_TOP_LEFT, {8, 8});
     panel->setSize(1, 30);
