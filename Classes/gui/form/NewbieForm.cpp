@@ -57,12 +57,14 @@ constexpr float kInsetStep = 2;
 // Where along a side of its target a fingertip rests, the middle first.
 constexpr float kHandAlong[] = {0.5f, 0.65f, 0.35f, 0.8f, 0.2f};
 // What a hand keeps clear, the first that it can: the texts with its whole tap, then with a shorter one that
-// still shows a tap, and else only the controls.
+// still shows a tap, then only the controls with its whole tap, and last the controls where it rests.
 struct HandClearance {
     bool ofTexts;
     float tap;  // of the usual tap
+    bool alongTap = true;
 };
-constexpr HandClearance kHandClearances[] = {{true, 1}, {true, 0.5f}, {true, 0.25f}, {false, 1}};
+constexpr HandClearance kHandClearances[] = {
+    {true, 1}, {true, 0.5f}, {true, 0.25f}, {false, 1}, {false, 1, false}};
 
 // The target as a hand at `side` sees it when its fingertip rests `inset` inside.
 Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
@@ -382,7 +384,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
     const bool targetInPlace =
         box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= window.maxX() && box.maxY() <= window.maxY();
     // The way, where the hand can stand there whole in the window and clear of the form's controls.
-    const auto freeWay = [&](Approach way, bool ofTexts) -> std::optional<Approach> {
+    const auto freeWay = [&](Approach way, bool ofTexts, bool alongTap) -> std::optional<Approach> {
         const bool across = kHandPoses[way.side].away.x != 0;
         // Where the window's edge cuts the hand across its length, the fingertip moves along the target's
         // side until it is whole, as long as it stays on that side. A target that still slides in across the
@@ -403,7 +405,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
                                      : drawn.minY() >= 0 && drawn.maxY() <= window.maxY();
         // What the hand draws, its fist and the finger that stretches from it to the tip, all along its
         // tap: from where it rests to where it has pressed into the target, as poseHand() moves it.
-        const Vec2 tap = gui::tapInto(way.edge, -kHandPoses[way.side].away) * way.tap;
+        const Vec2 tap = alongTap ? gui::tapInto(way.edge, -kHandPoses[way.side].away) * way.tap : Vec2{};
         const Rect pressed{way.edge.origin + tap, way.edge.size};
         for (const Rect& part : {gui::kHandFist, gui::kHandFinger}) {
             const Rect body =
@@ -424,7 +426,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
                       : Rect{box.origin + Vec2{box.size.width * (share - 0.5f), 0}, box.size};
     };
     // A shorter tap only where no side leaves the words clear along the whole of it.
-    for (const auto [ofTexts, tap] : kHandClearances) {
+    for (const auto [ofTexts, tap, alongTap] : kHandClearances) {
         for (const float share : kHandAlong) {
             if (!ofTexts && share != kHandAlong[0]) break;
             std::optional<Approach> best;
@@ -438,7 +440,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
                 for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
                      inset += kInsetStep) {
                     const std::optional<Approach> way =
-                        freeWay({insetFrom(shifted, side, inset), side, 1, tap}, ofTexts);
+                        freeWay({insetFrom(shifted, side, inset), side, 1, tap}, ofTexts, alongTap);
                     if (!way) continue;
                     best = way;
                     bestInset = inset - drawn;

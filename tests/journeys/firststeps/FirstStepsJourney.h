@@ -520,7 +520,8 @@ protected:
     /// overlay that takes the touches, wherever a touch reaches nothing of it, is drawn over the screen as
     /// every form's backdrop is, black at the common opacity. A screen left bright that answers nothing
     /// looks as if the player's taps were lost. Looked at on a grid over the window, once for each overlay
-    /// at a step.
+    /// at a step. Only an overlay that stands as the top form is looked at: one that a form holds inside
+    /// itself, as at sea, leaves that form answering.
     void expectDimmedWhereSwallowed(const std::vector<gui::Form*>& forms) {
         constexpr int kColumns = 16;
         constexpr int kRows = 10;

@@ -130,16 +130,19 @@ void PubForm::layout(Layer& layer) const {
 }
 
 engine::Rect PubForm::tipsStandAbove() const {
-    // The cards stand side by side, their rows at one height.
+    // The cards stand side by side, their rows at one height, and their Recruit buttons above them.
     std::optional<engine::Rect> rows;
     for (const PartnerItem* card : m_parts.cards) {
         if (!card->isVisible()) continue;
-        const engine::Rect box = card->attrPanel->boundingBoxToScene();
-        if (!rows) rows = box;
-        const float left = std::min(rows->minX(), box.minX());
-        const float bottom = std::min(rows->minY(), box.minY());
-        rows = engine::Rect{left, bottom, std::max(rows->maxX(), box.maxX()) - left,
-                            std::max(rows->maxY(), box.maxY()) - bottom};
+        for (const gui::Widget* part : {static_cast<const gui::Widget*>(card->attrPanel),
+                                        static_cast<const gui::Widget*>(card->recruitBtn)}) {
+            const engine::Rect box = part->boundingBoxToScene();
+            if (!rows) rows = box;
+            const float left = std::min(rows->minX(), box.minX());
+            const float bottom = std::min(rows->minY(), box.minY());
+            rows = engine::Rect{left, bottom, std::max(rows->maxX(), box.maxX()) - left,
+                                std::max(rows->maxY(), box.maxY()) - bottom};
+        }
     }
     return rows.value_or(engine::Rect{});
 }

@@ -56,7 +56,7 @@ public:
     bool init() override;
     void onActive(void* data) override;
     void layout(Layer& layer) const;
-    /// The cards' names, occupations, attributes and prices.
+    /// The cards' names, occupations, attributes and prices, and their Recruit buttons.
     engine::Rect tipsStandAbove() const override;
 
     /// Slides the panel in; `entry` follows.

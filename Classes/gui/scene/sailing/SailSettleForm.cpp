@@ -67,6 +67,10 @@ void SailSettleForm::entry() {
     tutorial::setStep(kStepPressEndButton);
 }
 
+engine::Rect SailSettleForm::tipsStandAbove() const {
+    return m_gains ? m_gains->boundingBoxToScene() : engine::Rect{};
+}
+
 void SailSettleForm::buildLoot() {
     auto* panel = addPanel(m_board, "all_di3_", kCornerEdgeAndCentre, kLootPanelSize, kLootPanel);
     gui::ScrollView::Items cells;
@@ -98,6 +102,7 @@ void SailSettleForm::buildLoot() {
 void SailSettleForm::buildGains() {
     auto* panel = addPanel(m_board, "all_di6_", kAllPieces, kGainsPanelSize, kGainsPanel);
     auto* frame = addPanel(m_board, "all_di7_", kHollowPieces, kGainsFrameSize, kGainsPanel.offset(0, 2));
+    m_gains = frame;
     addImage(panel, "quest_hxjl.png", centreOf(panel).offset(0, 60));
 
     auto* name = addText(frame, thePlayer().queryStr("rName"), "brown_1", kRoleName);

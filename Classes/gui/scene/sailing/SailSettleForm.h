@@ -1,6 +1,7 @@
 // What a voyage has brought: its loot, experience and silver.
 #pragma once
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/ChainWoodForm.h"
 
@@ -8,7 +9,7 @@ namespace gui {
 struct SCHideArg;
 }
 
-class SailSettleForm : public ChainWoodForm {
+class SailSettleForm : public ChainWoodForm, public KeepsTipsClear {
 public:
     explicit SailSettleForm(gui::Root* root);
 
@@ -17,6 +18,8 @@ public:
 
     /// The player has pressed the end button.
     void bindEvtClose(auto* listener, auto handler) { m_closeEvent.bind(listener, std::move(handler)); }
+    /// The earnings' lines: the name, the experience and the silver.
+    engine::Rect tipsStandAbove() const override;
 
 private:
     void buildLoot();
@@ -29,6 +32,7 @@ private:
     Widget* m_leftArrow = nullptr;
     Widget* m_rightArrow = nullptr;
     Widget* m_endBtn = nullptr;
+    Widget* m_gains = nullptr;
     TutorialGuide m_guide;
     vek::Event<> m_closeEvent{this};
 };

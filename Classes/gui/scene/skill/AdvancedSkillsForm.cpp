@@ -1,5 +1,7 @@
 #include "Classes/gui/scene/skill/AdvancedSkillsForm.h"
 
+#include <algorithm>
+
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/gui/FeatureLevel.h"
@@ -149,7 +151,9 @@ engine::Rect AdvancedSkillsForm::tipsStandAbove() const {
 
 engine::Rect AdvancedSkillsForm::tipsStandIn() const {
     const engine::Rect inner = m_parts.innerBg->boundingBoxToScene();
-    const float bottom = m_parts.sailSkillCell->boundingBoxToScene().maxY();
+    // Above the sailing skill's heading, which stands at the foot of the gap.
+    const float bottom = std::max(m_parts.sailSkillCell->boundingBoxToScene().maxY(),
+                                  m_parts.sailSkillTitle->boundingBoxToScene().maxY());
     const float top = m_parts.fightSkillCell->boundingBoxToScene().minY();
     // Short of the panel, which stands clear of the tips up to the window's top.
     const float right = m_parts.panelBg->boundingBoxToScene().minX() - kTipsOffThePanel;
