@@ -19,8 +19,14 @@ Ptr<SpriteFrame> readFrame(const Value& entry, Texture* texture) {
     const Rect rect{box[0], box[1], box[2], box[3]};
     const auto source = entry["sourceSize"].asNumbers(2);
     const Size originalSize = entry.has("sourceSize") ? Size{source[0], source[1]} : rect.size;
-    return make<SpriteFrame>(texture, rect, entry["rotated"].asBool(), Vec2{offset[0], offset[1]},
-                             originalSize);
+    Ptr<SpriteFrame> frame =
+        make<SpriteFrame>(texture, rect, entry["rotated"].asBool(), Vec2{offset[0], offset[1]}, originalSize);
+    // Written from the picture's top left, as its frame.
+    if (entry.has("words")) {
+        const auto words = entry["words"].asNumbers(4);
+        frame->setWords({words[0], originalSize.height - words[1] - words[3], words[2], words[3]});
+    }
+    return frame;
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ public:
     Vec2 getOffset() const { return m_offset; }
     Size getOriginalSize() const { return m_originalSize; }
 
+    // Where the words that the picture draws in itself stand, as a button's caption, in points from its
+    // bottom left; empty where it draws none.
+    Rect getWords() const { return m_words; }
+    void setWords(Rect words) { m_words = words; }
+
     // Its name in its sheet or the path of its file; empty for a picture made at run time.
     const std::string& getName() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
@@ -38,6 +43,7 @@ private:
     bool m_rotated;
     Vec2 m_offset;
     Size m_originalSize;
+    Rect m_words;
     std::string m_name;
 };
 

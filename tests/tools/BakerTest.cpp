@@ -172,6 +172,28 @@ apple 32x32 <emojiImage glyph="🍎"/>)");
     EXPECT_GT(apple.r, apple.g + 100);
 }
 
+// A pointer should leave a caption drawn in a picture readable: the sheet tells where its letters stand, and
+// of a picture without one tells nothing.
+TEST_F(BakerTest, TellsWhereAPictureDrawsItsWords) {
+    source("a/a.art", R"(define tag text=Hi
+    <lettering text="{text}" font="20" face="Vollkorn Bold" align="centre" padding="0" fill="blue"/>
+label 80x40 fill + tag x=40 y=0 w=40 h=20
+plain 20x20 fill)");
+    ASSERT_TRUE(bake()) << log();
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.addSheet(baked("picture/ui/a/a.plist")));
+    const engine::Rect words = frames.find("label.png")->getWords();
+    // In points from the picture's bottom left: inside the caption's box, the top right quarter.
+    EXPECT_GE(words.minX(), 40);
+    EXPECT_LE(words.maxX(), 80);
+    EXPECT_GE(words.minY(), 20);
+    EXPECT_LE(words.maxY(), 40);
+    EXPECT_GT(words.size.width, 5);
+    EXPECT_GT(words.size.height, 5);
+    EXPECT_TRUE(frames.find("plain.png")->getWords().size.empty());
+    frames.removeSheet(baked("picture/ui/a/a.plist"));
+}
+
 // A drawing that only other pictures show takes no room in a sheet, which the game would decode for nothing.
 TEST_F(BakerTest, DrawsASampleIntoThePicturesThatShowItAndIntoNoSheet) {
     source("a/a.art", "samples\ndot 2x2 fill blue\nsheet picture/a/a\nbutton 4x2 fill red + =dot x=2 w=2");

@@ -161,11 +161,13 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
         collectObstacles(*child, clip, found, target);
 }
 
-// The words of the target itself, its caption and its price, which tell the player what the tap does: also
-// those that do not show yet, as a building's name that fades in with the light that the lesson plays on it.
+// The words of the target itself, its caption and its price, which tell the player what the tap does, be
+// they texts or drawn in its pictures, as a button's caption: also those that do not show yet, as a
+// building's name that fades in with the light that the lesson plays on it.
 void collectOwnWords(const gui::Widget& widget, std::vector<Rect>& words) {
     const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
     if (text && !text->getText().empty()) words.push_back(widget.worldBox());
+    if (const std::optional<Rect> drawn = gui::wordsDrawnBy(widget)) words.push_back(*drawn);
     for (const engine::Ptr<gui::Widget>& child : widget.childWidgets()) collectOwnWords(*child, words);
 }
 

@@ -101,6 +101,18 @@ bool drawsAt(const engine::Node& node, engine::Vec2 point) {
     return false;
 }
 
+std::optional<engine::Rect> wordsDrawnBy(const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (!sprite || !showsItsFrame(*sprite)) return std::nullopt;
+    const engine::SpriteFrame& frame = *sprite->getDisplayFrame();
+    engine::Rect words = frame.getWords();
+    if (words.size.empty()) return std::nullopt;
+    const engine::Size whole = frame.getOriginalSize();
+    if (sprite->isFlipX()) words.origin.x = whole.width - words.maxX();
+    if (sprite->isFlipY()) words.origin.y = whole.height - words.maxY();
+    return node.nodeToWorldTransform().apply(words);
+}
+
 float depthToDrawn(const engine::Node& node, engine::Vec2 edge, engine::Vec2 inwards, float most) {
     constexpr float kStep = 1;
     for (float depth = 0; depth <= most; depth += kStep) {

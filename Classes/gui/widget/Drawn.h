@@ -2,6 +2,8 @@
 // of its box, as the sky round a gate's flags or the corners round a round button.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -12,6 +14,10 @@ namespace gui {
 
 /// Whether `node`, or a picture on it, shows an opaque pixel at this point of the window.
 bool drawsAt(const engine::Node& node, engine::Vec2 point);
+
+/// Where the picture of `node` itself draws words, as a button whose caption is in its picture, in the
+/// window: none where it draws none, and none for a picture cut or stretched into pieces.
+std::optional<engine::Rect> wordsDrawnBy(const engine::Node& node);
 
 /// How far from `edge` (in the window) along `inwards` (of length 1) the first point lies at which `node`
 /// draws, at most `most`: 0 where it draws at the edge, and 0 where it draws nothing along the way either,

@@ -26,6 +26,7 @@
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
+#include "Classes/gui/widget/Drawn.h"
 #include "engine/io/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -697,17 +698,25 @@ protected:
         expectNoWayOutBesideAReward();
     }
 
-    /// The words of what a pointer points at, its texts and its numbers drawn in figures, as they show; a
-    /// pointer that stands on its target, as the mission list's bubble on its card, has its own words aside.
+    /// The words of what a pointer points at, its texts, its numbers drawn in figures and the captions drawn
+    /// in its pictures, as a button's, as they show; a pointer that stands on its target, as the mission
+    /// list's bubble on its card, has its own words aside.
     static std::vector<drive::Sight> wordsOf(const engine::Node& target,
                                              const engine::Node* pointer = nullptr) {
         std::vector<drive::Sight> words;
         for (const drive::Sight& sight : drive::look()) {
+            if (sight.box.size.width <= 0 || !isWithin(sight.node, &target) ||
+                (pointer && isWithin(sight.node, pointer)))
+                continue;
             const bool isText = !sight.text.empty() && dynamic_cast<const gui::MagicText*>(sight.node);
             const bool isFigures = drive::className(*sight.node) == "ImageFont";
-            if ((isText || isFigures) && sight.box.size.width > 0 && isWithin(sight.node, &target) &&
-                !(pointer && isWithin(sight.node, pointer)))
-                words.push_back(sight);
+            if (isText || isFigures) words.push_back(sight);
+            if (const std::optional<Rect> caption = gui::wordsDrawnBy(*sight.node)) {
+                drive::Sight drawn = sight;
+                drawn.box = caption->intersection(sight.box);
+                drawn.text = "the caption drawn in " + sight.picture;
+                if (drawn.box.size.width > 0 && drawn.box.size.height > 0) words.push_back(drawn);
+            }
         }
         return words;
     }

@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "Classes/gui/scene/sailing/SailForm.h"
+#include "Classes/gui/scene/teamlist/Formation/FormationAdvItem.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/widget/FormationItem.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
@@ -137,6 +138,29 @@ TEST_F(FirstStepsJourney, TheFormationSweepStartsOnTheMateOffTheBenchsWords) {
     }
 }
 
+// A wayward tap on a mate opens his card on the board: the lesson's hand and arrow wait below it rather than
+// cross it, and come back once it is closed.
+TEST_F(FirstStepsJourney, TheFormationSweepWaitsWhileAMatesCardIsOpen) {
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
+    tap(picture("main_zhenxing.png"));
+    form<FormationForm>();
+    settle();
+    const drive::Target hand = picture("quest_hand.png").within(ofClass<FormationForm>());
+    const drive::Target arrow = picture("quest_jiantou.png").within(ofClass<FormationForm>());
+    expect(hand);
+    tap(ofClass<FormationItem>().within(ofClass<FormationForm>()));
+    const auto& card = dynamic_cast<FormationAdvItem&>(*expect(ofClass<FormationAdvItem>()).node);
+    wait(1);
+    shot("403-mate-card");
+    EXPECT_FALSE(sees(hand)) << "the hand crosses the mate's card";
+    EXPECT_FALSE(sees(arrow)) << "the arrow crosses the mate's card";
+    tap(card.okButton());
+    expectGone(ofClass<FormationAdvItem>());
+    wait(1);
+    EXPECT_TRUE(sees(hand)) << "the hand does not come back with the board";
+    EXPECT_TRUE(sees(arrow)) << "the arrow does not come back with the board";
+}
+
 // The helm's hand lies on nothing but the helm, all along its bounce: not on the sea's markers above it, as
 // the whirlpool at the end of Gull Bay, nor on the bar's buttons beside it.
 TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
@@ -224,5 +248,38 @@ TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
         quit();
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The forge's hand leaves the caption that its button draws in its picture, "Upgrade", readable all along its
+// tap, in every window, as it does the texts of a button that writes its caption apart.
+using ForgeHandJourney = FirstStepsInWindowJourney;
+
+TEST_P(ForgeHandJourney, TheHandOnUpgradeLeavesItsCaptionReadable) {
+    constexpr int kTapFrames = 60;
+    takeUpAt({.savedStep = 77, .held = {"quest_yd_05"}});
+    const drive::Target button = picture("all_qianghua.png").within(ofClass<NewbieForm>());
+    followUntil(
+        [&button] { return sees(button) && sees(picture("quest_hand.png").within(ofClass<NewbieForm>())); },
+        "the hand on Upgrade");
+    settle();
+    const engine::Ptr<engine::Node> target(expect(button).node);
+    const engine::Ptr<engine::Node> hand(
+        expect(picture("quest_hand.png").within(ofClass<NewbieForm>())).node);
+    const std::vector<drive::Sight> caption = wordsOf(*target, hand.get());
+    ASSERT_FALSE(caption.empty()) << "the button's caption is not known";
+    std::string covered;
+    for (int frame = 0; frame < kTapFrames && covered.empty(); ++frame) {
+        covered = coveredBy(*hand, caption);
+        if (!covered.empty()) shot("forge-hand-on-upgrade");
+        step();
+    }
+    shot("forge-hand");
+    EXPECT_EQ(covered, "") << "the hand lies on " << covered;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ForgeHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
 }  // namespace

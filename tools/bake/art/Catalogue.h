@@ -33,6 +33,12 @@ struct Picture {
     bool isSample;    ///< Only ever shown on contact sheets.
     Size corner;      ///< Of a picture that is cut into stretchable pieces.
     std::string key;  ///< Its name in the cache, known once all templates are.
+    /// Where its captions draw, in pixels from its top left: none where it has none. Known once it is drawn.
+    struct Words {
+        int x = 0;
+        int y = 0;
+        Size size;
+    } words;
 
     std::string where() const { return origin + ": " + name; }
 };

@@ -231,6 +231,8 @@ private:
     }
 
     void onLettering(const TiXmlElement& element, Place place) {
+        ++m_letterings;
+        if (m_typeset == Typeset::Unlettered) return;
         Settings settings = attributesOf(element, place.scope);
         const Extent extent = place.extent();
         if (m_typeset == Typeset::Fully) {
@@ -243,7 +245,7 @@ private:
 
     void onEmojiImage(const TiXmlElement& element, Place place) {
         Settings settings = attributesOf(element, place.scope);
-        if (m_typeset == Typeset::Fully) settings["href"] = emojiPicture(take(settings, "glyph"));
+        if (m_typeset != Typeset::NamesOnly) settings["href"] = emojiPicture(take(settings, "glyph"));
         emitWithin("image", std::move(settings), place);
     }
 
@@ -254,6 +256,10 @@ private:
         m_svg += "</" + name + ">";
     }
 
+public:
+    int letterings() const { return m_letterings; }
+
+private:
     std::string nextIdSuffix() { return "-" + std::to_string(m_instanceCount++); }
 
     const Catalogue& m_catalogue;
@@ -263,6 +269,7 @@ private:
     std::map<std::string, std::string> m_gradientIds;
     int m_instanceCount = 0;
     int m_depth = 0;
+    int m_letterings = 0;
 };
 
 const std::map<std::string, Expander::Handler> Expander::kBuiltIns = {
@@ -279,6 +286,12 @@ const std::map<std::string, Expander::Handler> Expander::kBuiltIns = {
 
 std::string expandPicture(const Picture& picture, const Catalogue& catalogue, Typeset typeset) {
     return Expander(catalogue, typeset).run(picture);
+}
+
+bool hasLettering(const Picture& picture, const Catalogue& catalogue) {
+    Expander expander(catalogue, Typeset::NamesOnly);
+    expander.run(picture);
+    return expander.letterings() > 0;
 }
 
 bool isReservedElement(const std::string& name) {

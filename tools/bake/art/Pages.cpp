@@ -104,6 +104,13 @@ std::string Page::plist(const std::string& textureName, const std::vector<std::s
         entry["offset"] = braced(0, 0);
         entry["rotated"] = false;
         entry["sourceSize"] = frameSize;
+        // The words of a picture shown whole, where a pointer should not lie.
+        const Picture::Words& words = frame.picture->words;
+        const bool whole = frame.x == 0 && frame.y == 0 && frame.size.width == frame.picture->size.width &&
+                           frame.size.height == frame.picture->size.height;
+        if (whole && words.size.width > 0)
+            entry["words"] =
+                "{" + braced(words.x, words.y) + "," + braced(words.size.width, words.size.height) + "}";
     }
     return writePlist(root);
 }

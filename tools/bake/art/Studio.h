@@ -13,7 +13,8 @@ class Studio {
 public:
     Studio(const Catalogue& catalogue, const Cache& cache) : m_catalogue(catalogue), m_cache(cache) {}
 
-    /// Gives the pictures their keys and draws, in parallel, those that the cache lacks.
+    /// Gives the pictures their keys and the places of their words, and draws, in parallel, those that the
+    /// cache lacks.
     void prepare(const std::vector<Picture*>& pictures, std::ostream& progress) const;
 
     /// Both take a prepared picture.
@@ -21,6 +22,8 @@ public:
     Bitmap bitmap(const Picture& picture) const { return Bitmap::fromPng(png(picture)); }
 
 private:
+    Picture::Words wordsOf(const Picture& picture) const;
+
     const Catalogue& m_catalogue;
     const Cache& m_cache;
 };

@@ -7,6 +7,7 @@
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
 #include "Classes/gui/Screen.h"
+#include "Classes/gui/scene/teamlist/Formation/FormationAdvItem.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationSeatItem.h"
 #include "Classes/gui/widget/Finger.h"
@@ -82,10 +83,11 @@ void FormationForm::onShowFinger() {
 }
 
 // As the harbour's hand, the sweep waits below a box or a story that has the touches, which would dim it, and
-// shows again with the board.
+// shows again with the board; so it does below a mate's card that a tap on a mate opens on the board, which
+// it would otherwise cross, until the card is closed.
 void FormationForm::showFingerWhileUncovered(float) {
     if (!m_handImg && !m_arrowImg) return unschedule(&FormationForm::showFingerWhileUncovered);
-    const bool uncovered = tutorial::isUncovered(*this);
+    const bool uncovered = tutorial::isUncovered(*this) && !m_parts.infoCard->isVisible();
     for (gui::Image* shown : {m_handImg.get(), m_arrowImg.get()}) {
         if (shown) shown->setVisible(uncovered);
     }
