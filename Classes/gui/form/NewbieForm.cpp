@@ -57,14 +57,15 @@ constexpr float kInsetStep = 2;
 // Where along a side of its target a fingertip rests, the middle first.
 constexpr float kHandAlong[] = {0.5f, 0.65f, 0.35f, 0.8f, 0.2f};
 // What a hand keeps clear, the first that it can: the texts with its whole tap, then with a shorter one that
-// still shows a tap, then only the controls with its whole tap, and last the controls where it rests.
+// still shows a tap, the shortest for a button whose caption runs almost to its rim, then only the controls
+// with its whole tap, and last the controls where it rests.
 struct HandClearance {
     bool ofTexts;
     float tap;  // of the usual tap
     bool alongTap = true;
 };
-constexpr HandClearance kHandClearances[] = {
-    {true, 1}, {true, 0.5f}, {true, 0.25f}, {false, 1}, {false, 1, false}};
+constexpr HandClearance kHandClearances[] = {{true, 1},      {true, 0.5f}, {true, 0.25f},
+                                             {true, 0.125f}, {false, 1},   {false, 1, false}};
 
 // The target as a hand at `side` sees it when its fingertip rests `inset` inside.
 Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
