@@ -465,6 +465,8 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
     const Rect window{{}, winSize()};
     Obstacles obstacles;
     collectObstacles(*form, window, obstacles, target);
+    // The target's own words are read as the other texts are, its caption too: the arrow touches its rim.
+    collectOwnWords(target, obstacles.texts);
     // Where along the side the arrow touches it, from its middle outwards.
     constexpr float kAlong[] = {0.5f, 0.6f, 0.4f, 0.7f, 0.3f, 0.8f, 0.2f, 0.9f, 0.1f};
     // A control beside the target, whose middle is in its row, as the tabs and counters beside a board's
@@ -476,10 +478,11 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
         if (middle >= box.minY() && middle <= box.maxY()) beside.push_back(control);
     }
     // In the window whole, since its words must be read, and clear of the texts and portraits, which the
-    // player reads or looks at, and of the other controls; of those that show something, as a bag's items,
-    // where only empty cells are left; of the controls beside its target at least. A bubble a little
-    // smaller, as one beside a close button in a crowded corner, is better than one that hides what it
-    // stands on. Where none is clear, it stands clear of the controls as it can, at its size.
+    // player reads or looks at, the target's own among them, and of the other controls; of those that show
+    // something, as a bag's items, where only empty cells are left; of the controls beside its target at
+    // least. A bubble a little smaller, as one beside a close button in a crowded corner, is better than one
+    // that hides what it stands on. Where none is clear, it stands clear of the controls as it can, at its
+    // size.
     enum Clear { kOfAll, kOfWhatShows, kOfWhatIsSeen, kOfControls, kOfThoseBeside, kOfNothing };
     const auto isClear = [&](const Rect& sweep, Clear clear) {
         switch (clear) {
