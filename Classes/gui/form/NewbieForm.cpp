@@ -64,8 +64,9 @@ struct HandClearance {
     float tap;  // of the usual tap
     bool alongTap = true;
 };
-constexpr HandClearance kHandClearances[] = {{true, 1},      {true, 0.5f}, {true, 0.25f},
-                                             {true, 0.125f}, {false, 1},   {false, 1, false}};
+constexpr float kShallowestTap = 0.125f;
+constexpr HandClearance kHandClearances[] = {
+    {true, 1}, {true, 0.5f}, {true, 0.25f}, {true, kShallowestTap}, {false, 1}, {false, 1, false}};
 
 // The target as a hand at `side` sees it when its fingertip rests `inset` inside.
 Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
@@ -453,7 +454,11 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
             if (best) return *best;
         }
     }
-    return plain;
+    // Where no side is clear even of the controls, the hand taps as shallow as it can, to cover the least of
+    // what it stands on, its target's words among them.
+    Approach shallow = plain;
+    shallow.tap = kShallowestTap;
+    return shallow;
 }
 
 NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float fingerScale) {
