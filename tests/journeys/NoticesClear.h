@@ -94,14 +94,24 @@ inline std::optional<int> formBeingRead() {
     return std::nullopt;
 }
 
+/// What holds a text on its panel: a text that stands on another, as a speaker's words on their name in the
+/// chat line, belongs to the same holder as that one.
+inline const engine::Node* holderOfText(const engine::Node& text) {
+    const engine::Node* holder = text.getParent();
+    while (holder && dynamic_cast<const gui::MagicText*>(holder) && holder->getParent())
+        holder = holder->getParent();
+    return holder;
+}
+
 /// A panel's or a card's lines: texts that stand three or more in one holder, as a card's name, occupations
-/// and attributes do, and unlike a building's or a button's caption.
+/// and attributes do, or the chat line's names with their words, and unlike a building's or a button's
+/// caption.
 inline std::set<const engine::Node*> linesOfPanels(const std::vector<drive::Sight>& sights, int form) {
     std::map<const engine::Node*, std::vector<const engine::Node*>> byHolder;
     for (const drive::Sight& sight : sights) {
         if (sight.formsAbove == form && !sight.text.empty() &&
             dynamic_cast<const gui::MagicText*>(sight.node))
-            byHolder[sight.node->getParent()].push_back(sight.node);
+            byHolder[holderOfText(*sight.node)].push_back(sight.node);
     }
     constexpr std::size_t kLinesOfAPanel = 3;
     std::set<const engine::Node*> lines;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/LayoutAdapter.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/Home/HomeWidgets.h"
@@ -19,7 +20,10 @@
 class Friend;
 class FrendBtn;
 
-class HomeForm : public gui::Form, public engine::EditBoxDelegate, private HomeWidgets {
+class HomeForm : public gui::Form,
+                 public engine::EditBoxDelegate,
+                 public KeepsTipsClear,
+                 private HomeWidgets {
 public:
     using Layer = LayoutAdapter<HomeWidgets>;
 
@@ -30,6 +34,9 @@ public:
     /// Brings the whole screen up to date, whatever has been closed above it.
     void onActive(void* data) override;
     void editBoxReturn(engine::EditBox* box) override;
+    engine::Rect tipsStandAbove() const override { return {}; }
+    /// Beside the world chat line, whose latest words a tip across the window would hide in either harbour.
+    engine::Rect tipsStandIn() const override;
 
     /// Resumes the last voyage or opens the sea map at `areaID`, if supplies and ships allow.
     void showSailScene(const std::string& areaID);

@@ -119,6 +119,14 @@ void HomeForm::onChatMsg() {
     if (!std::exchange(m_worldChatShown, true)) ui().showWorldChatFrom();
 }
 
+engine::Rect HomeForm::tipsStandIn() const {
+    // A form opened over the harbour hides the line, and its tips keep to that form's own rules.
+    if (!m_friendChatItem || !m_friendChatItem->isVisible() || !tutorial::isUncovered(*this)) return {};
+    // The line lies at the window's right edge, on the water: the tips stand at their height to its left.
+    const engine::Rect chat = m_friendChatItem->boundingBoxToScene();
+    return {0, chat.minY(), chat.minX(), engine::winSize().height - chat.minY()};
+}
+
 // From the adventure bar to the friend bar and back
 
 void HomeForm::onRiskBtnClicked() {
