@@ -35,7 +35,7 @@ FrameEntry readFrame(const std::string& name, const Value& entry) {
 
 // What a page's property list says, without its texture, so that holding it holds no pixels.
 struct Page {
-    std::string bytes;
+    std::size_t bytesHash = 0;
     std::string texturePath;
     std::vector<FrameEntry> frames;
     std::vector<std::string> furtherPages;  // only in a sheet's first page
@@ -46,10 +46,11 @@ struct Page {
 // when it is no sheet.
 const Page* readPage(const std::string& plistPath) {
     static auto* known = new std::unordered_map<std::string, Page>;
-    std::optional<std::string> bytes = files::read(plistPath);
+    const std::optional<std::string> bytes = files::read(plistPath);
+    const std::size_t bytesHash = bytes ? std::hash<std::string>()(*bytes) : 0;
     if (!bytes) known->erase(plistPath);
     const auto found = known->find(plistPath);
-    if (found != known->end() && found->second.bytes == *bytes) return &found->second;
+    if (found != known->end() && found->second.bytesHash == bytesHash) return &found->second;
 
     ++g_pagesRead;
     const Value sheet = loadPropertyList(plistPath);
@@ -57,7 +58,7 @@ const Page* readPage(const std::string& plistPath) {
         if (!sheet.isNull()) console::error("'" + plistPath + "' is not a sprite sheet.");
         return nullptr;
     }
-    Page page{std::move(bytes).value_or(""), texturePathOf(sheet, plistPath), {}, {}};
+    Page page{bytesHash, texturePathOf(sheet, plistPath), {}, {}};
     for (const auto& [name, entry] : sheet["frames"].asDictionary())
         page.frames.push_back(readFrame(name, entry));
     for (const Value& further : sheet["metadata"]["pages"].asArray())

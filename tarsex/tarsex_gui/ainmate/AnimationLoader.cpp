@@ -29,7 +29,7 @@ int g_filesParsed = 0;
 
 // What an animation file lists.
 struct Contents {
-    std::string bytes;
+    std::size_t bytesHash = 0;
     std::vector<std::string> sheets;
     std::vector<Animate> animates;
 };
@@ -40,14 +40,16 @@ struct Contents {
 const Contents& contentsOf(const std::string& path) {
     static auto* known = new std::unordered_map<std::string, Contents>;
     static const Contents nothing;
-    std::optional<std::string> bytes = files::read(path);
-    if (const auto found = known->find(path); bytes && found != known->end() && found->second.bytes == *bytes)
+    const std::optional<std::string> bytes = files::read(path);
+    const std::size_t bytesHash = bytes ? std::hash<std::string>()(*bytes) : 0;
+    if (const auto found = known->find(path);
+        bytes && found != known->end() && found->second.bytesHash == bytesHash)
         return found->second;
 
     ++g_filesParsed;
     AnimateSaxDelegator parsed;
     if (!parseXmlFile(path, parsed) || !bytes) return nothing;
-    Contents contents{std::move(*bytes), parsed.sheets(), parsed.animates()};
+    Contents contents{bytesHash, parsed.sheets(), parsed.animates()};
     return known->insert_or_assign(path, std::move(contents)).first->second;
 }
 
