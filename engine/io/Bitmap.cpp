@@ -98,7 +98,12 @@ void Bitmap::premultiply() {
     if (m_premultiplied) return;
     m_premultiplied = true;
     for (Pixel *p = pixels(), *end = p + m_pixels.size(); p != end; ++p) {
-        if (p->a != 255) *p = {scaleBy(p->r, p->a), scaleBy(p->g, p->a), scaleBy(p->b, p->a), p->a};
+        // Most pixels of a text or a sprite are either clear or solid, which need no arithmetic.
+        if (p->a == 0) {
+            *p = {};
+        } else if (p->a != 255) {
+            *p = {scaleBy(p->r, p->a), scaleBy(p->g, p->a), scaleBy(p->b, p->a), p->a};
+        }
     }
 }
 

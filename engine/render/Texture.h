@@ -51,6 +51,9 @@ public:
     // Whether its pixels have been decoded or made, for the card or on it. One of a PNG file or of a maker
     // whose size is known ahead has none until it is first drawn.
     bool hasPixels() const { return isUploaded() || !m_bitmap.empty(); }
+    // Whether its pixels are held in memory too: until the first upload, and after it only for one made of
+    // a bitmap alone, which nothing could make again.
+    bool keepsPixelsInMemory() const { return !m_bitmap.empty(); }
     // Takes its pixels off the card, until it is next drawn. Only one that can make them again gives them up:
     // one of a file or a maker, but no target and none made of a bitmap alone.
     void release();

@@ -24,8 +24,14 @@ void Label::setFont(const std::string& font, int fontSize) {
 }
 
 void Label::render() {
-    Bitmap bitmap = m_text.empty() ? Bitmap() : renderText(m_text, m_font, m_fontSize);
-    setDisplayFrame(bitmap.empty() ? nullptr : make<SpriteFrame>(make<Texture>(std::move(bitmap)).get()));
+    // Made again should the context be lost, so that the pixels need not stay in memory beside the card.
+    auto remake = [text = m_text, font = m_font, size = m_fontSize] {
+        return text.empty() ? Bitmap() : renderText(text, font, size);
+    };
+    Bitmap bitmap = remake();
+    setDisplayFrame(bitmap.empty()
+                        ? nullptr
+                        : make<SpriteFrame>(make<Texture>(std::move(bitmap), std::move(remake)).get()));
 }
 
 void Label::draw() {

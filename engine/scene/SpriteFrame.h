@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class Value;
-
 class SpriteFrame : public Object {
 public:
     // The whole texture.
@@ -63,6 +61,8 @@ public:
     bool addSheet(const std::string& plistPath);
     // Forgets the frames that the sheet brought. Sprites that show one keep it.
     void removeSheet(const std::string& plistPath);
+    // How many times a sheet's page was parsed; one that is added again unchanged is not parsed again.
+    static int pagesRead();
 
     void add(const std::string& name, SpriteFrame* frame);
     // Forgets one frame. Sprites that show it keep it.
@@ -72,8 +72,6 @@ public:
     void clear();
 
 private:
-    bool addPage(const Value& page, const std::string& plistPath, std::vector<std::string>& names);
-
     std::unordered_map<std::string, Ptr<SpriteFrame>> m_frames;
     std::unordered_map<std::string, std::vector<std::string>> m_namesBySheet;
 };

@@ -96,6 +96,27 @@ TEST_F(Drawing, SheetsGiveTrimmedAndRotatedFramesAlsoAfterTheContextWasLost) {
     }
 }
 
+// A screen that frees its sheets as it closes adds them again at each opening, as the voyage's.
+TEST_F(Drawing, ASheetAddedAgainIsNotParsedAgainUnlessItsFileChanged) {
+    quarters(40).savePng(writeFile("sheet.png", ""));
+    const auto sheetOf = [](int width) {
+        return R"(<plist><dict><key>frames</key><dict><key>part.png</key><dict><key>frame</key><string>{{0,0},{)" +
+               std::to_string(width) + R"(,20}}</string></dict></dict></dict></plist>)";
+    };
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    const std::string path = writeFile("sheet.plist", sheetOf(30));
+    const int before = SpriteFrameCache::pagesRead();
+    for (const auto& [width, parsed] : {std::pair{30, 1}, {30, 1}, {20, 2}}) {
+        if (width != 30) writeFile("sheet.plist", sheetOf(width));
+        ASSERT_TRUE(cache.addSheet(path));
+        ASSERT_TRUE(cache.find("part.png"));
+        EXPECT_EQ(cache.find("part.png")->getRect(), Rect(0, 0, width, 20));
+        EXPECT_EQ(SpriteFrameCache::pagesRead() - before, parsed);
+        cache.removeSheet(path);
+        EXPECT_FALSE(cache.find("part.png"));
+    }
+}
+
 TEST_F(Drawing, BadImagesSheetsAndShadersAreReportedAndSkipped) {
     const std::string noSheet = writeFile("list.plist", "<plist><array/></plist>");
     EXPECT_FALSE(SpriteFrameCache::instance().addSheet(noSheet));

@@ -114,12 +114,25 @@ TEST_F(Sheets, AnimationsPlayUntilTheirFileIsFreed) {
     EXPECT_TRUE(sprite->isFlipX());
     EXPECT_FALSE(sprite->isFlipY());
 
-    loader.freeAnimations("art/fire.xml");
-    EXPECT_EQ(loader.getSequence("fire"), nullptr);
-    EXPECT_EQ(SpriteFrameCache::instance().find("f1"), nullptr);
-    loader.loadAnimations("art/fire.xml");
-    takeErrors();
-    EXPECT_NE(loader.getAnimate("fire"), nullptr);
+    // A screen frees its animations as it closes and loads them again at its next opening, where its file and
+    // sheet are not parsed again unless they have changed.
+    for (const bool changed : {false, true}) {
+        loader.freeAnimations("art/fire.xml");
+        EXPECT_EQ(loader.getSequence("fire"), nullptr);
+        EXPECT_EQ(SpriteFrameCache::instance().find("f1"), nullptr);
+        if (changed) {
+            writeFile("art/fire.xml",
+                      "<a><plist>fire.plist</plist><animation><name>fire</name>"
+                      "<delay>0.75</delay><spriteFrame>f1</spriteFrame></animation></a>");
+        }
+        const int files = AnimationLoader::filesParsed(), pages = SpriteFrameCache::pagesRead();
+        loader.loadAnimations("art/fire.xml");
+        takeErrors();
+        EXPECT_EQ(AnimationLoader::filesParsed() - files, changed ? 1 : 0);
+        EXPECT_EQ(SpriteFrameCache::pagesRead(), pages);
+        ASSERT_NE(loader.getAnimate("fire"), nullptr);
+        EXPECT_EQ(loader.getAnimate("fire")->getDuration(), changed ? 0.75f : 0.5f);
+    }
 }
 
 TEST_F(Sheets, AnUnreadableAnimationFileBringsNothing) {

@@ -21,6 +21,8 @@ public:
     void loadAnimations(const std::string& path);
     /// Removes them again, even a sheet that another file or a screen still uses.
     void freeAnimations(const std::string& path);
+    /// How many times an animation file was parsed; one that is loaded again unchanged is not parsed again.
+    static int filesParsed();
 
     /// Plays the animation once; null when there is none of that name.
     engine::IntervalAction* getAnimate(const std::string& name) const;

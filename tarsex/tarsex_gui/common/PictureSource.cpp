@@ -10,12 +10,16 @@ bool PictureSource::showOn(engine::Sprite& sprite) const {
 }
 
 void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap) {
+    showBitmapOn(sprite, std::move(bitmap), nullptr);
+}
+
+void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap, std::function<engine::Bitmap()> remake) {
     if (bitmap.empty()) {
         sprite.setDisplayFrame(nullptr);
         return;
     }
-    sprite.setDisplayFrame(
-        engine::make<engine::SpriteFrame>(engine::make<engine::Texture>(std::move(bitmap))));
+    sprite.setDisplayFrame(engine::make<engine::SpriteFrame>(
+        engine::make<engine::Texture>(std::move(bitmap), std::move(remake))));
 }
 
 namespace {

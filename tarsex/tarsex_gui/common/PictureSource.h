@@ -28,6 +28,9 @@ private:
 
 // Shows pixels made at run time, or nothing for an empty bitmap. The frame may be handed on to other sprites.
 void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap);
+// The same for pixels that `remake` gives again should the context be lost, which so need not stay in memory
+// once they are on the card.
+void showBitmapOn(engine::Sprite& sprite, engine::Bitmap bitmap, std::function<engine::Bitmap()> remake);
 // The same for pixels that depend only on `key`: those made for another sprite are shown while they are
 // cached.
 void showMadeOn(engine::Sprite& sprite, const std::string& key, const std::function<engine::Bitmap()>& make);

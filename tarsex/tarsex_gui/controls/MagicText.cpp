@@ -11,6 +11,8 @@ namespace {
 
 constexpr engine::Vec2 kGlyphsAboveShadow{-1, 1};
 
+int g_renders = 0;
+
 // The font's strokes are so thin that a dark outline would show through them and leave the letters hollow.
 void embolden(engine::Bitmap& glyphs) {
     constexpr int kCoverageGain = 2;
@@ -24,14 +26,8 @@ void embolden(engine::Bitmap& glyphs) {
 // texture of its own.
 constexpr int kRowsBetweenLayers = 2;
 
-// The outline behind and the glyphs in front share one texture, the outline on top, so that both draw at
-// once.
-void showOutlined(engine::Sprite& behind, engine::Sprite& inFront, const engine::Bitmap& glyphs) {
-    if (glyphs.empty()) {
-        behind.setDisplayFrame(nullptr);
-        inFront.setDisplayFrame(nullptr);
-        return;
-    }
+// The outline behind and the glyphs in front in one texture, the outline on top, so that both draw at once.
+engine::Bitmap layersOf(const engine::Bitmap& glyphs) {
     const int width = glyphs.width(), height = glyphs.height();
     engine::Bitmap layers(width, 2 * height + kRowsBetweenLayers);
     const engine::Bitmap outline = outlineOf(glyphs);
@@ -39,7 +35,27 @@ void showOutlined(engine::Sprite& behind, engine::Sprite& inFront, const engine:
     layers.copy(outline, 0, height - 1, width, 1, 0, height);
     layers.copy(glyphs, 0, 0, width, 1, 0, height + 1);
     layers.copy(glyphs, 0, height + kRowsBetweenLayers);
-    const auto texture = engine::make<engine::Texture>(std::move(layers));
+    return layers;
+}
+
+// What the texture of a text holds: its glyphs, above which an outlined text has its outline.
+engine::Bitmap pictureOf(const std::string& text, const TextLook& look, std::optional<TextSpan> only) {
+    if (text.empty()) return {};
+    engine::Bitmap glyphs = composeText(text, look, only);
+    if (look.type != MAGIC_STROKE) return glyphs;
+    embolden(glyphs);
+    return layersOf(glyphs);
+}
+
+void showOutlined(engine::Sprite& behind, engine::Sprite& inFront, engine::Bitmap layers,
+                  std::function<engine::Bitmap()> remake) {
+    if (layers.empty()) {
+        behind.setDisplayFrame(nullptr);
+        inFront.setDisplayFrame(nullptr);
+        return;
+    }
+    const int width = layers.width(), height = (layers.height() - kRowsBetweenLayers) / 2;
+    const auto texture = engine::make<engine::Texture>(std::move(layers), std::move(remake));
     const auto rowsFrom = [&](int top) { return engine::Rect(0, top, width, height); };
     behind.setDisplayFrame(engine::make<engine::SpriteFrame>(texture, rowsFrom(0)));
     inFront.setDisplayFrame(
@@ -69,13 +85,16 @@ std::string MagicText::shownText() const {
 void MagicText::update() {
     if (!m_foreLayer || (m_look.type != MAGIC_NORMAL && !m_look.hasBackLayer())) return;
 
-    engine::Bitmap glyphs;
-    if (!m_text.empty()) glyphs = composeText(m_text, m_look, findOccurrence(m_text, m_tagText, m_tagIndex));
+    // A lost context has the pixels made again, so that they need not stay in memory beside the card.
+    auto remake = [text = m_text, look = m_look, only = findOccurrence(m_text, m_tagText, m_tagIndex)] {
+        return pictureOf(text, look, only);
+    };
+    engine::Bitmap picture = remake();
+    if (!picture.empty()) ++g_renders;
     if (m_look.type == MAGIC_STROKE) {
-        embolden(glyphs);
-        showOutlined(*this, *m_foreLayer, glyphs);
+        showOutlined(*this, *m_foreLayer, std::move(picture), std::move(remake));
     } else {
-        showBitmapOn(*this, std::move(glyphs));
+        showBitmapOn(*this, std::move(picture), std::move(remake));
         m_foreLayer->setDisplayFrame(m_look.hasBackLayer() ? getDisplayFrame() : nullptr);
     }
     m_foreLayer->setVisible(m_look.hasBackLayer());
@@ -114,6 +133,10 @@ void MagicText::setFontFrame(vek::TVector4<float> frame) {
 
 void MagicText::setFirstEmpty(unsigned pixels) {
     change(m_look.firstEmpty, pixels);
+}
+
+int MagicText::rendersSoFar() {
+    return g_renders;
 }
 
 int MagicText::getLineHeight() const {

@@ -18,6 +18,8 @@ public:
 
     // Renders the text.
     virtual void update();
+    // How many texts have been rendered into pixels so far, an empty one not counted.
+    static int rendersSoFar();
     using Widget::update;
 
     virtual void setText(const std::string& text);

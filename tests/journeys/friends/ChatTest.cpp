@@ -187,6 +187,27 @@ TEST_F(FriendsJourney, ALineReachesTheHighlightedFriendAndEchoesOnceDelivered) {
     EXPECT_EQ(std::ranges::count(thePlayer().getMsg(chosen->friendId()), "Again", &ChatMsg::sentence), 1);
 }
 
+// The harbour shows its two newest lines at every opening: each is laid out once, a long one as it is shown,
+// cut after its first line and ending in dots.
+TEST_F(FriendsJourney, TheHarboursChatLinesAreEachLaidOutOnce) {
+    auto& chat = dynamic_cast<FriendChatItem&>(*expect(ofClass<FriendChatItem>()).node);
+    for (const std::string& sentence : {std::string("Fair winds"), std::string(80, 'w')}) {
+        SCOPED_TRACE(sentence);
+        thePlayer().addWorldMsg({"Mara", "A line before"});
+        thePlayer().addWorldMsg({"Ines", sentence});
+        const int before = gui::MagicText::rendersSoFar();
+        chat.setItem();
+        EXPECT_LE(gui::MagicText::rendersSoFar() - before, 4);  // two names and two sentences at most
+        const std::vector<drive::Sight> line = ofClass<FontText>().within(ofClass<FriendChatItem>()).find();
+        const bool shown = std::ranges::any_of(line, [&](const drive::Sight& part) {
+            if (part.text == sentence) return true;
+            const std::size_t kept = part.text.size() - std::min<std::size_t>(part.text.size(), 3);
+            return part.text.ends_with("...") && kept > 0 && sentence.starts_with(part.text.substr(0, kept));
+        });
+        EXPECT_TRUE(shown);
+    }
+}
+
 TEST_F(FriendsJourney, AFriendsDetailsAndHarbourAreATapAway) {
     openFriendBar();
     ui().showChatFrom();

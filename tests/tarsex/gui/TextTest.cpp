@@ -149,6 +149,28 @@ TEST_F(TextTest, OnlyAChangeRendersAgainAndTexturesGoWithTheirWidget) {
     EXPECT_EQ(engine::Texture::liveCount(), textures);
 }
 
+// Every text of a screen has its own texture: a copy of its pixels kept beside the card would double what its
+// texts take, so a lost context has them made again instead.
+TEST_F(TextTest, TextsKeepNoCopyOfTheirPixelsOnceDrawnAndLookTheSameAfterTheContextWasLost) {
+    for (const EMagicType type : {MAGIC_NORMAL, MAGIC_STROKE, MAGIC_SHADOW}) {
+        SCOPED_TRACE(type);
+        FontText* text = addText(m_form, "Ahoy 船长", {"white_1", 30}, at(10, 10).anchor(kBottomLeft));
+        text->setMagicType(type);
+        text->setBackColor(engine::kRed);
+        const Bitmap before = screenshot();
+        ASSERT_TRUE(text->getTexture());
+        EXPECT_TRUE(text->getTexture()->isUploaded());
+        EXPECT_FALSE(text->getTexture()->keepsPixelsInMemory());
+
+        window().recreateContext();
+        const Bitmap after = screenshot();
+        EXPECT_EQ(inkOf(after), inkOf(before));
+        EXPECT_TRUE(
+            std::equal(before.pixels(), before.pixels() + before.width() * before.height(), after.pixels()));
+        text->removeFromParent();
+    }
+}
+
 TEST_F(TextTest, EachTagTakesTheFirstOccurrenceThatIsFree) {
     FontText* text = addText(m_form, "Pay 150 or 50, not 50", "white_1");
     for (const char* tag : {"150", "50", "50", "", "60"}) text->addTagText(tag, "green_1");

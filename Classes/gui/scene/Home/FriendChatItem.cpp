@@ -2,6 +2,7 @@
 
 #include "Classes/gui/ChatLine.h"
 #include "Classes/gui/Screen.h"
+#include "tarsex/tarsex_gui/controls/TextLayout.h"
 
 namespace {
 
@@ -33,13 +34,17 @@ void FriendChatItem::Line::show(const ChatWorldMsg* message) const {
     nameText->setVisible(message != nullptr);
     if (!message) return;
     nameText->setText(message->name + ":");
-    msgText->setFirstEmpty(static_cast<unsigned>(nameText->getWidth()));
-    msgText->setTextArea(kLineWidth);
+    // A sentence that takes more than one line is cut after the first and ends in dots, in a line a little
+    // wider. What is shown is worked out first, so that only that is laid out, once.
+    const auto indent = static_cast<unsigned>(nameText->getWidth());
+    gui::TextLook look = msgText->getLook();
+    look.firstEmpty = indent;
     const std::string sentence = readableChat(message->sentence);
-    msgText->setText(sentence);
-
-    const std::size_t firstBreak = msgText->getText().find('\n');
-    if (firstBreak == std::string::npos) return;
-    msgText->setText(sentence.substr(0, firstBreak) + "...");
-    msgText->setTextArea(kLineWidthWithDots);
+    const std::size_t firstBreak = gui::wrapText(sentence, look, kLineWidth).find('\n');
+    const bool cut = firstBreak != std::string::npos;
+    const std::string shown = cut ? sentence.substr(0, firstBreak) + "..." : sentence;
+    if (msgText->getRawText() != shown || msgText->getLook().firstEmpty != indent) msgText->setText("");
+    msgText->setFirstEmpty(indent);
+    msgText->setTextArea(cut ? kLineWidthWithDots : kLineWidth);
+    msgText->setText(shown);
 }
