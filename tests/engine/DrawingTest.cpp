@@ -101,7 +101,8 @@ TEST_F(Drawing, ASheetAddedAgainIsNotParsedAgainUnlessItsFileChanged) {
     quarters(40).savePng(writeFile("sheet.png", ""));
     const auto sheetOf = [](int width) {
         return R"(<plist><dict><key>frames</key><dict><key>part.png</key><dict><key>frame</key><string>{{0,0},{)" +
-               std::to_string(width) + R"(,20}}</string></dict></dict></dict></plist>)";
+               std::to_string(width) +
+               R"(,20}}</string><key>words</key><string>{{2,4},{10,6}}</string></dict></dict></dict></plist>)";
     };
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     const std::string path = writeFile("sheet.plist", sheetOf(30));
@@ -111,6 +112,9 @@ TEST_F(Drawing, ASheetAddedAgainIsNotParsedAgainUnlessItsFileChanged) {
         ASSERT_TRUE(cache.addSheet(path));
         ASSERT_TRUE(cache.find("part.png"));
         EXPECT_EQ(cache.find("part.png")->getRect(), Rect(0, 0, width, 20));
+        // What a frame knows besides its place comes back with it: its name, and its words (from its foot).
+        EXPECT_EQ(cache.find("part.png")->getName(), "part.png");
+        EXPECT_EQ(cache.find("part.png")->getWords(), Rect(2, 10, 10, 6));
         EXPECT_EQ(SpriteFrameCache::pagesRead() - before, parsed);
         cache.removeSheet(path);
         EXPECT_FALSE(cache.find("part.png"));

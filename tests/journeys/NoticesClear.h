@@ -18,6 +18,7 @@
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/NewbieForm.h"
+#include "Classes/gui/scene/Home/FriendChatItem.h"
 #include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
@@ -104,8 +105,8 @@ inline const engine::Node* holderOfText(const engine::Node& text) {
 }
 
 /// A panel's or a card's lines: texts that stand three or more in one holder, as a card's name, occupations
-/// and attributes do, or the chat line's names with their words, and unlike a building's or a button's
-/// caption.
+/// and attributes do, or the chat line's names with their words, even one of them, and unlike a building's
+/// or a button's caption.
 inline std::set<const engine::Node*> linesOfPanels(const std::vector<drive::Sight>& sights, int form) {
     std::map<const engine::Node*, std::vector<const engine::Node*>> byHolder;
     for (const drive::Sight& sight : sights) {
@@ -116,7 +117,9 @@ inline std::set<const engine::Node*> linesOfPanels(const std::vector<drive::Sigh
     constexpr std::size_t kLinesOfAPanel = 3;
     std::set<const engine::Node*> lines;
     for (const auto& [holder, held] : byHolder) {
-        if (held.size() >= kLinesOfAPanel) lines.insert(held.begin(), held.end());
+        // The harbour's chat line is read as one, however few of its lines show yet.
+        if (held.size() >= kLinesOfAPanel || dynamic_cast<const FriendChatItem*>(holder))
+            lines.insert(held.begin(), held.end());
     }
     return lines;
 }

@@ -470,8 +470,10 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
     const Rect window{{}, winSize()};
     Obstacles obstacles;
     collectObstacles(*form, window, obstacles, target);
-    // The target's own words are read as the other texts are, its caption too: the arrow touches its rim.
-    collectOwnWords(target, obstacles.texts);
+    // The target's own words, its caption too, which the arrow touches at its rim: read as the other texts
+    // are where a place leaves them clear, and else left to the arrow before any other text is.
+    std::vector<Rect> ownWords;
+    collectOwnWords(target, ownWords);
     // Where along the side the arrow touches it, from its middle outwards.
     constexpr float kAlong[] = {0.5f, 0.6f, 0.4f, 0.7f, 0.3f, 0.8f, 0.2f, 0.9f, 0.1f};
     // A control beside the target, whose middle is in its row, as the tabs and counters beside a board's
@@ -489,11 +491,15 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
     // that hides what it stands on. Where none is clear, it stands clear of the controls as it can, at its
     // size.
     enum Clear { kOfAll, kOfWhatShows, kOfWhatIsSeen, kOfControls, kOfThoseBeside, kOfNothing };
+    bool ofOwnWords = true;
+    const auto ofTexts = [&](const Rect& sweep) {
+        return isClearOf(sweep, obstacles.texts) && (!ofOwnWords || isClearOf(sweep, ownWords));
+    };
     const auto isClear = [&](const Rect& sweep, Clear clear) {
         switch (clear) {
-            case kOfAll: return isClearOf(sweep, obstacles.controls) && isClearOf(sweep, obstacles.texts);
-            case kOfWhatShows: return isClearOf(sweep, obstacles.filled) && isClearOf(sweep, obstacles.texts);
-            case kOfWhatIsSeen: return isClearOf(sweep, beside) && isClearOf(sweep, obstacles.texts);
+            case kOfAll: return isClearOf(sweep, obstacles.controls) && ofTexts(sweep);
+            case kOfWhatShows: return isClearOf(sweep, obstacles.filled) && ofTexts(sweep);
+            case kOfWhatIsSeen: return isClearOf(sweep, beside) && ofTexts(sweep);
             case kOfControls: return isClearOf(sweep, obstacles.controls);
             case kOfThoseBeside: return isClearOf(sweep, beside);
             case kOfNothing: return true;
@@ -519,9 +525,12 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
         }
         return std::nullopt;
     };
-    for (const Clear clear : {kOfAll, kOfWhatShows, kOfWhatIsSeen}) {
-        for (const float size : kBubbleSizes) {
-            if (const std::optional<Approach> way = find(clear, size)) return *way;
+    for (const bool own : {true, false}) {
+        ofOwnWords = own;
+        for (const Clear clear : {kOfAll, kOfWhatShows, kOfWhatIsSeen}) {
+            for (const float size : kBubbleSizes) {
+                if (const std::optional<Approach> way = find(clear, size)) return *way;
+            }
         }
     }
     for (const Clear clear : {kOfControls, kOfThoseBeside, kOfNothing}) {

@@ -191,10 +191,13 @@ TEST_F(FriendsJourney, ALineReachesTheHighlightedFriendAndEchoesOnceDelivered) {
 // cut after its first line and ending in dots.
 TEST_F(FriendsJourney, TheHarboursChatLinesAreEachLaidOutOnce) {
     auto& chat = dynamic_cast<FriendChatItem&>(*expect(ofClass<FriendChatItem>()).node);
+    int round = 0;
     for (const std::string& sentence : {std::string("Fair winds"), std::string(80, 'w')}) {
         SCOPED_TRACE(sentence);
-        thePlayer().addWorldMsg({"Mara", "A line before"});
-        thePlayer().addWorldMsg({"Ines", sentence});
+        // Other speakers each time, so that both lines change.
+        const std::string mark = std::to_string(++round);
+        thePlayer().addWorldMsg({"Mara" + mark, "A line before " + mark});
+        thePlayer().addWorldMsg({"Ines" + mark, sentence});
         const int before = gui::MagicText::rendersSoFar();
         chat.setItem();
         EXPECT_LE(gui::MagicText::rendersSoFar() - before, 4);  // two names and two sentences at most

@@ -34,7 +34,8 @@ public:
     /// Brings the whole screen up to date, whatever has been closed above it.
     void onActive(void* data) override;
     void editBoxReturn(engine::EditBox* box) override;
-    engine::Rect tipsStandAbove() const override { return {}; }
+    /// Above the world chat line, where tips that find no room beside it stand.
+    engine::Rect tipsStandAbove() const override { return shownChatLine(); }
     /// Beside the world chat line, whose latest words a tip across the window would hide in either harbour.
     engine::Rect tipsStandIn() const override;
 
@@ -60,6 +61,8 @@ public:
     void actionParticle();
 
 private:
+    /// The world chat line where it shows on the harbour uncovered, in the window; empty where it does not.
+    engine::Rect shownChatLine() const;
     using Widgets = std::vector<gui::Widget*>;
     using Handler = void (HomeForm::*)();
 

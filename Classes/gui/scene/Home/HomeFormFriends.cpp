@@ -119,11 +119,16 @@ void HomeForm::onChatMsg() {
     if (!std::exchange(m_worldChatShown, true)) ui().showWorldChatFrom();
 }
 
-engine::Rect HomeForm::tipsStandIn() const {
+engine::Rect HomeForm::shownChatLine() const {
     // A form opened over the harbour hides the line, and its tips keep to that form's own rules.
     if (!m_friendChatItem || !m_friendChatItem->isVisible() || !tutorial::isUncovered(*this)) return {};
+    return m_friendChatItem->boundingBoxToScene();
+}
+
+engine::Rect HomeForm::tipsStandIn() const {
     // The line lies at the window's right edge, on the water: the tips stand at their height to its left.
-    const engine::Rect chat = m_friendChatItem->boundingBoxToScene();
+    const engine::Rect chat = shownChatLine();
+    if (chat.size.width <= 0) return {};
     return {0, chat.minY(), chat.minX(), engine::winSize().height - chat.minY()};
 }
 
