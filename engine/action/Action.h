@@ -21,6 +21,9 @@ public:
     // A new, autoreleased action that undoes this one. Those that cannot log an error and give a copy.
     virtual Action* reverse() const;
 
+    // Asks the processor early for the parts that the next step reads besides the action itself.
+    virtual void fetchAhead() const {}
+
     // Null before the start and after the stop, which may come in the middle of a step: a call made by the
     // action can stop it or remove its node. The node stays alive until the step returns.
     Node* getTarget() const { return m_target; }

@@ -11,7 +11,7 @@ namespace engine {
 void ActionRunner::tick(float seconds) {
     ++m_tick;
     // Thousands of nodes do not fit the cache, so ask early for what later steps will need: a node, then its
-    // list, then its first action.
+    // list, then its first action, then what that action steps in turn.
     const auto prefetchAhead = [this](std::size_t slot) {
         constexpr std::size_t kStride = 4;
         if (slot + 3 * kStride >= m_nodes.size()) return;
@@ -19,6 +19,8 @@ void ActionRunner::tick(float seconds) {
         if (const Node* middle = m_nodes[slot + 2 * kStride]) __builtin_prefetch(middle->m_actions.data());
         const Node* near = m_nodes[slot + kStride];
         if (near && !near->m_actions.empty()) prefetch(near->m_actions.front().get());
+        const Node* nearest = m_nodes[slot + kStride / 2];
+        if (nearest && !nearest->m_actions.empty()) nearest->m_actions.front()->fetchAhead();
     };
 
     // Closes up the list on the way. Actions may append to it, and null entries on either side of `next`.

@@ -5,6 +5,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/action/CopyableAction.h"
+#include "engine/base/Prefetch.h"
 
 namespace engine::act {
 
@@ -133,6 +134,8 @@ public:
         return create<Paced>(m_inner->reverse(), getDuration(), mirrored);
     }
 
+    void fetchAhead() const override { prefetch(m_inner.get()); }
+
 private:
     Ptr<IntervalAction> m_inner;
     Curve m_curve;
@@ -164,6 +167,8 @@ public:
     }
 
     bool isDone() const override { return false; }
+
+    void fetchAhead() const override { prefetch(m_inner.get()); }
 
     Action* copy() const override {
         Action* twin = repeatForever(m_inner->copy());

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/SmallBlocks.h"
 #include "engine/base/Trackable.h"
 
 namespace engine {
@@ -25,6 +26,11 @@ public:
     int referenceCount() const { return m_references; }
 
     Object* asObject() final { return this; }
+
+    static void* operator new(std::size_t size) { return blocks::takeForObject(size); }
+    static void operator delete(void* object, std::size_t size) noexcept {
+        blocks::giveForObject(object, size);
+    }
 
 private:
     friend class AutoreleasePool;

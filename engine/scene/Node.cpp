@@ -26,16 +26,16 @@ void forEachChild(Node& parent, void (Node::*operation)()) {
     }
 }
 
-template <class T>
-T* findByTag(const std::vector<Ptr<T>>& items, int tag) {
+template <class T, class Allocator>
+T* findByTag(const std::vector<Ptr<T>, Allocator>& items, int tag) {
     const auto found =
         std::ranges::find_if(items, [tag](const Ptr<T>& item) { return item->getTag() == tag; });
     return found == items.end() ? nullptr : found->get();
 }
 
 // Takes an item out of a list and passes its reference to the caller; null when it is not there.
-template <class T>
-Ptr<T> takeOut(std::vector<Ptr<T>>& items, const T* item) {
+template <class T, class Allocator>
+Ptr<T> takeOut(std::vector<Ptr<T>, Allocator>& items, const T* item) {
     const auto found = std::ranges::find(items, item, &Ptr<T>::get);
     if (found == items.end()) return nullptr;
     Ptr<T> taken = std::move(*found);

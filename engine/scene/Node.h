@@ -211,7 +211,7 @@ private:
     Node* m_parent = nullptr;
     void* m_userData = nullptr;
     std::vector<Ptr<Node>> m_children;
-    std::vector<Ptr<Action>> m_actions;
+    std::vector<Ptr<Action>, blocks::Allocator<Ptr<Action>>> m_actions;
     Ptr<Grid> m_grid;
 };
 
