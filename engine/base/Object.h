@@ -31,6 +31,8 @@ public:
     static void operator delete(void* object, std::size_t size) noexcept {
         blocks::giveForObject(object, size);
     }
+    // The pool's blocks are aligned for ordinary types only.
+    static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
 
 private:
     friend class AutoreleasePool;

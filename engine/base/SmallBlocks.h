@@ -16,6 +16,13 @@
 #endif
 #endif
 
+#if defined(KELTRA_ADDRESS_SANITIZER)
+#include <sanitizer/allocator_interface.h>
+
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 namespace engine::blocks {
 
 // Blocks up to this size come from the pool; larger ones from the heap.
@@ -25,25 +32,31 @@ void* take(std::size_t size);
 // `size` is what was asked of take().
 void give(void* block, std::size_t size) noexcept;
 
-// Whether objects and lists live in the pool. Under the address sanitizer they live in the heap, where it
-// sees every use after the end and every leak.
+// Objects and lists live in the pool. Under the address sanitizer they live in the heap, where it sees every
+// use after the end and every leak; there each block given back is checked against the size that was taken,
+// since the pool files a block under the size that it is given back with.
 #if defined(KELTRA_ADDRESS_SANITIZER)
-inline constexpr bool kObjectsPooled = false;
-#else
-inline constexpr bool kObjectsPooled = true;
-#endif
-
 inline void* takeForObject(std::size_t size) {
-    return kObjectsPooled ? take(size) : ::operator new(size);
+    return ::operator new(size);
 }
 
 inline void giveForObject(void* block, std::size_t size) noexcept {
-    if constexpr (kObjectsPooled) {
-        give(block, size);
-    } else {
-        ::operator delete(block);
+    if (block && __sanitizer_get_allocated_size(block) != size) {
+        std::fprintf(stderr, "A block of %zu bytes was given back as one of %zu.\n",
+                     __sanitizer_get_allocated_size(block), size);
+        std::abort();
     }
+    ::operator delete(block);
 }
+#else
+inline void* takeForObject(std::size_t size) {
+    return take(size);
+}
+
+inline void giveForObject(void* block, std::size_t size) noexcept {
+    give(block, size);
+}
+#endif
 
 // For a list that a frame reads along with the objects that hold it.
 template <class T>
