@@ -197,12 +197,11 @@ std::size_t TextureCache::uploadedBytes() const {
     return bytes;
 }
 
-void TextureCache::releaseIdle() {
+void TextureCache::releaseIdle(std::uint64_t drawsBeforeFrame) {
     std::vector<Texture*> idle;
     for (const auto& [key, texture] : m_textures) {
-        if (texture->isUploaded() && texture->lastDrawn() <= m_drawsAtLastRelease) idle.push_back(texture);
+        if (texture->isUploaded() && texture->lastDrawn() <= drawsBeforeFrame) idle.push_back(texture);
     }
-    m_drawsAtLastRelease = Texture::drawsSoFar();
     std::ranges::sort(idle, std::ranges::greater(), &Texture::lastDrawn);
     std::size_t kept = 0;
     bool released = false;

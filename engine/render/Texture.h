@@ -93,11 +93,13 @@ public:
     // Drops the textures that nobody else holds, but keeps the most recently drawn of them while they take no
     // more than the spare bytes in all, so that a screen opened again soon need not decode its pictures anew.
     void removeUnused();
-    // Takes off the card the pixels of the textures that have not been drawn since the last call, but for the
-    // most recently drawn of them while they take no more than the spare bytes in all. Sheets stay held by
-    // their frames whether anything shows them or not, so without this every picture that was ever drawn
-    // would stay on the card. The director calls it every few seconds.
-    void releaseIdle();
+    // Takes off the card the pixels of the textures that the latest frame did not draw, those last drawn at
+    // `drawsBeforeFrame` (what drawsSoFar() was as it began) or before, but for the most recently drawn of
+    // them while they take no more than the spare bytes in all. Sheets stay held by their frames whether
+    // anything shows them or not, so without this every picture that was ever drawn would stay on the card;
+    // and what a form showed that has closed since counts against the spare bytes however lately it was
+    // drawn. The director calls it every few seconds.
+    void releaseIdle(std::uint64_t drawsBeforeFrame);
     void setSpareBytes(std::size_t bytes) { m_spareBytes = bytes; }
     // What the pixels of the cached textures take on the card.
     std::size_t uploadedBytes() const;
@@ -106,7 +108,6 @@ public:
 private:
     std::unordered_map<std::string, Ptr<Texture>> m_textures;
     std::size_t m_spareBytes = kDefaultSpareBytes;
-    std::uint64_t m_drawsAtLastRelease = 0;
     bool m_freedSinceGivingBack = false;  // by removeUnused()
 };
 

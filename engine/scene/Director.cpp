@@ -17,7 +17,7 @@ constexpr Color4 kBackground{0, 0, 0, 255};
 // skipping ahead. Timers get the true time.
 constexpr float kLongestAnimationStep = 0.1f;
 
-// Every two seconds of frames, the pictures that no frame drew meanwhile may leave the card.
+// Every two seconds of frames, the pictures that the frame did not draw may leave the card.
 constexpr std::uint64_t kFramesBetweenTextureReleases = 120;
 
 std::uint8_t alphaOf(float fraction) {
@@ -140,8 +140,10 @@ void Director::advance(float seconds, float animationSeconds) {
 }
 
 void Director::draw() {
+    const std::uint64_t drawsBefore = Texture::drawsSoFar();
     Renderer::instance().drawPass(0, m_winSize, kBackground, [this] { drawScenes(); });
-    if (++m_framesDrawn % kFramesBetweenTextureReleases == 0) TextureCache::instance().releaseIdle();
+    if (++m_framesDrawn % kFramesBetweenTextureReleases == 0)
+        TextureCache::instance().releaseIdle(drawsBefore);
 }
 
 Bitmap Director::screenshot() {

@@ -200,7 +200,8 @@ TEST_F(Drawing, PicturesLetGoAreKeptMostRecentlyDrawnFirstWithinTheSpareBytes) {
     EXPECT_GT(cache.addImage(paths[2])->lastDrawn(), cache.addImage(paths[1])->lastDrawn());
 }
 
-TEST_F(Drawing, HeldPicturesNotDrawnLatelyLeaveTheCardBeyondTheSpareBytesAndComeBackWhenDrawn) {
+// What a closed form showed a moment ago counts against the spare bytes as much as what it showed long ago.
+TEST_F(Drawing, HeldPicturesThatTheLatestFrameDidNotDrawLeaveTheCardBeyondTheSpareBytesAndComeBackWhenDrawn) {
     TextureCache& cache = TextureCache::instance();
     std::vector<Ptr<Texture>> held;  // as the frames of their sheets hold them
     for (const char* name : {"old.png", "recent.png", "shown.png"}) {
@@ -213,12 +214,11 @@ TEST_F(Drawing, HeldPicturesNotDrawnLatelyLeaveTheCardBeyondTheSpareBytesAndCome
     place(create<Sprite>(create<SpriteFrame>(shown.get())));
     old->glName();
     recent->glName();
-    screenshot();
-    cache.releaseIdle();  // what has been drawn so far may go at the next call, unless it is drawn again
+    const std::uint64_t drawsBeforeFrame = Texture::drawsSoFar();
     screenshot();
 
     cache.setSpareBytes(recent->byteSize());
-    cache.releaseIdle();
+    cache.releaseIdle(drawsBeforeFrame);
     cache.setSpareBytes(TextureCache::kDefaultSpareBytes);
     EXPECT_FALSE(old->isUploaded());
     EXPECT_TRUE(recent->isUploaded());
