@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -20,31 +22,68 @@ namespace {
 int g_liveTextures = 0;
 std::uint64_t g_draws = 0;
 
-// The size of a PNG file that begins and ends as one should. It lets decoding wait for the first draw, which
-// most sheets never see in one sitting.
-std::optional<std::pair<int, int>> sizeOfWholePng(const std::string& path) {
+using PictureSize = std::optional<std::pair<int, int>>;
+constexpr unsigned kLongestSide = 16384;
+
+PictureSize sizeWithin(unsigned width, unsigned height) {
+    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return {};
+    return std::pair<int, int>(width, height);
+}
+
+unsigned bigEndian(std::span<const char> bytes) {
+    unsigned number = 0;
+    for (char byte : bytes) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+PictureSize sizeOfPng(std::ifstream& file) {
     using namespace std::string_view_literals;
     constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
-    constexpr auto kEnd = "IEND\xae\x42\x60\x82"sv;
-    constexpr unsigned kLongestSide = 16384;
-
     std::array<char, kStart.size() + 8> head{};
-    std::array<char, kEnd.size()> tail{};
-    std::ifstream file(files::fullPath(path), std::ios::binary);
     file.read(head.data(), head.size());
-    file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), tail.size());
-    if (!file || !std::ranges::equal(tail, kEnd) || !std::equal(kStart.begin(), kStart.end(), head.begin()))
-        return {};
+    if (!file || !std::equal(kStart.begin(), kStart.end(), head.begin())) return {};
+    const std::span size = std::span<const char>(head).subspan(kStart.size());
+    return sizeWithin(bigEndian(size.first(4)), bigEndian(size.subspan(4)));
+}
 
-    const auto bigEndianAt = [&](std::size_t offset) {
-        unsigned number = 0;
-        for (char byte : std::span(head).subspan(offset, 4))
-            number = number << 8 | static_cast<unsigned char>(byte);
-        return number;
-    };
-    const unsigned width = bigEndianAt(kStart.size()), height = bigEndianAt(kStart.size() + 4);
-    if (width > kLongestSide || height > kLongestSide) return {};
-    return std::pair<int, int>(width, height);
+// From the header of the frame, which follows the segments of tables and notes.
+PictureSize sizeOfJpeg(std::ifstream& file) {
+    std::array<char, 4> segment{};
+    file.read(segment.data(), 2);
+    if (!file || bigEndian(std::span(segment).first(2)) != 0xffd8) return {};
+    while (file.read(segment.data(), segment.size())) {
+        const auto marker = static_cast<unsigned char>(segment[1]);
+        const unsigned length = bigEndian(std::span(segment).subspan(2));
+        if (static_cast<unsigned char>(segment[0]) != 0xff || length < 2) return {};
+        // Of the markers C0 to CF, C4 (tables), C8 (reserved) and CC (arithmetic coding) start no frame.
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+            std::array<char, 5> frame{};  // the precision, the height and the width
+            if (!file.read(frame.data(), frame.size())) return {};
+            return sizeWithin(bigEndian(std::span(frame).subspan(3)),
+                              bigEndian(std::span(frame).subspan(1, 2)));
+        }
+        file.seekg(length - 2, std::ios::cur);
+    }
+    return {};
+}
+
+// The size of a PNG or JPEG file that begins and ends as one should. It lets decoding wait for the first
+// draw, which most sheets never see in one sitting, and a screen's background for the other mode of the
+// harbour never.
+PictureSize sizeOfWholePicture(const std::string& path) {
+    using namespace std::string_view_literals;
+    constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
+    constexpr auto kJpegEnd = "\xff\xd9"sv;
+
+    std::ifstream file(files::fullPath(path), std::ios::binary);
+    std::array<char, kPngEnd.size()> tail{};
+    file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), tail.size());
+    if (!file) return {};
+    const std::string_view end(tail.data(), tail.size());
+    file.seekg(0);
+    if (end == kPngEnd) return sizeOfPng(file);
+    if (end.ends_with(kJpegEnd)) return sizeOfJpeg(file);
+    return {};
 }
 
 // The pixels of a picture come and go in pieces of megabytes, which the allocator would keep from the system
@@ -90,7 +129,7 @@ int Texture::liveCount() {
 
 Ptr<Texture> Texture::load(const std::string& path) {
     Ptr<Texture> texture;
-    if (const auto size = sizeOfWholePng(path)) {
+    if (const auto size = sizeOfWholePicture(path)) {
         texture = Ptr<Texture>::adopt(new Texture(size->first, size->second));
     } else if (auto bitmap = Bitmap::load(path)) {
         texture = make<Texture>(std::move(*bitmap));
