@@ -36,6 +36,10 @@ public:
     // slides into its place.
     void keepBeside(gui::Widget* pointer, const gui::Widget* target);
 
+    // What the hands and bubbles that show cover all along their swing, in the window: the tips keep clear
+    // of them.
+    std::vector<engine::Rect> pointersSwept() const;
+
     // How a hand comes to `target` so as to stand in the window and on no other control of the form that
     // holds it: from `preferred` where that side is clear, else from the side that is clear with the least
     // of the fingertip inside the target. `edge` is the rectangle to hand to addFinger(). Asked while the
@@ -66,6 +70,10 @@ public:
     static engine::Vec2 poseBubble(gui::Widget& bubble, const gui::Widget& target, POINT_DIRECTION side);
 
 private:
+    struct Pointer {
+        engine::Watch<gui::Widget> widget;
+        engine::Vec2 swing;  // in its parent's coordinates
+    };
     struct Follower {
         engine::Watch<gui::Widget> pointer;
         engine::Watch<const gui::Widget> target;
@@ -73,6 +81,7 @@ private:
     };
 
     gui::Widget* addPointer(const char* picture, engine::Vec2 swing, int tag);
+    void swingPointer(gui::Widget& pointer, engine::Vec2 swing);
     void followTargets(float seconds);
     void waitWhileCovered(float seconds);
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
@@ -80,7 +89,7 @@ private:
     float m_fingerScale;
     std::vector<DragNode> m_dragNodes;
     std::vector<Follower> m_followers;
-    std::vector<engine::Watch<gui::Widget>> m_pointers;
+    std::vector<Pointer> m_pointers;
     // Those that waitWhileCovered() has hidden, to show again.
     std::vector<engine::Watch<gui::Widget>> m_waiting;
 };
