@@ -203,7 +203,7 @@ const AllDoneLesson kAllDoneLessons[] = {
     {{.savedStep = 0, .held = {"quest_yd_02"}}, nullptr, {"PubForm", "TaskListForm"}},
     {{.savedStep = 0, .held = {"quest_yd_10"}}, nullptr, {"ShipdeployForm", "ShipEquipShopForm"}},
     {{.savedStep = 182, .held = {"quest_yd_10"}}, nullptr, {"ShipBagForm"}},
-    {{.savedStep = 0, .held = {"quest_yd_12"}}, nullptr, {"EquipUpgradeForm"}},
+    {{.savedStep = 0, .held = {"quest_yd_12"}}, nullptr, {"EquipUpgradeForm", "ShipBagForm"}},
     {{.savedStep = 0, .held = {"quest_yd_08"}}, nullptr, {"AdvancedSkillsForm"}},
     {{.savedStep = 0, .held = {"quest_lv_16"}}, nullptr, {"FriendForm"}},
 };
@@ -304,7 +304,7 @@ TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
             SCOPED_TRACE(form);
             followUntil([form] { return sees(allDoneBubble()) && sees(ofClass(form)); },
                         std::string("the way out of ") + form);
-            shot(std::string("all-done-tips-") + form);
+            shot("all-done-tips-" + std::to_string(tutorial::step()) + "-" + form);
             wait(kTipSeconds);
         }
         quit();
