@@ -192,12 +192,7 @@ TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
 }
 
 // The lessons that end with "All done!" beside the exit, and the screens on which the bubble shows.
-struct AllDoneLesson {
-    server::StoryPoint point;
-    const char* opener;  ///< tapped first in the harbour, if any
-    std::initializer_list<const char*> forms;
-};
-const AllDoneLesson kAllDoneLessons[] = {
+const FirstStepsJourney::LessonWay kAllDoneLessons[] = {
     {{.savedStep = 77, .held = {"quest_yd_05"}}, nullptr, {"StrengthForm"}},
     {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png", {"FormationForm"}},
     {{.savedStep = 0, .held = {"quest_yd_02"}}, nullptr, {"PubForm", "TaskListForm"}},
@@ -217,17 +212,11 @@ drive::Target allDoneBubble() {
 // the formation with its new mate, on the ship's hold.
 TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
     constexpr float kOverlap = 2;
-    for (const AllDoneLesson& lesson : kAllDoneLessons) {
-        takeUpAt(lesson.point);
-        if (lesson.opener) tap(picture(lesson.opener));
-        for (const char* form : lesson.forms) {
-            SCOPED_TRACE(form);
-            const drive::Target bubble = allDoneBubble();
-            followUntil([form, &bubble] { return sees(bubble) && sees(ofClass(form)); },
-                        std::string("the way out of ") + form);
+    for (const LessonWay& lesson : kAllDoneLessons) {
+        followToEach(lesson, allDoneBubble(), [this](const char* form) {
             settle();
             shot(std::string("all-done-") + form);
-            const auto& text = dynamic_cast<gui::Widget&>(*expect(bubble).node);
+            const auto& text = dynamic_cast<gui::Widget&>(*expect(allDoneBubble()).node);
             const auto* pointer = dynamic_cast<const gui::Widget*>(text.getParent());
             ASSERT_NE(pointer, nullptr);
             // A button, grey or not, and whatever else takes a tap and shows something, as a bag's cell
@@ -252,8 +241,7 @@ TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
                 EXPECT_FALSE(drawsWithin(*pointer, drawnPartOf(other), kOverlap))
                     << "the bubble lies on " << other.picture << " \"" << other.text << "\"";
             }
-        }
-        quit();
+        });
     }
 }
 
@@ -297,17 +285,11 @@ using AllDoneTipsJourney = FirstStepsInWindowJourney;
 
 TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
     constexpr float kTipSeconds = 3;
-    for (const AllDoneLesson& lesson : kAllDoneLessons) {
-        takeUpAt(lesson.point);
-        if (lesson.opener) tap(picture(lesson.opener));
-        for (const char* form : lesson.forms) {
-            SCOPED_TRACE(form);
-            followUntil([form] { return sees(allDoneBubble()) && sees(ofClass(form)); },
-                        std::string("the way out of ") + form);
+    for (const LessonWay& lesson : kAllDoneLessons) {
+        followToEach(lesson, allDoneBubble(), [this](const char* form) {
             shot("all-done-tips-" + std::to_string(tutorial::step()) + "-" + form);
             wait(kTipSeconds);
-        }
-        quit();
+        });
     }
 }
 
