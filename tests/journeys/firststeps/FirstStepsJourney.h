@@ -161,6 +161,16 @@ protected:
         quit();
     }
 
+    /// Opens the formation from the harbour at its lesson and gives back the hand that sweeps there, kept
+    /// alive by `keep`.
+    gui::Widget& sweepingHandOfTheFormation(engine::Ptr<engine::Node>& keep) {
+        tap(picture("main_zhenxing.png"));
+        expect(ofClass("FormationForm"));
+        settle();
+        keep = expect(picture("quest_hand.png").within(ofClass("FormationForm"))).node;
+        return dynamic_cast<gui::Widget&>(*keep);
+    }
+
     /// In the harbour, whatever the overlay points at there.
     static bool isHomeOnTop() {
         if (desktop().roots().size() != 1) return false;

@@ -99,12 +99,8 @@ TEST_F(FirstStepsJourney, TheFormationSweepStartsOnTheMateOffTheBenchsWords) {
     constexpr float kJump = 40;  // the hand put back on the bench moves this far in one frame
     constexpr float kOverlap = 4;
     takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
-    tap(picture("main_zhenxing.png"));
-    form<FormationForm>();
-    settle();
-    const auto& hand =
-        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<FormationForm>())).node);
-    const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+    engine::Ptr<engine::Node> keep;
+    const gui::Widget& hand = sweepingHandOfTheFormation(keep);
     // From one return to the bench to the next: the whole sweep.
     std::vector<Aim> sweep;
     Rect startBox;
@@ -309,12 +305,8 @@ TEST_P(FormationSweepJourney, TheSweepAndItsArrowRunOverNoOtherMateOnTheBench) {
     takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}}, [](server::Command& command) {
         server::Crew(command).recruit(server::Teammate::roll(command, "adv_gun_1"));
     });
-    tap(picture("main_zhenxing.png"));
-    form<FormationForm>();
-    settle();
-    const auto& hand =
-        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<FormationForm>())).node);
-    const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+    engine::Ptr<engine::Node> keep;
+    const gui::Widget& hand = sweepingHandOfTheFormation(keep);
     const engine::Node* arrow = expect(picture("quest_jiantou.png").within(ofClass<FormationForm>())).node;
     const std::vector<drive::Sight> cards = ofClass<FormationItem>().find();
     const auto cardAt = [&cards](Vec2 point) -> const engine::Node* {
