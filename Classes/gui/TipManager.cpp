@@ -91,6 +91,22 @@ void keepListRows(const engine::Node& node, std::vector<Kept>& kept) {
     }
 }
 
+/// Across the window, what the lesson's pointers span.
+using Span = std::optional<std::pair<float, float>>;
+
+/// The hands and bubbles of a lesson's overlay, be it a form of its own or one inside a form, as at sea.
+void keepPointers(const engine::Node& node, std::vector<Kept>& kept, Span& span) {
+    if (!node.isVisible()) return;
+    if (const auto* lesson = dynamic_cast<const NewbieForm*>(&node)) {
+        for (const engine::Rect& pointer : lesson->pointersSwept()) {
+            kept.push_back({pointer, false, true});
+            span = {std::min(span ? span->first : pointer.minX(), pointer.minX()),
+                    std::max(span ? span->second : pointer.maxX(), pointer.maxX())};
+        }
+    }
+    for (const engine::Node* child : node.getChildren()) keepPointers(*child, kept, span);
+}
+
 /// What a queued box draws, but a layer that dims the whole window.
 void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
     const engine::Rect window{{}, engine::winSize()};
@@ -119,8 +135,7 @@ Rooms roomsOnScreen() {
     Rooms rooms{{across}, {}};
     const gui::Root* root = gui::Desktop::currentRoot();
     if (!root) return rooms;
-    // Across the window, what the lesson's pointers span.
-    std::optional<std::pair<float, float>> pointers;
+    Span pointers;
     for (const gui::Form* form : root->forms()) {
         if (!form->isVisible()) continue;
         if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
@@ -128,13 +143,8 @@ Rooms roomsOnScreen() {
                 rooms.kept.push_back({box, true});
         } else if (dynamic_cast<const DialogBase*>(form)) {
             keepBoard(*form, rooms.kept);
-        } else if (const auto* lesson = dynamic_cast<const NewbieForm*>(form)) {
-            for (const engine::Rect& pointer : lesson->pointersSwept()) {
-                rooms.kept.push_back({pointer, false, true});
-                pointers = {std::min(pointers ? pointers->first : pointer.minX(), pointer.minX()),
-                            std::max(pointers ? pointers->second : pointer.maxX(), pointer.maxX())};
-            }
         }
+        keepPointers(*form, rooms.kept, pointers);
         if (const auto* keeper = dynamic_cast<const KeepsTipsClear*>(form)) {
             if (const engine::Rect column = keeper->tipsStandIn(); hasArea(column)) {
                 rooms.choices = {

@@ -614,17 +614,30 @@ void NewbieForm::swingPointer(gui::Widget& pointer, Vec2 swing) {
     }
 }
 
-// From wherever along its swing the pointer stands now, as far as the whole swing either way.
+void NewbieForm::sweepsThrough(const gui::Widget* hand, std::vector<Vec2> stops) {
+    for (Pointer& each : m_pointers) {
+        if (each.widget.get() == hand) each.stops = stops;
+    }
+}
+
+// From wherever along its swing the pointer stands now, as far as the whole swing either way; a hand that
+// sweeps, as it stands at each place of its way.
 std::vector<Rect> NewbieForm::pointersSwept() const {
     std::vector<Rect> swept;
     for (const Pointer& pointer : m_pointers) {
         if (!pointer.widget || !pointer.widget->isVisible() || !isVisible()) continue;
         const Rect box = pointer.widget->worldBox();
         const engine::Node* parent = pointer.widget->getParent();
-        const Vec2 base = parent ? parent->convertToWorldSpace({}) : Vec2{};
-        const Vec2 swing = (parent ? parent->convertToWorldSpace(pointer.swing) : pointer.swing) - base;
+        const auto inWorld = [parent](Vec2 point) {
+            return parent ? parent->convertToWorldSpace(point) : point;
+        };
+        const Vec2 swing = inWorld(pointer.swing) - inWorld({});
         const Vec2 reach{std::abs(swing.x), std::abs(swing.y)};
-        swept.push_back({box.origin - reach, {box.size.width + 2 * reach.x, box.size.height + 2 * reach.y}});
+        Rect all{box.origin - reach, {box.size.width + 2 * reach.x, box.size.height + 2 * reach.y}};
+        const Vec2 now = inWorld(pointer.widget->getPosition());
+        for (const Vec2 stop : pointer.stops)
+            all = hullOf(all, {box.origin + (inWorld(stop) - now), box.size});
+        swept.push_back(all);
     }
     return swept;
 }

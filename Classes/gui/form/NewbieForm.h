@@ -36,8 +36,11 @@ public:
     // slides into its place.
     void keepBeside(gui::Widget* pointer, const gui::Widget* target);
 
-    // What the hands and bubbles that show cover all along their swing, in the window: the tips keep clear
-    // of them.
+    // A hand that a screen moves along a way of its own, as the course at sea, through these places of its
+    // fingertip, in its parent's coordinates.
+    void sweepsThrough(const gui::Widget* hand, std::vector<engine::Vec2> stops);
+    // What the hands and bubbles that show cover all along their swing or their sweep, in the window: the
+    // tips keep clear of them.
     std::vector<engine::Rect> pointersSwept() const;
 
     // How a hand comes to `target` so as to stand in the window and on no other control of the form that
@@ -72,7 +75,8 @@ public:
 private:
     struct Pointer {
         engine::Watch<gui::Widget> widget;
-        engine::Vec2 swing;  // in its parent's coordinates
+        engine::Vec2 swing;               // in its parent's coordinates
+        std::vector<engine::Vec2> stops;  // of a sweep, in its parent's coordinates
     };
     struct Follower {
         engine::Watch<gui::Widget> pointer;
