@@ -9,6 +9,7 @@
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/NewbieForm.h"
 #include "engine/base/Clock.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
@@ -37,6 +38,8 @@ struct Kept {
     /// A dialogue's box or what a form names: the tips stand above it, never below, where the player reads
     /// on or taps. The tips may stand below a list's rows or a box's board.
     bool onlyAbove;
+    /// A lesson's hand or bubble, which says what to do: kept clear also where nothing else can be.
+    bool always = false;
 };
 
 /// Where the tips may stand: across the window, in a form's column or beside it.
@@ -88,6 +91,22 @@ void keepListRows(const engine::Node& node, std::vector<Kept>& kept) {
     }
 }
 
+/// Across the window, what the lesson's pointers span.
+using Span = std::optional<std::pair<float, float>>;
+
+/// The hands and bubbles of a lesson's overlay, be it a form of its own or one inside a form, as at sea.
+void keepPointers(const engine::Node& node, std::vector<Kept>& kept, Span& span) {
+    if (!node.isVisible()) return;
+    if (const auto* lesson = dynamic_cast<const NewbieForm*>(&node)) {
+        for (const engine::Rect& pointer : lesson->pointersSwept()) {
+            kept.push_back({pointer, false, true});
+            span = {std::min(span ? span->first : pointer.minX(), pointer.minX()),
+                    std::max(span ? span->second : pointer.maxX(), pointer.maxX())};
+        }
+    }
+    for (const engine::Node* child : node.getChildren()) keepPointers(*child, kept, span);
+}
+
 /// What a queued box draws, but a layer that dims the whole window.
 void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
     const engine::Rect window{{}, engine::winSize()};
@@ -97,16 +116,26 @@ void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
                          [&window](const Kept& part) { return part.box.size != window.size; });
 }
 
+/// The wider side of the window beside what spans `left` to `right` across it, the tips narrowed to it.
+Room besideOf(float left, float right, const Room& across) {
+    const float width = engine::winSize().width;
+    const float side = std::max(left, width - right) - 2 * kTipGap;
+    const float sideX = width - right >= left ? right + (width - right) / 2 : left / 2;
+    return {sideX, 0, across.ceiling, across.wanted, side, false};
+}
+
 /// A form may hold what tips would cover: a story dialogue's box while it speaks, a box's board, a list's
 /// rows, or lines that it names itself, as a card's rows. A form that leaves no band across the window clear
 /// gives a column of its own, and the tips stand in it, narrowed to it; where its rows leave no room, they
-/// stand beside it.
+/// stand beside it. A lesson's hands and bubbles are kept clear too, and where no band across the window
+/// passes them, the tips stand beside them, as on a board's title bar beside the bubble at its exit.
 Rooms roomsOnScreen() {
     const engine::Size window = engine::winSize();
     const Room across{window.width / 2, 0, window.height, window.height * kTipLineHeight, 0, false};
     Rooms rooms{{across}, {}};
     const gui::Root* root = gui::Desktop::currentRoot();
     if (!root) return rooms;
+    Span pointers;
     for (const gui::Form* form : root->forms()) {
         if (!form->isVisible()) continue;
         if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
@@ -115,15 +144,12 @@ Rooms roomsOnScreen() {
         } else if (dynamic_cast<const DialogBase*>(form)) {
             keepBoard(*form, rooms.kept);
         }
+        keepPointers(*form, rooms.kept, pointers);
         if (const auto* keeper = dynamic_cast<const KeepsTipsClear*>(form)) {
             if (const engine::Rect column = keeper->tipsStandIn(); hasArea(column)) {
-                const float left = column.minX();
-                const float right = window.width - column.maxX();
-                const float side = std::max(left, right) - 2 * kTipGap;
-                const float sideX = right >= left ? column.maxX() + right / 2 : left / 2;
                 rooms.choices = {
                     {column.centre().x, column.minY(), column.maxY(), across.wanted, column.size.width, true},
-                    {sideX, 0, window.height, across.wanted, side, false}};
+                    besideOf(column.minX(), column.maxX(), across)};
             }
             if (const engine::Rect box = keeper->tipsStandAbove(); hasArea(box))
                 rooms.kept.push_back({box, true});
@@ -132,6 +158,7 @@ Rooms roomsOnScreen() {
         }
         keepListRows(*form, rooms.kept);
     }
+    if (pointers) rooms.choices.push_back(besideOf(pointers->first, pointers->second, across));
     return rooms;
 }
 
@@ -140,22 +167,36 @@ float wantedIn(const Room& room, float below) {
     return room.fromFoot ? std::max(room.wanted, room.floor + kTipGap + below) : room.wanted;
 }
 
-/// The height of the newest tip's middle at which tips reaching `below` under it and `above` over it, `width`
-/// wide, stand in the room clear of all that is kept, as near as may be to where they are wanted; nothing
-/// where they cannot.
-std::optional<float> clearLine(const Room& room, const std::vector<Kept>& kept, float below, float above,
-                               float width) {
+/// The tips of a stack in a room: they reach `below` under the newest tip's middle and `above` over it, and
+/// are `width` wide.
+struct Stack {
+    float below;
+    float above;
+    float width;
+};
+
+bool isInTheWay(const Kept& each, const Room& room, const Stack& stack) {
+    return each.box.maxX() > room.x - stack.width / 2 && each.box.minX() < room.x + stack.width / 2;
+}
+
+/// Whether the stack, its newest tip's middle at `line`, covers what is kept, or stands below what it must
+/// stand above.
+bool covers(const Kept& each, float line, const Stack& stack) {
+    const bool across = line - stack.below < each.box.maxY() && line + stack.above > each.box.minY();
+    return across || (each.onlyAbove && line - stack.below < each.box.maxY());
+}
+
+/// The height of the newest tip's middle at which the stack stands in the room clear of all that is kept, as
+/// near as may be to where it is wanted; nothing where it cannot.
+std::optional<float> clearLine(const Room& room, const std::vector<Kept>& kept, const Stack& stack) {
+    const auto [below, above, width] = stack;
     std::vector<const Kept*> inTheWay;
     for (const Kept& each : kept) {
-        if (each.box.maxX() > room.x - width / 2 && each.box.minX() < room.x + width / 2)
-            inTheWay.push_back(&each);
+        if (isInTheWay(each, room, stack)) inTheWay.push_back(&each);
     }
     const auto isClear = [&](float line) {
         if (line - below < room.floor || line + above > room.ceiling) return false;
-        return std::ranges::none_of(inTheWay, [&](const Kept* each) {
-            const bool across = line - below < each->box.maxY() && line + above > each->box.minY();
-            return across || (each->onlyAbove && line - below < each->box.maxY());
-        });
+        return std::ranges::none_of(inTheWay, [&](const Kept* each) { return covers(*each, line, stack); });
     };
     const float wanted = wantedIn(room, below);
     std::vector<float> lines{wanted, room.floor + kTipGap + below};
@@ -247,27 +288,46 @@ void TipManager::arrange() {
     const auto fitTo = [&](const Room& room) {
         for (TipBox* tip : m_shownTips) tip->fitWidth(room.width / scale);
     };
-    const auto lineIn = [&](const Room& room) {
+    const auto stackIn = [&](const Room& room) {
         fitTo(room);
         float width = 0;
         for (const TipBox* tip : m_shownTips)
             width = std::max(width, tip->getContentSize().width * tip->getScaleX());
         const float above = (stackHeights().front() + m_shownTips.front()->bandHeight() / 2) * scale;
-        return clearLine(room, rooms.kept, below(), above, width * scale);
+        return Stack{below(), above, width * scale};
     };
+    const auto lineIn = [&](const Room& room, const std::vector<Kept>& kept) {
+        return clearLine(room, kept, stackIn(room));
+    };
+    std::vector<Kept> always;
+    std::ranges::copy_if(rooms.kept, std::back_inserter(always), &Kept::always);
 
     const Room* room = &rooms.choices.front();
     std::optional<float> line;
     for (;;) {
-        const auto found = std::ranges::find_if(rooms.choices, [&](const Room& each) {
-            line = lineIn(each);
-            return line.has_value();
-        });
-        if (found != rooms.choices.end()) {
+        const auto firstClearOf = [&](const std::vector<Kept>& kept) {
+            return std::ranges::find_if(rooms.choices, [&](const Room& each) {
+                line = lineIn(each, kept);
+                return line.has_value();
+            });
+        };
+        if (const auto found = firstClearOf(rooms.kept); found != rooms.choices.end()) {
             room = &*found;
             break;
         }
+        // Where no line is clear of all, a lone tip stands where it is wanted in the first room, unless a
+        // lesson's hand or bubble is there: it then takes the first line clear of those.
         if (m_shownTips.size() == 1) {
+            const Stack stack = stackIn(*room);
+            line = wantedIn(*room, below());
+            const bool onAPointer = std::ranges::any_of(always, [&](const Kept& each) {
+                return isInTheWay(each, *room, stack) && covers(each, *line, stack);
+            });
+            if (!onAPointer) break;
+            if (const auto found = firstClearOf(always); found != rooms.choices.end()) {
+                room = &*found;
+                break;
+            }
             fitTo(*room);
             line = wantedIn(*room, below());
             break;

@@ -1,6 +1,6 @@
-// What a journey asks of the notices on a screen at rest: no tip is drawn over another, over a list's rows,
-// over the lines that the screen on top shows, as a card's rows, or over a box or a dialogue that still
-// speaks, and no box opens over a dialogue that still speaks.
+// What a journey asks of the notices on a screen at rest: no tip is drawn over another, over a lesson's hand
+// or bubble, over a list's rows, over the lines that the screen on top shows, as a card's rows, or over a box
+// or a dialogue that still speaks, and no box opens over a dialogue that still speaks.
 #pragma once
 
 #include <algorithm>
@@ -124,8 +124,16 @@ inline std::set<const engine::Node*> linesOfPanels(const std::vector<drive::Sigh
     return lines;
 }
 
-/// What the tips must leave clear: the rows that lists show, the lines of the panels and cards of the form
-/// that is read, the boards of boxes and toasts, and the box of a dialogue while it speaks.
+/// A hand or a bubble of a lesson's overlay, which says what to do next.
+inline bool isLessonPointer(const drive::Sight& sight) {
+    const engine::Node* parent = sight.node->getParent();
+    return parent && dynamic_cast<const NewbieForm*>(parent) &&
+           (sight.picture == "quest_hand.png" || sight.picture.starts_with("quest_yindao"));
+}
+
+/// What the tips must leave clear: the hands and bubbles of a lesson, the rows that lists show, the lines of
+/// the panels and cards of the form that is read, the boards of boxes and toasts, and the box of a dialogue
+/// while it speaks.
 inline std::vector<Shown> keptClear() {
     std::vector<Shown> kept;
     const std::vector<drive::Sight> sights = drive::look();
@@ -138,14 +146,19 @@ inline std::vector<Shown> keptClear() {
             if (box.size.height > 0) kept.push_back({"the dialogue " + dialogue->dialogId(), box});
         }
     }
-    // What the rows of lists and the boards of boxes draw, but a layer that dims the window.
+    // What the lesson's pointers, the rows of lists and the boards of boxes draw, but a layer that dims the
+    // window.
     for (const drive::Sight& sight : sights) {
         if (sight.picture.empty() && sight.text.empty()) continue;
         if (sight.box.size.width <= 0 || sight.box.size.height <= 0 || sight.box.size == engine::winSize())
             continue;
         const std::string shown =
             " (" + (sight.text.empty() ? sight.picture : "\"" + sight.text + "\"") + ")";
-        if (const engine::Node* list = listHolding(*sight.node)) {
+        if (isLessonPointer(sight)) {
+            kept.push_back(
+                {"the lesson's " + std::string(sight.picture == "quest_hand.png" ? "hand" : "bubble") + shown,
+                 sight.box});
+        } else if (const engine::Node* list = listHolding(*sight.node)) {
             kept.push_back({"a row of " + drive::className(*list) + shown, sight.box});
         } else if (const DialogBase* box = boxHolding(*sight.node)) {
             kept.push_back({"the box " + drive::className(*box) + shown, sight.box,

@@ -332,9 +332,7 @@ gui::Widget* NewbieForm::addFinger(Rect target, POINT_DIRECTION direction, int t
         return nullptr;
     }
     Widget* hand = addPointer(kHandPicture, {}, tag);
-    hand->stopAllActions();
-    const Vec2 swing = poseHand(*hand, target, direction, tap);
-    hand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kSwingSeconds, swing))));
+    swingPointer(*hand, poseHand(*hand, target, direction, tap));
     return hand;
 }
 
@@ -601,11 +599,47 @@ gui::Widget* NewbieForm::addPointer(const char* picture, Vec2 swing, int tag) {
     Widget* pointer = addImage(this, picture, unplaced().z(kPointerZ));
     pointer->setTag(tag);
     pointer->scale(m_fingerScale);
-    pointer->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kSwingSeconds, swing))));
-    m_pointers.emplace_back(pointer);
+    m_pointers.push_back({pointer, {}});
+    swingPointer(*pointer, swing);
     schedule(&NewbieForm::waitWhileCovered);
     waitWhileCovered(0);
     return pointer;
+}
+
+void NewbieForm::swingPointer(gui::Widget& pointer, Vec2 swing) {
+    pointer.stopAllActions();
+    pointer.runAction(act::repeatForever(act::thereAndBack(act::moveBy(kSwingSeconds, swing))));
+    for (Pointer& each : m_pointers) {
+        if (each.widget.get() == &pointer) each.swing = swing;
+    }
+}
+
+void NewbieForm::sweepsThrough(const gui::Widget* hand, std::vector<Vec2> stops) {
+    for (Pointer& each : m_pointers) {
+        if (each.widget.get() == hand) each.stops = stops;
+    }
+}
+
+// From wherever along its swing the pointer stands now, as far as the whole swing either way; a hand that
+// sweeps, as it stands at each place of its way.
+std::vector<Rect> NewbieForm::pointersSwept() const {
+    std::vector<Rect> swept;
+    for (const Pointer& pointer : m_pointers) {
+        if (!pointer.widget || !pointer.widget->isVisible() || !isVisible()) continue;
+        const Rect box = pointer.widget->worldBox();
+        const engine::Node* parent = pointer.widget->getParent();
+        const auto inWorld = [parent](Vec2 point) {
+            return parent ? parent->convertToWorldSpace(point) : point;
+        };
+        const Vec2 swing = inWorld(pointer.swing) - inWorld({});
+        const Vec2 reach{std::abs(swing.x), std::abs(swing.y)};
+        Rect all{box.origin - reach, {box.size.width + 2 * reach.x, box.size.height + 2 * reach.y}};
+        const Vec2 now = inWorld(pointer.widget->getPosition());
+        for (const Vec2 stop : pointer.stops)
+            all = hullOf(all, {box.origin + (inWorld(stop) - now), box.size});
+        swept.push_back(all);
+    }
+    return swept;
 }
 
 // A box, a story or an announcement that comes up over the overlay, such as the level that a reward reached,
@@ -620,10 +654,10 @@ void NewbieForm::waitWhileCovered(float) {
         }
     }
     if (!tutorial::isUncovered(*holder)) {
-        for (const engine::Watch<gui::Widget>& pointer : m_pointers) {
-            if (!pointer || !pointer->isVisible()) continue;
-            pointer->setVisible(false);
-            m_waiting.push_back(pointer);
+        for (const Pointer& pointer : m_pointers) {
+            if (!pointer.widget || !pointer.widget->isVisible()) continue;
+            pointer.widget->setVisible(false);
+            m_waiting.push_back(pointer.widget);
         }
         return;
     }

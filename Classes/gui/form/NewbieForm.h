@@ -36,6 +36,13 @@ public:
     // slides into its place.
     void keepBeside(gui::Widget* pointer, const gui::Widget* target);
 
+    // A hand that a screen moves along a way of its own, as the course at sea, through these places of its
+    // fingertip, in its parent's coordinates.
+    void sweepsThrough(const gui::Widget* hand, std::vector<engine::Vec2> stops);
+    // What the hands and bubbles that show cover all along their swing or their sweep, in the window: the
+    // tips keep clear of them.
+    std::vector<engine::Rect> pointersSwept() const;
+
     // How a hand comes to `target` so as to stand in the window and on no other control of the form that
     // holds it: from `preferred` where that side is clear, else from the side that is clear with the least
     // of the fingertip inside the target. `edge` is the rectangle to hand to addFinger(). Asked while the
@@ -66,6 +73,11 @@ public:
     static engine::Vec2 poseBubble(gui::Widget& bubble, const gui::Widget& target, POINT_DIRECTION side);
 
 private:
+    struct Pointer {
+        engine::Watch<gui::Widget> widget;
+        engine::Vec2 swing;               // in its parent's coordinates
+        std::vector<engine::Vec2> stops;  // of a sweep, in its parent's coordinates
+    };
     struct Follower {
         engine::Watch<gui::Widget> pointer;
         engine::Watch<const gui::Widget> target;
@@ -73,6 +85,7 @@ private:
     };
 
     gui::Widget* addPointer(const char* picture, engine::Vec2 swing, int tag);
+    void swingPointer(gui::Widget& pointer, engine::Vec2 swing);
     void followTargets(float seconds);
     void waitWhileCovered(float seconds);
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg);
@@ -80,7 +93,7 @@ private:
     float m_fingerScale;
     std::vector<DragNode> m_dragNodes;
     std::vector<Follower> m_followers;
-    std::vector<engine::Watch<gui::Widget>> m_pointers;
+    std::vector<Pointer> m_pointers;
     // Those that waitWhileCovered() has hidden, to show again.
     std::vector<engine::Watch<gui::Widget>> m_waiting;
 };

@@ -136,6 +136,41 @@ protected:
         arrive(As::Beginner);
     }
 
+public:
+    /// A lesson taken up at `point`, from `opener` tapped in the harbour if any, and the forms that it leads
+    /// through, one after the other.
+    struct LessonWay {
+        server::StoryPoint point;
+        const char* opener;
+        std::initializer_list<const char*> forms;
+    };
+
+protected:
+    /// Follows the lesson to each of its forms in turn until `mark` shows on it, there to do `there` with the
+    /// form's class; then quits.
+    void followToEach(const LessonWay& lesson, const drive::Target& mark,
+                      const std::function<void(const char* form)>& there) {
+        takeUpAt(lesson.point);
+        if (lesson.opener) tap(picture(lesson.opener));
+        for (const char* form : lesson.forms) {
+            SCOPED_TRACE(form);
+            followUntil([form, &mark] { return sees(mark) && sees(ofClass(form)); },
+                        std::string("the way to ") + form);
+            there(form);
+        }
+        quit();
+    }
+
+    /// Opens the formation from the harbour at its lesson and gives back the hand that sweeps there, kept
+    /// alive by `keep`.
+    gui::Widget& sweepingHandOfTheFormation(engine::Ptr<engine::Node>& keep) {
+        tap(picture("main_zhenxing.png"));
+        expect(ofClass("FormationForm"));
+        settle();
+        keep = expect(picture("quest_hand.png").within(ofClass("FormationForm"))).node;
+        return dynamic_cast<gui::Widget&>(*keep);
+    }
+
     /// In the harbour, whatever the overlay points at there.
     static bool isHomeOnTop() {
         if (desktop().roots().size() != 1) return false;

@@ -5,6 +5,8 @@
 #include "Classes/gui/scene/teamlist/Formation/FormationAdvItem.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/widget/FormationItem.h"
+#include "server/model/Crew.h"
+#include "server/model/Teammate.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -97,12 +99,8 @@ TEST_F(FirstStepsJourney, TheFormationSweepStartsOnTheMateOffTheBenchsWords) {
     constexpr float kJump = 40;  // the hand put back on the bench moves this far in one frame
     constexpr float kOverlap = 4;
     takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}});
-    tap(picture("main_zhenxing.png"));
-    form<FormationForm>();
-    settle();
-    const auto& hand =
-        dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png").within(ofClass<FormationForm>())).node);
-    const engine::Ptr<engine::Node> keep(const_cast<gui::Widget*>(&hand));
+    engine::Ptr<engine::Node> keep;
+    const gui::Widget& hand = sweepingHandOfTheFormation(keep);
     // From one return to the bench to the next: the whole sweep.
     std::vector<Aim> sweep;
     Rect startBox;
@@ -189,37 +187,32 @@ TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
     EXPECT_EQ(covered, "") << "the helm's hand lies on " << covered;
 }
 
+// The lessons that end with "All done!" beside the exit, and the screens on which the bubble shows.
+const FirstStepsJourney::LessonWay kAllDoneLessons[] = {
+    {{.savedStep = 77, .held = {"quest_yd_05"}}, nullptr, {"StrengthForm"}},
+    {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png", {"FormationForm"}},
+    {{.savedStep = 0, .held = {"quest_yd_02"}}, nullptr, {"PubForm", "TaskListForm"}},
+    {{.savedStep = 0, .held = {"quest_yd_10"}}, nullptr, {"ShipdeployForm", "ShipEquipShopForm"}},
+    {{.savedStep = 182, .held = {"quest_yd_10"}}, nullptr, {"ShipBagForm"}},
+    {{.savedStep = 0, .held = {"quest_yd_12"}}, nullptr, {"EquipUpgradeForm", "ShipBagForm"}},
+    {{.savedStep = 0, .held = {"quest_yd_08"}}, nullptr, {"AdvancedSkillsForm"}},
+    {{.savedStep = 0, .held = {"quest_lv_16"}}, nullptr, {"FriendForm"}},
+};
+
+drive::Target allDoneBubble() {
+    return drive::textKey("newbie1").within(drive::ofClass<NewbieForm>());
+}
+
 // "All done!" stands beside the exit on no other button, be it grey or kept from the finger for the lesson,
 // nor on a cell that holds something, and on none of the words and portraits of the board: on the forge, on
 // the formation with its new mate, on the ship's hold.
 TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
     constexpr float kOverlap = 2;
-    struct Lesson {
-        server::StoryPoint point;
-        const char* opener;  ///< tapped first in the harbour, if any
-        std::initializer_list<const char*> forms;
-    };
-    const Lesson lessons[] = {
-        {{.savedStep = 77, .held = {"quest_yd_05"}}, nullptr, {"StrengthForm"}},
-        {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png", {"FormationForm"}},
-        {{.savedStep = 0, .held = {"quest_yd_02"}}, nullptr, {"PubForm", "TaskListForm"}},
-        {{.savedStep = 0, .held = {"quest_yd_10"}}, nullptr, {"ShipdeployForm", "ShipEquipShopForm"}},
-        {{.savedStep = 182, .held = {"quest_yd_10"}}, nullptr, {"ShipBagForm"}},
-        {{.savedStep = 0, .held = {"quest_yd_12"}}, nullptr, {"EquipUpgradeForm"}},
-        {{.savedStep = 0, .held = {"quest_yd_08"}}, nullptr, {"AdvancedSkillsForm"}},
-        {{.savedStep = 0, .held = {"quest_lv_16"}}, nullptr, {"FriendForm"}},
-    };
-    for (const Lesson& lesson : lessons) {
-        takeUpAt(lesson.point);
-        if (lesson.opener) tap(picture(lesson.opener));
-        for (const char* form : lesson.forms) {
-            SCOPED_TRACE(form);
-            const drive::Target bubble = textKey("newbie1").within(ofClass<NewbieForm>());
-            followUntil([form, &bubble] { return sees(bubble) && sees(ofClass(form)); },
-                        std::string("the way out of ") + form);
+    for (const LessonWay& lesson : kAllDoneLessons) {
+        followToEach(lesson, allDoneBubble(), [this](const char* form) {
             settle();
             shot(std::string("all-done-") + form);
-            const auto& text = dynamic_cast<gui::Widget&>(*expect(bubble).node);
+            const auto& text = dynamic_cast<gui::Widget&>(*expect(allDoneBubble()).node);
             const auto* pointer = dynamic_cast<const gui::Widget*>(text.getParent());
             ASSERT_NE(pointer, nullptr);
             // A button, grey or not, and whatever else takes a tap and shows something, as a bag's cell
@@ -244,8 +237,7 @@ TEST_F(FirstStepsJourney, TheAllDoneBubbleHidesNoButtonWordOrPortrait) {
                 EXPECT_FALSE(drawsWithin(*pointer, drawnPartOf(other), kOverlap))
                     << "the bubble lies on " << other.picture << " \"" << other.text << "\"";
             }
-        }
-        quit();
+        });
     }
 }
 
@@ -281,5 +273,83 @@ TEST_P(ForgeHandJourney, TheHandOnUpgradeLeavesItsCaptionReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ForgeHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
+
+// The tips that the last reply of a lesson raises, as "The sailor is at the post." when the crew's lesson
+// ends, leave its "All done!" bubble readable, in every window, also where no band across the screen is
+// clear of the rows below them: the frames' watch of the notices fails on a tip over a lesson's pointer.
+using AllDoneTipsJourney = FirstStepsInWindowJourney;
+
+TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
+    constexpr float kTipSeconds = 3;
+    for (const LessonWay& lesson : kAllDoneLessons) {
+        followToEach(lesson, allDoneBubble(), [this](const char* form) {
+            shot("all-done-tips-" + std::to_string(tutorial::step()) + "-" + form);
+            wait(kTipSeconds);
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AllDoneTipsJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
+
+}  // namespace
+
+namespace {
+
+// With two mates on the bench, the hand that carries the sturdiest of them to his seat, and the arrow that
+// shows the way, run over no other mate's portrait or words, in every window.
+using FormationSweepJourney = FirstStepsInWindowJourney;
+
+TEST_P(FormationSweepJourney, TheSweepAndItsArrowRunOverNoOtherMateOnTheBench) {
+    constexpr float kJump = 40;  // the hand put back on the bench moves this far in one frame
+    constexpr int kMostFrames = 600;
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}}, [](server::Command& command) {
+        server::Crew(command).recruit(server::Teammate::roll(command, "adv_gun_1"));
+    });
+    engine::Ptr<engine::Node> keep;
+    const gui::Widget& hand = sweepingHandOfTheFormation(keep);
+    const engine::Node* arrow = expect(picture("quest_jiantou.png").within(ofClass<FormationForm>())).node;
+    const std::vector<drive::Sight> cards = ofClass<FormationItem>().find();
+    const auto cardAt = [&cards](Vec2 point) -> const engine::Node* {
+        for (const drive::Sight& card : cards) {
+            if (card.box.contains(point)) return card.node;
+        }
+        return nullptr;
+    };
+    // From one return to the bench to the next: a whole sweep, from the card that it carries.
+    Vec2 last = aimOf(hand).tip;
+    const engine::Node* carried = nullptr;
+    std::vector<drive::Sight> others;
+    std::string covered;
+    int returns = 0;
+    for (int frame = 0; frame < kMostFrames && returns < 2 && covered.empty(); ++frame) {
+        step();
+        const Vec2 tip = aimOf(hand).tip;
+        if (tip.distanceTo(std::exchange(last, tip)) > kJump && ++returns == 1) {
+            carried = cardAt(tip);
+            ASSERT_NE(carried, nullptr) << "the sweep starts off the bench at " << tip.x << ", " << tip.y;
+            // What the other mates' cards show: their portraits and frames, not the empty cards' backs.
+            for (const drive::Sight& card : cards) {
+                if (card.node == carried) continue;
+                for (const drive::Sight& shown :
+                     drive::where("a part of a card", [&card](const drive::Sight& each) {
+                         return each.node->getParent() == card.node;
+                     }).find())
+                    others.push_back(shown);
+            }
+            ASSERT_FALSE(others.empty()) << "the bench shows one mate only";
+            covered = coveredBy(*arrow, others);
+            if (!covered.empty()) covered = "the arrow lies on " + covered;
+        }
+        if (returns == 1 && covered.empty()) {
+            covered = coveredBy(hand, others);
+            if (!covered.empty()) covered = "the hand sweeps over " + covered;
+        }
+    }
+    shot("403-sweep-beside-the-bench");
+    EXPECT_GE(returns, 1) << "the hand never starts a sweep again";
+    EXPECT_EQ(covered, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FormationSweepJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
 }  // namespace

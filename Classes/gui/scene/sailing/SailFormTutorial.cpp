@@ -192,8 +192,12 @@ void SailForm::traceRoute(NewbieForm& overlay) {
     const Vec2 rest = whole(middleOf(m_fixedPath.front()));
 
     std::vector<engine::IntervalAction*> moves{act::delay(kHandSeconds)};
-    for (const SailPoint* point : m_fixedPath | std::views::drop(1))
+    std::vector<Vec2> stops{rest};
+    for (const SailPoint* point : m_fixedPath | std::views::drop(1)) {
         moves.push_back(act::moveTo(kHandSeconds, middleOf(point)));
+        stops.push_back(middleOf(point));
+    }
+    overlay.sweepsThrough(hand, std::move(stops));
     moves.push_back(act::delay(kHandSeconds));
     moves.push_back(act::call(hand, [hand, rest] { hand->setPosition(rest); }));
     hand->stopAllActions();

@@ -118,12 +118,14 @@ void FormationForm::updateCards() {
         card->setLive(false);
         card->setClickFrame(false);
     }
-    int next = 0;
+    std::vector<std::string> benched;
     for (int i = 0; i < kCardCount && i < std::ssize(m_teamIds); ++i) {
-        if (isInFormation(m_teamIds[i])) continue;
-        FormationItem* card = m_parts.cards[next++];
-        card->setLive(true);
-        card->setAdvImg(m_teamIds[i]);
+        if (!isInFormation(m_teamIds[i])) benched.push_back(m_teamIds[i]);
+    }
+    orderBenchForLesson(benched);
+    for (std::size_t i = 0; i < benched.size(); ++i) {
+        m_parts.cards[i]->setLive(true);
+        m_parts.cards[i]->setAdvImg(benched[i]);
     }
 }
 

@@ -105,6 +105,8 @@ private:
     void showFingerWhileUncovered(float seconds);
     /// The card that the lesson's hand carries.
     int lessonCard() const;
+    /// Moves the teammate that the lesson's hand carries to the bench's column beside the seats.
+    void orderBenchForLesson(std::vector<std::string>& benched) const;
     /// Whether the bench holds a teammate to seat.
     bool isBenchManned() const;
     /// What the lesson's hand carries: the bench's card, or, with nobody on the bench, a seated teammate.

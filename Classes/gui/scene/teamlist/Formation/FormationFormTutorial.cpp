@@ -31,6 +31,11 @@ POINT_DIRECTION sideAcross(Vec2 way) {
     return std::abs(way.x) >= std::abs(way.y) ? POINT_BOTTOM : POINT_LEFT;
 }
 
+/// Hit points, then guard; the least for nobody.
+std::pair<int, int> sturdinessOf(const Teammate* teammate) {
+    return teammate ? std::pair(teammate->queryInt("hp"), teammate->queryInt("def")) : std::pair(-1, -1);
+}
+
 }  // namespace
 
 void FormationForm::startLesson() {
@@ -145,16 +150,29 @@ bool FormationForm::wayCrossesAMate(const FormationSeatItem& seat) const {
 
 // "Put the sturdy ones in front", the lesson says, and the front rank is where the hand takes the card: that
 // of the most hit points on the bench, and of the best guard among as many. The bench lists the highest level
-// first, which may well be a frail gunner.
+// first, which may well be a frail gunner. Of as sturdy ones, that in the column beside the seats.
 int FormationForm::lessonCard() const {
     const Team& team = thePlayer().currentTeam();
-    const auto sturdiness = [&team](const FormationItem* card) {
+    const auto sturdiness = [this, &team](const FormationItem* card) {
         const Teammate* teammate = card->clickTarget ? team.getTeamateByID(card->m_itemId) : nullptr;
-        if (!teammate) return std::pair(-1, -1);
-        return std::pair(teammate->queryInt("hp"), teammate->queryInt("def"));
+        const bool besideTheSeats = (std::ranges::find(m_parts.cards, card) - m_parts.cards.begin()) % 2 == 1;
+        return std::pair(sturdinessOf(teammate), teammate && besideTheSeats);
     };
     const auto sturdiest = std::ranges::max_element(m_parts.cards, {}, sturdiness);
     return static_cast<int>(sturdiest - m_parts.cards.begin());
+}
+
+// The bench shows two cards a row, and the seats lie to its right: from a card in the far column the hand and
+// its arrow would run over the mate beside it on their way, so the one whom the lesson carries trades places
+// with that mate for the lesson.
+void FormationForm::orderBenchForLesson(std::vector<std::string>& benched) const {
+    if (!tutorial::isAt(kStepSeatTeammate)) return;
+    const Team& team = thePlayer().currentTeam();
+    const auto sturdiest = std::ranges::max_element(
+        benched, {}, [&team](const std::string& id) { return sturdinessOf(team.getTeamateByID(id)); });
+    const auto at = sturdiest - benched.begin();
+    if (sturdiest != benched.end() && at % 2 == 0 && at + 1 < std::ssize(benched))
+        std::iter_swap(sturdiest, sturdiest + 1);
 }
 
 bool FormationForm::isBenchManned() const {
