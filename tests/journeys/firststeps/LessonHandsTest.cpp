@@ -1,5 +1,7 @@
 // Where the lessons' hands stand against what they point at, and what the lines beside them ask for.
 #include <cctype>
+#include <set>
+#include <string>
 
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationAdvItem.h"
@@ -275,16 +277,31 @@ TEST_P(ForgeHandJourney, TheHandOnUpgradeLeavesItsCaptionReadable) {
 INSTANTIATE_TEST_SUITE_P(, ForgeHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
 // The tips that the last reply of a lesson raises, as "The sailor is at the post." when the crew's lesson
-// ends, leave its "All done!" bubble readable, in every window, also where no band across the screen is
-// clear of the rows below them: the frames' watch of the notices fails on a tip over a lesson's pointer.
+// ends, show and leave its "All done!" bubble readable all the while, in every window, also where no band
+// across the screen is clear of the rows below them. The formation, the ship's setup and the forge end their
+// lessons with no tip.
 using AllDoneTipsJourney = FirstStepsInWindowJourney;
 
 TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
     constexpr float kTipSeconds = 3;
+    constexpr int kTipFrames = 180;  // as long
+    const std::set<std::string> endingWithNoTip{"FormationForm", "ShipdeployForm", "EquipUpgradeForm"};
     for (const LessonWay& lesson : kAllDoneLessons) {
-        followToEach(lesson, allDoneBubble(), [this](const char* form) {
+        followToEach(lesson, allDoneBubble(), [&](const char* form) {
+            if (endingWithNoTip.contains(form)) return;
+            waitUntil(
+                std::string("a tip on ") + form, [] { return !notices::shownTips().empty(); }, kTipSeconds);
             shot("all-done-tips-" + std::to_string(tutorial::step()) + "-" + form);
-            wait(kTipSeconds);
+            const engine::Ptr<engine::Node> bubble(expect(allDoneBubble()).node->getParent());
+            std::string covered;
+            for (int frame = 0; frame < kTipFrames && covered.empty(); ++frame) {
+                for (const notices::Shown& tip : notices::shownTips()) {
+                    if (bubble->isVisible() && notices::overlap(tip.box, bubble->worldBox()))
+                        covered = tip.what;
+                }
+                step();
+            }
+            EXPECT_EQ(covered, "") << "lies on the bubble";
         });
     }
 }
