@@ -544,7 +544,7 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_D
         return nullptr;
     }
     const BubblePose& pose = kBubblePoses[side];
-    Widget* bubble = addPointer(pose.picture, bubbleSwing(side, target), tag);
+    Widget* bubble = addPointer(pose.picture, {}, tag);
     bubble->setFlipX(pose.mirrored);
     bubble->setFlipY(pose.turnedOver);
     bubble->scale(bubble->scale() * size);
@@ -558,7 +558,9 @@ gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_D
     const float height = kBubbleTextHeight * pose.outline.size.height * bubbleSize.height;
     const Size drawn = words->getContentSize();
     words->setScale(std::min({inBubble, width / drawn.width, height / drawn.height}));
-    return place(bubble, atSide(target, pose.side).anchor(pose.tip));
+    place(bubble, atSide(target, pose.side).anchor(pose.tip));
+    swingPointer(*bubble, bubbleSwing(side, target));
+    return bubble;
 }
 
 Vec2 NewbieForm::poseBubble(gui::Widget& bubble, const gui::Widget& target, POINT_DIRECTION side) {
@@ -590,8 +592,14 @@ void NewbieForm::followTargets(float) {
     for (Follower& follower : m_followers) {
         if (!follower.pointer || !follower.target) continue;
         const Vec2 now = follower.target->boundingBoxToScene().origin;
-        follower.pointer->setPosition(follower.pointer->getPosition() + (now - follower.targetAt));
+        const Vec2 moved = now - follower.targetAt;
+        follower.pointer->setPosition(follower.pointer->getPosition() + moved);
         follower.targetAt = now;
+        for (Pointer& each : m_pointers) {
+            if (each.widget.get() != follower.pointer.get()) continue;
+            each.rest = each.rest + moved;
+            for (Vec2& stop : each.stops) stop = stop + moved;
+        }
     }
 }
 
@@ -610,18 +618,23 @@ void NewbieForm::swingPointer(gui::Widget& pointer, Vec2 swing) {
     pointer.stopAllActions();
     pointer.runAction(act::repeatForever(act::thereAndBack(act::moveBy(kSwingSeconds, swing))));
     for (Pointer& each : m_pointers) {
-        if (each.widget.get() == &pointer) each.swing = swing;
+        if (each.widget.get() != &pointer) continue;
+        each.swing = swing;
+        each.rest = pointer.getPosition();
+        each.stops.clear();
     }
 }
 
 void NewbieForm::sweepsThrough(const gui::Widget* hand, std::vector<Vec2> stops) {
     for (Pointer& each : m_pointers) {
-        if (each.widget.get() == hand) each.stops = stops;
+        if (each.widget.get() != hand) continue;
+        if (stops.empty()) each.rest = hand->getPosition();
+        each.stops = stops;
     }
 }
 
-// From wherever along its swing the pointer stands now, as far as the whole swing either way; a hand that
-// sweeps, as it stands at each place of its way.
+// From where the swing starts to where it turns back, or through every place of a sweep: the same box
+// wherever along its way the pointer stands now, so that the tips beside it keep still.
 std::vector<Rect> NewbieForm::pointersSwept() const {
     std::vector<Rect> swept;
     for (const Pointer& pointer : m_pointers) {
@@ -631,12 +644,16 @@ std::vector<Rect> NewbieForm::pointersSwept() const {
         const auto inWorld = [parent](Vec2 point) {
             return parent ? parent->convertToWorldSpace(point) : point;
         };
-        const Vec2 swing = inWorld(pointer.swing) - inWorld({});
-        const Vec2 reach{std::abs(swing.x), std::abs(swing.y)};
-        Rect all{box.origin - reach, {box.size.width + 2 * reach.x, box.size.height + 2 * reach.y}};
         const Vec2 now = inWorld(pointer.widget->getPosition());
-        for (const Vec2 stop : pointer.stops)
-            all = hullOf(all, {box.origin + (inWorld(stop) - now), box.size});
+        const auto standingAt = [&](Vec2 place) {
+            return Rect{box.origin + (inWorld(place) - now), box.size};
+        };
+        if (pointer.stops.empty()) {
+            swept.push_back(hullOf(standingAt(pointer.rest), standingAt(pointer.rest + pointer.swing)));
+            continue;
+        }
+        Rect all = standingAt(pointer.stops.front());
+        for (const Vec2 stop : pointer.stops) all = hullOf(all, standingAt(stop));
         swept.push_back(all);
     }
     return swept;

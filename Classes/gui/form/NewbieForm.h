@@ -37,10 +37,10 @@ public:
     void keepBeside(gui::Widget* pointer, const gui::Widget* target);
 
     // A hand that a screen moves along a way of its own, as the course at sea, through these places of its
-    // fingertip, in its parent's coordinates.
+    // fingertip, in its parent's coordinates; no places, and it swings again where it stands.
     void sweepsThrough(const gui::Widget* hand, std::vector<engine::Vec2> stops);
-    // What the hands and bubbles that show cover all along their swing or their sweep, in the window: the
-    // tips keep clear of them.
+    // What the hands and bubbles that show cover all along their swing or their sweep, in the window, the
+    // same wherever along it they stand now: the tips keep clear of them.
     std::vector<engine::Rect> pointersSwept() const;
 
     // How a hand comes to `target` so as to stand in the window and on no other control of the form that
@@ -76,6 +76,7 @@ private:
     struct Pointer {
         engine::Watch<gui::Widget> widget;
         engine::Vec2 swing;               // in its parent's coordinates
+        engine::Vec2 rest;                // where the swing starts, in its parent's coordinates
         std::vector<engine::Vec2> stops;  // of a sweep, in its parent's coordinates
     };
     struct Follower {

@@ -1,10 +1,14 @@
 // Tips, the tips about tasks, and scrolling notices.
+#include <set>
+#include <string>
+
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/NewFunctionForm.h"
+#include "Classes/gui/form/NewbieForm.h"
 #include "Classes/gui/scene/task/TaskChildItem.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
@@ -202,6 +206,32 @@ TEST_F(TipsJourney, TipsStandAboveAStoryDialoguesBox) {
     gui::showTip("Land ho!");
     wait(0.8);
     EXPECT_NEAR(expect(ofClass<TipBox>().showing(text("Land ho!"))).box.centre().y, 640 * 0.25f, 1);
+}
+
+// A lesson's hand keeps its place for the tips all along its swing: a tip just beside it stands still.
+TEST_F(TipsJourney, ATipBesideASwingingHandStandsStill) {
+    constexpr int kSwingFrames = 60;  // a whole swing, there and back
+    auto* lesson = gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f);
+    lesson->addFinger({{430, 100}, {100, 40}}, POINT_TOP);
+    gui::showTip("Land ho!");
+    wait(0.8);
+    const engine::Rect hand = expect(picture("quest_hand.png")).box;
+    const drive::Target tip = ofClass<TipBox>().showing(text("Land ho!"));
+    const engine::Rect first = expect(tip).box;
+    ASSERT_LT(std::max(hand.minY() - first.maxY(), first.minY() - hand.maxY()), 30)
+        << "the tip stands away from the hand";
+    float lowest = first.minY();
+    float highest = lowest;
+    std::set<std::string> faults;
+    for (int frame = 0; frame < kSwingFrames; ++frame) {
+        step();
+        lowest = std::min(lowest, expect(tip).box.minY());
+        highest = std::max(highest, expect(tip).box.minY());
+        for (const std::string& fault : notices::faults()) faults.insert(fault);
+    }
+    shot("beside-a-swinging-hand");
+    EXPECT_NEAR(lowest, highest, 0.5f) << "the tip bobs with the hand";
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 /// The ready role with the branch tasks that it has not done yet, which fill the task list's column.
