@@ -31,6 +31,9 @@ constexpr float kTipLineHeight = 0.25f;
 /// Between the plates of a tip and the newer one below it, and between the tips and what they keep clear.
 constexpr float kTipGap = 4;
 constexpr float kNoticeCheckSeconds = 3;
+/// The narrowest that a room beside what the tips keep clear may be, in the window's points: a plate of a few
+/// words.
+constexpr float kLeastRoomBeside = 120;
 
 /// What the tips leave readable, in the window's points.
 struct Kept {
@@ -116,12 +119,14 @@ void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
                          [&window](const Kept& part) { return part.box.size != window.size; });
 }
 
-/// The wider side of the window beside what spans `left` to `right` across it, the tips narrowed to it.
-Room besideOf(float left, float right, const Room& across) {
+/// The wider side of the window beside what spans `left` to `right` across it, the tips narrowed to it; none
+/// where a tip does not fit in it.
+std::optional<Room> besideOf(float left, float right, const Room& across) {
     const float width = engine::winSize().width;
     const float side = std::max(left, width - right) - 2 * kTipGap;
+    if (side < kLeastRoomBeside) return std::nullopt;
     const float sideX = width - right >= left ? right + (width - right) / 2 : left / 2;
-    return {sideX, 0, across.ceiling, across.wanted, side, false};
+    return Room{sideX, 0, across.ceiling, across.wanted, side, false};
 }
 
 /// A form may hold what tips would cover: a story dialogue's box while it speaks, a box's board, a list's
@@ -147,9 +152,10 @@ Rooms roomsOnScreen() {
         keepPointers(*form, rooms.kept, pointers);
         if (const auto* keeper = dynamic_cast<const KeepsTipsClear*>(form)) {
             if (const engine::Rect column = keeper->tipsStandIn(); hasArea(column)) {
-                rooms.choices = {
-                    {column.centre().x, column.minY(), column.maxY(), across.wanted, column.size.width, true},
-                    besideOf(column.minX(), column.maxX(), across)};
+                rooms.choices = {{column.centre().x, column.minY(), column.maxY(), across.wanted,
+                                  column.size.width, true}};
+                if (const auto beside = besideOf(column.minX(), column.maxX(), across))
+                    rooms.choices.push_back(*beside);
             }
             if (const engine::Rect box = keeper->tipsStandAbove(); hasArea(box))
                 rooms.kept.push_back({box, true});
@@ -158,7 +164,8 @@ Rooms roomsOnScreen() {
         }
         keepListRows(*form, rooms.kept);
     }
-    if (pointers) rooms.choices.push_back(besideOf(pointers->first, pointers->second, across));
+    if (const auto beside = pointers ? besideOf(pointers->first, pointers->second, across) : std::nullopt)
+        rooms.choices.push_back(*beside);
     return rooms;
 }
 

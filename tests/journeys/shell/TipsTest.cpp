@@ -234,6 +234,24 @@ TEST_F(TipsJourney, ATipBesideASwingingHandStandsStill) {
     EXPECT_THAT(faults, IsEmpty());
 }
 
+// Where a lesson's hands reach across the whole window, no room beside them is left: a tip stays whole in
+// the window, on a plate as wide as its words.
+TEST_F(TipsJourney, WhereTheHandsSpanTheWindowATipStaysInIt) {
+    auto* lesson = gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f);
+    lesson->addFinger({{10, 300}, {20, 20}}, POINT_LEFT);
+    lesson->addFinger({{940, 300}, {20, 20}}, POINT_RIGHT);
+    // A column of hands down the window, which no band across the window passes.
+    for (float y = 0; y < 640; y += 40) lesson->addFinger({{640, y}, {20, 20}}, POINT_LEFT);
+    gui::showTip("Land ho!");
+    wait(0.8);
+    const std::vector<notices::Shown> tips = notices::shownTips();
+    ASSERT_EQ(tips.size(), 1u);
+    shot("hands-across");
+    const engine::Rect tip = tips.front().box;
+    EXPECT_TRUE(tip.minX() >= 0 && tip.maxX() <= engine::winSize().width)
+        << "the tip reaches out of the window, from " << tip.minX() << " to " << tip.maxX();
+}
+
 /// The ready role with the branch tasks that it has not done yet, which fill the task list's column.
 class FullTaskListJourney : public TipsJourney {
 protected:
