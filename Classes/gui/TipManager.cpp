@@ -97,17 +97,24 @@ void keepListRows(const engine::Node& node, std::vector<Kept>& kept) {
 /// Across the window, what the lesson's pointers span.
 using Span = std::optional<std::pair<float, float>>;
 
-/// The hands and bubbles of a lesson's overlay, be it a form of its own or one inside a form, as at sea.
-void keepPointers(const engine::Node& node, std::vector<Kept>& kept, Span& span) {
-    if (!node.isVisible()) return;
-    if (const auto* lesson = dynamic_cast<const NewbieForm*>(&node)) {
+bool isShown(const engine::Node& node) {
+    for (const engine::Node* each = &node; each; each = each->getParent()) {
+        if (!each->isVisible()) return false;
+    }
+    return true;
+}
+
+/// The hands and bubbles of the lessons' overlays that show on the screen, be one a form of its own or one
+/// inside a form, as at sea.
+void keepPointers(const gui::Root& root, std::vector<Kept>& kept, Span& span) {
+    for (const NewbieForm* lesson : NewbieForm::live()) {
+        if (lesson->getRoot() != &root || !isShown(*lesson)) continue;
         for (const engine::Rect& pointer : lesson->pointersSwept()) {
             kept.push_back({pointer, false, true});
             span = {std::min(span ? span->first : pointer.minX(), pointer.minX()),
                     std::max(span ? span->second : pointer.maxX(), pointer.maxX())};
         }
     }
-    for (const engine::Node* child : node.getChildren()) keepPointers(*child, kept, span);
 }
 
 /// What a queued box draws, but a layer that dims the whole window.
@@ -149,7 +156,6 @@ Rooms roomsOnScreen() {
         } else if (dynamic_cast<const DialogBase*>(form)) {
             keepBoard(*form, rooms.kept);
         }
-        keepPointers(*form, rooms.kept, pointers);
         if (const auto* keeper = dynamic_cast<const KeepsTipsClear*>(form)) {
             if (const engine::Rect column = keeper->tipsStandIn(); hasArea(column)) {
                 rooms.choices = {{column.centre().x, column.minY(), column.maxY(), across.wanted,
@@ -164,6 +170,7 @@ Rooms roomsOnScreen() {
         }
         keepListRows(*form, rooms.kept);
     }
+    keepPointers(*root, rooms.kept, pointers);
     if (const auto beside = pointers ? besideOf(pointers->first, pointers->second, across) : std::nullopt)
         rooms.choices.push_back(*beside);
     return rooms;

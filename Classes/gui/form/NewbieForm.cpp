@@ -26,6 +26,12 @@ constexpr float kBubbleTextHeight = 0.85f;
 // The sizes that a bubble may take, of its usual size, the largest first: the smallest still reads well.
 constexpr float kBubbleSizes[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
 
+// The overlays in a scene, which the tips keep clear of without a look through every screen.
+std::vector<const NewbieForm*>& liveOverlays() {
+    static std::vector<const NewbieForm*> overlays;
+    return overlays;
+}
+
 // How the picture, a hand that points to the right, stands at one side of its target, anchored at its
 // fingertip.
 struct HandPose {
@@ -310,6 +316,21 @@ NewbieForm::NewbieForm(gui::Root* root, float fingerScale) : Form(root), m_finge
 NewbieForm::~NewbieForm() {
     // A screen that drops its forms wholesale skips onDelete(), and the form below still needs its widgets.
     NewbieForm::onDelete();
+    std::erase(liveOverlays(), this);
+}
+
+void NewbieForm::onEnter() {
+    Form::onEnter();
+    if (std::ranges::find(liveOverlays(), this) == liveOverlays().end()) liveOverlays().push_back(this);
+}
+
+void NewbieForm::onExit() {
+    std::erase(liveOverlays(), this);
+    Form::onExit();
+}
+
+const std::vector<const NewbieForm*>& NewbieForm::live() {
+    return liveOverlays();
 }
 
 bool NewbieForm::init() {

@@ -20,6 +20,11 @@ public:
     bool init() override;
     // Puts the lifted widgets back, in the order of their lifting.
     void onDelete() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // The overlays that stand in a scene now, shown or not, in the order in which they came in.
+    static const std::vector<const NewbieForm*>& live();
 
     void addDragNode(gui::Widget* widget, int zOrder = kLiftedZ);
 

@@ -252,6 +252,27 @@ TEST_F(TipsJourney, WhereTheHandsSpanTheWindowATipStaysInIt) {
         << "the tip reaches out of the window, from " << tip.minX() << " to " << tip.maxX();
 }
 
+// The tips know the lessons' overlays that stand in a scene without a look through every screen: an overlay
+// counts while it shows on the screen on top, and neither hidden nor once it has gone.
+TEST_F(TipsJourney, OnlyTheLessonOverlaysOnTheScreenMoveTheTips) {
+    constexpr float kWanted = 640 * 0.25f;
+    const drive::Target tip = ofClass<TipBox>().showing(text("Land ho!"));
+    engine::Ptr<NewbieForm> lesson(gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f));
+    lesson->addFinger({{430, 130}, {100, 40}}, POINT_TOP);
+    EXPECT_THAT(NewbieForm::live(), ElementsAre(lesson.get()));
+    gui::showTip("Land ho!");
+    wait(0.8);
+    EXPECT_GT(std::abs(expect(tip).box.centre().y - kWanted), 10) << "the tip stands on the hand";
+    lesson->setVisible(false);
+    wait(0.5);
+    EXPECT_NEAR(expect(tip).box.centre().y, kWanted, 1) << "a hidden hand moves the tip";
+    lesson->setVisible(true);
+    gui::Desktop::currentRoot()->deleteForm(lesson.get());
+    wait(0.5);
+    EXPECT_THAT(NewbieForm::live(), IsEmpty());
+    EXPECT_NEAR(expect(tip).box.centre().y, kWanted, 1) << "a hand that has gone moves the tip";
+}
+
 /// The ready role with the branch tasks that it has not done yet, which fill the task list's column.
 class FullTaskListJourney : public TipsJourney {
 protected:
