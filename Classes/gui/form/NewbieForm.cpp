@@ -649,7 +649,10 @@ void NewbieForm::swingPointer(gui::Widget& pointer, Vec2 swing) {
 void NewbieForm::sweepsThrough(const gui::Widget* hand, std::vector<Vec2> stops) {
     for (Pointer& each : m_pointers) {
         if (each.widget.get() != hand) continue;
-        if (stops.empty()) each.rest = hand->getPosition();
+        if (stops.empty()) {
+            each.swing = {};
+            each.rest = hand->getPosition();
+        }
         each.stops = stops;
     }
 }

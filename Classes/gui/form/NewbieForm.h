@@ -42,7 +42,7 @@ public:
     void keepBeside(gui::Widget* pointer, const gui::Widget* target);
 
     // A hand that a screen moves along a way of its own, as the course at sea, through these places of its
-    // fingertip, in its parent's coordinates; no places, and it swings again where it stands.
+    // fingertip, in its parent's coordinates; no places end the sweep, and the hand is kept where it stands.
     void sweepsThrough(const gui::Widget* hand, std::vector<engine::Vec2> stops);
     // What the hands and bubbles that show cover all along their swing or their sweep, in the window, the
     // same wherever along it they stand now: the tips keep clear of them.
