@@ -10,8 +10,8 @@ namespace {
 /// A name that needs no more shrinking than this stays on one line.
 constexpr float kLeastOneLineScale = 0.85f;
 
-float scaleToFit(const FontText* label, engine::Size room) {
-    return std::min({1.0f, room.width / label->getWidth(), room.height / label->getHeight()});
+float scaleToFit(engine::Size size, engine::Size room) {
+    return std::min({1.0f, room.width / size.width, room.height / size.height});
 }
 
 /// The space nearest the middle of `words`, or -1.
@@ -26,23 +26,19 @@ std::ptrdiff_t middleSpace(const std::string& words) {
 
 }  // namespace
 
+// Each way is measured before the label is rendered in the one chosen.
 void fitOnTwoLines(FontText* label, engine::Size room) {
     std::string words = label->getRawText();
     std::ranges::replace(words, '\n', ' ');
-    label->setText(words);
-    const float oneLine = scaleToFit(label, room);
+    const float oneLine = scaleToFit(label->sizeWith(words), room);
     const std::ptrdiff_t space = middleSpace(words);
-    if (oneLine >= kLeastOneLineScale || space < 0) {
-        label->setScale(oneLine);
-        return;
+    float twoLines = 0;
+    if (oneLine < kLeastOneLineScale && space >= 0) {
+        words[space] = '\n';
+        twoLines = scaleToFit(label->sizeWith(words), room);
+        if (twoLines <= oneLine) words[space] = ' ';
     }
-    words[space] = '\n';
     label->setText(words);
-    const float twoLines = scaleToFit(label, room);
-    if (twoLines <= oneLine) {
-        words[space] = ' ';
-        label->setText(words);
-    }
     label->setScale(std::max(oneLine, twoLines));
 }
 

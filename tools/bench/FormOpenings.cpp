@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/app/Window.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/common/Desktop.h"
 #include "tools/bench/Comparison.h"
+#include "tools/bench/FormOpenings.h"
 #include "tools/bench/ReferenceFrame.h"
 #include "tools/drive/Openings.h"
 
@@ -53,12 +55,17 @@ Setting settingFor(const Opening& opening) {
     return {driver, stage};
 }
 
+// What is timed of an opening, apart so that a profiler can be told to count it alone.
+[[gnu::noinline]] void openAndDraw(const Opening& opening, OpeningStage& stage) {
+    opening.open(stage);
+    drawFrame();
+}
+
 // Opens, draws the first frame and, untimed, lets the replies come and closes again.
 Work openingOf(const Opening& opening) {
     return [setting = settingFor(opening), &opening] {
         const gui::Root* screen = gui::Desktop::currentRoot();
-        opening.open(*setting.stage);
-        drawFrame();
+        openAndDraw(opening, *setting.stage);
         untimed([&] {
             setting.driver->settle();
             setting.driver->wait(1);
@@ -101,6 +108,25 @@ const Opening& slowestOpening() {
 Work slowestFormOpen() {
     return openingOf(slowestOpening());
 }
+
+}  // namespace
+
+int printOpeningTimes(const std::string& only, int runs) {
+    bool found = false;
+    for (const Opening& opening : drive::allOpenings()) {
+        if (std::string(opening.name).find(only) == std::string::npos) continue;
+        found = true;
+        const Work work = openingOf(opening);
+        work();
+        double least = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < runs; ++run) least = std::min(least, secondsOf(work));
+        std::printf("%s %.2f ms\n", opening.name, least * 1000);
+        std::fflush(stdout);
+    }
+    return found ? 0 : 1;
+}
+
+namespace {
 
 const Registration kSlowest({"slowest_form_open", 5, slowestFormOpen, handWrittenFrame});
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/bench/Comparison.h"
+#include "tools/bench/FormOpenings.h"
 #include "tools/bench/PeakMemory.h"
 #include "tools/bench/RandomPlay.h"
 #include "tools/bench/ServerFlood.h"
@@ -94,6 +95,11 @@ int main(int argc, char** argv) {
     app.add_option("--stored-roles", floodStoredRoles,
                    "Before --server-flood, write so many played roles into the server's database")
         ->check(CLI::NonNegativeNumber);
+    std::string openingsOf;
+    const CLI::Option* openings = app.add_option(
+        "--openings", openingsOf,
+        "Open each form or screen whose name contains this (all of them with \"\") --runs times, printing "
+        "the least time of an opening");
     // The child process of a memory figure, which runs one side by itself.
     app.add_option("--peak-of", peakOf)->group("");
     // The child process of a start figure.
@@ -102,6 +108,7 @@ int main(int argc, char** argv) {
 
     if (!peakOf.empty()) return bench::printPeakOfSide(peakOf);
     if (!firstFrameOf.empty()) return bench::printFirstFrameOfSide(firstFrameOf);
+    if (openings->count() > 0) return bench::printOpeningTimes(openingsOf, runs);
     if (randomPlayHours > 0) return bench::playAtRandomFor(randomPlayHours, seed);
     if (floodRequests > 0)
         return bench::floodServer(floodRequests, floodClients, runs, floodCommand, floodStoredRoles);

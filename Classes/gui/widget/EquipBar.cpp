@@ -122,9 +122,8 @@ void EquipBar::setQuality(const std::string& picture) {
 void EquipBar::setNameText(bool show, const std::string& fontKey, const std::string& text, int size) {
     m_nameText->setVisible(show);
     if (!show) return;
-    m_nameText->setText(text);
     m_nameText->setKey(fontKey);
-    m_nameText->setFontSize(size);
+    m_nameText->setTextAtSize(text, size);
     if (size == kSmallNameSize) m_nameText->setPositionY(kSmallNameY);
 }
 

@@ -44,7 +44,5 @@ void showExp(gui::ProgressBar* bar, const Teammate& teammate) {
 }
 
 void setFittedText(FontText* widget, const std::string& text, int size, float width) {
-    widget->setFontSize(size);
-    widget->setText(text);
-    while (widget->getWidth() > width && size > kSmallestFontSize) widget->setFontSize(--size);
+    widget->setTextWithin(text, size, width, kSmallestFontSize);
 }

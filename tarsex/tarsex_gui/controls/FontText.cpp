@@ -79,11 +79,36 @@ void FontText::setText(const std::string& text) {
     MagicText::setText(layOut(m_rawText));
 }
 
+void FontText::setTextWithin(const std::string& text, int size, float width, int smallest) {
+    gui::TextLook look = m_look;
+    look.size = size;
+    const std::string shown = layOut(text, look);
+    while (look.size > smallest && gui::measureComposed(shown, look).width > width) --look.size;
+    m_rawText = text;
+    removeAllTagText();
+    if (shown == m_text && look == m_look) return;
+    m_text = shown;
+    m_look = look;
+    update();
+}
+
+float FontText::widthAt(const std::string& text, int size) const {
+    gui::TextLook look = m_look;
+    look.size = size;
+    return gui::measureComposed(layOut(text, look), look).width;
+}
+
+engine::Size FontText::sizeWith(const std::string& text) const {
+    return gui::measureComposed(layOut(text), m_look);
+}
+
+// The colours are those of the widget, not of its pixels.
 void FontText::setKey(const std::string& fontKey) {
+    const EMagicType before = m_look.type;
     if (fontKey == m_fontKey || !applyStyle(fontKey)) return;
     m_fontKey = fontKey;
     m_keepsHostLook = false;
-    update();
+    if (m_look.type != before) update();
 }
 
 bool FontText::applyStyle(const std::string& fontKey) {
@@ -117,7 +142,11 @@ std::string FontText::changeText(const std::string& text) const {
 }
 
 std::string FontText::layOut(const std::string& text) const {
-    return m_areaWidth > 0 ? changeText(text) : text;
+    return layOut(text, m_look);
+}
+
+std::string FontText::layOut(const std::string& text, const gui::TextLook& look) const {
+    return m_areaWidth > 0 ? gui::wrapText(text, look, m_areaWidth) : text;
 }
 
 // Tags

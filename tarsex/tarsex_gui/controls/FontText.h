@@ -1,6 +1,8 @@
 // The game's text widget: styled by a key of the font table, wrapped on request, with parts in other styles.
 #pragma once
 
+#include <limits>
+
 #include "tarsex/tarsex_gui/common/Clickable.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
 
@@ -20,7 +22,18 @@ public:
     // The text as it was set, without the breaks that wrapping adds.
     const std::string& getRawText() const { return m_rawText; }
 
-    // An unknown key changes nothing.
+    // Shows `text` at the largest size from `size` down to `smallest` at which it is no wider than `width`,
+    // wrapped as at `size`, rendering it once.
+    void setTextWithin(const std::string& text, int size, float width, int smallest);
+    void setTextAtSize(const std::string& text, int size) {
+        setTextWithin(text, size, std::numeric_limits<float>::infinity(), size);
+    }
+    // The width that `text` would have at `size`, found without rendering it.
+    float widthAt(const std::string& text, int size) const;
+    // The size that setText(text) would give the widget, found without rendering it.
+    engine::Size sizeWith(const std::string& text) const;
+
+    // An unknown key changes nothing. Only a key with another outline or shadow renders the text again.
     void setKey(const std::string& fontKey);
     const std::string& getKey() const { return m_fontKey; }
 
@@ -55,6 +68,7 @@ private:
     bool applyStyle(const std::string& fontKey);
     void applyColours(const std::string& fontKey);
     std::string layOut(const std::string& text) const;
+    std::string layOut(const std::string& text, const gui::TextLook& look) const;
     std::string shownForm(const std::string& tag) const;
     void follow(const FontText& host);
 

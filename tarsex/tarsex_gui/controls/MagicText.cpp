@@ -47,16 +47,22 @@ engine::Bitmap pictureOf(const std::string& text, const TextLook& look, std::opt
     return layersOf(glyphs);
 }
 
-void showOutlined(engine::Sprite& behind, engine::Sprite& inFront, engine::Bitmap layers,
-                  std::function<engine::Bitmap()> remake) {
-    if (layers.empty()) {
+// The extents of pictureOf() for a text that has some.
+engine::Size pictureSizeOf(const std::string& text, const TextLook& look) {
+    const engine::Size glyphs = measureComposed(text, look);
+    if (glyphs.empty() || look.type != MAGIC_STROKE) return glyphs;
+    return {glyphs.width, 2 * glyphs.height + kRowsBetweenLayers};
+}
+
+void showOutlined(engine::Sprite& behind, engine::Sprite& inFront, engine::Texture* texture) {
+    if (!texture) {
         behind.setDisplayFrame(nullptr);
         inFront.setDisplayFrame(nullptr);
         return;
     }
-    const int width = layers.width(), height = (layers.height() - kRowsBetweenLayers) / 2;
-    const auto texture = engine::make<engine::Texture>(std::move(layers), std::move(remake));
-    const auto rowsFrom = [&](int top) { return engine::Rect(0, top, width, height); };
+    const auto [width, layersHeight] = texture->getSize();
+    const float height = (layersHeight - kRowsBetweenLayers) / 2;
+    const auto rowsFrom = [&](float top) { return engine::Rect(0, top, width, height); };
     behind.setDisplayFrame(engine::make<engine::SpriteFrame>(texture, rowsFrom(0)));
     inFront.setDisplayFrame(
         engine::make<engine::SpriteFrame>(texture, rowsFrom(height + kRowsBetweenLayers)));
@@ -85,16 +91,23 @@ std::string MagicText::shownText() const {
 void MagicText::update() {
     if (!m_foreLayer || (m_look.type != MAGIC_NORMAL && !m_look.hasBackLayer())) return;
 
-    // A lost context has the pixels made again, so that they need not stay in memory beside the card.
-    auto remake = [text = m_text, look = m_look, only = findOccurrence(m_text, m_tagText, m_tagIndex)] {
-        return pictureOf(text, look, only);
-    };
-    engine::Bitmap picture = remake();
-    if (!picture.empty()) ++g_renders;
+    // The pixels are made once the text is first drawn, so that one out of sight, hidden or changed again
+    // before the next frame costs only its measuring; a lost context has them made again, so that they need
+    // not stay in memory beside the card.
+    const engine::Size size = pictureSizeOf(m_text, m_look);
+    engine::Ptr<engine::Texture> texture;
+    if (!size.empty()) {
+        texture = engine::Texture::madeWhenDrawn(
+            static_cast<int>(size.width), static_cast<int>(size.height),
+            [text = m_text, look = m_look, only = findOccurrence(m_text, m_tagText, m_tagIndex)] {
+                ++g_renders;
+                return pictureOf(text, look, only);
+            });
+    }
     if (m_look.type == MAGIC_STROKE) {
-        showOutlined(*this, *m_foreLayer, std::move(picture), std::move(remake));
+        showOutlined(*this, *m_foreLayer, texture.get());
     } else {
-        showBitmapOn(*this, std::move(picture), std::move(remake));
+        setDisplayFrame(texture ? engine::make<engine::SpriteFrame>(texture.get()) : nullptr);
         m_foreLayer->setDisplayFrame(m_look.hasBackLayer() ? getDisplayFrame() : nullptr);
     }
     m_foreLayer->setVisible(m_look.hasBackLayer());

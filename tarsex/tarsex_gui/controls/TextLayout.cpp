@@ -115,19 +115,50 @@ std::string wrapText(std::string_view text, const TextLook& look, float width) {
     return wrapped.append(text, copied);
 }
 
-Bitmap composeText(std::string_view text, const TextLook& look, std::optional<TextSpan> only) {
-    const int size = look.glyphSize();
-    const WideCell wide = selectFont(look.font, size);
-    const std::vector<Line> lines = splitLines(text, wide);
-    const Bitmap source = engine::renderText(text, look.font, size);
+namespace {
 
-    const Margins margins = marginsOf(look);
+// What composeText() works from: the text's lines of cells and the extents of the result.
+struct Composition {
+    WideCell wide;
+    std::vector<Line> lines;
+    Margins margins;
+    int width = 0;
+    int height = 0;
+};
+
+Composition compositionOf(std::string_view text, const TextLook& look) {
+    const int size = look.glyphSize();
+    Composition made{.wide = selectFont(look.font, size), .margins = marginsOf(look)};
+    made.lines = splitLines(text, made.wide);
+    const int spacing = made.margins.left + made.margins.right;
+    const int leading = made.margins.above + made.margins.below;
+    const int lineCount = static_cast<int>(made.lines.size());
+    made.width = roundUpToEven(widestLine(made.lines, spacing) + static_cast<int>(look.firstEmpty));
+    made.height = roundUpToEven(engine::measureText(text, look.font, size).height + lineCount * leading);
+    return made;
+}
+
+}  // namespace
+
+engine::Size measureComposed(std::string_view text, const TextLook& look) {
+    if (text.empty()) return {};
+    const Composition made = compositionOf(text, look);
+    if (made.width <= 0 || made.height <= 0) return {};
+    return {static_cast<float>(made.width), static_cast<float>(made.height)};
+}
+
+Bitmap composeText(std::string_view text, const TextLook& look, std::optional<TextSpan> only) {
+    const Composition made = compositionOf(text, look);
+    const int size = look.glyphSize();
+    const Bitmap source = engine::renderText(text, look.font, size);
+    const WideCell wide = made.wide;
+    const std::vector<Line>& lines = made.lines;
+    const Margins margins = made.margins;
     const int spacing = margins.left + margins.right;
     const int leading = margins.above + margins.below;
     const int indent = static_cast<int>(look.firstEmpty);
     const int lineCount = static_cast<int>(lines.size());
-    Bitmap result(roundUpToEven(widestLine(lines, spacing) + indent),
-                  roundUpToEven(source.height() + lineCount * leading));
+    Bitmap result(made.width, made.height);
 
     for (int row = 0; row < lineCount; ++row) {
         const int y = margins.above + row * (wide.height + leading);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Geometry.h"
 #include "engine/io/Bitmap.h"
 #include "tarsex/tarsex_gui/controls/TextLook.h"
 
@@ -39,6 +40,10 @@ std::string wrapText(std::string_view text, const TextLook& look, float width);
 // extents are even, so that a centred text lies on whole pixels. Characters outside `only` stay blank.
 engine::Bitmap composeText(std::string_view text, const TextLook& look,
                            std::optional<TextSpan> only = std::nullopt);
+
+// The extents of the picture that a text widget shows for `text`, found without drawing it: those of
+// composeText(), or none for an empty text.
+engine::Size measureComposed(std::string_view text, const TextLook& look);
 
 // The glyphs grown by one pixel in every direction.
 engine::Bitmap outlineOf(const engine::Bitmap& glyphs);

@@ -73,7 +73,11 @@ TEST_F(TextTest, ComposingSpacesTheGlyphsOutAndLosesNoneOfTheirInk) {
         EXPECT_EQ(inkOf(composed), inkOf(source));
         EXPECT_EQ(composed.width() % 2, 0);
         EXPECT_EQ(composed.height(), (source.height() + 3 * (look.hasBackLayer() ? 4 : 2) + 1) / 2 * 2);
+        // What the widgets fit their texts by, before rendering them.
+        EXPECT_EQ(measureComposed(text, look), engine::Size(composed.width(), composed.height()));
     }
+    EXPECT_EQ(measureComposed("", {}), engine::Size());
+    EXPECT_EQ(measureComposed("ab", {.frame = {-90, 0, -90, 0}}), engine::Size());
     EXPECT_EQ(inkOf(composeText("ab\ncd", {}, TextSpan{1, 4})), inkOf(composeText("bc", {})));
     EXPECT_TRUE(composeText("ab", {.frame = {-90, 0, -90, 0}}).empty());
 }
@@ -137,6 +141,10 @@ TEST_F(TextTest, OnlyAChangeRendersAgainAndTexturesGoWithTheirWidget) {
     text->setTextArea(0);
     text->setForeColor(engine::kRed);
     EXPECT_EQ(text->getTexture(), first);
+    // Another style with the same outline only colours the same pixels otherwise.
+    text->setKey("green_1");
+    EXPECT_EQ(text->getTexture(), first);
+    EXPECT_NE(text->getForeColor(), engine::kRed);
 
     text->setText("");
     EXPECT_FALSE(first);

@@ -68,16 +68,13 @@ int truncated(float value) {
 
 /// Shows `text` at `size`, or smaller where it would be wider than `width`.
 void fitText(FontText* widget, const std::string& text, int size, float width) {
-    widget->setFontSize(size);
-    widget->setText(text);
-    while (widget->getWidth() > width && size > kSmallestFontSize) widget->setFontSize(--size);
+    widget->setTextWithin(text, size, width, kSmallestFontSize);
 }
 
 /// Shows a value of the right column at the size of its neighbours, on two lines where one would shrink it
 /// much.
 void fitValue(FontText* widget, const std::string& text) {
-    widget->setFontSize(kValueFontSize);
-    widget->setText(text);
+    widget->setTextAtSize(text, kValueFontSize);
     fitOnTwoLines(widget, {2 * kRightValueHalfRoom, kRowPitch});
 }
 
@@ -271,34 +268,29 @@ void TeamPanel::updateAttribute() {
         text->setKey(colour);
     }
     fitValue(m_stuntText, json::asString(tables().skillBuff(), teammate.queryStr("stunt"), "name"));
-    m_powerText->setText(tr("item7") + " " + std::to_string(teammate.queryInt("fValue")));
     m_growthText->setText(formatTwoDecimals(teammate.queryFloat("totalRate")));
-    m_occText->setText(tr("item253") + Adventurer::getOcc(teammate.queryInt("occ")));
-    m_subOccText->setText(tr("item254") + Adventurer::getSubOcc(teammate.queryInt("subOcc")));
-    layOutWordsRow();
+    layOutWordsRow({tr("item253") + Adventurer::getOcc(teammate.queryInt("occ")),
+                    tr("item254") + Adventurer::getSubOcc(teammate.queryInt("subOcc")),
+                    tr("item7") + " " + std::to_string(teammate.queryInt("fValue"))});
     fitValue(m_subOccSkillText,
              json::asString(tables().subOcc(), std::to_string(teammate.queryInt("subOcc")), "skillName"));
-    // Each panel reads the sub-occupations afresh.
-    ConfigDataCenter::instance()->purgeSubOcc();
 }
 
 // The occupation, the sub-occupation and the might share one size, the largest at which they fit before the
 // growth badge, so that no word of the row stands smaller than the others.
-void TeamPanel::layOutWordsRow() {
+// Each size is measured before the words are rendered at the one chosen.
+void TeamPanel::layOutWordsRow(const std::array<std::string, 3>& texts) {
     FontText* const words[] = {m_occText, m_subOccText, m_powerText};
     const float room =
         m_growthBadge->getPositionX() - m_growthBadge->getWidth() / 2 - kWordsGap - kWordsRowLeft;
-    const auto rowWidth = [&words] {
+    const auto rowWidth = [&](int size) {
         float width = kWordsGap * (std::size(words) - 1);
-        for (const FontText* word : words) width += word->getWidth();
+        for (std::size_t i = 0; i < std::size(words); ++i) width += words[i]->widthAt(texts[i], size);
         return width;
     };
     int size = kValueFontSize;
-    for (FontText* word : words) word->setFontSize(size);
-    while (rowWidth() > room && size > kSmallestFontSize) {
-        --size;
-        for (FontText* word : words) word->setFontSize(size);
-    }
+    while (rowWidth(size) > room && size > kSmallestFontSize) --size;
+    for (std::size_t i = 0; i < std::size(words); ++i) words[i]->setTextAtSize(texts[i], size);
     float x = kWordsRowLeft;
     for (FontText* word : words) {
         place(word, at(x, word->getPositionY()).anchor(kLeft));

@@ -51,7 +51,8 @@ public:
     Teammate* teammate() const { return m_teammate; }
 
 private:
-    void layOutWordsRow();
+    /// The occupation, the sub-occupation and the might.
+    void layOutWordsRow(const std::array<std::string, 3>& texts);
     FontText* createText(engine::Vec2 point);
     FontText* createFontText(engine::Vec2 point, const std::string& fontKey);
     void buildHead();

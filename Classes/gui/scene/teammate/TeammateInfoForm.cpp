@@ -66,8 +66,9 @@ TeammateInfoForm::TeammateInfoForm(gui::Root* root, bool isPackage, std::string 
 }
 
 TeammateInfoForm::~TeammateInfoForm() {
-    // The stunts' names are read again by the next screen that shows one.
+    // The stunts' and sub-occupations' names are read again by the next screen that shows one.
     ConfigDataCenter::instance()->purgeSkillBuff();
+    ConfigDataCenter::instance()->purgeSubOcc();
 }
 
 bool TeammateInfoForm::init() {
