@@ -196,6 +196,7 @@ Rooms roomsOnScreen() {
                 rooms.kept.push_back({box, true});
             if (const engine::Rect row = keeper->tipsStandOffRow(); hasArea(row))
                 rooms.kept.push_back({row, false});
+            for (const engine::Rect& name : keeper->namesShown()) rooms.kept.push_back({name, false, true});
         }
         if (!dynamic_cast<const NewbieForm*>(form)) keepTitleBars(*form, rooms.kept);
         keepListRows(*form, rooms.kept);
