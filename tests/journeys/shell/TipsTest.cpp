@@ -371,8 +371,10 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
         gui::showTipID("quest12", tag1("Sea Legs"));
         gui::showTipID("quest01");
         wait(0.8);
+        // Both tips, but where the older would reach the board's title bar: then the newest alone.
         const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
-        ASSERT_EQ(tips.size(), 2u);
+        ASSERT_TRUE(tips.size() == 1 || tips.size() == 2) << tips.size();
+        expect(ofClass<TipBox>().showing(text("Reward received!")));
         expectInsideTheWindow(tips);
         for (const char* button : row.buttons) {
             const std::vector<drive::Sight> shown = picture(button).find();
@@ -381,6 +383,10 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
                 for (const drive::Sight& each : shown)
                     EXPECT_FALSE(tip.box.intersects(each.box)) << "a tip lies on " << button;
             }
+        }
+        for (const drive::Sight& close : picture(kClosePicture).find()) {
+            for (const drive::Sight& tip : tips)
+                EXPECT_FALSE(notices::overlap(tip.box, close.box)) << "a tip lies on the title bar";
         }
         shot(std::string(row.name) + "-" + std::to_string(static_cast<int>(GetParam().width)));
         desktop().getCurrentRoot()->deleteForm(drive::visibleForms().front());
