@@ -344,8 +344,10 @@ void TipManager::arrange() {
     const auto lineIn = [&](const Room& room, const std::vector<Kept>& kept) {
         return clearLine(room, kept, stackIn(room));
     };
+    // What a lone tip leaves readable also where no line is clear of all: all but the rows of lists.
     std::vector<Kept> always;
-    std::ranges::copy_if(rooms.kept, std::back_inserter(always), &Kept::always);
+    std::ranges::copy_if(rooms.kept, std::back_inserter(always),
+                         [](const Kept& each) { return each.always || each.onlyAbove; });
 
     const Room* room = &rooms.choices.front();
     std::optional<float> line;
@@ -361,7 +363,8 @@ void TipManager::arrange() {
             break;
         }
         // Where no line is clear of all, a lone tip stands where it is wanted in the first room, unless a
-        // lesson's hand or bubble or what a form names is there: it then takes the first line clear of those.
+        // lesson's hand or bubble, what a form names or a box that it stands above is there: it then takes
+        // the first line clear of those.
         if (m_shownTips.size() == 1) {
             const Stack stack = stackIn(*room);
             line = wantedIn(*room, below());
