@@ -17,7 +17,8 @@ public:
     /// In the scene's points: a row that the tips stand above or below, as they do a list's rows, where what
     /// lies below it is not the form's own.
     virtual engine::Rect tipsStandOffRow() const { return {}; }
-    /// In the scene's points: the labels that name what the form shows, as the buildings of a harbour. The
+    /// In the scene's points: the labels that name what the form shows, as the buildings of a harbour, or a
+    /// box that tells of what was chosen, as a shop's item with its Buy button. The
     /// tips cover none of them, also where no line is clear of all else. A board's title bar is kept clear
     /// without it.
     virtual std::vector<engine::Rect> namesShown() const { return {}; }

@@ -28,8 +28,9 @@ constexpr float kBubbleSizes[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
 
 // The overlays in a scene, which the tips keep clear of without a look through every screen.
 std::vector<const NewbieForm*>& liveOverlays() {
-    static std::vector<const NewbieForm*> overlays;
-    return overlays;
+    // Never destroyed: an overlay held by a static may leave after the list would have gone.
+    static auto* overlays = new std::vector<const NewbieForm*>;
+    return *overlays;
 }
 
 // How the picture, a hand that points to the right, stands at one side of its target, anchored at its

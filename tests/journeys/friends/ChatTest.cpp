@@ -200,6 +200,7 @@ TEST_F(FriendsJourney, TheHarboursChatLinesAreEachLaidOutOnce) {
         thePlayer().addWorldMsg({"Ines" + mark, sentence});
         const int before = gui::MagicText::rendersSoFar();
         chat.setItem();
+        step();  // the pixels of a text are made where it is first drawn
         EXPECT_LE(gui::MagicText::rendersSoFar() - before, 4);  // two names and two sentences at most
         const std::vector<drive::Sight> line = ofClass<FontText>().within(ofClass<FriendChatItem>()).find();
         const bool shown = std::ranges::any_of(line, [&](const drive::Sight& part) {
