@@ -4,6 +4,8 @@
 // dialogue that speaks are kept clear on every form without it.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Geometry.h"
 
 class KeepsTipsClear {
@@ -15,6 +17,11 @@ public:
     /// In the scene's points: a row that the tips stand above or below, as they do a list's rows, where what
     /// lies below it is not the form's own.
     virtual engine::Rect tipsStandOffRow() const { return {}; }
+    /// In the scene's points: the labels that name what the form shows, as the buildings of a harbour, or a
+    /// box that tells of what was chosen, as a shop's item with its Buy button. The
+    /// tips cover none of them, also where no line is clear of all else. A board's title bar is kept clear
+    /// without it.
+    virtual std::vector<engine::Rect> namesShown() const { return {}; }
 
 protected:
     ~KeepsTipsClear() = default;

@@ -9,6 +9,7 @@
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/Frame.h"
 #include "Classes/gui/form/NewbieForm.h"
 #include "engine/base/Clock.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
@@ -41,7 +42,8 @@ struct Kept {
     /// A dialogue's box or what a form names: the tips stand above it, never below, where the player reads
     /// on or taps. The tips may stand below a list's rows or a box's board.
     bool onlyAbove;
-    /// A lesson's hand or bubble, which says what to do: kept clear also where nothing else can be.
+    /// A lesson's hand or bubble, which says what to do, or what a form names, as a board's title bar or a
+    /// building's label: kept clear also where nothing else can be.
     bool always = false;
 };
 
@@ -117,6 +119,32 @@ void keepPointers(const gui::Root& root, std::vector<Kept>& kept, Span& span) {
     }
 }
 
+/// The title bar of each board that a form shows: the band across the board from its top edge down to the
+/// foot of its close button and of what stands level with it, the title, the tabs and the counters beside it.
+void keepTitleBars(const engine::Node& node, std::vector<Kept>& kept) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const auto* button = dynamic_cast<const gui::Button*>(child);
+        if (!button || button->pictureName() != kClosePicture) {
+            keepTitleBars(*child, kept);
+            continue;
+        }
+        const engine::Node& board = *child->getParent();
+        const engine::Rect close = child->worldBox();
+        const engine::Rect across = board.worldBox();
+        float foot = close.minY();
+        for (const engine::Node* each : board.getChildren()) {
+            const auto* widget = dynamic_cast<const gui::Widget*>(each);
+            if (!widget || !each->isVisible() || isList(*each)) continue;
+            const engine::Rect box = each->worldBox();
+            if (hasArea(box) && box.centre().y > close.minY() && box.centre().y < close.maxY())
+                foot = std::min(foot, box.minY());
+        }
+        const float top = std::min(across.maxY(), engine::winSize().height);
+        if (top > foot) kept.push_back({{across.minX(), foot, across.size.width, top - foot}, false, true});
+    }
+}
+
 /// What a queued box draws, but a layer that dims the whole window.
 void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
     const engine::Rect window{{}, engine::winSize()};
@@ -140,7 +168,8 @@ std::optional<Room> besideOf(float left, float right, const Room& across) {
 /// rows, or lines that it names itself, as a card's rows. A form that leaves no band across the window clear
 /// gives a column of its own, and the tips stand in it, narrowed to it; where its rows leave no room, they
 /// stand beside it. A lesson's hands and bubbles are kept clear too, and where no band across the window
-/// passes them, the tips stand beside them, as on a board's title bar beside the bubble at its exit.
+/// passes them, the tips stand beside them, as on a board beside the bubble at its exit. What a form names,
+/// its boards' title bars and the labels that it declares, is kept clear as those are.
 Rooms roomsOnScreen() {
     const engine::Size window = engine::winSize();
     const Room across{window.width / 2, 0, window.height, window.height * kTipLineHeight, 0, false};
@@ -167,7 +196,9 @@ Rooms roomsOnScreen() {
                 rooms.kept.push_back({box, true});
             if (const engine::Rect row = keeper->tipsStandOffRow(); hasArea(row))
                 rooms.kept.push_back({row, false});
+            for (const engine::Rect& name : keeper->namesShown()) rooms.kept.push_back({name, false, true});
         }
+        if (!dynamic_cast<const NewbieForm*>(form)) keepTitleBars(*form, rooms.kept);
         keepListRows(*form, rooms.kept);
     }
     keepPointers(*root, rooms.kept, pointers);
@@ -313,8 +344,10 @@ void TipManager::arrange() {
     const auto lineIn = [&](const Room& room, const std::vector<Kept>& kept) {
         return clearLine(room, kept, stackIn(room));
     };
+    // What a lone tip leaves readable also where no line is clear of all: all but the rows of lists.
     std::vector<Kept> always;
-    std::ranges::copy_if(rooms.kept, std::back_inserter(always), &Kept::always);
+    std::ranges::copy_if(rooms.kept, std::back_inserter(always),
+                         [](const Kept& each) { return each.always || each.onlyAbove; });
 
     const Room* room = &rooms.choices.front();
     std::optional<float> line;
@@ -330,7 +363,8 @@ void TipManager::arrange() {
             break;
         }
         // Where no line is clear of all, a lone tip stands where it is wanted in the first room, unless a
-        // lesson's hand or bubble is there: it then takes the first line clear of those.
+        // lesson's hand or bubble, what a form names or a box that it stands above is there: it then takes
+        // the first line clear of those.
         if (m_shownTips.size() == 1) {
             const Stack stack = stackIn(*room);
             line = wantedIn(*room, below());

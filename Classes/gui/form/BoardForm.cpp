@@ -3,7 +3,7 @@
 #include "Classes/gui/Screen.h"
 
 void BoardForm::addExitAndTitle() {
-    m_exitBtn = addButton(m_board, "all_guanbianniu.png", {}, this, &BoardForm::onExitBtnClicked);
+    m_exitBtn = addButton(m_board, kClosePicture, {}, this, &BoardForm::onExitBtnClicked);
     m_titleImg = addImage(m_board, "shipyard_czpeizhi.png");
 }
 

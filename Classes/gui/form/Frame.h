@@ -5,6 +5,9 @@
 #include "tarsex/tarsex_gui/controls/Button.h"
 #include "tarsex/tarsex_gui/controls/Image.h"
 
+/// The close button of a board, in its top right corner.
+inline constexpr char kClosePicture[] = "all_guanbianniu.png";
+
 struct FrameParts {
     gui::Widget* board = nullptr;
     gui::Image* titleImg = nullptr;

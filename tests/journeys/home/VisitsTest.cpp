@@ -24,6 +24,7 @@
 #include "Classes/gui/scene/treasure/TreasureItm.h"
 #include "tarsex/serializers/JsonAccess.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
+#include "tests/journeys/NoticesClear.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -418,6 +419,35 @@ INSTANTIATE_TEST_SUITE_P(, FriendBarJourney,
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));
                          });
+
+// The plates that name the harbour's buildings stay readable under the tips of the friends' boxes, in the own
+// harbour and in a friend's, in every window.
+using HarbourNamesJourney = FriendBarJourney;
+
+TEST_P(HarbourNamesJourney, TheTipsOfAVisitLeaveTheBuildingsNamesReadable) {
+    const auto expectNamesClear = [this](const std::string& where) {
+        wait(0.8);
+        const std::vector<notices::Shown> tips = notices::shownTips();
+        ASSERT_FALSE(tips.empty()) << where;
+        const std::vector<drive::Sight> plates = picture("all_jianzhudi.png").find();
+        ASSERT_FALSE(plates.empty()) << where;
+        shot(where + "-" + std::to_string(static_cast<int>(GetParam().width)));
+        for (const notices::Shown& tip : tips) {
+            for (const drive::Sight& plate : plates) {
+                const drive::Sight name = expect(ofClass<FontText>().within(plate.node));
+                EXPECT_FALSE(notices::overlap(tip.box, plate.box))
+                    << tip.what << " lies on \"" << name.text << "\" " << where;
+            }
+        }
+    };
+    openFriendBar();
+    expectNamesClear("names-in-the-harbour");
+    wait(4);
+    visit(0);
+    expectNamesClear("names-in-a-friends-harbour");
+}
+
+INSTANTIATE_TEST_SUITE_P(, HarbourNamesJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 TEST_F(VisitsJourney, TheChatLineCutsLongSentencesAndItsButtonRegistersNothing) {
     openFriendBar();

@@ -2,11 +2,13 @@
 #include <set>
 #include <string>
 
+#include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/Frame.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/NewbieForm.h"
 #include "Classes/gui/scene/task/TaskChildItem.h"
@@ -369,8 +371,10 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
         gui::showTipID("quest12", tag1("Sea Legs"));
         gui::showTipID("quest01");
         wait(0.8);
+        // Both tips, but where the older would reach the board's title bar: then the newest alone.
         const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
-        ASSERT_EQ(tips.size(), 2u);
+        ASSERT_TRUE(tips.size() == 1 || tips.size() == 2) << tips.size();
+        expect(ofClass<TipBox>().showing(text("Reward received!")));
         expectInsideTheWindow(tips);
         for (const char* button : row.buttons) {
             const std::vector<drive::Sight> shown = picture(button).find();
@@ -380,6 +384,10 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
                     EXPECT_FALSE(tip.box.intersects(each.box)) << "a tip lies on " << button;
             }
         }
+        for (const drive::Sight& close : picture(kClosePicture).find()) {
+            for (const drive::Sight& tip : tips)
+                EXPECT_FALSE(notices::overlap(tip.box, close.box)) << "a tip lies on the title bar";
+        }
         shot(std::string(row.name) + "-" + std::to_string(static_cast<int>(GetParam().width)));
         desktop().getCurrentRoot()->deleteForm(drive::visibleForms().front());
         wait(4);
@@ -387,6 +395,69 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ButtonRowTipsJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
+
+// What a board names, its title, its tabs and the buttons of its title bar, stays readable: a tip that finds
+// no line clear of the board's rows and of a lesson's hands stands beside the hands, never on the title bar,
+// in every window.
+using TitleBarTipsJourney = ButtonRowTipsJourney;
+
+Ship* firstShip() {
+    const auto& ships = thePlayer().currentDock().m_ships;
+    return ships.empty() ? nullptr : ships.front().get();
+}
+
+TEST_P(TitleBarTipsJourney, ATipPushedByTheLessonsHandsLeavesTheBoardsTitleBarReadable) {
+    struct Board {
+        const char* name;
+        void (*open)();
+        std::vector<const char*> titleBar;
+    };
+    const Board boards[] = {
+        {"merchant", [] { ui().showShipEquipShopForm(); }, {"inventory_gxshopbiaoti.png"}},
+        {"ship-gear",
+         [] { ui().showShipBagForm(BAGTYPE_EQUIP, firstShip()); },
+         {"shipyard_czpeizhi.png", "shipyard_shipqianghua.png", "shipyard_cypeizhi.png"}},
+        {"sailors",
+         [] { ui().showShipBagForm(BAGTYPE_SAILOR, firstShip()); },
+         {"shipyard_peizhi.png", "shipyard_shipqianghua.png", "shipyard_equip.png"}},
+        {"crew", [] { ui().showFirstTeammateInfoForm(); }, {"all_qianghua2.png"}},
+    };
+    ASSERT_NE(firstShip(), nullptr);
+    for (const Board& board : boards) {
+        SCOPED_TRACE(board.name);
+        board.open();
+        settle();
+        wait(1);
+        const engine::Rect close = expect(picture(kClosePicture)).box;
+        // A column of hands up the middle of the window, from its foot to just below the title bar, which no
+        // band across the board passes but over the title bar.
+        engine::Ptr<NewbieForm> lesson(gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f));
+        const float x = engine::winSize().width / 2;
+        for (float y = 0; y < close.minY() - 60; y += 40) lesson->addFinger({{x, y}, {20, 20}}, POINT_LEFT);
+        gui::showTip("The sailor is at the post.");
+        wait(0.8);
+        const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+        ASSERT_EQ(tips.size(), 1u);
+        expectInsideTheWindow(tips);
+        std::vector<const char*> named = board.titleBar;
+        named.push_back(kClosePicture);
+        for (const char* each : named) {
+            const std::vector<drive::Sight> shown = picture(each).find();
+            ASSERT_FALSE(shown.empty()) << each;
+            for (const drive::Sight& sight : shown)
+                EXPECT_FALSE(notices::overlap(tips.front().box, sight.box)) << "the tip lies on " << each;
+        }
+        for (const drive::Sight& hand : picture("quest_hand.png").within(ofClass<NewbieForm>()).find())
+            EXPECT_FALSE(notices::overlap(tips.front().box, hand.box)) << "the tip lies on a hand";
+        shot(std::string("title-bar-") + board.name + "-" +
+             std::to_string(static_cast<int>(GetParam().width)));
+        gui::Desktop::currentRoot()->deleteForm(lesson.get());
+        desktop().getCurrentRoot()->deleteForm(drive::visibleForms().front());
+        wait(4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TitleBarTipsJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 TEST_F(TipsJourney, TipsAndNoticesEndWithTheirManager) {
     TipManager::instance()->m_noticeEnabled = true;

@@ -17,6 +17,7 @@
 #include "engine/io/Bitmap.h"
 #include "engine/scene/Director.h"
 #include "server/model/Wallet.h"
+#include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tests/journeys/shell/BlankScreenJourney.h"
 
 namespace {
@@ -120,6 +121,11 @@ TEST_P(BuyTipsJourney, TheTipsOfAPurchaseLeaveTheBuyButtonsInSight) {
                 for (const drive::Sight& tip : tips)
                     EXPECT_FALSE(tip.box.intersects(shown.box)) << "a tip lies on " << button;
             }
+        }
+        for (const drive::Sight& words : ofClass<FontText>().within(ofClass<IteminfoBox>()).find()) {
+            if (words.text.empty()) continue;
+            for (const drive::Sight& tip : tips)
+                EXPECT_FALSE(tip.box.intersects(words.box)) << "a tip lies on \"" << words.text << "\"";
         }
         shot("bought-" + std::to_string(cell) + "-" + std::to_string(static_cast<int>(GetParam().width)));
         tap(ofClass<Hangar>().nth(cell));

@@ -38,6 +38,8 @@ public:
     engine::Rect tipsStandAbove() const override { return shownChatLine(); }
     /// Beside the world chat line, whose latest words a tip across the window would hide in either harbour.
     engine::Rect tipsStandIn() const override;
+    /// The plates that name the harbour's buildings, in this harbour or a friend's, while they show.
+    std::vector<engine::Rect> namesShown() const override;
 
     /// Resumes the last voyage or opens the sea map at `areaID`, if supplies and ships allow.
     void showSailScene(const std::string& areaID);

@@ -132,6 +132,22 @@ engine::Rect HomeForm::tipsStandIn() const {
     return {0, chat.minY(), chat.minX(), engine::winSize().height - chat.minY()};
 }
 
+std::vector<engine::Rect> HomeForm::namesShown() const {
+    std::vector<engine::Rect> plates;
+    if (!tutorial::isUncovered(*this)) return plates;
+    const auto isShown = [this](const engine::Node* node) {
+        for (; node && node != this; node = node->getParent()) {
+            if (!node->isVisible()) return false;
+        }
+        return node == this;
+    };
+    for (const Building* building : {&m_pub, &m_explore, &m_training, &m_shop, &m_dock, &m_showRoom,
+                                     &m_heroes, &m_arena, &m_shipEquipShop, &m_action}) {
+        if (isShown(building->plateImg)) plates.push_back(building->plateImg->boundingBoxToScene());
+    }
+    return plates;
+}
+
 // From the adventure bar to the friend bar and back
 
 void HomeForm::onRiskBtnClicked() {

@@ -81,8 +81,8 @@ bool IteminfoBox::init() {
     return true;
 }
 
-engine::Rect IteminfoBox::tipsStandAbove() const {
-    return isVisible() ? m_actionButton->boundingBoxToScene() : engine::Rect{};
+engine::Rect IteminfoBox::shownBox() const {
+    return isVisible() ? boundingBoxToScene() : engine::Rect{};
 }
 
 float IteminfoBox::calculatePointY(int row) const {

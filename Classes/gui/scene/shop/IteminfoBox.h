@@ -33,9 +33,9 @@ public:
     void setIteminfo(Item* item, int type);
 
     gui::Button* actionButton() const { return m_actionButton; }
-    /// While the box shows, its buttons' row in the scene's points, above which tips stand; else an empty
-    /// box.
-    engine::Rect tipsStandAbove() const;
+    /// While the box shows, the whole of it in the scene's points, its name, its lines and its buttons, which
+    /// tips leave readable; else an empty box.
+    engine::Rect shownBox() const;
     gui::Button* buyTenButton() const { return m_buyTenButton; }
     SHOP_STATE shopState() const { return m_shopState; }
     bool isBuyTenShown() const { return m_buyTenShown; }

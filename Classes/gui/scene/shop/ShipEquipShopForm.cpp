@@ -293,7 +293,12 @@ void ShipEquipShopForm::onNewbieTask() {
 }
 
 engine::Rect ShipEquipShopForm::tipsStandAbove() const {
-    return m_parts.infoBox->tipsStandAbove();
+    return {};
+}
+
+std::vector<engine::Rect> ShipEquipShopForm::namesShown() const {
+    if (const engine::Rect box = m_parts.infoBox->shownBox(); box.size.width > 0) return {box};
+    return {};
 }
 
 engine::Rect ShipEquipShopForm::tipsStandOffRow() const {

@@ -63,6 +63,9 @@ public:
     const std::vector<Hangar*>& cells() const { return m_cells; }
     IteminfoBox* infoBox() const { return m_parts.infoBox; }
     engine::Rect tipsStandAbove() const override;
+    /// While an item's box shows, the tips stand above or below it, leaving what it says and its button
+    /// readable.
+    std::vector<engine::Rect> namesShown() const override;
     /// The row under the windows: the trade level, the refresh and its countdown. The panel hangs from the
     /// window's top, and in a tall window the harbour shows below it.
     engine::Rect tipsStandOffRow() const override;

@@ -224,5 +224,10 @@ void ShopForm::RepoItemCB(const GBEventArg& arg) {
 }
 
 engine::Rect ShopForm::tipsStandAbove() const {
-    return m_infoBox->tipsStandAbove();
+    return {};
+}
+
+std::vector<engine::Rect> ShopForm::namesShown() const {
+    if (const engine::Rect box = m_infoBox->shownBox(); box.size.width > 0) return {box};
+    return {};
 }

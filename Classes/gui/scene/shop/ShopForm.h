@@ -56,9 +56,10 @@ public:
 
     const std::vector<engine::Ptr<Hangar>>& cells() const { return m_cells; }
     IteminfoBox* infoBox() const { return m_infoBox; }
-    /// While an item's box shows, the tips of a purchase stand above its Buy buttons, so that the next
-    /// purchase is a tap away.
     engine::Rect tipsStandAbove() const override;
+    /// While an item's box shows, the tips of a purchase stand above or below it, leaving what it says and
+    /// its Buy buttons readable, so that the next purchase is a tap away.
+    std::vector<engine::Rect> namesShown() const override;
 
 private:
     void classifyType(const GlobalData::TypeSet& types);
