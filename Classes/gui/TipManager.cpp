@@ -45,6 +45,9 @@ struct Kept {
     /// A lesson's hand or bubble, which says what to do, or what a form names, as a board's title bar or a
     /// building's label: kept clear also where nothing else can be.
     bool always = false;
+    /// What a form names: it gives way to what the player reads or taps below it, as a list's rows, where
+    /// no line is clear of both.
+    bool yields = false;
 };
 
 /// Where the tips may stand: across the window, in a form's column or beside it.
@@ -141,7 +144,8 @@ void keepTitleBars(const engine::Node& node, std::vector<Kept>& kept) {
                 foot = std::min(foot, box.minY());
         }
         const float top = std::min(across.maxY(), engine::winSize().height);
-        if (top > foot) kept.push_back({{across.minX(), foot, across.size.width, top - foot}, false, true});
+        if (top > foot)
+            kept.push_back({{across.minX(), foot, across.size.width, top - foot}, false, true, true});
     }
 }
 
@@ -196,7 +200,8 @@ Rooms roomsOnScreen() {
                 rooms.kept.push_back({box, true});
             if (const engine::Rect row = keeper->tipsStandOffRow(); hasArea(row))
                 rooms.kept.push_back({row, false});
-            for (const engine::Rect& name : keeper->namesShown()) rooms.kept.push_back({name, false, true});
+            for (const engine::Rect& name : keeper->namesShown())
+                rooms.kept.push_back({name, false, true, true});
         }
         if (!dynamic_cast<const NewbieForm*>(form)) keepTitleBars(*form, rooms.kept);
         keepListRows(*form, rooms.kept);
@@ -321,8 +326,9 @@ std::vector<float> TipManager::stackHeights() const {
 }
 
 // Every frame the tips stand as one stack, the newest lowest, where they cover nothing that the screen keeps
-// clear; the oldest go where the stack finds no such room. A tip appears once those above it have risen out
-// of its way, so that no tip is drawn over another.
+// clear; the oldest go where the stack finds no such room, and a lone tip that finds none waits for one
+// before it appears. A tip appears once those above it have risen out of its way, so that no tip is drawn
+// over another.
 void TipManager::arrange() {
     if (m_shownTips.empty()) return;
     const float scale = m_tipLayer->getScale();
@@ -344,7 +350,11 @@ void TipManager::arrange() {
     const auto lineIn = [&](const Room& room, const std::vector<Kept>& kept) {
         return clearLine(room, kept, stackIn(room));
     };
-    // What a lone tip leaves readable also where no line is clear of all: all but the rows of lists.
+    // What a lone tip leaves readable where no line is clear of all: first all but what a form names, then,
+    // once it has appeared, all but the rows of lists.
+    std::vector<Kept> unnamed;
+    std::ranges::copy_if(rooms.kept, std::back_inserter(unnamed),
+                         [](const Kept& each) { return !each.yields; });
     std::vector<Kept> always;
     std::ranges::copy_if(rooms.kept, std::back_inserter(always),
                          [](const Kept& each) { return each.always || each.onlyAbove; });
@@ -358,21 +368,28 @@ void TipManager::arrange() {
                 return line.has_value();
             });
         };
-        if (const auto found = firstClearOf(rooms.kept); found != rooms.choices.end()) {
+        auto found = firstClearOf(rooms.kept);
+        // A lone tip stands on what a form names where nothing else leaves it a line.
+        const bool lone = m_shownTips.size() == 1;
+        if (found == rooms.choices.end() && lone && unnamed.size() < rooms.kept.size())
+            found = firstClearOf(unnamed);
+        if (found != rooms.choices.end()) {
             room = &*found;
             break;
         }
-        // Where no line is clear of all, a lone tip stands where it is wanted in the first room, unless a
-        // lesson's hand or bubble, what a form names or a box that it stands above is there: it then takes
-        // the first line clear of those.
-        if (m_shownTips.size() == 1) {
+        if (lone) {
+            // A tip that finds no room waits, unseen, until the screen leaves it one.
+            if (!m_shownTips.front()->hasAppeared()) return;
+            // One that has appeared stands where it is wanted in the first room, unless a lesson's hand or
+            // bubble, what a form names or a box that it stands above is there: it then takes the first line
+            // clear of those.
             const Stack stack = stackIn(*room);
             line = wantedIn(*room, below());
             const bool onAPointer = std::ranges::any_of(always, [&](const Kept& each) {
                 return isInTheWay(each, *room, stack) && covers(each, *line, stack);
             });
             if (!onAPointer) break;
-            if (const auto found = firstClearOf(always); found != rooms.choices.end()) {
+            if (found = firstClearOf(always); found != rooms.choices.end()) {
                 room = &*found;
                 break;
             }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "Classes/gui/TipManager.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationAdvItem.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
@@ -277,9 +278,9 @@ TEST_P(ForgeHandJourney, TheHandOnUpgradeLeavesItsCaptionReadable) {
 INSTANTIATE_TEST_SUITE_P(, ForgeHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
 // The tips that the last reply of a lesson raises, as "The sailor is at the post." when the crew's lesson
-// ends, show and leave its "All done!" bubble readable all the while, in every window, also where no band
-// across the screen is clear of the rows below them. The formation, the ship's setup and the forge end their
-// lessons with no tip.
+// ends, leave its "All done!" bubble readable all the while, in every window, also where no band across the
+// screen is clear of the rows below them: they show beside it, or wait until the screen leaves them room. The
+// formation, the ship's setup and the forge end their lessons with no tip.
 using AllDoneTipsJourney = FirstStepsInWindowJourney;
 
 TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
@@ -290,7 +291,8 @@ TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
         followToEach(lesson, allDoneBubble(), [&](const char* form) {
             if (endingWithNoTip.contains(form)) return;
             waitUntil(
-                std::string("a tip on ") + form, [] { return !notices::shownTips().empty(); }, kTipSeconds);
+                std::string("a tip on ") + form, [] { return !TipManager::instance()->shownTips().empty(); },
+                kTipSeconds);
             shot("all-done-tips-" + std::to_string(tutorial::step()) + "-" + form);
             const engine::Ptr<engine::Node> bubble(expect(allDoneBubble()).node->getParent());
             std::string covered;

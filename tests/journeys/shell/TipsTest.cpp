@@ -236,19 +236,23 @@ TEST_F(TipsJourney, ATipBesideASwingingHandStandsStill) {
     EXPECT_THAT(faults, IsEmpty());
 }
 
-// Where a lesson's hands reach across the whole window, no room beside them is left: a tip stays whole in
-// the window, on a plate as wide as its words.
-TEST_F(TipsJourney, WhereTheHandsSpanTheWindowATipStaysInIt) {
-    auto* lesson = gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f);
+// Where a lesson's hands reach across the whole window, no room beside them is left: a tip waits unseen until
+// they go, and then stands whole in the window, on a plate as wide as its words.
+TEST_F(TipsJourney, WhereTheHandsSpanTheWindowATipWaitsForThem) {
+    engine::Ptr<NewbieForm> lesson(gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f));
     lesson->addFinger({{10, 300}, {20, 20}}, POINT_LEFT);
     lesson->addFinger({{940, 300}, {20, 20}}, POINT_RIGHT);
     // A column of hands down the window, which no band across the window passes.
     for (float y = 0; y < 640; y += 40) lesson->addFinger({{640, y}, {20, 20}}, POINT_LEFT);
     gui::showTip("Land ho!");
     wait(0.8);
+    shot("hands-across");
+    EXPECT_EQ(TipManager::instance()->shownTips().size(), 1u);
+    EXPECT_THAT(notices::shownTips(), IsEmpty()) << "a tip is drawn where no room is left";
+    gui::Desktop::currentRoot()->deleteForm(lesson.get());
+    wait(0.8);
     const std::vector<notices::Shown> tips = notices::shownTips();
     ASSERT_EQ(tips.size(), 1u);
-    shot("hands-across");
     const engine::Rect tip = tips.front().box;
     EXPECT_TRUE(tip.minX() >= 0 && tip.maxX() <= engine::winSize().width)
         << "the tip reaches out of the window, from " << tip.minX() << " to " << tip.maxX();
