@@ -1,9 +1,11 @@
 // Where the lessons' hands stand against what they point at, and what the lines beside them ask for.
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "Classes/gui/TipManager.h"
+#include "Classes/gui/form/Frame.h"
 #include "Classes/gui/scene/sailing/SailForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationAdvItem.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
@@ -296,14 +298,23 @@ TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
             shot("all-done-tips-" + std::to_string(tutorial::step()) + "-" + form);
             const engine::Ptr<engine::Node> bubble(expect(allDoneBubble()).node->getParent());
             std::string covered;
+            bool drawn = false;
             for (int frame = 0; frame < kTipFrames && covered.empty(); ++frame) {
                 for (const notices::Shown& tip : notices::shownTips()) {
+                    drawn = true;
                     if (bubble->isVisible() && notices::overlap(tip.box, bubble->worldBox()))
                         covered = tip.what;
                 }
                 step();
             }
             EXPECT_EQ(covered, "") << "lies on the bubble";
+            if (drawn || form != *std::prev(lesson.forms.end())) return;
+            // A tip that found no room waits: it shows once the board has closed.
+            ASSERT_FALSE(TipManager::instance()->shownTips().empty()) << "the tip was lost";
+            tap(picture(kClosePicture).within(ofClass<NewbieForm>()));
+            waitUntil(
+                std::string("the tip that waited on ") + form, [] { return !notices::shownTips().empty(); },
+                kTipSeconds);
         });
     }
 }

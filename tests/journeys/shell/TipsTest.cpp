@@ -379,6 +379,12 @@ TEST_P(ButtonRowTipsJourney, TheTipsOfATapLeaveTheRowOfButtonsInSight) {
         const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
         ASSERT_TRUE(tips.size() == 1 || tips.size() == 2) << tips.size();
         expect(ofClass<TipBox>().showing(text("Reward received!")));
+        if (tips.size() == 1) {
+            // The older, as tall, would have stood just above it.
+            const engine::Rect& newest = tips.front().box;
+            EXPECT_GT(newest.maxY() + 4 + newest.size.height, expect(picture(kClosePicture)).box.minY())
+                << "the older tip went where both had room";
+        }
         expectInsideTheWindow(tips);
         for (const char* button : row.buttons) {
             const std::vector<drive::Sight> shown = picture(button).find();

@@ -145,8 +145,7 @@ void AdvancedSkillsForm::buildAdvance() {
 }
 
 engine::Rect AdvancedSkillsForm::tipsStandAbove() const {
-    const engine::Rect panel = m_parts.panelBg->boundingBoxToScene();
-    return {panel.minX(), panel.minY(), panel.size.width, engine::winSize().height - panel.minY()};
+    return m_parts.panelBg->boundingBoxToScene();
 }
 
 engine::Rect AdvancedSkillsForm::tipsStandIn() const {
@@ -155,7 +154,7 @@ engine::Rect AdvancedSkillsForm::tipsStandIn() const {
     const float bottom = std::max(m_parts.sailSkillCell->boundingBoxToScene().maxY(),
                                   m_parts.sailSkillTitle->boundingBoxToScene().maxY());
     const float top = m_parts.fightSkillCell->boundingBoxToScene().minY();
-    // Short of the panel, which stands clear of the tips up to the window's top.
+    // Short of the panel.
     const float right = m_parts.panelBg->boundingBoxToScene().minX() - kTipsOffThePanel;
     return {inner.minX(), bottom, right - inner.minX(), top - bottom};
 }

@@ -77,7 +77,8 @@ public:
     void entry() override;
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
     void layout(Layer& layer) const;
-    /// The panel, full of lines from its title to its button, and the title row above it.
+    /// The panel, full of lines from its title to its button. The title row above it is kept as every
+    /// board's is, and a lone tip may stand there where the band between the cards is too low for it.
     engine::Rect tipsStandAbove() const override;
     /// Between the two skills' cards, the one band of the form that holds no line but a heading.
     engine::Rect tipsStandIn() const override;
