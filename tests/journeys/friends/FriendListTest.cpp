@@ -1,9 +1,11 @@
+#include "Classes/MessageBox.h"
 #include "Classes/gui/scene/Home/FriendInfoItem.h"
 #include "Classes/gui/scene/friends/AskButton.h"
 #include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/friends/FriendItem.h"
 #include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
+#include "tests/journeys/NoticesClear.h"
 #include "tests/journeys/friends/FriendsJourney.h"
 
 namespace {
@@ -81,6 +83,25 @@ TEST_F(FriendsJourney, RequestsAreAnsweredOnTheirTabsWithTheirCounts) {
     EXPECT_EQ(friendList().m_friends.size(), before + 1);
     EXPECT_TRUE(friendList().m_recFriends.empty());
     EXPECT_TRUE(friendList().m_inviteFriends.empty());
+}
+
+// The tips that a request raises, as the count of the lesson's requests and its end, stand off the row above
+// the cards, whose search field and button stay in sight.
+TEST_F(FriendsJourney, TheTipsOfARequestLeaveTheSearchRowInSight) {
+    openFriendBar();
+    tap(picture("main_haoyoudongtai.png"));
+    form<FriendForm>();
+    wait(1.5);
+    gui::showTip("Friend requests sent: 1/1");
+    gui::showTip("Task complete: Friends in Port");
+    wait(0.8);
+    ASSERT_FALSE(notices::shownTips().empty());
+    shot("request-tips");
+    const drive::Sight row[] = {expect(picture("friend_sousuo.png")), expect(ofClass<engine::EditBox>())};
+    for (const notices::Shown& tip : notices::shownTips()) {
+        for (const drive::Sight& each : row)
+            EXPECT_FALSE(notices::overlap(tip.box, each.box)) << tip.what << " lies on the search row";
+    }
 }
 
 TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {

@@ -48,6 +48,10 @@ FriendList& friendList() {
 
 }  // namespace
 
+engine::Rect FriendForm::tipsStandAbove() const {
+    return m_topPanel->boundingBoxToScene();
+}
+
 bool FriendForm::init() {
     if (!WoodForm::init()) return false;
     m_titleImg->setVisible(false);

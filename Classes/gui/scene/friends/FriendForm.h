@@ -2,6 +2,7 @@
 // to agree to or refuse; and the player's own, to withdraw. One list at a time, five cards a page.
 #pragma once
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/WoodForm.h"
 #include "Classes/gui/scene/friends/FriendItem.h"
@@ -14,7 +15,7 @@ namespace gui {
 class PageView;
 }
 
-class FriendForm : public WoodForm {
+class FriendForm : public WoodForm, public KeepsTipsClear {
 public:
     FriendForm(gui::Root* root, eItemType itemType) : WoodForm(root), m_itemType(itemType) {}
 
@@ -33,6 +34,9 @@ public:
     eItemType itemType() const { return m_itemType; }
 
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
+    /// The row above the cards: the search field, its button and the count of friends on the page that adds
+    /// them, a line of words on the others.
+    engine::Rect tipsStandAbove() const override;
 
 private:
     void buildTabs();
