@@ -14,8 +14,8 @@ public:
     virtual engine::Rect tipsStandAbove() const = 0;
     /// In the scene's points; an empty box where the tips stand across the window.
     virtual engine::Rect tipsStandIn() const { return {}; }
-    /// In the scene's points: a row that the tips stand above or below, as they do a list's rows, where what
-    /// lies below it is not the form's own.
+    /// In the scene's points: a row that the tips stand above or below, as they do a list's rows, as a bar
+    /// over what is not the form's own or a row of controls over an empty list.
     virtual engine::Rect tipsStandOffRow() const { return {}; }
     /// In the scene's points: the labels that name what the form shows, as the buildings of a harbour, or a
     /// box that tells of what was chosen, as a shop's item with its Buy button. The

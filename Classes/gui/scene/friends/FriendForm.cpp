@@ -48,7 +48,7 @@ FriendList& friendList() {
 
 }  // namespace
 
-engine::Rect FriendForm::tipsStandAbove() const {
+engine::Rect FriendForm::tipsStandOffRow() const {
     return m_topPanel->boundingBoxToScene();
 }
 

@@ -34,9 +34,10 @@ public:
     eItemType itemType() const { return m_itemType; }
 
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
+    engine::Rect tipsStandAbove() const override { return {}; }
     /// The row above the cards: the search field, its button and the count of friends on the page that adds
-    /// them, a line of words on the others.
-    engine::Rect tipsStandAbove() const override;
+    /// them, a line of words on the others. Tips stand above it, or below it where no card is shown.
+    engine::Rect tipsStandOffRow() const override;
 
 private:
     void buildTabs();
