@@ -447,6 +447,26 @@ TEST_P(HarbourNamesJourney, TheTipsOfAVisitLeaveTheBuildingsNamesReadable) {
     expectNamesClear("names-in-a-friends-harbour");
 }
 
+// While a friend's chest flies, the tips stand over the dimmed harbour: the spotlight, with the chest and the
+// names that it lights, and the line below it that says what to do stay in sight.
+TEST_P(HarbourNamesJourney, TheTipsOfAVisitLeaveTheFlyingChestInSight) {
+    openFriendBar();
+    wait(4);
+    tap(ofClass<FrendBtn>().nth(0));
+    const FriendBoxForm& chest = form<FriendBoxForm>();
+    gui::showTip("Your friendship grows.");
+    wait(0.8);
+    const std::vector<notices::Shown> tips = notices::shownTips();
+    ASSERT_FALSE(tips.empty());
+    shot("tips-beside-the-chest-" + std::to_string(static_cast<int>(GetParam().width)));
+    const drive::Sight hint = expect(textKey("friendBoxHint"));
+    for (const notices::Shown& tip : tips) {
+        EXPECT_FALSE(notices::overlap(tip.box, chest.spotlight())) << tip.what << " lies in the spotlight";
+        EXPECT_FALSE(notices::overlap(tip.box, hint.box)) << tip.what << " lies on the line below it";
+    }
+    catchBox();
+}
+
 INSTANTIATE_TEST_SUITE_P(, HarbourNamesJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 TEST_F(VisitsJourney, TheChatLineCutsLongSentencesAndItsButtonRegistersNothing) {

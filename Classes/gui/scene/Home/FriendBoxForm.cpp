@@ -1,5 +1,6 @@
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,21 +41,36 @@ bool FriendBoxForm::init() {
     // The shade covers the window; the hole in it, and the box, are as large as the boards.
     engine::Node* hole = shape(kHoleRadius);
     hole->setScale(windowFitScale());
-    auto* spotlight = attach(this, engine::create<engine::ClippingNode>(hole), at(winSize().centre()));
-    spotlight->setInverted(true);
+    auto* light = attach(this, engine::create<engine::ClippingNode>(hole), at(winSize().centre()));
+    light->setInverted(true);
     const engine::Ptr<Widget> mask = addTiled(this, "all_begin_xia.png", winSize(), at(0, 0));
     mask->removeFromParent();
-    spotlight->addChild(mask);
+    light->addChild(mask);
 
     // Nothing else on the dimmed harbour takes a tap, and a chest that only flies about says nothing itself.
     auto* stage = addDesignStage(this);
-    addText(stage, tr("friendBoxHint"), {"white_1", 28},
-            at(kHoleCentre).offset(0, -kHoleRadius - kHintBelowRim));
+    m_hint = addText(stage, tr("friendBoxHint"), {"white_1", 28},
+                     at(kHoleCentre).offset(0, -kHoleRadius - kHintBelowRim));
     m_boxImg = addImage(stage, "other_fly1.png", at(kHoleCentre));
     m_boxImg->onClick(this, &FriendBoxForm::onBoxClicked);
     animations().loadAnimations("datas/picture/cartoon/other/Ship_Equip_Businessman.xml");
     startFlying();
     return true;
+}
+
+engine::Rect FriendBoxForm::spotlight() const {
+    const float radius = kHoleRadius * windowFitScale();
+    const Vec2 centre = winSize().centre();
+    return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+}
+
+engine::Rect FriendBoxForm::tipsStandOffRow() const {
+    const engine::Rect light = spotlight();
+    const engine::Rect hint = m_hint->boundingBoxToScene();
+    const float left = std::min(light.minX(), hint.minX());
+    const float right = std::max(light.maxX(), hint.maxX());
+    const float foot = std::min(light.minY(), hint.minY());
+    return {left, foot, right - left, std::max(light.maxY(), hint.maxY()) - foot};
 }
 
 void FriendBoxForm::startFlying() {
