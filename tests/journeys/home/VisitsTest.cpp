@@ -23,6 +23,7 @@
 #include "Classes/gui/scene/treasure/TreasureInformationForm.h"
 #include "Classes/gui/scene/treasure/TreasureItm.h"
 #include "tarsex/serializers/JsonAccess.h"
+#include "tarsex/tarsex_gui/common/GxAlignment.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tests/journeys/NoticesClear.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -459,9 +460,17 @@ TEST_P(HarbourNamesJourney, TheTipsOfAVisitLeaveTheFlyingChestInSight) {
     const std::vector<notices::Shown> tips = notices::shownTips();
     ASSERT_FALSE(tips.empty());
     shot("tips-beside-the-chest-" + std::to_string(static_cast<int>(GetParam().width)));
+    // The light is a disc of 200 board points at the window's middle; the box hops to its rim, and so
+    // reaches half its size past it.
+    const engine::Size window = engine::winSize();
+    const float radius = 200 * windowFitScale();
+    const engine::Size box = chest.box()->worldBox().size;
+    const engine::Rect reach{window.width / 2 - radius - box.width / 2,
+                             window.height / 2 - radius - box.height / 2, 2 * radius + box.width,
+                             2 * radius + box.height};
     const drive::Sight hint = expect(textKey("friendBoxHint"));
     for (const notices::Shown& tip : tips) {
-        EXPECT_FALSE(notices::overlap(tip.box, chest.spotlight())) << tip.what << " lies in the spotlight";
+        EXPECT_FALSE(notices::overlap(tip.box, reach)) << tip.what << " lies where the box flies";
         EXPECT_FALSE(notices::overlap(tip.box, hint.box)) << tip.what << " lies on the line below it";
     }
     catchBox();

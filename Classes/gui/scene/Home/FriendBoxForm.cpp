@@ -58,19 +58,23 @@ bool FriendBoxForm::init() {
     return true;
 }
 
-engine::Rect FriendBoxForm::spotlight() const {
+engine::Rect FriendBoxForm::spotlight() {
     const float radius = kHoleRadius * windowFitScale();
     const Vec2 centre = winSize().centre();
     return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
 }
 
 engine::Rect FriendBoxForm::tipsStandOffRow() const {
+    // The box hops to the rim, and so reaches half its size past it.
     const engine::Rect light = spotlight();
+    const float scale = m_boxImg->scaleYToScene();
+    const float overX = m_boxImg->getContentSize().width / 2 * scale;
+    const float overY = m_boxImg->getContentSize().height / 2 * scale;
     const engine::Rect hint = m_hint->boundingBoxToScene();
-    const float left = std::min(light.minX(), hint.minX());
-    const float right = std::max(light.maxX(), hint.maxX());
-    const float foot = std::min(light.minY(), hint.minY());
-    return {left, foot, right - left, std::max(light.maxY(), hint.maxY()) - foot};
+    const float left = std::min(light.minX() - overX, hint.minX());
+    const float right = std::max(light.maxX() + overX, hint.maxX());
+    const float foot = std::min(light.minY() - overY, hint.minY());
+    return {left, foot, right - left, std::max(light.maxY() + overY, hint.maxY()) - foot};
 }
 
 void FriendBoxForm::startFlying() {
@@ -87,7 +91,7 @@ engine::Node* FriendBoxForm::shape(int radius) {
     return disc;
 }
 
-// Each hop covers a part of the way to a point of the rim, so the box never leaves the light.
+// Each hop covers a part of the way to a point of the rim, so the box's middle never leaves the light.
 void FriendBoxForm::boxFly() {
     const Vec2 target = kHoleCentre + onCircle(kHoleRadius, engine::Random::below(kFlyPoints), kFlyPoints);
     const Vec2 hop = (target - m_boxImg->getPosition()) * (engine::Random::between(3, 9) / 10.0f);

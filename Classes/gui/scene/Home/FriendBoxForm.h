@@ -16,16 +16,16 @@ public:
 
     /// The box, which a tap catches.
     const gui::Image* box() const { return m_boxImg; }
-    /// The lit circle that the box flies in, in the scene's points.
-    engine::Rect spotlight() const;
 
     engine::Rect tipsStandAbove() const override { return {}; }
-    /// The lit circle and the line below it that says what to do: the tips stand over the dimmed harbour
-    /// above or below them, and so never hide the box or a label in the light.
+    /// The lit circle, with the box wherever it flies, and the line below it that says what to do: the tips
+    /// stand over the dimmed harbour above or below them, and so never hide the box or a label in the light.
     engine::Rect tipsStandOffRow() const override;
 
 private:
     static engine::Node* shape(int radius);
+    /// The lit circle that the box flies in, in the scene's points.
+    static engine::Rect spotlight();
     void startFlying();
     void boxFly();
     void onBoxClicked();
