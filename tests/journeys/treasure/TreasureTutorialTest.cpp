@@ -73,6 +73,37 @@ TEST_F(TreasureTutorialJourney, TheRobButtonIsPointedAtOnlyOnceTheSearchHasAnswe
     EXPECT_EQ(lastRequest("robTreasure").params.at("treasureID"), "bw_2_1");
 }
 
+// Left before its rob, from the show room, the piece's card or the list of holders, the lesson takes up again
+// in the harbour from the step that the server keeps and points at the show room. With no rob left today,
+// nor one to buy, the harbour stays free, as the list of holders said.
+TEST_F(TreasureTutorialJourney, LeftBeforeItsRobTheLessonPointsAtTheShowRoomAgain) {
+    const auto backInTheHarbour = [this] {
+        ui().showTaskListForm();
+        tap(picture("all_guanbianniu.png").within(ofClass("TaskListForm")));
+        expectGone(ofClass("TaskListForm"));
+        settle();
+    };
+    takeUp(356);
+    Player& player = thePlayer();
+    player.m_taskList->setClientSetNewbieStep(351);
+    player.m_json["robTimes"] = 0;
+    player.m_json["robSupTimes"] = json::asInt(player.vipPower(), "rob");
+    backInTheHarbour();
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "the lesson points at a rob that cannot be done";
+    EXPECT_EQ(tutorial::step(), 356);
+
+    player.m_json["robTimes"] = 1;
+    backInTheHarbour();
+    expect(ofClass<NewbieForm>());
+    EXPECT_EQ(tutorial::step(), 352);
+    shot("show-room-again");
+    tap(picture("main_chenlie.png"));
+    form<ShowRoomForm>();
+    settle();
+    EXPECT_EQ(tutorial::step(), 353);
+    expect(picture("all_mukuang.png").within(ofClass<NewbieForm>()));  // the piece, lifted above the overlay
+}
+
 TEST_F(TreasureTutorialJourney, TheTreasureScreensCloseWhenTheLessonIsOver) {
     takeUp(0);
     ui().showShowRoomForm("");

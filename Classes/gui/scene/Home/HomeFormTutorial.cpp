@@ -13,6 +13,7 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/entity/Team.h"
 #include "Classes/entity/Teammate.h"
+#include "Classes/entity/TreasureList.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
@@ -45,6 +46,11 @@ constexpr int kStepUpgradeLeft = 204;
 // The last steps from which the strengthening and the fitting-out's lessons take over again.
 constexpr int kStepLastOfTheBagsLesson = 121;
 constexpr int kStepLastOfTheVoyage = 271;
+// The treasure lesson's steps on its own screens before the rob, from the show room's piece pointed at,
+// through the piece's card and the list of holders, to the holder's Rob pointed at. The harbour's own hand at
+// the show room comes before them.
+constexpr int kStepPiecePointedAt = 353;
+constexpr int kStepHolderPointedAt = 357;
 // Where the friends' lesson ends, with the task list's reward, and the step after its task list.
 constexpr int kStepFriendsReward = 430;
 constexpr int kStepLessonsOver = 433;
@@ -435,6 +441,14 @@ void HomeForm::onNewbieTask14() {
 
 // The show room.
 void HomeForm::onNewbieTask16() {
+    // Left before its rob, from the show room, the piece's card or the list of holders, the lesson takes up
+    // again from the step that the server keeps, which points at the show room, as at the next login. While
+    // no rob is left today, nor one to buy, the harbour stays free, and the list of holders says so.
+    const bool canRob =
+        thePlayer().queryInt("robTimes") > 0 || thePlayer().currentTreasureList().canBuyRobTime() > 0;
+    if (stepIsWithin(kStepPiecePointedAt, kStepHolderPointedAt) &&
+        !tasks().getIsTaskCompelte("quest_lv_03") && canRob)
+        setStep(0);
     resumeFrom(346);
     switch (stepOf("quest_lv_03", 366)) {
         case 346:
