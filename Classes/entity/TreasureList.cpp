@@ -106,6 +106,7 @@ void TreasureList::sendFindTreasure(const std::string& pieceID) {
 
 void TreasureList::sendFindTreasureCB(const Json::Value& reply) {
     m_otherRoles = records::build<OtherRole>(json::at(reply, "roleList"));
+    m_foundNobody = m_otherRoles.empty();
     GBEvent::instance()->fire(GBE_TREASURE_FOUND);
 }
 

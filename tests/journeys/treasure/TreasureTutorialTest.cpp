@@ -5,6 +5,8 @@
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/scene/treasure/TreasureInformationForm.h"
+#include "server/model/Bag.h"
+#include "server/model/Treasures.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace {
@@ -20,6 +22,15 @@ protected:
         player.m_taskList = std::make_unique<TaskList>(tasks);
         player.checkIsNewbie();
         tutorial::setStep(step);
+    }
+
+    /// The list of holders of a piece, with the lesson's hand on the first holder's Rob.
+    void pointedAtTheFirstHolder(const std::string& pieceId) {
+        ui().showRobForm(pieceId);
+        form<RobForm>();
+        settle();
+        expect(ofClass<NewbieForm>());
+        ASSERT_EQ(tutorial::step(), 357);
     }
 };
 
@@ -118,6 +129,68 @@ TEST_F(TreasureTutorialJourney, TheTreasureScreensCloseWhenTheLessonIsOver) {
     tutorial::setStep(361);
     ui().showShowRoomForm("");  // closes as it opens
     expectGone(ofClass<ShowRoomForm>());
+}
+
+// A search that finds nobody leaves the lesson no holder to point at: it shows the way out, and the harbour
+// stays free, as the list said, until a later visit finds somebody.
+TEST_F(TreasureTutorialJourney, ASearchThatFindsNobodyShowsTheWayOutAndLeavesTheHarbourFree) {
+    takeUp(356);
+    thePlayer().m_taskList->setClientSetNewbieStep(351);
+    answerNext("findTreasure", R"({"roleList": []})");
+    ui().showRobForm("bw_3_1");
+    expect(messageId("showroom08"));
+    expect(textKey("newbieLater").within(ofClass<NewbieForm>()));
+    shot("nobody");
+    tap(picture("all_guanbianniu.png").within(ofClass<NewbieForm>()));
+    expectGone(ofClass<RobForm>());
+    settle();
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "the lesson leads back to a list with nobody on it";
+    EXPECT_EQ(tutorial::step(), 356);
+}
+
+// The holder pointed at can lose the piece to somebody else before the lesson's rob reaches them: the lesson
+// goes on with the first holder of the search that follows.
+TEST_F(TreasureTutorialJourney, AHolderWhoNoLongerHasThePieceHandsTheLessonToTheNextHolder) {
+    takeUp(356);
+    pointedAtTheFirstHolder("bw_3_1");
+    const std::string gone = form<RobForm>().cards().front()->m_holderId;
+    editRole(As::Veteran, [&](server::Command& command) {
+        server::Command theirs = command.as(command.realm().role(gone));
+        while (server::Treasures(theirs).takePiece("ocean_3", "bw_3_1")) {
+        }
+    });
+    tap(picture("showroom_duobao.png"));
+    expectMessage("showroom09");
+    settle();
+    expect(ofClass<NewbieForm>());
+    EXPECT_EQ(tutorial::step(), 357);
+    const std::string next = form<RobForm>().cards().front()->m_holderId;
+    EXPECT_NE(next, gone);
+    tap(picture("showroom_duobao.png"));
+    EXPECT_EQ(tutorial::step(), 358);
+    EXPECT_EQ(lastRequest("robTreasure").params.at("holderID"), next);
+}
+
+// In a full bag, a rob that would complete the set is asked first. Confirmed, it is the lesson's rob, whose
+// step moves on, so that a lost fight leaves the role free as after any lesson's rob.
+TEST_F(TreasureTutorialJourney, ARobConfirmedInAFullBagIsTheLessonsRob) {
+    editRole(As::Veteran, [](server::Command& command) {
+        server::Bag bag(command);
+        // The game does not count the cell of a compose reel.
+        for (const server::Item& item : bag.items()) {
+            if (item.resId() == "hc_js_2") bag.remove(item.pos);
+        }
+        bag.add("jswq_01", bag.freeCells());
+    });
+    takeUp(356);
+    pointedAtTheFirstHolder("bw_2_3");  // the veteran holds the set's other two pieces
+    const std::string first = form<RobForm>().cards().front()->m_holderId;
+    tap(picture("showroom_duobao.png"));
+    expectMessage("showroom11");
+    confirm();
+    EXPECT_EQ(tutorial::step(), 358);
+    EXPECT_FALSE(sees(ofClass<NewbieForm>()));
+    EXPECT_EQ(lastRequest("robTreasure").params.at("holderID"), first);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ constexpr int kStepLastOfTheVoyage = 271;
 // through the piece's card and the list of holders, to the holder's Rob pointed at. The harbour's own hand at
 // the show room comes before them.
 constexpr int kStepPiecePointedAt = 353;
+constexpr int kStepHoldersListed = 356;
 constexpr int kStepHolderPointedAt = 357;
 // Where the friends' lesson ends, with the task list's reward, and the step after its task list.
 constexpr int kStepFriendsReward = 430;
@@ -443,11 +444,13 @@ void HomeForm::onNewbieTask14() {
 void HomeForm::onNewbieTask16() {
     // Left before its rob, from the show room, the piece's card or the list of holders, the lesson takes up
     // again from the step that the server keeps, which points at the show room, as at the next login. While
-    // no rob is left today, nor one to buy, the harbour stays free, and the list of holders says so.
-    const bool canRob =
-        thePlayer().queryInt("robTimes") > 0 || thePlayer().currentTreasureList().canBuyRobTime() > 0;
+    // no rob is left today, nor one to buy, or while the list found nobody to rob, the harbour stays free,
+    // and the list of holders says so.
+    const TreasureList& treasures = thePlayer().currentTreasureList();
+    const bool canRob = thePlayer().queryInt("robTimes") > 0 || treasures.canBuyRobTime() > 0;
+    const bool nobodyListed = tutorial::isAt(kStepHoldersListed) && treasures.m_foundNobody;
     if (stepIsWithin(kStepPiecePointedAt, kStepHolderPointedAt) &&
-        !tasks().getIsTaskCompelte("quest_lv_03") && canRob)
+        !tasks().getIsTaskCompelte("quest_lv_03") && canRob && !nobodyListed)
         setStep(0);
     resumeFrom(346);
     switch (stepOf("quest_lv_03", 366)) {

@@ -172,14 +172,15 @@ void RobForm::refresh() {
     for (TreasureItem* button : m_parts.pieceView->itemsAs<TreasureItem>())
         button->setItem(button->treasureId());
 
-    if (!found.empty() && m_bTouchEnabled && tutorial::isAt(kStepPointAtRob)) guideToFirstCard();
+    if (m_bTouchEnabled) guideToFirstCard();
 }
 
-// Rob times spent before the lesson, with none left to buy today, leave nothing to rob with: the lesson shows
-// the way out instead of holding the player on a Rob that can only say so, and stands ready for a later
-// visit.
+// Once the search has answered. A search that found nobody, or rob times spent before the lesson with none
+// left to buy today, leave nothing to rob: the lesson shows the way out instead of holding the player on a
+// list that can only say so, and stands ready for a later visit.
 void RobForm::guideToFirstCard() {
-    if (robTimes() <= 0 && thePlayer().currentTreasureList().canBuyRobTime() <= 0) {
+    if (m_requestPending || !tutorial::isAt(kStepPointAtRob)) return;
+    if (cards().empty() || (robTimes() <= 0 && thePlayer().currentTreasureList().canBuyRobTime() <= 0)) {
         m_guide.explain(m_parts.exitBtn, "newbieLater");
         return;
     }
@@ -199,7 +200,7 @@ void RobForm::onActive(void*) {
 void RobForm::entry() {
     WoodForm::entry();
     // Cards of a stale search must not be lifted while the new one is under way: its reply replaces them.
-    if (!m_requestPending && !cards().empty() && tutorial::isAt(kStepPointAtRob)) guideToFirstCard();
+    guideToFirstCard();
 }
 
 // The screen takes the lesson's overlay with it, and guides nothing more as it leaves.
@@ -241,19 +242,25 @@ void RobForm::onRobBtnClicked(BaseObject* sender, const vek::EventArg& arg) {
                                      MT_YESNO);
     }
     if (tutorial::isAt(kStepRobPointedAt)) {
-        tutorial::setStep(kStepRobbing);
         arg.handled = true;
-        m_guide.close();
         holderId = cards().front()->m_holderId;
+        beginLessonsRob();
     }
     if (thePlayer().m_battleArray->getAdvCount() == 0) return gui::showTip("no formation !");
     if (!thePlayer().currentDock().m_usingShip) return gui::showTip("no sailing ship!");
     rob(holderId);
 }
 
+// A rob that completes a set in a full bag is asked first; once confirmed, it is the lesson's rob as well.
 void RobForm::onRobConfirm() {
     if (robTimes() < 1) return robtimes::offerOne({this, &RobForm::onRobTimeSent}, "green_1", robTimeEnded());
+    if (tutorial::isAt(kStepRobPointedAt)) beginLessonsRob();
     rob(m_robTargetId);
+}
+
+void RobForm::beginLessonsRob() {
+    tutorial::setStep(kStepRobbing);
+    m_guide.close();
 }
 
 void RobForm::rob(const std::string& holderId) {
@@ -271,7 +278,11 @@ void RobForm::onRobTreasureSucc(const GBEventArg& arg) {
     ui().m_lockType = LOCKSCREEN_NONE;
     treasures().sendFindTreasure(m_treasureId);
     showRobTimes();
-    if (json::asInt(reply, "robFail") != 0) return gui::showTipID("showroom09");
+    if (json::asInt(reply, "robFail") != 0) {
+        // The lesson's holder no longer has the piece: its hand goes to the first holder of the new search.
+        if (tutorial::isAt(kStepRobbing)) tutorial::setStep(kStepPointAtRob);
+        return gui::showTipID("showroom09");
+    }
     // The lesson robs the weakest holder. A crew that loses even to that one, thinned by a dismissal or a
     // change of the formation, would be led back to the same rob at every start: the server keeps the step
     // past the fight, which leaves the role free until it wins a rob by its own way and the task gives the

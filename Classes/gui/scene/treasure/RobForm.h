@@ -62,6 +62,8 @@ private:
     void onIconClicked(BaseObject* sender, const vek::EventArg&);
     void onRobBtnClicked(BaseObject* sender, const vek::EventArg& arg);
     void onRobConfirm();
+    /// The lesson's step moves past the holder pointed at, whose hand goes.
+    void beginLessonsRob();
     void onAddRobTime();
     void buyRobTimes(int count);
     void onRobTimeSent();
