@@ -47,8 +47,8 @@ public:
 
     std::vector<std::unique_ptr<OtherRole>> m_otherRoles;  ///< The holders found by the last search.
     bool m_foundNobody = false;  ///< Whether the last search that answered found no holder.
-    std::vector<std::unique_ptr<Treasure>> m_treasures;    ///< In display order.
-    int m_trapMax = 0;                                     ///< The most traps that a piece can carry.
+    std::vector<std::unique_ptr<Treasure>> m_treasures;  ///< In display order.
+    int m_trapMax = 0;                                   ///< The most traps that a piece can carry.
     int m_trapMoney = 0;
     Json::Value m_robList;
 

@@ -1,11 +1,13 @@
 #include "Classes/entity/TaskList.h"
 #include "Classes/gui/TutorialGuide.h"
+#include "Classes/gui/form/BuyForm.h"
 #include "Classes/gui/form/NewbieForm.h"
 #include "Classes/gui/scene/treasure/PreyItem.h"
 #include "Classes/gui/scene/treasure/RobForm.h"
 #include "Classes/gui/scene/treasure/ShowRoomForm.h"
 #include "Classes/gui/scene/treasure/TreasureInformationForm.h"
 #include "server/model/Bag.h"
+#include "server/model/Ledger.h"
 #include "server/model/Treasures.h"
 #include "tests/journeys/home/HomeJourney.h"
 
@@ -149,8 +151,11 @@ TEST_F(TreasureTutorialJourney, ASearchThatFindsNobodyShowsTheWayOutAndLeavesThe
 }
 
 // The holder pointed at can lose the piece to somebody else before the lesson's rob reaches them: the lesson
-// goes on with the first holder of the search that follows.
+// goes on with the first holder of the search that follows. A box that the player opens while that search
+// runs has the touches: the hand waits for it to close, instead of lifting a Rob above it.
 TEST_F(TreasureTutorialJourney, AHolderWhoNoLongerHasThePieceHandsTheLessonToTheNextHolder) {
+    editRole(As::Veteran,
+             [](server::Command& command) { server::Ledger::today(command)["robSupTimes"] = 0; });
     takeUp(356);
     pointedAtTheFirstHolder("bw_3_1");
     const std::string gone = form<RobForm>().cards().front()->m_holderId;
@@ -159,14 +164,27 @@ TEST_F(TreasureTutorialJourney, AHolderWhoNoLongerHasThePieceHandsTheLessonToThe
         while (server::Treasures(theirs).takePiece("ocean_3", "bw_3_1")) {
         }
     });
-    tap(picture("showroom_duobao.png"));
+    tamper({.command = "findTreasure", .delay = 3});
+    tap(picture("showroom_duobao.png").within(ofClass<NewbieForm>()));
     expectMessage("showroom09");
+    EXPECT_FALSE(sees(ofClass<PreyItem>()))
+        << "the gone holder's card stays while the list is searched again";
+    tap(picture("all_jiahaoanniu.png").within(ofClass<RobForm>()));
+    form<gui::BuyForm>();
+    expect(ofClass<PreyItem>(), 5);
     settle();
+    EXPECT_FALSE(sees(ofClass<NewbieForm>())) << "the hand lifts a Rob above the box";
+    tap(picture("all_guanbianniu.png").within(ofClass<gui::BuyForm>()));
     expect(ofClass<NewbieForm>());
+
     EXPECT_EQ(tutorial::step(), 357);
-    const std::string next = form<RobForm>().cards().front()->m_holderId;
+    const PreyItem* first = form<RobForm>().cards().front();
+    const std::string next = first->m_holderId;
     EXPECT_NE(next, gone);
-    tap(picture("showroom_duobao.png"));
+    const engine::Node* lifted = first->robButton();
+    while (lifted && lifted != NewbieForm::live().front()) lifted = lifted->getParent();
+    EXPECT_TRUE(lifted) << "the hand is not on the first card's Rob";
+    tap(picture("showroom_duobao.png").within(ofClass<NewbieForm>()));
     EXPECT_EQ(tutorial::step(), 358);
     EXPECT_EQ(lastRequest("robTreasure").params.at("holderID"), next);
 }

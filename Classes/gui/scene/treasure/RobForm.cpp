@@ -179,7 +179,8 @@ void RobForm::refresh() {
 // left to buy today, leave nothing to rob: the lesson shows the way out instead of holding the player on a
 // list that can only say so, and stands ready for a later visit.
 void RobForm::guideToFirstCard() {
-    if (m_requestPending || !tutorial::isAt(kStepPointAtRob)) return;
+    // A box over the screen has the touches: the hand comes once it closes and the screen is active again.
+    if (m_requestPending || !tutorial::isAt(kStepPointAtRob) || !tutorial::isUncovered(*this)) return;
     if (cards().empty() || (robTimes() <= 0 && thePlayer().currentTreasureList().canBuyRobTime() <= 0)) {
         m_guide.explain(m_parts.exitBtn, "newbieLater");
         return;
@@ -276,13 +277,19 @@ void RobForm::onRobTreasureSucc(const GBEventArg& arg) {
         if (button->treasureId() == robbed) button->setItem(button->treasureId());
     }
     ui().m_lockType = LOCKSCREEN_NONE;
-    treasures().sendFindTreasure(m_treasureId);
     showRobTimes();
     if (json::asInt(reply, "robFail") != 0) {
-        // The lesson's holder no longer has the piece: its hand goes to the first holder of the new search.
-        if (tutorial::isAt(kStepRobbing)) tutorial::setStep(kStepPointAtRob);
+        // The lesson's holder no longer has the piece: its hand goes to the first holder of the new search,
+        // once that has answered.
+        if (tutorial::isAt(kStepRobbing)) {
+            tutorial::setStep(kStepPointAtRob);
+            sendFind();
+        } else {
+            treasures().sendFindTreasure(m_treasureId);
+        }
         return gui::showTipID("showroom09");
     }
+    treasures().sendFindTreasure(m_treasureId);
     // The lesson robs the weakest holder. A crew that loses even to that one, thinned by a dismissal or a
     // change of the formation, would be led back to the same rob at every start: the server keeps the step
     // past the fight, which leaves the role free until it wins a rob by its own way and the task gives the
