@@ -1,5 +1,6 @@
 // Lessons that the player has run ahead of, and lessons whose object has gone: the guide goes on from where
 // the role stands.
+#include "Classes/entity/BattleArray.h"
 #include "Classes/gui/scene/MissionZone/MissionForm.h"
 #include "Classes/gui/scene/MissionZone/MissionItem.h"
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
@@ -403,6 +404,23 @@ TEST_F(OtherOrderJourney, TheFormationLessonWithNobodyOnTheBenchMovesASeatedTeam
     });
     followUntil([] { return sees(ofClass("FormationForm")); }, "the formation");
     shot("formation-empty-bench");
+    followUntil([this] { return isFinishedOnServer("quest_lv_04"); }, "the formation's reward");
+    EXPECT_EQ(requests("setFormation").size(), 1u);
+}
+
+// Teammates taken off the deck before the lesson leave it more than one to seat. Each one seated may take the
+// seat that the sweep ran to, and the next sweep runs from the bench to a seat still free, till the third is
+// seated and the lesson ends.
+TEST_F(OtherOrderJourney, TheFormationLessonWithOneSeatedSweepsToAFreeSeatEachTime) {
+    takeUpAt({.savedStep = 397, .held = {"quest_lv_04"}}, [](server::Command& command) {
+        server::Formation formation(command);
+        const std::vector<server::Formation::Place> seated = formation.members();
+        for (std::size_t place = 1; place < seated.size(); ++place)
+            formation.unseat(seated[place].teammate.id());
+    });
+    followUntil([] { return sees(ofClass("FormationForm")); }, "the formation");
+    ASSERT_EQ(thePlayer().m_battleArray->getAdvCount(), 1);
+    shot("formation-one-seated");
     followUntil([this] { return isFinishedOnServer("quest_lv_04"); }, "the formation's reward");
     EXPECT_EQ(requests("setFormation").size(), 1u);
 }

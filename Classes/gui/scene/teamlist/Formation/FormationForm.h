@@ -101,6 +101,8 @@ private:
     void checkLesson();
     void endLesson();
     void onShowFinger();
+    /// Takes the hand and its arrow away.
+    void removeSweep();
     void onFingerEnd();
     void showFingerWhileUncovered(float seconds);
     /// The card that the lesson's hand carries.

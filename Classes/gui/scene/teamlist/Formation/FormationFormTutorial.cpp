@@ -48,9 +48,10 @@ void FormationForm::checkLesson() {
     // A formation that was full already is changed by putting the bench's teammate in somebody's place. With
     // nobody on the bench, a teammate who has changed seats has changed it.
     if (!tutorial::isAt(kStepSeatTeammate) || getSenderStr().empty()) return;
-    if (isBenchManned() && getAdvCount() < kSeatedInLesson) return;
-    if (m_arrowImg) m_arrowImg->removeFromParent();
-    if (m_handImg) m_handImg->removeFromParent();
+    removeSweep();
+    // Short of the third seated, the sweep starts again: the seat that it ran to may be taken now, and the
+    // bench's sturdiest may be another.
+    if (isBenchManned() && getAdvCount() < kSeatedInLesson) return onShowFinger();
     // The overlay keeps them from the player's finger, and the bubble from their place beside the exit.
     for (gui::Button* button : {m_exitBtn, m_parts.teamBtn, m_parts.recruitBtn}) button->clickTarget = true;
     m_guide.explain(m_exitBtn, "newbie1");
@@ -61,6 +62,12 @@ void FormationForm::endLesson() {
     if (!tutorial::isAt(kStepLeave)) return;
     m_guide.close();
     tutorial::advance();
+}
+
+void FormationForm::removeSweep() {
+    unschedule(&FormationForm::showFingerWhileUncovered);
+    if (m_arrowImg) m_arrowImg->removeFromParent();
+    if (m_handImg) m_handImg->removeFromParent();
 }
 
 // The hand carries the card of the bench's sturdiest to the seat itself, and the arrow runs from that card to
