@@ -5,6 +5,7 @@
 #include <csignal>
 #include <deque>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <unordered_set>
 
@@ -355,6 +356,9 @@ private:
         MonkeyTour tour;
         for (const auto& [index, type] : m_screensShown) tour.screens.insert(typeName(*type));
         for (const auto& [index, type] : m_formsShown) tour.forms.insert(typeName(*type));
+        tour.firstSavedStep = m_firstSavedStep.value_or(0);
+        tour.lastSavedStep = m_progress.savedStep;
+        tour.firstStepsDoneAt = m_firstStepsDoneAt;
         return tour;
     }
 
@@ -377,6 +381,9 @@ private:
         const Player* player = currentPlayer();
         if (!player || !isPlaying(Keltra::instance()->getCurrentStatus())) return;
         Progress progress = progressOf(*player);
+        if (!m_firstSavedStep) m_firstSavedStep = progress.savedStep;
+        if (m_firstStepsDoneAt < 0 && (!player->getIsNewbie() || progress.savedStep > kLastFirstStep))
+            m_firstStepsDoneAt = m_step == 1 ? 0 : m_step;
         if (progress != m_progress) {
             m_progress = std::move(progress);
             m_stepsWithoutProgress = 0;
@@ -494,6 +501,8 @@ private:
     std::deque<std::string> m_lastSteps;
     std::deque<std::size_t> m_recentStates;
     Progress m_progress;
+    std::optional<int> m_firstSavedStep;
+    int m_firstStepsDoneAt = -1;
     int m_stepsWithoutProgress = 0;
     int m_loginAttempts = 0;
     /// Those taken on the start screen since the last login, and how many it may take.

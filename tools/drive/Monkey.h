@@ -33,6 +33,13 @@ struct MonkeyTour {
     std::set<std::string> screens;
     /// The classes of the forms that were visible after a step, on top or below another.
     std::set<std::string> forms;
+    /// The tutorial step that the server kept for the role when play began and when it ended; 0 before the
+    /// first login.
+    int firstSavedStep = 0;
+    int lastSavedStep = 0;
+    /// The step of play at which the role was first seen past its first steps: 0 where it was past them
+    /// from the start, -1 where it never was.
+    int firstStepsDoneAt = -1;
 };
 
 /// Plays on from the last login, and logs in as the same player again whenever the game returns to the start

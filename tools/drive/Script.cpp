@@ -117,7 +117,13 @@ void monkey(const Line& line) {
     for (const std::string& name : tour.screens) line.output << ' ' << name;
     line.output << "\nand " << tour.forms.size() << " forms:";
     for (const std::string& name : tour.forms) line.output << ' ' << name;
-    line.output << std::endl;
+    line.output << "\nthe saved tutorial step went from " << tour.firstSavedStep << " to "
+                << tour.lastSavedStep << "; the first steps "
+                << (tour.firstStepsDoneAt < 0 ? std::string("go on")
+                    : tour.firstStepsDoneAt == 0
+                        ? std::string("were done before play")
+                        : "were done at step " + std::to_string(tour.firstStepsDoneAt))
+                << std::endl;
 }
 
 struct ScriptCommand {
