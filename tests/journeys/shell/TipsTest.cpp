@@ -1,4 +1,5 @@
 // Tips, the tips about tasks, and scrolling notices.
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "Classes/gui/form/Frame.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/NewbieForm.h"
+#include "Classes/gui/scene/task/TasdkRewardItem.h"
 #include "Classes/gui/scene/task/TaskChildItem.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
@@ -279,9 +281,12 @@ TEST_F(TipsJourney, OnlyTheLessonOverlaysOnTheScreenMoveTheTips) {
     EXPECT_NEAR(expect(tip).box.centre().y, kWanted, 1) << "a hand that has gone moves the tip";
 }
 
-/// The ready role with the branch tasks that it has not done yet, which fill the task list's column.
-class FullTaskListJourney : public TipsJourney {
+/// The ready role with the branch tasks that it has not done yet, which fill the task list's column, in
+/// each window.
+class FullTaskListJourney : public TipsJourney, public testing::WithParamInterface<Size> {
 protected:
+    FullTaskListJourney() : TipsJourney(inWindow(GetParam())) {}
+
     void SetUp() override {
         editRole(As::Veteran, [](server::Command& command) {
             server::Tasks tasks(command);
@@ -295,16 +300,26 @@ protected:
 
     /// The tips of a claim, frame by frame while they show: none lies on another, on a row of the list, or on
     /// a box that opens meanwhile.
-    void expectTheTipsOfAClaimClear(const std::string& name, bool withABox = false) {
+    /// `tipsShown`, where set, is how many of the claim's three tips show together.
+    void expectTheTipsOfAClaimClear(std::string name, std::optional<std::size_t> tipsShown,
+                                    bool withABox = false) {
+        name += "-" + std::to_string(static_cast<int>(GetParam().width));
         gui::showTipID("quest13", tag1("Sea Legs"));
         gui::showTipID("quest12", tag1("A First Mate"));
         gui::showTipID("quest01");
         std::vector<std::string> faults;
+        // The chosen task's reward cells, a picture with its name and count, as well.
         watchFrames([&faults] {
             for (const std::string& fault : notices::faults()) faults.push_back(fault);
+            for (const notices::Shown& tip : notices::shownTips()) {
+                for (const drive::Sight& cell : ofClass<TasdkRewardItem>().find()) {
+                    if (notices::overlap(tip.box, cell.box)) faults.push_back(tip.what + " lies on a reward");
+                }
+            }
         });
         wait(0.8);
-        EXPECT_EQ(ofClass<TipBox>().find().size(), 2u);  // the third pushes the first away
+        if (tipsShown) EXPECT_EQ(ofClass<TipBox>().find().size(), *tipsShown);
+        expect(ofClass<TipBox>().showing(text("Reward received!")));
         shot(name);
         if (withABox) {
             ui().showNewOceanForm("You can now sail to Crown Deep.");
@@ -319,17 +334,23 @@ protected:
     }
 };
 
-TEST_F(FullTaskListJourney, TipsStandClearOfEachOtherAndOfTheListsRowsAndBoxes) {
+TEST_P(FullTaskListJourney, TipsStandClearOfEachOtherAndOfTheListsRowsAndBoxes) {
     ui().showTaskListForm();
     form<TaskListForm>();
     settle();
-    expectTheTipsOfAClaimClear("column-with-room", true);
-    // The branch tasks fill the column, and the tips stand beside it.
+    // The third tip pushes the first away.
+    expectTheTipsOfAClaimClear("column-with-room", 2, true);
+    // The branch tasks fill the column, and the tips stand beside it, below the board where the window
+    // leaves room there, or else in a band of the chosen task's details, which holds only the newest.
     tap(picture("quest_zhixian.png"));
     settle();
-    expectTheTipsOfAClaimClear("column-full");
+    tap(text("Bounty Hunter"));
+    settle();
+    expectTheTipsOfAClaimClear("column-full", std::nullopt);
     EXPECT_GE(ofClass<TaskChildItem>().find().size(), 7u);
 }
+
+INSTANTIATE_TEST_SUITE_P(, FullTaskListJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 // A feature's announcement waits for the story dialogue that it would cover, and comes when it has spoken.
 TEST_F(TipsJourney, AnAnnouncementWaitsForTheDialogueThatStillSpeaks) {

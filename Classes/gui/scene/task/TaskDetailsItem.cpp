@@ -141,6 +141,19 @@ void TaskDetailsItem::showCurrencies() {
     }
 }
 
+std::vector<engine::Rect> TaskDetailsItem::partsShown() const {
+    std::vector<engine::Rect> parts;
+    if (!m_sheet->isVisible()) return parts;
+    std::vector<const Widget*> shown{m_goalText,    m_progressText, m_detailText, m_goBtn,
+                                     m_completeImg, m_getRewardBtn, m_giveUpBtn};
+    for (const CurrencySlot& slot : m_currencySlots) shown.insert(shown.end(), {slot.icon, slot.amount});
+    shown.insert(shown.end(), m_rewardCells.begin(), m_rewardCells.end());
+    for (const Widget* part : shown) {
+        if (part->isVisible()) parts.push_back(part->boundingBoxToScene());
+    }
+    return parts;
+}
+
 void TaskDetailsItem::showItems() {
     for (TasdkRewardItem* cell : m_rewardCells) cell->setVisible(false);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "tarsex/tarsex_gui/controls/Button.h"
 
@@ -20,6 +21,10 @@ public:
     gui::Button* goBtn() const { return m_goBtn; }
     gui::Button* getRewardBtn() const { return m_getRewardBtn; }
     gui::Button* giveUpBtn() const { return m_giveUpBtn; }
+
+    /// In the scene's points, each of what the player reads and taps here that shows: the goal with its Go,
+    /// the description, the rewards and the buttons below them.
+    std::vector<engine::Rect> partsShown() const;
 
 private:
     struct CurrencySlot {

@@ -192,6 +192,10 @@ engine::Rect TaskListForm::tipsStandIn() const {
     return m_parts.tree->boundingBoxToScene();
 }
 
+std::vector<engine::Rect> TaskListForm::namesShown() const {
+    return m_parts.details->partsShown();
+}
+
 void TaskListForm::onGetRewardBtnClicked() {
     if (!taskList().getIsTaskCompelte(m_selectedID)) return;
     if (!requireRoomForReward(m_selectedID)) return m_guide.close();

@@ -39,8 +39,11 @@ public:
     void onExitBtnClicked(BaseObject* sender, const vek::EventArg& arg) override;
     /// The tips of a claim, of the reward and of the next task, stand low in the tree's column: the
     /// details beside it fill the board's height, and the player reads them and taps their buttons next.
+    /// Where the rows fill the column, the tips stand beside it in a band of the details that leaves those
+    /// readable, over a heading, and the older tip goes where the band holds only one.
     engine::Rect tipsStandAbove() const override { return {}; }
     engine::Rect tipsStandIn() const override;
+    std::vector<engine::Rect> namesShown() const override;
 
 private:
     void buildWidgets();
