@@ -104,9 +104,9 @@ inline const engine::Node* holderOfText(const engine::Node& text) {
     return holder;
 }
 
-/// A panel's or a card's lines: texts that stand three or more in one holder, as a card's name, occupations
-/// and attributes do, or the chat line's names with their words, even one of them, and unlike a building's
-/// or a button's caption.
+/// A panel's or a card's lines: texts that stand two or more in one holder, as a card's name, occupations
+/// and attributes do, a reward's name and count, or a screen's hint beside its title, or the chat line's
+/// names with their words, even one of them, and unlike a building's or a button's caption.
 inline std::set<const engine::Node*> linesOfPanels(const std::vector<drive::Sight>& sights, int form) {
     std::map<const engine::Node*, std::vector<const engine::Node*>> byHolder;
     for (const drive::Sight& sight : sights) {
@@ -114,7 +114,7 @@ inline std::set<const engine::Node*> linesOfPanels(const std::vector<drive::Sigh
             dynamic_cast<const gui::MagicText*>(sight.node))
             byHolder[holderOfText(*sight.node)].push_back(sight.node);
     }
-    constexpr std::size_t kLinesOfAPanel = 3;
+    constexpr std::size_t kLinesOfAPanel = 2;
     std::set<const engine::Node*> lines;
     for (const auto& [holder, held] : byHolder) {
         // The harbour's chat line is read as one, however few of its lines show yet.

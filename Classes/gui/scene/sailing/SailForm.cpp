@@ -1,6 +1,8 @@
 // How the voyage screen is built.
 #include "Classes/gui/scene/sailing/SailForm.h"
 
+#include <algorithm>
+
 #include "Classes/SimpleSound.h"
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Dock/Sail.h"
@@ -104,7 +106,7 @@ void SailForm::buildLayout() {
 }
 
 void SailForm::buildBottomBar() {
-    auto* bar = addImage(this, "quest_di.png");
+    auto* bar = m_bottomBar = addImage(this, "quest_di.png");
     place(bar, onScreen(0, bar->getHeight() / 2, ALIGN_BOTTOM_CENTER).z(kFrameZ));
     widenToWindow(*bar, kBarPlanksColumn);
     m_forwardBtn = addButton(this, "quest_hangxinganniu.png", kHelm.z(9), this, &SailForm::onForwardBtnClick);
@@ -161,8 +163,15 @@ void SailForm::buildShip() {
 
 void SailForm::buildHint() {
     addImage(this, "login_tishi.png", onScreen(40, 80, ALIGN_BOTTOM_LEFT).z(kHintZ));
-    addText(this, gui::getMessageStringID("ocean37"), "white_1",
-            onScreen(70, 80, ALIGN_BOTTOM_LEFT).anchor(kLeft).z(kHintZ));
+    m_hintText = addText(this, gui::getMessageStringID("ocean37"), "white_1",
+                         onScreen(70, 80, ALIGN_BOTTOM_LEFT).anchor(kLeft).z(kHintZ));
+}
+
+engine::Rect SailForm::tipsStandAbove() const {
+    float top = 0;
+    for (const Widget* part : {m_bottomBar, m_forwardBtn, m_hintText})
+        top = std::max(top, part->boundingBoxToScene().maxY());
+    return {0, 0, engine::winSize().width, top};
 }
 
 void SailForm::startOpening() {

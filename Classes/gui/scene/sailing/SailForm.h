@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/scene/sailing/HexGrid.h"
 #include "Classes/gui/scene/sailing/SailSpeed.h"
@@ -21,12 +22,15 @@ class SeaArea;
 class SeaPointGrid;
 class ShipStockBar;
 
-class SailForm : public gui::Form {
+class SailForm : public gui::Form, public KeepsTipsClear {
 public:
     SailForm(gui::Root* root, std::string areaId);
     ~SailForm() override;
 
     bool init() override;
+    /// The bar along the bottom, with the ship's name, its stocks and the helm, and the line above it that
+    /// tells how to sail.
+    engine::Rect tipsStandAbove() const override;
     void onActive(void* data) override;
 
     /// Each is null where there is no cell. `position` is in the grid panel's coordinates.
@@ -148,6 +152,8 @@ private:
     Widget* m_forwardBtn = nullptr;
     Widget* m_forwardImg = nullptr;
     Widget* m_routeBtn = nullptr;
+    Widget* m_bottomBar = nullptr;
+    Widget* m_hintText = nullptr;
     Widget* m_panel = nullptr;
     std::vector<SeaPointGrid*> m_grids;  ///< In the order of the area's points.
     SailShip* m_ship = nullptr;
