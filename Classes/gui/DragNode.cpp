@@ -34,6 +34,10 @@ void DragNode::onDragToNode(gui::Widget* node, int zOrder) {
     m_widget->scale(sceneScale.x, sceneScale.y);
 }
 
+const engine::Node* DragNode::liftedFrom() const {
+    return m_widget && m_widget->getParent() == m_dragParent ? m_orgParent.get() : nullptr;
+}
+
 void DragNode::onDragToOrgin() {
     if (!m_widget || !m_orgParent || m_widget->getParent() != m_dragParent) return;
     reparent(m_widget, m_orgParent, m_orgZOrder);

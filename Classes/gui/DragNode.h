@@ -14,6 +14,10 @@ public:
     // Does nothing unless the widget still stands where it was lifted to and its former parent lives.
     void onDragToOrgin();
 
+    // The parent that the widget was lifted out of while it stands where it was lifted to, else null.
+    const engine::Node* liftedFrom() const;
+    const gui::Widget* widget() const { return m_widget.get(); }
+
 private:
     engine::Watch<gui::Widget> m_widget;
     engine::Watch<engine::Node> m_orgParent;

@@ -122,30 +122,48 @@ void keepPointers(const gui::Root& root, std::vector<Kept>& kept, Span& span) {
     }
 }
 
-/// The title bar of each board that a form shows: the band across the board from its top edge down to the
-/// foot of its close button and of what stands level with it, the title, the tabs and the counters beside it.
+/// The title bar of a board: the band across it from its top edge down to the foot of its close button and
+/// of what stands level with it, the title, the tabs and the counters beside it.
+void keepTitleBar(const engine::Node& board, const engine::Rect& close, std::vector<Kept>& kept) {
+    const engine::Rect across = board.worldBox();
+    float foot = close.minY();
+    for (const engine::Node* each : board.getChildren()) {
+        const auto* widget = dynamic_cast<const gui::Widget*>(each);
+        if (!widget || !each->isVisible() || isList(*each)) continue;
+        const engine::Rect box = each->worldBox();
+        if (hasArea(box) && box.centre().y > close.minY() && box.centre().y < close.maxY())
+            foot = std::min(foot, box.minY());
+    }
+    const float top = std::min(across.maxY(), engine::winSize().height);
+    if (top > foot) kept.push_back({{across.minX(), foot, across.size.width, top - foot}, false, true, true});
+}
+
+bool isCloseButton(const engine::Node& node) {
+    const auto* button = dynamic_cast<const gui::Button*>(&node);
+    return button && button->pictureName() == kClosePicture;
+}
+
+/// The title bar of each board that a form shows.
 void keepTitleBars(const engine::Node& node, std::vector<Kept>& kept) {
     for (const engine::Node* child : node.getChildren()) {
         if (!child->isVisible()) continue;
-        const auto* button = dynamic_cast<const gui::Button*>(child);
-        if (!button || button->pictureName() != kClosePicture) {
+        if (isCloseButton(*child)) {
+            keepTitleBar(*child->getParent(), child->worldBox(), kept);
+        } else {
             keepTitleBars(*child, kept);
-            continue;
         }
-        const engine::Node& board = *child->getParent();
-        const engine::Rect close = child->worldBox();
-        const engine::Rect across = board.worldBox();
-        float foot = close.minY();
-        for (const engine::Node* each : board.getChildren()) {
-            const auto* widget = dynamic_cast<const gui::Widget*>(each);
-            if (!widget || !each->isVisible() || isList(*each)) continue;
-            const engine::Rect box = each->worldBox();
-            if (hasArea(box) && box.centre().y > close.minY() && box.centre().y < close.maxY())
-                foot = std::min(foot, box.minY());
+    }
+}
+
+/// The same for a board whose close button a lesson has lifted above its dimming, as it does to show the
+/// way out once the lesson is done: the button then stands in the lesson's overlay, away from its board.
+void keepLiftedTitleBars(const gui::Root& root, std::vector<Kept>& kept) {
+    for (const NewbieForm* lesson : NewbieForm::live()) {
+        if (lesson->getRoot() != &root || !isShown(*lesson)) continue;
+        for (const auto& [widget, board] : lesson->lifted()) {
+            if (widget->isVisible() && isCloseButton(*widget) && isShown(*board))
+                keepTitleBar(*board, widget->worldBox(), kept);
         }
-        const float top = std::min(across.maxY(), engine::winSize().height);
-        if (top > foot)
-            kept.push_back({{across.minX(), foot, across.size.width, top - foot}, false, true, true});
     }
 }
 
@@ -206,6 +224,7 @@ Rooms roomsOnScreen() {
         if (!dynamic_cast<const NewbieForm*>(form)) keepTitleBars(*form, rooms.kept);
         keepListRows(*form, rooms.kept);
     }
+    keepLiftedTitleBars(*root, rooms.kept);
     keepPointers(*root, rooms.kept, pointers);
     if (const auto beside = pointers ? besideOf(pointers->first, pointers->second, across) : std::nullopt)
         rooms.choices.push_back(*beside);

@@ -348,6 +348,14 @@ void NewbieForm::addDragNode(gui::Widget* widget, int zOrder) {
     m_dragNodes.emplace_back(widget).onDragToNode(this, zOrder);
 }
 
+std::vector<std::pair<const gui::Widget*, const engine::Node*>> NewbieForm::lifted() const {
+    std::vector<std::pair<const gui::Widget*, const engine::Node*>> widgets;
+    for (const DragNode& each : m_dragNodes) {
+        if (const engine::Node* from = each.liftedFrom()) widgets.emplace_back(each.widget(), from);
+    }
+    return widgets;
+}
+
 gui::Widget* NewbieForm::addFinger(Rect target, POINT_DIRECTION direction, int tag, float tap) {
     if (static_cast<std::size_t>(direction) >= std::size(kHandPoses)) {
         Log::assertError("the point direction is not the POINT_DIRECTION");

@@ -2,6 +2,9 @@
 // them.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Classes/gui/DragNode.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
 
@@ -27,6 +30,8 @@ public:
     static const std::vector<const NewbieForm*>& live();
 
     void addDragNode(gui::Widget* widget, int zOrder = kLiftedZ);
+    // The widgets that stand lifted above the dimming, each with the parent that it was lifted out of.
+    std::vector<std::pair<const gui::Widget*, const engine::Node*>> lifted() const;
 
     // Each adds and returns one more bouncing hand or bubble. `target` is in the scene's coordinates. A hand
     // touches the middle of the named side with its fingertip and taps into the target from there, so that

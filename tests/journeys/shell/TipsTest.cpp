@@ -454,37 +454,43 @@ TEST_P(TitleBarTipsJourney, ATipPushedByTheLessonsHandsLeavesTheBoardsTitleBarRe
         {"crew", [] { ui().showFirstTeammateInfoForm(); }, {"all_qianghua2.png"}},
     };
     ASSERT_NE(firstShip(), nullptr);
-    for (const Board& board : boards) {
-        SCOPED_TRACE(board.name);
-        board.open();
-        settle();
-        wait(1);
-        const engine::Rect close = expect(picture(kClosePicture)).box;
-        // A column of hands up the middle of the window, from its foot to just below the title bar, which no
-        // band across the board passes but over the title bar.
-        engine::Ptr<NewbieForm> lesson(gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f));
-        const float x = engine::winSize().width / 2;
-        for (float y = 0; y < close.minY() - 60; y += 40) lesson->addFinger({{x, y}, {20, 20}}, POINT_LEFT);
-        gui::showTip("The sailor is at the post.");
-        wait(0.8);
-        const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
-        ASSERT_EQ(tips.size(), 1u);
-        expectInsideTheWindow(tips);
-        std::vector<const char*> named = board.titleBar;
-        named.push_back(kClosePicture);
-        for (const char* each : named) {
-            const std::vector<drive::Sight> shown = picture(each).find();
-            ASSERT_FALSE(shown.empty()) << each;
-            for (const drive::Sight& sight : shown)
-                EXPECT_FALSE(notices::overlap(tips.front().box, sight.box)) << "the tip lies on " << each;
+    // Also while the lesson lifts the board's close button above its dimming, as it does at a lesson's end.
+    for (const bool liftsClose : {false, true}) {
+        for (const Board& board : boards) {
+            SCOPED_TRACE(std::string(board.name) + (liftsClose ? ", its close button lifted" : ""));
+            board.open();
+            settle();
+            wait(1);
+            const drive::Sight closeButton = expect(picture(kClosePicture));
+            const engine::Rect close = closeButton.box;
+            // A column of hands up the middle of the window, from its foot to just below the title bar, which
+            // no band across the board passes but over the title bar.
+            engine::Ptr<NewbieForm> lesson(gui::Desktop::currentRoot()->createForm<NewbieForm>(1.0f));
+            const float x = engine::winSize().width / 2;
+            for (float y = 0; y < close.minY() - 60; y += 40)
+                lesson->addFinger({{x, y}, {20, 20}}, POINT_LEFT);
+            if (liftsClose) lesson->addDragNode(dynamic_cast<gui::Widget*>(closeButton.node));
+            gui::showTip("The sailor is at the post.");
+            wait(0.8);
+            const std::vector<drive::Sight> tips = ofClass<TipBox>().find();
+            ASSERT_EQ(tips.size(), 1u);
+            expectInsideTheWindow(tips);
+            std::vector<const char*> named = board.titleBar;
+            named.push_back(kClosePicture);
+            for (const char* each : named) {
+                const std::vector<drive::Sight> shown = picture(each).find();
+                ASSERT_FALSE(shown.empty()) << each;
+                for (const drive::Sight& sight : shown)
+                    EXPECT_FALSE(notices::overlap(tips.front().box, sight.box)) << "the tip lies on " << each;
+            }
+            for (const drive::Sight& hand : picture("quest_hand.png").within(ofClass<NewbieForm>()).find())
+                EXPECT_FALSE(notices::overlap(tips.front().box, hand.box)) << "the tip lies on a hand";
+            shot(std::string("title-bar-") + board.name + (liftsClose ? "-lifted-" : "-") +
+                 std::to_string(static_cast<int>(GetParam().width)));
+            gui::Desktop::currentRoot()->deleteForm(lesson.get());
+            desktop().getCurrentRoot()->deleteForm(drive::visibleForms().front());
+            wait(4);
         }
-        for (const drive::Sight& hand : picture("quest_hand.png").within(ofClass<NewbieForm>()).find())
-            EXPECT_FALSE(notices::overlap(tips.front().box, hand.box)) << "the tip lies on a hand";
-        shot(std::string("title-bar-") + board.name + "-" +
-             std::to_string(static_cast<int>(GetParam().width)));
-        gui::Desktop::currentRoot()->deleteForm(lesson.get());
-        desktop().getCurrentRoot()->deleteForm(drive::visibleForms().front());
-        wait(4);
     }
 }
 
