@@ -96,8 +96,8 @@ void TipBox::show(engine::Callback<engine::Node*> onFadeEnd) {
     m_appeared = true;
     setVisible(true);
     scheduleUpdate();
-    runAction(
-        act::sequence(act::delay(kStaySeconds), act::fadeOut(kFadeSeconds), act::call(std::move(onFadeEnd))));
+    runAction(act::sequence(act::delay(kStaySeconds), act::call(this, [this] { m_stayed = true; }),
+                            act::fadeOut(kFadeSeconds), act::call(std::move(onFadeEnd))));
 }
 
 void TipBox::standAt(float height, bool now) {

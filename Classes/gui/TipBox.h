@@ -3,6 +3,7 @@
 // stands and when it appears.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Sprite.h"
@@ -21,6 +22,8 @@ public:
     void show(engine::Callback<engine::Node*> onFadeEnd);
     /// Shown, or fading out.
     bool hasAppeared() const { return m_appeared; }
+    /// Shown its moment, and fading out: a newer tip may push it away, once it has been read.
+    bool hasStayed() const { return m_stayed; }
     /// The height of the plate on the screen.
     float bandHeight() const;
     /// Narrows the plate to `width`, in its parent's points, and breaks the text at its spaces onto as many
@@ -35,6 +38,10 @@ public:
     bool isInPlace() const;
     /// A newer tip has come below it. False when one had come before and so it has to go.
     bool makeRoom();
+    /// Whether the next newer tip pushes it away.
+    bool hasMadeRoom() const { return m_upCount > 0; }
+    /// The newer tip that it made room for waits after all.
+    void takeBackRoom() { m_upCount = std::max(m_upCount - 1, 0); }
 
     void update(float seconds) override;
     void setOpacity(std::uint8_t opacity) override;
@@ -53,4 +60,5 @@ private:
     float m_height = 0;  ///< where it is to stand
     int m_upCount = 0;
     bool m_appeared = false;
+    bool m_stayed = false;
 };

@@ -317,8 +317,27 @@ TipBox* TipManager::pushTip(const std::string& text, const FontStyleMap& styles)
 
 void TipManager::beginShowTip() {
     if (mustWait()) return;
-    for (TipBox* tip : std::exchange(m_pendingTips, {})) placeTip(tip);
+    placeWaitingTips();
     arrange();
+}
+
+// A tip comes below those shown but for one that it would push away before the player has read it: it waits
+// for that one to have stayed its moment, so that every tip is read, also of a reply that brings three.
+void TipManager::placeWaitingTips() {
+    m_waiting = Waiting::forNothing;
+    while (!m_pendingTips.empty()) {
+        if (pushesAwayUnread()) {
+            m_waiting = Waiting::forTheOlderToBeRead;
+            return;
+        }
+        placeTip(m_pendingTips.front());
+        m_pendingTips.pop_front();
+    }
+}
+
+bool TipManager::pushesAwayUnread() const {
+    return std::ranges::any_of(m_shownTips,
+                               [](const TipBox* tip) { return tip->hasMadeRoom() && !tip->hasStayed(); });
 }
 
 bool TipManager::mustWait() const {
@@ -345,10 +364,15 @@ std::vector<float> TipManager::stackHeights() const {
 }
 
 // Every frame the tips stand as one stack, the newest lowest, where they cover nothing that the screen keeps
-// clear; the oldest go where the stack finds no such room, and a lone tip that finds none waits for one
-// before it appears. A tip appears once those above it have risen out of its way, so that no tip is drawn
-// over another.
+// clear; where the stack finds no such room, a newest tip that has not appeared waits for the older ones to
+// go, else the oldest go, and a lone tip that finds none waits for one before it appears. A tip appears once
+// those above it have risen out of its way, so that no tip is drawn over another. The tips that wait come
+// once what they waited for is over.
 void TipManager::arrange() {
+    const bool waitedEnough = m_waiting == Waiting::forTheOlderToBeRead ? !pushesAwayUnread()
+                              : m_waiting == Waiting::forTheOlderToGo   ? m_shownTips.empty()
+                                                                        : false;
+    if (waitedEnough && !mustWait()) placeWaitingTips();
     if (m_shownTips.empty()) return;
     const float scale = m_tipLayer->getScale();
     std::vector<float> heightsBefore;
@@ -415,6 +439,17 @@ void TipManager::arrange() {
             fitTo(*room);
             line = wantedIn(*room, below());
             break;
+        }
+        // A newer tip that has not appeared waits for the older one to go, rather than push it away unread.
+        if (TipBox* newest = m_shownTips.back(); !newest->hasAppeared()) {
+            const engine::Ptr<TipBox> held(newest);
+            newest->removeFromParent();
+            m_shownTips.pop_back();
+            heightsBefore.pop_back();
+            m_shownTips.back()->takeBackRoom();
+            m_pendingTips.push_front(held);
+            m_waiting = Waiting::forTheOlderToGo;
+            continue;
         }
         popTip(m_shownTips.front());
         heightsBefore.erase(heightsBefore.begin());

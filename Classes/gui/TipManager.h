@@ -41,6 +41,9 @@ public:
 private:
     void beginShowTip();
     bool mustWait() const;
+    /// Places the queued tips that may come now: none that would push away a tip not yet read.
+    void placeWaitingTips();
+    bool pushesAwayUnread() const;
     void placeTip(TipBox* tip);
     void arrange();
     /// The stack's heights above the newest tip, in the tip layer's points, the oldest first.
@@ -55,6 +58,8 @@ private:
     engine::Node* m_tipLine;  ///< where the tips stand, on the tip layer
     Notice* m_noticeBar;
     std::deque<engine::Ptr<TipBox>> m_pendingTips;
+    /// What queued tips wait for, once a shown one has held them back.
+    enum class Waiting { forNothing, forTheOlderToBeRead, forTheOlderToGo } m_waiting = Waiting::forNothing;
     std::vector<engine::Ptr<TipBox>> m_shownTips;
     std::vector<NoticeInfo> m_notices;
 };

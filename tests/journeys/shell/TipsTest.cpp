@@ -85,10 +85,16 @@ TEST_F(TipsJourney, ATipWaitsForBoxesThenLastsThreeAndAHalfSecondsOnAnyScreen) {
     expect(text("At sea"), 0.1);
 }
 
-TEST_F(TipsJourney, ANewTipPushesTheLastUpAndTheOneBeforeAway) {
+// Two tips stand one above the other; a third waits below them until the first has stayed its moment, so
+// that each is read, and then pushes it away.
+TEST_F(TipsJourney, ANewTipPushesTheLastUpAndTheOneBeforeAwayOnceItHasBeenRead) {
     for (const char* words : {"First", "Second"}) gui::showTip(words);
     gui::showTipID("quest12", tag1("Third"));
     wait(0.7);
+    EXPECT_NEAR(expect(text("First")).box.centre().y - expect(text("Second")).box.centre().y, 52, 3);
+    EXPECT_FALSE(sees(text("Third")));
+    shot("two-tips");
+    wait(1.5);
     EXPECT_FALSE(sees(text("First")));
     EXPECT_NEAR(expect(text("Second")).box.centre().y - expect(text("Third")).box.centre().y, 52, 3);
     shot("tips");
@@ -298,9 +304,9 @@ protected:
         TipsJourney::SetUp();
     }
 
-    /// The tips of a claim, frame by frame while they show: none lies on another, on a row of the list, or on
-    /// a box that opens meanwhile.
-    /// `tipsShown`, where set, is how many of the claim's three tips show together.
+    /// The tips of a claim, frame by frame while they show: each appears in its turn, and none lies on
+    /// another, on a row of the list, or on a box that opens meanwhile.
+    /// `tipsShown`, where set, is how many of the claim's three tips show together at first.
     void expectTheTipsOfAClaimClear(std::string name, std::optional<std::size_t> tipsShown,
                                     bool withABox = false) {
         name += "-" + std::to_string(static_cast<int>(GetParam().width));
@@ -308,10 +314,12 @@ protected:
         gui::showTipID("quest12", tag1("A First Mate"));
         gui::showTipID("quest01");
         std::vector<std::string> faults;
+        std::set<std::string> appeared;
         // The chosen task's reward cells, a picture with its name and count, as well.
-        watchFrames([&faults] {
+        watchFrames([&faults, &appeared] {
             for (const std::string& fault : notices::faults()) faults.push_back(fault);
             for (const notices::Shown& tip : notices::shownTips()) {
+                appeared.insert(tip.what);
                 for (const drive::Sight& cell : ofClass<TasdkRewardItem>().find()) {
                     if (notices::overlap(tip.box, cell.box)) faults.push_back(tip.what + " lies on a reward");
                 }
@@ -319,18 +327,21 @@ protected:
         });
         wait(0.8);
         if (tipsShown) EXPECT_EQ(ofClass<TipBox>().find().size(), *tipsShown);
-        expect(ofClass<TipBox>().showing(text("Reward received!")));
         shot(name);
         if (withABox) {
             ui().showNewOceanForm("You can now sail to Crown Deep.");
             wait(0.5);
             shot(name + "-box");
+            wait(3);
+            confirm();
         }
-        wait(3);
+        // One at a time where the screen leaves room for only one: each waits for the one before to go.
+        wait(12);
         watchFrames({});
         EXPECT_THAT(faults, IsEmpty());
-        if (withABox) confirm();
-        wait(1);
+        EXPECT_THAT(appeared,
+                    ElementsAre("the tip \"New task: A First Mate\"", "the tip \"Reward received!\"",
+                                "the tip \"Task complete: Sea Legs\""));
     }
 };
 
@@ -338,7 +349,7 @@ TEST_P(FullTaskListJourney, TipsStandClearOfEachOtherAndOfTheListsRowsAndBoxes) 
     ui().showTaskListForm();
     form<TaskListForm>();
     settle();
-    // The third tip pushes the first away.
+    // The third tip waits for the first to be read, and then pushes it away.
     expectTheTipsOfAClaimClear("column-with-room", 2, true);
     // The branch tasks fill the column, and the tips stand beside it, below the board where the window
     // leaves room there, or else in a band of the chosen task's details, which holds only the newest.
