@@ -8,6 +8,7 @@
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TipBox.h"
+#include "Classes/gui/form/BoardForm.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/Frame.h"
 #include "Classes/gui/form/NewbieForm.h"
@@ -48,6 +49,9 @@ struct Kept {
     /// What a form names: it gives way to what the player reads or taps below it, as a list's rows, where
     /// no line is clear of both.
     bool yields = false;
+    /// Of a form that a board in front of it hides, as the harbour's bar under Ship Setup: where no line is
+    /// clear of all, a tip stands on that before it stands on anything that the player sees.
+    bool unseen = false;
 };
 
 /// Where the tips may stand: across the window, in a form's column or beside it.
@@ -198,9 +202,14 @@ Rooms roomsOnScreen() {
     Rooms rooms{{across}, {}};
     const gui::Root* root = gui::Desktop::currentRoot();
     if (!root) return rooms;
+    std::vector<const gui::Form*> shown;
+    std::ranges::copy_if(root->forms(), std::back_inserter(shown),
+                         [](const gui::Form* form) { return form->isVisible(); });
+    const std::vector<engine::Rect> hiddenBelow = hiddenByBoardsAbove(shown);
     Span pointers;
-    for (const gui::Form* form : root->forms()) {
-        if (!form->isVisible()) continue;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const gui::Form* form = shown[i];
+        const std::size_t keptBefore = rooms.kept.size();
         if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
             if (const engine::Rect box = dialogue->shownBox(); hasArea(box))
                 rooms.kept.push_back({box, true});
@@ -223,6 +232,13 @@ Rooms roomsOnScreen() {
         }
         if (!dynamic_cast<const NewbieForm*>(form)) keepTitleBars(*form, rooms.kept);
         keepListRows(*form, rooms.kept);
+        if (const engine::Rect& cover = hiddenBelow[i]; hasArea(cover)) {
+            for (std::size_t each = keptBefore; each < rooms.kept.size(); ++each) {
+                Kept& kept = rooms.kept[each];
+                const engine::Rect inWindow = kept.box.intersection({{}, window});
+                kept.unseen = cover.intersection(inWindow) == inWindow;
+            }
+        }
     }
     keepLiftedTitleBars(*root, rooms.kept);
     keepPointers(*root, rooms.kept, pointers);
@@ -393,11 +409,12 @@ void TipManager::arrange() {
     const auto lineIn = [&](const Room& room, const std::vector<Kept>& kept) {
         return clearLine(room, kept, stackIn(room));
     };
-    // What a lone tip leaves readable where no line is clear of all: first all but what a form names, then,
-    // once it has appeared, all but the rows of lists.
+    // What a lone tip leaves readable where no line is clear of all: first all that the player sees, then all
+    // of that but what a form names, then, once it has appeared, all but the rows of lists.
+    std::vector<Kept> seen;
+    std::ranges::copy_if(rooms.kept, std::back_inserter(seen), [](const Kept& each) { return !each.unseen; });
     std::vector<Kept> unnamed;
-    std::ranges::copy_if(rooms.kept, std::back_inserter(unnamed),
-                         [](const Kept& each) { return !each.yields; });
+    std::ranges::copy_if(seen, std::back_inserter(unnamed), [](const Kept& each) { return !each.yields; });
     std::vector<Kept> always;
     std::ranges::copy_if(rooms.kept, std::back_inserter(always),
                          [](const Kept& each) { return each.always || each.onlyAbove; });
@@ -412,9 +429,12 @@ void TipManager::arrange() {
             });
         };
         auto found = firstClearOf(rooms.kept);
-        // A lone tip stands on what a form names where nothing else leaves it a line.
+        // A lone tip stands on what a board hides, and then on what a form names, where nothing else leaves
+        // it a line.
         const bool lone = m_shownTips.size() == 1;
-        if (found == rooms.choices.end() && lone && unnamed.size() < rooms.kept.size())
+        if (found == rooms.choices.end() && lone && seen.size() < rooms.kept.size())
+            found = firstClearOf(seen);
+        if (found == rooms.choices.end() && lone && unnamed.size() < seen.size())
             found = firstClearOf(unnamed);
         if (found != rooms.choices.end()) {
             room = &*found;

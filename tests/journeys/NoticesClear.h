@@ -15,6 +15,7 @@
 
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
+#include "Classes/gui/form/BoardForm.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/NewbieForm.h"
@@ -131,6 +132,17 @@ inline bool isLessonPointer(const drive::Sight& sight) {
            (sight.picture == "quest_hand.png" || sight.picture.starts_with("quest_yindao"));
 }
 
+/// What the boards of the forms above each one hide of it, by the forms above it as `Sight::formsAbove`
+/// counts them, and nothing of what stands on no form, over them all.
+inline std::vector<engine::Rect> hiddenByBoardsAbove() {
+    const std::vector<gui::Form*> topFirst = drive::visibleForms();
+    const std::vector<const gui::Form*> lowestFirst(topFirst.rbegin(), topFirst.rend());
+    std::vector<engine::Rect> hidden = ::hiddenByBoardsAbove(lowestFirst);
+    std::ranges::reverse(hidden);
+    hidden.emplace_back();
+    return hidden;
+}
+
 /// What the tips must leave clear: the hands and bubbles of a lesson, the rows that lists show, the lines of
 /// the panels and cards of the form that is read, the boards of boxes and toasts, and the box of a dialogue
 /// while it speaks.
@@ -140,6 +152,7 @@ inline std::vector<Shown> keptClear() {
     const std::optional<int> read = formBeingRead();
     const std::set<const engine::Node*> lines =
         read ? linesOfPanels(sights, *read) : std::set<const engine::Node*>{};
+    const std::vector<engine::Rect> hidden = hiddenByBoardsAbove();
     for (const gui::Form* form : drive::visibleForms()) {
         if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
             const engine::Rect box = dialogue->shownBox();
@@ -159,7 +172,10 @@ inline std::vector<Shown> keptClear() {
                 {"the lesson's " + std::string(sight.picture == "quest_hand.png" ? "hand" : "bubble") + shown,
                  sight.box});
         } else if (const engine::Node* list = listHolding(*sight.node)) {
-            kept.push_back({"a row of " + drive::className(*list) + shown, sight.box});
+            // A row that a board above it hides is not read.
+            const engine::Rect& cover = hidden[static_cast<std::size_t>(sight.formsAbove)];
+            const bool unseen = cover.size.width > 0 && cover.intersection(sight.box) == sight.box;
+            if (!unseen) kept.push_back({"a row of " + drive::className(*list) + shown, sight.box});
         } else if (const DialogBase* box = boxHolding(*sight.node)) {
             kept.push_back({"the box " + drive::className(*box) + shown, sight.box,
                             dynamic_cast<const NewFunctionForm*>(box) != nullptr});

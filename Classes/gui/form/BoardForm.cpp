@@ -20,3 +20,16 @@ void BoardForm::onExitBtnClicked(BaseObject*, const vek::EventArg&) {
 void BoardForm::Exit() {
     dispose();
 }
+
+std::vector<engine::Rect> hiddenByBoardsAbove(std::span<const gui::Form* const> lowestFirst) {
+    const auto area = [](const engine::Rect& box) { return box.size.width * box.size.height; };
+    std::vector<engine::Rect> hidden(lowestFirst.size());
+    for (std::size_t above = lowestFirst.size(); above-- > 1;) {
+        hidden[above - 1] = hidden[above];
+        const auto* board = dynamic_cast<const BoardForm*>(lowestFirst[above]);
+        if (const engine::Rect cover = board ? board->hiddenBehind() : engine::Rect{};
+            area(cover) > area(hidden[above]))
+            hidden[above - 1] = cover;
+    }
+    return hidden;
+}

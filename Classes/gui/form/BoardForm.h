@@ -2,7 +2,9 @@
 // touches until it has arrived, and goes back up when its close button is pressed.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "Classes/gui/LayoutAdapter.h"
 #include "Classes/gui/form/Frame.h"
@@ -26,6 +28,8 @@ public:
     void setTitleImg(const std::string& picture);
 
     FrameParts frameParts() const { return {m_board, m_titleImg, m_exitBtn}; }
+    /// In the window's points: what the board hides of the forms below it.
+    virtual engine::Rect hiddenBehind() const { return m_board ? m_board->worldBox() : engine::Rect{}; }
     void layout(Layer& layer) const { layer.fit(frameParts()); }
 
 protected:
@@ -36,3 +40,7 @@ protected:
     gui::Image* m_titleImg = nullptr;
     gui::Button* m_exitBtn = nullptr;
 };
+
+/// For each of the visible forms of a screen, the lowest first, what the boards above it hide of it, in the
+/// window's points: the largest of their covers.
+std::vector<engine::Rect> hiddenByBoardsAbove(std::span<const gui::Form* const> lowestFirst);

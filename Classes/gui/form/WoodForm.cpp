@@ -1,5 +1,7 @@
 #include "Classes/gui/form/WoodForm.h"
 
+#include <cmath>
+
 #include "Classes/gui/Screen.h"
 
 namespace {
@@ -27,4 +29,10 @@ void WoodForm::entryWithAction(engine::Callback<> onArrived) {
 
 void WoodForm::ExitWithAction(engine::Callback<> onGone) {
     slideUp(m_board, std::move(onGone));
+}
+
+engine::Rect WoodForm::hiddenBehind() const {
+    const engine::Rect board = BoardForm::hiddenBehind();
+    const engine::Size window = engine::winSize();
+    return std::abs(board.maxY() - window.height) < 1 ? engine::Rect{{}, window} : board;
 }

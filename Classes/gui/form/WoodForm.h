@@ -14,5 +14,7 @@ public:
     bool init() override;
 
     virtual void entryWithAction(engine::Callback<> onArrived);
+    /// A board in its place, its top at the window's, fills the window with its frame and planks round it.
+    engine::Rect hiddenBehind() const override;
     void ExitWithAction(engine::Callback<> onGone) override;
 };

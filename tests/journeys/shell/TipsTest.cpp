@@ -8,10 +8,12 @@
 #include "Classes/gui/Notice.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/TipManager.h"
+#include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/form/Frame.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/NewbieForm.h"
+#include "Classes/gui/scene/Home/HomeForm.h"
 #include "Classes/gui/scene/task/TasdkRewardItem.h"
 #include "Classes/gui/scene/task/TaskChildItem.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
@@ -506,6 +508,40 @@ TEST_P(TitleBarTipsJourney, ATipPushedByTheLessonsHandsLeavesTheBoardsTitleBarRe
 }
 
 INSTANTIATE_TEST_SUITE_P(, TitleBarTipsJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
+
+// What a board hides of the screen below it, as the harbour's bar of buttons under Ship Setup, leaves the
+// tips its room: a tip of the lesson's last step stands there, off the board's title bar, in every window.
+class BoardOverTheHarbourJourney : public Journey, public testing::WithParamInterface<Size> {
+protected:
+    BoardOverTheHarbourJourney() : Journey(inWindow(GetParam())) {}
+
+    void SetUp() override {
+        login(As::Veteran);
+        TipManager::destroyInstance();  // with whatever the login brought
+    }
+};
+
+TEST_P(BoardOverTheHarbourJourney, ATipOfALessonsEndLeavesTheTitleBarReadable) {
+    expect(ofClass<HomeForm>());
+    ASSERT_NE(firstShip(), nullptr);
+    ui().showShipBagForm(BAGTYPE_EQUIP, firstShip());
+    settle();
+    wait(1);
+    TutorialGuide guide;
+    guide.explain(dynamic_cast<gui::Widget*>(expect(picture(kClosePicture)).node), "newbie1");
+    gui::showTip("Long Nine is fitted.");
+    wait(0.8);
+    const drive::Sight tip = expect(ofClass<TipBox>());
+    for (const char* named :
+         {"shipyard_czpeizhi.png", "shipyard_shipqianghua.png", "shipyard_cypeizhi.png", kClosePicture}) {
+        for (const drive::Sight& sight : picture(named).find())
+            EXPECT_FALSE(notices::overlap(tip.box, sight.box)) << "the tip lies on " << named;
+    }
+    shot("ship-setup-over-the-harbour-" + std::to_string(static_cast<int>(GetParam().width)));
+    guide.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(, BoardOverTheHarbourJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 TEST_F(TipsJourney, TipsAndNoticesEndWithTheirManager) {
     TipManager::instance()->m_noticeEnabled = true;
