@@ -315,15 +315,15 @@ protected:
         gui::showTipID("quest13", tag1("Sea Legs"));
         gui::showTipID("quest12", tag1("A First Mate"));
         gui::showTipID("quest01");
-        std::vector<std::string> faults;
+        std::set<std::string> faults;
         std::set<std::string> appeared;
         // The chosen task's reward cells, a picture with its name and count, as well.
         watchFrames([&faults, &appeared] {
-            for (const std::string& fault : notices::faults()) faults.push_back(fault);
+            for (const std::string& fault : notices::faults()) faults.insert(fault);
             for (const notices::Shown& tip : notices::shownTips()) {
                 appeared.insert(tip.what);
                 for (const drive::Sight& cell : ofClass<TasdkRewardItem>().find()) {
-                    if (notices::overlap(tip.box, cell.box)) faults.push_back(tip.what + " lies on a reward");
+                    if (notices::overlap(tip.box, cell.box)) faults.insert(tip.what + " lies on a reward");
                 }
             }
         });
