@@ -52,6 +52,12 @@ struct Kept {
     /// Of a form that a board in front of it hides, as the harbour's bar under Ship Setup: where no line is
     /// clear of all, a tip stands on that before it stands on anything that the player sees.
     bool unseen = false;
+    /// A button or a line of a board, as Seat All on the crew's or the hint at the foot of Add friends: kept
+    /// clear where a line is clear of all, given way first where none is.
+    bool onBoard = false;
+    /// What a form asks the tips to stand above, as the skills' card: where no line above it is clear, a
+    /// lone tip stands below it before it stands on what a form names.
+    bool card = false;
 };
 
 /// Where the tips may stand: across the window, in a form's column or beside it.
@@ -159,6 +165,21 @@ void keepTitleBars(const engine::Node& node, std::vector<Kept>& kept) {
     }
 }
 
+/// What a board offers beside its title bar and its lists' rows: its buttons, as Seat All and Take All Off,
+/// and its lines, as a hint at its foot.
+void keepBoardsOwn(const engine::Node& node, std::vector<Kept>& kept) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible() || isList(*child) || isCloseButton(*child)) continue;
+        const auto* widget = dynamic_cast<const gui::Widget*>(child);
+        if (dynamic_cast<const gui::Button*>(child) || (widget && !widget->shownText().empty())) {
+            if (const engine::Rect box = child->worldBox(); hasArea(box))
+                kept.push_back({.box = box, .onlyAbove = false, .onBoard = true});
+        } else {
+            keepBoardsOwn(*child, kept);
+        }
+    }
+}
+
 /// The same for a board whose close button a lesson has lifted above its dimming, as it does to show the
 /// way out once the lesson is done: the button then stands in the lesson's overlay, away from its board.
 void keepLiftedTitleBars(const gui::Root& root, std::vector<Kept>& kept) {
@@ -224,13 +245,14 @@ Rooms roomsOnScreen() {
                     rooms.choices.push_back(*beside);
             }
             if (const engine::Rect box = keeper->tipsStandAbove(); hasArea(box))
-                rooms.kept.push_back({box, true});
+                rooms.kept.push_back({.box = box, .onlyAbove = true, .card = true});
             if (const engine::Rect row = keeper->tipsStandOffRow(); hasArea(row))
                 rooms.kept.push_back({row, false});
             for (const engine::Rect& name : keeper->namesShown())
                 rooms.kept.push_back({name, false, true, true});
         }
         if (!dynamic_cast<const NewbieForm*>(form)) keepTitleBars(*form, rooms.kept);
+        if (dynamic_cast<const BoardForm*>(form)) keepBoardsOwn(*form, rooms.kept);
         keepListRows(*form, rooms.kept);
         if (const engine::Rect& cover = hiddenBelow[i]; hasArea(cover)) {
             for (std::size_t each = keptBefore; each < rooms.kept.size(); ++each) {
@@ -410,11 +432,16 @@ void TipManager::arrange() {
         return clearLine(room, kept, stackIn(room));
     };
     // What a lone tip leaves readable where no line is clear of all: first all that the player sees, then all
-    // of that but what a form names, then, once it has appeared, all but the rows of lists.
-    std::vector<Kept> seen;
-    std::ranges::copy_if(rooms.kept, std::back_inserter(seen), [](const Kept& each) { return !each.unseen; });
-    std::vector<Kept> unnamed;
-    std::ranges::copy_if(seen, std::back_inserter(unnamed), [](const Kept& each) { return !each.yields; });
+    // of that but a board's buttons and lines, then the same with a form's card that it may stand below, then
+    // all of that but what a form names, then, once it has appeared, all but the rows of lists. A stack of
+    // tips stands on a board's buttons and lines before the oldest goes.
+    const auto without = [](const std::vector<Kept>& from, bool Kept::*what) {
+        std::vector<Kept> left;
+        std::ranges::copy_if(from, std::back_inserter(left),
+                             [what](const Kept& each) { return !(each.*what); });
+        return left;
+    };
+    const std::vector<Kept> seen = without(rooms.kept, &Kept::unseen);
     std::vector<Kept> always;
     std::ranges::copy_if(rooms.kept, std::back_inserter(always),
                          [](const Kept& each) { return each.always || each.onlyAbove; });
@@ -429,12 +456,20 @@ void TipManager::arrange() {
             });
         };
         auto found = firstClearOf(rooms.kept);
-        // A lone tip stands on what a board hides, and then on what a form names, where nothing else leaves
-        // it a line.
+        // A lone tip stands on what a board hides, then on a board's buttons and lines, below a card, and
+        // then on what a form names, where nothing else leaves it a line.
         const bool lone = m_shownTips.size() == 1;
+        const std::vector<Kept>& shown = lone ? seen : rooms.kept;
+        const std::vector<Kept> offBoard = without(shown, &Kept::onBoard);
+        std::vector<Kept> underCards = offBoard;
+        for (Kept& each : underCards) each.onlyAbove = each.onlyAbove && !each.card;
+        const std::vector<Kept> unnamed = without(underCards, &Kept::yields);
         if (found == rooms.choices.end() && lone && seen.size() < rooms.kept.size())
             found = firstClearOf(seen);
-        if (found == rooms.choices.end() && lone && unnamed.size() < seen.size())
+        if (found == rooms.choices.end() && offBoard.size() < shown.size()) found = firstClearOf(offBoard);
+        if (found == rooms.choices.end() && lone && std::ranges::any_of(offBoard, &Kept::card))
+            found = firstClearOf(underCards);
+        if (found == rooms.choices.end() && lone && unnamed.size() < offBoard.size())
             found = firstClearOf(unnamed);
         if (found != rooms.choices.end()) {
             room = &*found;

@@ -321,6 +321,49 @@ TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
 
 INSTANTIATE_TEST_SUITE_P(, AllDoneTipsJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
+// Where a board leaves a band of its planks free below its panels, as in the windows of four by three, the
+// tips at its lesson's end stand clear of its buttons: "Task complete: Fit for Battle" below Seat All and
+// Take All Off on the crew's board, not on them.
+using BoardButtonsTipsJourney = FirstStepsInWindowJourney;
+
+TEST_P(BoardButtonsTipsJourney, TheTipsAtABoardsLessonsEndLieOnNoneOfItsButtonsAndLines) {
+    constexpr int kTipFrames = 180;
+    int boardsWithATip = 0;
+    for (const LessonWay& lesson : kAllDoneLessons) {
+        followToEach(lesson, allDoneBubble(), [&](const char* form) {
+            const auto* board = dynamic_cast<const BoardForm*>(expect(ofClass(form)).node);
+            if (!board) return;
+            std::set<std::string> covered;
+            bool tipped = false;
+            for (int frame = 0; frame < kTipFrames; ++frame) {
+                const std::vector<notices::Shown> tips = notices::shownTips();
+                if (!tipped && !tips.empty()) shot(std::string("board-buttons-tips-") + form);
+                tipped = tipped || !tips.empty();
+                for (const drive::Sight& button :
+                     drive::where("a button",
+                                  [](const drive::Sight& each) {
+                                      return dynamic_cast<const gui::Button*>(each.node) &&
+                                             each.picture != kClosePicture;
+                                  })
+                         .within(ofClass(form))
+                         .find()) {
+                    for (const notices::Shown& tip : tips) {
+                        if (notices::overlap(tip.box, button.box))
+                            covered.insert(tip.what + " on " + button.picture + " \"" + button.text + "\"");
+                    }
+                }
+                step();
+            }
+            if (tipped) ++boardsWithATip;
+            EXPECT_EQ(covered, std::set<std::string>{});
+        });
+    }
+    EXPECT_GT(boardsWithATip, 0) << "no board's lesson ended with a tip";
+}
+
+INSTANTIATE_TEST_SUITE_P(, BoardButtonsTipsJourney, testing::Values(Size{800, 600}, Size{1024, 768}),
+                         windowSizeName);
+
 }  // namespace
 
 namespace {
