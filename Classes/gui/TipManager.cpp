@@ -49,8 +49,8 @@ struct Kept {
     /// What a form names: it gives way to what the player reads or taps below it, as a list's rows, where
     /// no line is clear of both.
     bool yields = false;
-    /// Of a form that a board in front of it hides, as the harbour's bar under Ship Setup: where no line is
-    /// clear of all, a tip stands on that before it stands on anything that the player sees.
+    /// Of a form that a board in front of it hides, as the harbour's bar under Ship Setup: the tips may stand
+    /// on it.
     bool unseen = false;
     /// A button or a line of a board, as Seat All on the crew's or the hint at the foot of Add friends: kept
     /// clear where a line is clear of all, given way first where none is.
@@ -431,10 +431,11 @@ void TipManager::arrange() {
     const auto lineIn = [&](const Room& room, const std::vector<Kept>& kept) {
         return clearLine(room, kept, stackIn(room));
     };
-    // What a lone tip leaves readable where no line is clear of all: first all that the player sees, then all
-    // of that but a board's buttons and lines, then the same with a form's card that it may stand below, then
-    // all of that but what a form names, then, once it has appeared, all but the rows of lists. A stack of
-    // tips stands on a board's buttons and lines before the oldest goes.
+    // What a board hides is not read, and nothing keeps the tips off it. What a lone tip leaves readable
+    // where no line is clear of all else: first all but a board's buttons and lines, then the same with a
+    // form's card that it may stand below, then all of that but what a form names, then, once it has
+    // appeared, all but the rows of lists. A stack of tips stands on none of them: its newest waits, or its
+    // oldest goes.
     const auto without = [](const std::vector<Kept>& from, bool Kept::*what) {
         std::vector<Kept> left;
         std::ranges::copy_if(from, std::back_inserter(left),
@@ -442,8 +443,12 @@ void TipManager::arrange() {
         return left;
     };
     const std::vector<Kept> seen = without(rooms.kept, &Kept::unseen);
+    const std::vector<Kept> offBoard = without(seen, &Kept::onBoard);
+    std::vector<Kept> underCards = offBoard;
+    for (Kept& each : underCards) each.onlyAbove = each.onlyAbove && !each.card;
+    const std::vector<Kept> unnamed = without(underCards, &Kept::yields);
     std::vector<Kept> always;
-    std::ranges::copy_if(rooms.kept, std::back_inserter(always),
+    std::ranges::copy_if(seen, std::back_inserter(always),
                          [](const Kept& each) { return each.always || each.onlyAbove; });
 
     const Room* room = &rooms.choices.front();
@@ -455,18 +460,12 @@ void TipManager::arrange() {
                 return line.has_value();
             });
         };
-        auto found = firstClearOf(rooms.kept);
-        // A lone tip stands on what a board hides, then on a board's buttons and lines, below a card, and
-        // then on what a form names, where nothing else leaves it a line.
+        auto found = firstClearOf(seen);
+        // A lone tip stands on a board's buttons and lines, below a card, and then on what a form names,
+        // where nothing else leaves it a line.
         const bool lone = m_shownTips.size() == 1;
-        const std::vector<Kept>& shown = lone ? seen : rooms.kept;
-        const std::vector<Kept> offBoard = without(shown, &Kept::onBoard);
-        std::vector<Kept> underCards = offBoard;
-        for (Kept& each : underCards) each.onlyAbove = each.onlyAbove && !each.card;
-        const std::vector<Kept> unnamed = without(underCards, &Kept::yields);
-        if (found == rooms.choices.end() && lone && seen.size() < rooms.kept.size())
-            found = firstClearOf(seen);
-        if (found == rooms.choices.end() && offBoard.size() < shown.size()) found = firstClearOf(offBoard);
+        if (found == rooms.choices.end() && lone && offBoard.size() < seen.size())
+            found = firstClearOf(offBoard);
         if (found == rooms.choices.end() && lone && std::ranges::any_of(offBoard, &Kept::card))
             found = firstClearOf(underCards);
         if (found == rooms.choices.end() && lone && unnamed.size() < offBoard.size())

@@ -289,6 +289,15 @@ TEST_F(TipsJourney, OnlyTheLessonOverlaysOnTheScreenMoveTheTips) {
     EXPECT_NEAR(expect(tip).box.centre().y, kWanted, 1) << "a hand that has gone moves the tip";
 }
 
+/// Gives the ready role the branch tasks that it has not done yet, which fill the task list's column.
+void giveTheBranchTasks(server::Command& command) {
+    server::Tasks tasks(command);
+    for (int i = 1; i <= 15; ++i) {
+        const std::string id = (i < 10 ? "quest_fz_0" : "quest_fz_") + std::to_string(i);
+        if (!tasks.holds(id) && !command.state()["finishedTasks"].isMember(id)) tasks.give(id);
+    }
+}
+
 /// The ready role with the branch tasks that it has not done yet, which fill the task list's column, in
 /// each window.
 class FullTaskListJourney : public TipsJourney, public testing::WithParamInterface<Size> {
@@ -296,13 +305,7 @@ protected:
     FullTaskListJourney() : TipsJourney(inWindow(GetParam())) {}
 
     void SetUp() override {
-        editRole(As::Veteran, [](server::Command& command) {
-            server::Tasks tasks(command);
-            for (int i = 1; i <= 15; ++i) {
-                const std::string id = (i < 10 ? "quest_fz_0" : "quest_fz_") + std::to_string(i);
-                if (!tasks.holds(id) && !command.state()["finishedTasks"].isMember(id)) tasks.give(id);
-            }
-        });
+        editRole(As::Veteran, giveTheBranchTasks);
         TipsJourney::SetUp();
     }
 
@@ -542,6 +545,41 @@ TEST_P(BoardOverTheHarbourJourney, ATipOfALessonsEndLeavesTheTitleBarReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BoardOverTheHarbourJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
+
+// Over the harbour, whose bar of buttons the task list hides, a tip beside the list's full column stands in
+// the band of planks that the board leaves below the chosen task's card in a window of four by three, on
+// none of the card's headings: "Reward received!" of a claim, not across "Rewards".
+class TaskListOverTheHarbourJourney : public Journey, public testing::WithParamInterface<Size> {
+protected:
+    TaskListOverTheHarbourJourney() : Journey(inWindow(GetParam())) {}
+
+    void SetUp() override {
+        editRole(As::Veteran, giveTheBranchTasks);
+        login(As::Veteran);
+        TipManager::destroyInstance();  // with whatever the login brought
+    }
+};
+
+TEST_P(TaskListOverTheHarbourJourney, ATipBesideTheFullColumnLiesOnNoHeadingOfTheCard) {
+    expect(ofClass<HomeForm>());
+    ui().showTaskListForm();
+    expect(ofClass<TaskListForm>());
+    settle();
+    tap(picture("quest_zhixian.png"));
+    settle();
+    tap(text("Bounty Hunter"));
+    settle();
+    gui::showTip("Reward received!");
+    wait(0.8);
+    const drive::Sight tip = expect(ofClass<TipBox>());
+    for (const char* heading : {"quest_mubiao.png", "quest_miaoshu.png", "quest_jiangli.png"})
+        EXPECT_FALSE(notices::overlap(tip.box, expect(picture(heading)).box))
+            << "the tip lies on " << heading;
+    shot("task-list-over-the-harbour-" + std::to_string(static_cast<int>(GetParam().width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TaskListOverTheHarbourJourney, testing::Values(Size{800, 600}, Size{1024, 768}),
+                         windowSizeName);
 
 TEST_F(TipsJourney, TipsAndNoticesEndWithTheirManager) {
     TipManager::instance()->m_noticeEnabled = true;
