@@ -331,8 +331,7 @@ TEST_P(BoardButtonsTipsJourney, TheTipsAtABoardsLessonsEndLieOnNoneOfItsButtonsA
     int boardsWithATip = 0;
     for (const LessonWay& lesson : kAllDoneLessons) {
         followToEach(lesson, allDoneBubble(), [&](const char* form) {
-            const auto* board = dynamic_cast<const BoardForm*>(expect(ofClass(form)).node);
-            if (!board) return;
+            if (!dynamic_cast<const BoardForm*>(expect(ofClass(form)).node)) return;
             std::set<std::string> covered;
             bool tipped = false;
             for (int frame = 0; frame < kTipFrames; ++frame) {
@@ -340,10 +339,12 @@ TEST_P(BoardButtonsTipsJourney, TheTipsAtABoardsLessonsEndLieOnNoneOfItsButtonsA
                 if (!tipped && !tips.empty()) shot(std::string("board-buttons-tips-") + form);
                 tipped = tipped || !tips.empty();
                 for (const drive::Sight& button :
-                     drive::where("a button",
+                     drive::where("a button or a line",
                                   [](const drive::Sight& each) {
-                                      return dynamic_cast<const gui::Button*>(each.node) &&
-                                             each.picture != kClosePicture;
+                                      const bool button = dynamic_cast<const gui::Button*>(each.node) &&
+                                                          each.picture != kClosePicture;
+                                      return (button || !each.text.empty()) &&
+                                             !notices::listHolding(*each.node);
                                   })
                          .within(ofClass(form))
                          .find()) {

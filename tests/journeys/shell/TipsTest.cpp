@@ -546,9 +546,9 @@ TEST_P(BoardOverTheHarbourJourney, ATipOfALessonsEndLeavesTheTitleBarReadable) {
 
 INSTANTIATE_TEST_SUITE_P(, BoardOverTheHarbourJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
-// Over the harbour, whose bar of buttons the task list hides, a tip beside the list's full column stands in
-// the band of planks that the board leaves below the chosen task's card in a window of four by three, on
-// none of the card's headings: "Reward received!" of a claim, not across "Rewards".
+// Over the harbour, whose bar of buttons the task list hides, a tip beside the list's full column stands
+// below the chosen task's card in a window of four by three, where the board leaves room, and on none of the
+// card's headings: "Reward received!" of a claim, not across "Rewards".
 class TaskListOverTheHarbourJourney : public Journey, public testing::WithParamInterface<Size> {
 protected:
     TaskListOverTheHarbourJourney() : Journey(inWindow(GetParam())) {}
@@ -575,6 +575,7 @@ TEST_P(TaskListOverTheHarbourJourney, ATipBesideTheFullColumnLiesOnNoHeadingOfTh
     for (const char* heading : {"quest_mubiao.png", "quest_miaoshu.png", "quest_jiangli.png"})
         EXPECT_FALSE(notices::overlap(tip.box, expect(picture(heading)).box))
             << "the tip lies on " << heading;
+    EXPECT_THAT(notices::faults(), IsEmpty());
     shot("task-list-over-the-harbour-" + std::to_string(static_cast<int>(GetParam().width)));
 }
 
