@@ -31,6 +31,14 @@ void showTipID(const std::string& id, const FontStyleMap& styles) {
     showTip(getMessageStringID(id), styles);
 }
 
+void showNews(const std::string& text, const FontStyleMap& styles) {
+    request(GBE_SHOW_TIP, {.text = getMessageString(text, styles), .styles = styles, .unasked = true});
+}
+
+void showNewsID(const std::string& id, const FontStyleMap& styles) {
+    showNews(getMessageStringID(id), styles);
+}
+
 void showToast(const std::string& text, float duration) {
     showToast(text, {}, {}, duration);
 }

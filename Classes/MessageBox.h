@@ -22,11 +22,17 @@ struct GBEventMessageBoxArg {
     float duration = 1.0f;  ///< The seconds that a toast takes to fade out.
     FontStyleMap styles;
     bool closeOnClick = true;
+    bool unasked = false;  ///< Of a tip: news that the player did not ask for, which may wait for room.
 };
 
 /// A short line that rises over the screen. Unlike the other forms that take a text, it fills `styles` in.
 void showTip(const std::string& text, const FontStyleMap& styles = {});
 void showTipID(const std::string& id, const FontStyleMap& styles = {});
+/// The same for news that the player did not ask for, as a task's progress or a ship's new level: where the
+/// screen leaves it no line clear of its boards' buttons and words, it waits until one is, while the answer
+/// to what the player did shows at once.
+void showNews(const std::string& text, const FontStyleMap& styles = {});
+void showNewsID(const std::string& id, const FontStyleMap& styles = {});
 
 /// A notice that fades out by itself and then replies MBCLICK_YES.
 void showToast(const std::string& text, float duration);

@@ -19,11 +19,12 @@ constexpr float kNarrowTextMargin = 12;
 }  // namespace
 
 // The text has no root: a tip belongs to no screen and takes no touches.
-TipBox::TipBox(const std::string& text, FontStyleMap styles)
+TipBox::TipBox(const std::string& text, FontStyleMap styles, bool unasked)
     : Sprite(utils::getPicture("quest_changfukuang.png")),
       m_tipText(attach(this, createInst<FontText>(nullptr, "", "white_1"), centreOf(this))),
       m_words(text),
-      m_styles(std::move(styles)) {
+      m_styles(std::move(styles)),
+      m_unasked(unasked) {
     fitPlate();
     setVisible(false);
 }
@@ -98,6 +99,14 @@ void TipBox::show(engine::Callback<engine::Node*> onFadeEnd) {
     scheduleUpdate();
     runAction(act::sequence(act::delay(kStaySeconds), act::call(this, [this] { m_stayed = true; }),
                             act::fadeOut(kFadeSeconds), act::call(std::move(onFadeEnd))));
+}
+
+void TipBox::withdraw() {
+    stopAllActions();
+    setVisible(false);
+    setOpacity(255);
+    m_appeared = false;
+    m_stayed = false;
 }
 
 void TipBox::standAt(float height, bool now) {

@@ -13,8 +13,9 @@ class FontText;
 
 class TipBox : public engine::Sprite {
 public:
-    /// Hidden until its turn. The names of `styles` are written in their colours.
-    explicit TipBox(const std::string& text, FontStyleMap styles = {});
+    /// Hidden until its turn. The names of `styles` are written in their colours. `unasked` for news that
+    /// the player did not ask for, as a task's progress.
+    explicit TipBox(const std::string& text, FontStyleMap styles = {}, bool unasked = false);
 
     FontText* getTipText() const { return m_tipText; }
 
@@ -24,6 +25,12 @@ public:
     bool hasAppeared() const { return m_appeared; }
     /// Shown its moment, and fading out: a newer tip may push it away, once it has been read.
     bool hasStayed() const { return m_stayed; }
+    /// News that the player did not ask for, which may wait for the screen to leave it room, unlike the
+    /// answer to what the player did, which is to be seen at once.
+    bool isUnasked() const { return m_unasked; }
+    /// Hidden again before it has stayed its moment, as a board has come over the screen and left it no
+    /// room: it appears afresh once it has some.
+    void withdraw();
     /// The height of the plate on the screen.
     float bandHeight() const;
     /// Narrows the plate to `width`, in its parent's points, and breaks the text at its spaces onto as many
@@ -59,6 +66,7 @@ private:
     float m_width = 0;   ///< what fitWidth asked for
     float m_height = 0;  ///< where it is to stand
     int m_upCount = 0;
+    bool m_unasked;
     bool m_appeared = false;
     bool m_stayed = false;
 };

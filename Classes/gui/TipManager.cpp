@@ -46,17 +46,17 @@ struct Kept {
     /// A lesson's hand or bubble, which says what to do, or what a form names, as a board's title bar or a
     /// building's label: kept clear also where nothing else can be.
     bool always = false;
-    /// What a form names: it gives way to what the player reads or taps below it, as a list's rows, where
-    /// no line is clear of both.
+    /// What a form names: an answer gives way with it to what the player reads or taps below it, as a list's
+    /// rows, where no line is clear of both.
     bool yields = false;
     /// Of a form that a board in front of it hides, as the harbour's bar under Ship Setup: the tips may stand
     /// on it.
     bool unseen = false;
-    /// A button or a line of a board, as Seat All on the crew's or the hint at the foot of Add friends: kept
-    /// clear where a line is clear of all, given way first where none is.
+    /// A button or a line of a board, as Seat All on the crew's or the hint at the foot of Add friends: an
+    /// answer gives way with it first where no line is clear of all.
     bool onBoard = false;
     /// What a form asks the tips to stand above, as the skills' card: where no line above it is clear, a
-    /// lone tip stands below it before it stands on what a form names.
+    /// lone tip may stand below it.
     bool card = false;
 };
 
@@ -153,18 +153,6 @@ bool isCloseButton(const engine::Node& node) {
     return button && button->pictureName() == kClosePicture;
 }
 
-/// The title bar of each board that a form shows.
-void keepTitleBars(const engine::Node& node, std::vector<Kept>& kept) {
-    for (const engine::Node* child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        if (isCloseButton(*child)) {
-            keepTitleBar(*child->getParent(), child->worldBox(), kept);
-        } else {
-            keepTitleBars(*child, kept);
-        }
-    }
-}
-
 /// What a board offers beside its title bar and its lists' rows: its buttons, as Seat All and Take All Off,
 /// and its lines, as a hint at its foot.
 void keepBoardsOwn(const engine::Node& node, std::vector<Kept>& kept) {
@@ -180,14 +168,29 @@ void keepBoardsOwn(const engine::Node& node, std::vector<Kept>& kept) {
     }
 }
 
+/// The title bar of each board that a form shows, and what the board offers below it.
+void keepTitleBars(const engine::Node& node, std::vector<Kept>& kept) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (isCloseButton(*child)) {
+            keepTitleBar(*child->getParent(), child->worldBox(), kept);
+            keepBoardsOwn(*child->getParent(), kept);
+        } else {
+            keepTitleBars(*child, kept);
+        }
+    }
+}
+
 /// The same for a board whose close button a lesson has lifted above its dimming, as it does to show the
 /// way out once the lesson is done: the button then stands in the lesson's overlay, away from its board.
 void keepLiftedTitleBars(const gui::Root& root, std::vector<Kept>& kept) {
     for (const NewbieForm* lesson : NewbieForm::live()) {
         if (lesson->getRoot() != &root || !isShown(*lesson)) continue;
         for (const auto& [widget, board] : lesson->lifted()) {
-            if (widget->isVisible() && isCloseButton(*widget) && isShown(*board))
+            if (widget->isVisible() && isCloseButton(*widget) && isShown(*board)) {
                 keepTitleBar(*board, widget->worldBox(), kept);
+                keepBoardsOwn(*board, kept);
+            }
         }
     }
 }
@@ -346,8 +349,8 @@ TipManager::~TipManager() {
 
 // Tips
 
-TipBox* TipManager::pushTip(const std::string& text, const FontStyleMap& styles) {
-    m_pendingTips.push_back(engine::make<TipBox>(text, styles));
+TipBox* TipManager::pushTip(const std::string& text, const FontStyleMap& styles, bool unasked) {
+    m_pendingTips.push_back(engine::make<TipBox>(text, styles, unasked));
     // On the next frame, so that the tips of one reply are placed together, behind any box that it raises.
     Director::instance().scheduler().scheduleOnce({this, &TipManager::beginShowTip}, 0);
     return m_pendingTips.back();
@@ -403,9 +406,9 @@ std::vector<float> TipManager::stackHeights() const {
 
 // Every frame the tips stand as one stack, the newest lowest, where they cover nothing that the screen keeps
 // clear; where the stack finds no such room, a newest tip that has not appeared waits for the older ones to
-// go, else the oldest go, and a lone tip that finds none waits for one before it appears. A tip appears once
-// those above it have risen out of its way, so that no tip is drawn over another. The tips that wait come
-// once what they waited for is over.
+// go, else the oldest go, and a lone tip that finds none waits for one before it appears, as news also after.
+// A tip appears once those above it have risen out of its way, so that no tip is drawn over another. The tips
+// that wait come once what they waited for is over.
 void TipManager::arrange() {
     const bool waitedEnough = m_waiting == Waiting::forTheOlderToBeRead ? !pushesAwayUnread()
                               : m_waiting == Waiting::forTheOlderToGo   ? m_shownTips.empty()
@@ -431,11 +434,11 @@ void TipManager::arrange() {
     const auto lineIn = [&](const Room& room, const std::vector<Kept>& kept) {
         return clearLine(room, kept, stackIn(room));
     };
-    // What a board hides is not read, and nothing keeps the tips off it. What a lone tip leaves readable
-    // where no line is clear of all else: first all but a board's buttons and lines, then the same with a
-    // form's card that it may stand below, then all of that but what a form names, then, once it has
-    // appeared, all but the rows of lists. A stack of tips stands on none of them: its newest waits, or its
-    // oldest goes.
+    // What a board hides is not read, and nothing keeps the tips off it. Where no line is clear of all else,
+    // a lone tip may stand below a form's card. News that came unasked then waits for a line. An answer to
+    // what the player did shows at once, and leaves readable first all but a board's buttons and lines, then
+    // all of that but what a form names, then, once it has appeared, all but the rows of lists. A stack of
+    // tips stands on none of them: its newest waits, or its oldest goes.
     const auto without = [](const std::vector<Kept>& from, bool Kept::*what) {
         std::vector<Kept> left;
         std::ranges::copy_if(from, std::back_inserter(left),
@@ -443,10 +446,10 @@ void TipManager::arrange() {
         return left;
     };
     const std::vector<Kept> seen = without(rooms.kept, &Kept::unseen);
-    const std::vector<Kept> offBoard = without(seen, &Kept::onBoard);
-    std::vector<Kept> underCards = offBoard;
+    std::vector<Kept> underCards = seen;
     for (Kept& each : underCards) each.onlyAbove = each.onlyAbove && !each.card;
-    const std::vector<Kept> unnamed = without(underCards, &Kept::yields);
+    const std::vector<Kept> offBoard = without(underCards, &Kept::onBoard);
+    const std::vector<Kept> unnamed = without(offBoard, &Kept::yields);
     std::vector<Kept> always;
     std::ranges::copy_if(seen, std::back_inserter(always),
                          [](const Kept& each) { return each.always || each.onlyAbove; });
@@ -461,13 +464,22 @@ void TipManager::arrange() {
             });
         };
         auto found = firstClearOf(seen);
-        // A lone tip stands on a board's buttons and lines, below a card, and then on what a form names,
-        // where nothing else leaves it a line.
         const bool lone = m_shownTips.size() == 1;
-        if (found == rooms.choices.end() && lone && offBoard.size() < seen.size())
-            found = firstClearOf(offBoard);
-        if (found == rooms.choices.end() && lone && std::ranges::any_of(offBoard, &Kept::card))
+        TipBox* oldest = m_shownTips.front();
+        if (found == rooms.choices.end() && lone && std::ranges::any_of(seen, &Kept::card))
             found = firstClearOf(underCards);
+        if (found == rooms.choices.end() && lone && oldest->isUnasked()) {
+            // News waits, unseen, until the screen leaves it a line: also news that has appeared, when a
+            // board has come over it before it was read. News that is fading out goes.
+            if (oldest->hasStayed()) {
+                popTip(oldest);
+            } else if (oldest->hasAppeared()) {
+                oldest->withdraw();
+            }
+            return;
+        }
+        if (found == rooms.choices.end() && lone && offBoard.size() < underCards.size())
+            found = firstClearOf(offBoard);
         if (found == rooms.choices.end() && lone && unnamed.size() < offBoard.size())
             found = firstClearOf(unnamed);
         if (found != rooms.choices.end()) {
@@ -475,8 +487,8 @@ void TipManager::arrange() {
             break;
         }
         if (lone) {
-            // A tip that finds no room waits, unseen, until the screen leaves it one.
-            if (!m_shownTips.front()->hasAppeared()) return;
+            // An answer that finds no room waits, unseen, until the screen leaves it one.
+            if (!oldest->hasAppeared()) return;
             // One that has appeared stands where it is wanted in the first room, unless a lesson's hand or
             // bubble, what a form names or a box that it stands above is there: it then takes the first line
             // clear of those.

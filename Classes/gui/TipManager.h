@@ -26,8 +26,9 @@ public:
     TipManager();
     ~TipManager() override;
 
-    /// Queues a tip, whose text the caller may still style. Screens ask through gui::showTip.
-    TipBox* pushTip(const std::string& text, const FontStyleMap& styles = {});
+    /// Queues a tip, whose text the caller may still style; `unasked` for news that the player did not ask
+    /// for, which may wait for room. Screens ask through gui::showTip and gui::showNewsID.
+    TipBox* pushTip(const std::string& text, const FontStyleMap& styles = {}, bool unasked = false);
     /// Queues the notices of an array that the server sent.
     void pushNoticeByServer(const Json::Value& list);
 

@@ -77,7 +77,7 @@ void UIFactory::onShowToast(const gui::GBEventMessageBoxArg& request) {
 }
 
 void UIFactory::onShowTip(const gui::GBEventMessageBoxArg& request) {
-    TipManager::instance()->pushTip(request.text, request.styles);
+    TipManager::instance()->pushTip(request.text, request.styles, request.unasked);
 }
 
 // The lock screen

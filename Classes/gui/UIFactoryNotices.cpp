@@ -53,7 +53,7 @@ void showProgressTip(const Json::Value& event) {
     FontStyleMap tags;
     if (tip->needTag) tags[tip->needTag] = {taskField(event, "need"), "white_1"};
     if (tip->progressTag) tags[tip->progressTag] = {progress, "white_1"};
-    gui::showTipID(tip->messageID, tags);
+    gui::showNewsID(tip->messageID, tags);
 }
 
 void showProgressTips(const Json::Value& events) {
@@ -62,7 +62,7 @@ void showProgressTips(const Json::Value& events) {
         // This step of the tutorial has a line of its own, which is to stand alone.
         if (json::asString(event, "taskID") == "quest_yd_10" &&
             taskField(event, "targetType") == "quest_type_10") {
-            gui::showTip(tr("item385"));
+            gui::showNews(tr("item385"));
             return;
         }
         showProgressTip(event);
@@ -70,7 +70,7 @@ void showProgressTips(const Json::Value& events) {
 }
 
 void showTipIfComplete(const Json::Value& event) {
-    if (json::asBool(event, "state")) gui::showTipID("quest13", tag1(taskField(event, "name")));
+    if (json::asBool(event, "state")) gui::showNewsID("quest13", tag1(taskField(event, "name")));
 }
 
 /// The task list while it holds pushed events whose tips are still to be shown.
@@ -99,14 +99,14 @@ void UIFactory::onTaskListUpdate() {
     }
     for (const Json::Value& event : events) {
         if (json::asInt(event, "eType") != SVREVT_TASK_ADDED) continue;
-        gui::showTipID("quest12", tag1(taskField(event, "name")));
+        gui::showNewsID("quest12", tag1(taskField(event, "name")));
         showTipIfComplete(event);
     }
     list->m_noTaskEventYet = true;
 }
 
 void UIFactory::showShipUpLevelForm(Ship* ship) {
-    gui::showTip(tr("ship13"), tag1(ship->queryStr("level")));
+    gui::showNews(tr("ship13"), tag1(ship->queryStr("level")));
 }
 
 void UIFactory::showDepotForm() {

@@ -130,11 +130,12 @@ void Director::advance(float seconds, float animationSeconds) {
         m_scheduler.tick(seconds);
         m_transitionElapsed += animationSeconds;
         if (m_leaving && m_transitionElapsed >= m_transition.seconds) finishTransition();
-        if (m_lateUpdate) m_lateUpdate();
     }
     AutoreleasePool::drain();
     switchScenes();
     AutoreleasePool::drain();
+    // After the switch, so that what places itself by the others does so on the screen that is drawn.
+    if (!m_paused && m_lateUpdate) m_lateUpdate();
     // A screen that has gone takes along the pictures that nothing else shows.
     if (std::exchange(m_sceneGone, false)) TextureCache::instance().removeUnused();
 }

@@ -41,7 +41,8 @@ public:
     // A node that runs, and is drawn above every scene, until it is replaced.
     void setOverlay(Node* overlay);
     Node* getOverlay() const { return m_overlay; }
-    // Runs once a frame after its actions and timers, for what places itself by what they have laid out.
+    // Runs once a frame after its actions and timers and a switch of scenes, for what places itself by what
+    // they have laid out.
     void setLateUpdate(Callback<> handler) { m_lateUpdate = std::move(handler); }
 
     // While paused, frames are drawn but no timer or action advances.

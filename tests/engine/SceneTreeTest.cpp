@@ -192,6 +192,19 @@ TEST_F(SceneTree, APushedOverSceneRestsAndAPoppedOneDiesInTheNextFrame) {
     EXPECT_TRUE(director().hasEnded());
 }
 
+// What places itself by the screen once a frame, as the tips do, sees the scene that the frame switched to,
+// which is the one drawn, and not the one that has left.
+TEST_F(SceneTree, TheLateUpdateRunsOnTheSceneThatTheFrameSwitchedTo) {
+    runScene();
+    std::vector<const Scene*> seen;
+    director().setLateUpdate(Callback<>{[&] { seen.push_back(director().getRunningScene()); }});
+    auto* next = create<Scene>();
+    director().replaceScene(next);
+    step();
+    director().setLateUpdate({});
+    EXPECT_EQ(seen, std::vector<const Scene*>{next});
+}
+
 TEST_F(SceneTree, APoppedSceneTakesAlongTheUndrawnPicturesThatNothingElseShows) {
     const std::string shared = writeFile("shared.png", ""), own = writeFile("own.png", "");
     for (const std::string& path : {shared, own}) Bitmap(4, 4, {255, 0, 0, 255}).savePng(path);

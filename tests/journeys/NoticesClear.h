@@ -17,10 +17,12 @@
 #include "Classes/gui/TipManager.h"
 #include "Classes/gui/form/BoardForm.h"
 #include "Classes/gui/form/DialogForm.h"
+#include "Classes/gui/form/Frame.h"
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/NewbieForm.h"
 #include "Classes/gui/scene/Home/FriendChatItem.h"
 #include "engine/scene/Director.h"
+#include "tarsex/tarsex_gui/controls/Button.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
 #include "tarsex/tarsex_gui/controls/MagicText.h"
@@ -39,6 +41,11 @@ struct Shown {
     /// Part of an announcement of what is new, which waits for a dialogue that speaks; a message box, as a
     /// failed request's, comes at once.
     bool announces = false;
+    /// Of a tip: news that the player did not ask for. Of what tips leave clear: a board's button or line,
+    /// which news leaves clear always, but an answer to what the player did only where a line is clear of
+    /// it, as it is to be seen at once.
+    bool unasked = false;
+    bool onBoard = false;
 };
 
 /// Plates that share less than this, in points each way, only touch: a plate's faded ends, a rounded edge.
@@ -58,7 +65,8 @@ inline std::vector<Shown> shownTips() {
         if (!tip->isVisible() || tip->getOpacity() == 0) continue;
         std::string text = tip->getTipText()->shownText();
         std::ranges::replace(text, '\n', ' ');
-        tips.push_back({"the tip \"" + text + "\"", tip->worldBox()});
+        tips.push_back(
+            {.what = "the tip \"" + text + "\"", .box = tip->worldBox(), .unasked = tip->isUnasked()});
     }
     return tips;
 }
@@ -125,6 +133,20 @@ inline std::set<const engine::Node*> linesOfPanels(const std::vector<drive::Sigh
     return lines;
 }
 
+/// Whether a node stands on a board: a board form, or a panel with a close button, whose buttons and lines
+/// are there to be read and tapped, as the crew's Seat All or the captain's card's rank.
+inline bool isOnABoard(const engine::Node& node) {
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (dynamic_cast<const BoardForm*>(holder)) return true;
+        for (const engine::Node* child : holder->getChildren()) {
+            const auto* button = dynamic_cast<const gui::Button*>(child);
+            if (button && button->isVisible() && button->pictureName() == kClosePicture) return true;
+        }
+        if (dynamic_cast<const gui::Form*>(holder)) return false;
+    }
+    return false;
+}
+
 /// A hand or a bubble of a lesson's overlay, which says what to do next.
 inline bool isLessonPointer(const drive::Sight& sight) {
     const engine::Node* parent = sight.node->getParent();
@@ -144,8 +166,8 @@ inline std::vector<engine::Rect> hiddenByBoardsAbove() {
 }
 
 /// What the tips must leave clear: the hands and bubbles of a lesson, the rows that lists show, the lines of
-/// the panels and cards of the form that is read, the boards of boxes and toasts, and the box of a dialogue
-/// while it speaks.
+/// the panels and cards of the form that is read and the buttons and lines of its boards (of news), the
+/// boards of boxes and toasts, and the box of a dialogue while it speaks.
 inline std::vector<Shown> keptClear() {
     std::vector<Shown> kept;
     const std::vector<drive::Sight> sights = drive::look();
@@ -182,6 +204,12 @@ inline std::vector<Shown> keptClear() {
         } else if (lines.contains(sight.node)) {
             kept.push_back(
                 {"a line of " + drive::className(*drive::visibleForms()[*read]) + shown, sight.box});
+        } else if (read && sight.formsAbove == *read && isOnABoard(*sight.node) &&
+                   (dynamic_cast<const gui::Button*>(sight.node) ||
+                    (!sight.text.empty() && dynamic_cast<const gui::MagicText*>(sight.node)))) {
+            kept.push_back({.what = "the board " + drive::className(*drive::visibleForms()[*read]) + shown,
+                            .box = sight.box,
+                            .onBoard = true});
         }
     }
     return kept;
@@ -199,7 +227,8 @@ inline std::vector<std::string> faults() {
     const std::vector<Shown> kept = keptClear();
     for (const Shown& tip : tips) {
         for (const Shown& clear : kept) {
-            if (overlap(tip.box, clear.box)) found.push_back(tip.what + " lies on " + clear.what);
+            if ((tip.unasked || !clear.onBoard) && overlap(tip.box, clear.box))
+                found.push_back(tip.what + " lies on " + clear.what);
         }
     }
     // An announcement opens only once the dialogue below it has spoken.

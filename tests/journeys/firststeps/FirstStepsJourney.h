@@ -1422,16 +1422,9 @@ private:
         std::vector<std::string> covered(pointers.size());
         std::vector<std::string> hidden(pointers.size());
         std::vector<bool> cut(pointers.size(), false);
-        // Whether a hand lies on its target's words anywhere along its tap, drawn back or pressing in. The
-        // helm's disc is left out: in the window's corner, between the bar's Supply and the sea's markers,
-        // its hand has no side from which it can leave the "Sail" written on the disc clear.
-        constexpr char kHelmDisc[] = "quest_hangxing.png";
+        // Whether a hand lies on its target's words anywhere along its tap, drawn back or pressing in.
         std::vector<drive::Sight> ownWords;
-        for (const auto& target : targets) {
-            for (const drive::Sight& words : wordsOf(*target)) {
-                if (words.picture != kHelmDisc) ownWords.push_back(words);
-            }
-        }
+        for (const auto& target : targets) std::ranges::copy(wordsOf(*target), std::back_inserter(ownWords));
         std::vector<std::string> onOwnWords(pointers.size());
         for (int frame = 0; frame < kSwingFrames && overlay->getParent(); ++frame) {
             for (std::size_t i = 0; i < pointers.size(); ++i) {

@@ -165,7 +165,8 @@ TEST_F(FirstStepsJourney, TheFormationSweepWaitsWhileAMatesCardIsOpen) {
 }
 
 // The helm's hand lies on nothing but the helm, all along its bounce: not on the sea's markers above it, as
-// the whirlpool at the end of Gull Bay, nor on the bar's buttons beside it.
+// the whirlpool at the end of Gull Bay, nor on the bar's buttons beside it, nor on the "Sail" written on the
+// helm's disc, which says what the helm does.
 TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
     constexpr float kOverlap = 4;
     takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}});
@@ -181,6 +182,9 @@ TEST_F(FirstStepsJourney, TheHelmsHandLiesOnNothingButTheHelm) {
              .within(ofClass<SailForm>())
              .find())
         others.push_back(marker);
+    const std::vector<drive::Sight> sail = wordsOf(*expect(picture("quest_hangxing.png")).node);
+    ASSERT_FALSE(sail.empty()) << "the helm's disc shows no words";
+    std::ranges::copy(sail, std::back_inserter(others));
     shot("helm-hand");
     std::string covered;
     for (int frame = 0; frame < 60 && covered.empty(); ++frame) {
@@ -321,17 +325,19 @@ TEST_P(AllDoneTipsJourney, TheTipsAtALessonsEndLeaveItsBubbleClear) {
 
 INSTANTIATE_TEST_SUITE_P(, AllDoneTipsJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
-// Where a board leaves a band of its planks free below its panels, as in the windows of four by three, the
-// tips at its lesson's end stand clear of its buttons: "Task complete: Fit for Battle" below Seat All and
-// Take All Off on the crew's board, not on them.
+// The news at a board's lesson's end, as "Task complete: Fit for Battle", lies on none of the board's buttons
+// and lines in any window: it stands below Seat All and Take All Off on the crew's board where the board
+// leaves a band of its planks free below its panels, as in the windows of four by three, and waits until the
+// board has closed where it fills the window. Where the board leaves those planks, the answers to what the
+// player did, as "The sailor is at the post.", stand clear of them too.
 using BoardButtonsTipsJourney = FirstStepsInWindowJourney;
 
 TEST_P(BoardButtonsTipsJourney, TheTipsAtABoardsLessonsEndLieOnNoneOfItsButtonsAndLines) {
     constexpr int kTipFrames = 180;
+    const bool leavesPlanks = GetParam() == Size{800, 600} || GetParam() == Size{1024, 768};
     int boardsWithATip = 0;
     for (const LessonWay& lesson : kAllDoneLessons) {
         followToEach(lesson, allDoneBubble(), [&](const char* form) {
-            if (!dynamic_cast<const BoardForm*>(expect(ofClass(form)).node)) return;
             std::set<std::string> covered;
             bool tipped = false;
             for (int frame = 0; frame < kTipFrames; ++frame) {
@@ -344,12 +350,13 @@ TEST_P(BoardButtonsTipsJourney, TheTipsAtABoardsLessonsEndLieOnNoneOfItsButtonsA
                                       const bool button = dynamic_cast<const gui::Button*>(each.node) &&
                                                           each.picture != kClosePicture;
                                       return (button || !each.text.empty()) &&
-                                             !notices::listHolding(*each.node);
+                                             !notices::listHolding(*each.node) &&
+                                             notices::isOnABoard(*each.node);
                                   })
                          .within(ofClass(form))
                          .find()) {
                     for (const notices::Shown& tip : tips) {
-                        if (notices::overlap(tip.box, button.box))
+                        if ((tip.unasked || leavesPlanks) && notices::overlap(tip.box, button.box))
                             covered.insert(tip.what + " on " + button.picture + " \"" + button.text + "\"");
                     }
                 }
@@ -362,8 +369,7 @@ TEST_P(BoardButtonsTipsJourney, TheTipsAtABoardsLessonsEndLieOnNoneOfItsButtonsA
     EXPECT_GT(boardsWithATip, 0) << "no board's lesson ended with a tip";
 }
 
-INSTANTIATE_TEST_SUITE_P(, BoardButtonsTipsJourney, testing::Values(Size{800, 600}, Size{1024, 768}),
-                         windowSizeName);
+INSTANTIATE_TEST_SUITE_P(, BoardButtonsTipsJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
 }  // namespace
 

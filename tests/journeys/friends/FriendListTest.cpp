@@ -85,23 +85,33 @@ TEST_F(FriendsJourney, RequestsAreAnsweredOnTheirTabsWithTheirCounts) {
     EXPECT_TRUE(friendList().m_inviteFriends.empty());
 }
 
-// The tips that a request raises, as the count of the lesson's requests and its end, stand off the row above
-// the cards, whose search field and button stay in sight.
+// The tips that a request raises, the news of the lesson's count of requests and of its end, stand off the
+// row above the cards, whose search field and button stay in sight, and off the hint at the board's foot:
+// where the board leaves them no line, they wait until it has closed.
 TEST_F(FriendsJourney, TheTipsOfARequestLeaveTheSearchRowInSight) {
     openFriendBar();
     tap(picture("main_haoyoudongtai.png"));
     form<FriendForm>();
     wait(1.5);
-    gui::showTip("Friend requests sent: 1/1");
-    gui::showTip("Task complete: Friends in Port");
-    wait(0.8);
-    ASSERT_FALSE(notices::shownTips().empty());
-    shot("request-tips");
+    gui::showNews("Friend requests sent: 1/1");
+    gui::showNews("Task complete: Friends in Port");
     const drive::Sight row[] = {expect(picture("friend_sousuo.png")), expect(ofClass<engine::EditBox>())};
-    for (const notices::Shown& tip : notices::shownTips()) {
-        for (const drive::Sight& each : row)
-            EXPECT_FALSE(notices::overlap(tip.box, each.box)) << tip.what << " lies on the search row";
+    std::set<std::string> faults;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const notices::Shown& tip : notices::shownTips()) {
+            for (const drive::Sight& each : row) {
+                if (notices::overlap(tip.box, each.box)) faults.insert(tip.what + " lies on the search row");
+            }
+        }
+        std::ranges::copy(notices::faults(), std::inserter(faults, faults.end()));
+        step();
     }
+    EXPECT_EQ(faults, std::set<std::string>{});
+    shot("request-tips");
+    tap(picture(kClosePicture));
+    waitUntil(
+        "the tips that waited", [] { return !notices::shownTips().empty(); }, 1);
+    shot("request-tips-after");
 }
 
 TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {

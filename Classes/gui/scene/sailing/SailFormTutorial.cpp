@@ -12,6 +12,8 @@
 #include "Classes/gui/scene/sailing/SailLessons.h"
 #include "Classes/gui/scene/sailing/SailShip.h"
 #include "Classes/gui/scene/sailing/SeaPointGrid.h"
+#include "Classes/gui/widget/Drawn.h"
+#include "Classes/gui/widget/Finger.h"
 #include "protocol/SailCodes.h"
 
 namespace {
@@ -20,6 +22,11 @@ constexpr char kMaidenVoyage[] = "quest_yd_01";
 constexpr char kPayback[] = "quest_yd_11";
 constexpr char kFitForBattle[] = "quest_yd_12";
 constexpr char kSunkenRiches[] = "quest_lv_01";
+// In lengths of the hand: how far the helm's finger stays above the disc's word, how far its tip rests left
+// of the disc's middle, and how far it taps in.
+constexpr float kHelmFingerGap = 0.03f;
+constexpr float kHelmTipBack = 0.06f;
+constexpr float kHelmTap = 0.04f;
 
 struct Dialogue {
     int step;
@@ -206,13 +213,19 @@ void SailForm::traceRoute(NewbieForm& overlay) {
 }
 
 // The wheel's handles stick out of its box's edges, so the hand points at the disc in its middle. It comes
-// from the left, over the wheel's own handles, with its fingertip on the disc's middle: above the wheel it
-// would reach onto the sea's markers, and it has the window's corner below and at its right.
+// from the left, over the wheel's own handles: above the wheel it would reach onto the sea's markers, and it
+// has the window's corner below and at its right. Its finger lies across the top of the disc, above the
+// "Sail" written there, and taps only a short way in, so that its fist, below the finger, stays off the word.
 void SailForm::teachHelm() {
     NewbieForm* overlay = m_guide.lift(m_forwardBtn);
     overlay->addDragNode(m_forwardImg, kTopZ);
     const Rect disc = m_forwardImg->boundingBoxToScene();
-    const Rect rightHalf{{disc.centre().x, disc.minY()}, {disc.size.width / 2, disc.size.height}};
-    overlay->keepBeside(overlay->addFinger(rightHalf, POINT_LEFT), m_forwardImg);
+    const Rect words = gui::wordsDrawnBy(*m_forwardImg).value_or(Rect{disc.centre(), {}});
+    const float hand = NewbieForm::handSize(scaleYToScene()).height;
+    const float fingerBelowTip = (gui::kFingertip.y - gui::kHandFinger.minY()) * hand;
+    const float tipY = std::min(words.maxY() + fingerBelowTip + kHelmFingerGap * hand, disc.maxY());
+    const float tap = kHelmTap * hand;
+    const Rect aboveWords{{disc.centre().x - kHelmTipBack * hand, tipY}, {2 * tap, 0}};
+    overlay->keepBeside(overlay->addFinger(aboveWords, POINT_LEFT), m_forwardImg);
     m_forwardBtn->clickTarget = true;
 }
