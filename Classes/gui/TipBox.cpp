@@ -105,6 +105,7 @@ void TipBox::withdraw() {
     stopAllActions();
     setVisible(false);
     setOpacity(255);
+    m_upCount = 0;
     m_appeared = false;
     m_stayed = false;
 }

@@ -31,6 +31,7 @@ public:
     /// Hidden again before it has stayed its moment, as a board has come over the screen and left it no
     /// room: it appears afresh once it has some.
     void withdraw();
+
     /// The height of the plate on the screen.
     float bandHeight() const;
     /// Narrows the plate to `width`, in its parent's points, and breaks the text at its spaces onto as many

@@ -506,6 +506,11 @@ void TipManager::arrange() {
             line = wantedIn(*room, below());
             break;
         }
+        // News that waits unseen steps aside for the tips after it, and comes once they have gone.
+        if (oldest->isUnasked() && !oldest->hasAppeared()) {
+            stepAside(heightsBefore);
+            continue;
+        }
         // A newer tip that has not appeared waits for the older one to go, rather than push it away unread.
         if (TipBox* newest = m_shownTips.back(); !newest->hasAppeared()) {
             const engine::Ptr<TipBox> held(newest);
@@ -517,7 +522,12 @@ void TipManager::arrange() {
             m_waiting = Waiting::forTheOlderToGo;
             continue;
         }
-        popTip(m_shownTips.front());
+        // Else the oldest goes: news that has not stayed its moment steps aside, to come again.
+        if (oldest->isUnasked() && !oldest->hasStayed()) {
+            stepAside(heightsBefore);
+            continue;
+        }
+        popTip(oldest);
         heightsBefore.erase(heightsBefore.begin());
     }
 
@@ -535,6 +545,16 @@ void TipManager::arrange() {
         }
         if (!tip->isInPlace()) break;
     }
+}
+
+void TipManager::stepAside(std::vector<float>& heightsBefore) {
+    const engine::Ptr<TipBox> held(m_shownTips.front());
+    held->withdraw();
+    held->removeFromParent();
+    m_shownTips.erase(m_shownTips.begin());
+    heightsBefore.erase(heightsBefore.begin());
+    m_pendingTips.push_front(held);
+    m_waiting = Waiting::forTheOlderToGo;
 }
 
 void TipManager::placeTipLine(engine::Vec2 line) {

@@ -49,6 +49,9 @@ private:
     void arrange();
     /// The stack's heights above the newest tip, in the tip layer's points, the oldest first.
     std::vector<float> stackHeights() const;
+    /// The oldest tip, news that has not been read, goes back to the head of the queue, to come once the tips
+    /// after it have gone; `heightsBefore` loses its entry.
+    void stepAside(std::vector<float>& heightsBefore);
     void placeTipLine(engine::Vec2 line);
     void popTip(engine::Node* tip);
 

@@ -103,7 +103,7 @@ void Dock::updateShipValues(const Json::Value& list) {
         Ship* ship = requireShip(values);
         if (!ship) continue;
         if (const int level = json::asInt(values, "level"); level > ship->queryInt("level")) {
-            gui::showTip(Text::getText("ship13"), {{"*tag1*", {std::to_string(level), "green_1"}}});
+            gui::showNews(Text::getText("ship13"), {{"*tag1*", {std::to_string(level), "green_1"}}});
         }
         ship->updateValue(values);
     }

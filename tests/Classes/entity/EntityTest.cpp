@@ -102,6 +102,10 @@ Heard tip(const std::string& messageID, const std::vector<std::string>& tags) {
     return {GBE_SHOW_TIP, withTags(messageID, tags)};
 }
 
+Heard news(const std::string& messageID, const std::vector<std::string>& tags) {
+    return {GBE_SHOW_TIP, "news: " + withTags(messageID, tags)};
+}
+
 Heard messageBox(const std::string& messageID, const std::vector<std::string>& tags) {
     return {GBE_SHOW_MESSAGE_BOX, withTags(messageID, tags)};
 }
@@ -242,7 +246,7 @@ void EntityTest::record(GBEVENT_ID id, const GBEventArg& arg) {
 
     const auto& request = arg.as<gui::GBEventMessageBoxArg>();
     if (isBox) m_boxHandler = request.handler;
-    m_heard.emplace_back(id, describe(request));
+    m_heard.emplace_back(id, (request.unasked ? "news: " : "") + describe(request));
 }
 
 HeardList EntityTest::takeHeard() {

@@ -37,6 +37,8 @@ std::ostream& operator<<(std::ostream& out, const Heard& heard);
 
 /// A tag's value is followed by "@" and its font unless that is "green_1": `tip("friend12", {"2@white_1"})`.
 Heard tip(const std::string& messageID, const std::vector<std::string>& tags = {});
+/// A tip of news that the player did not ask for, as a ship's new level.
+Heard news(const std::string& messageID, const std::vector<std::string>& tags = {});
 Heard messageBox(const std::string& messageID, const std::vector<std::string>& tags = {});
 Heard chargeBox(const std::string& messageID);
 

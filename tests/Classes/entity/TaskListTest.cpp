@@ -71,7 +71,7 @@ TEST_F(TaskListTest, Commands) {
              'pList': [{'pID': 'p1', 'exp': 30}, {'pID': 'gone'}], 'sList': [{'sID': 's1', 'level': 6}],
              'kitbagList': [{'type': 5, 'itemID': 'tar', 'pos': 1, 'count': 2}],
              'collectItemList': [{'pos': 0, 'count': 1}]})",
-             {tip("<ship13>", {"6"}), GBE_TASKS_UPDATED, GBE_HOME_LEVEL_CHANGED, GBE_PLAYER_LEVEL_UP,
+             {news("<ship13>", {"6"}), GBE_TASKS_UPDATED, GBE_HOME_LEVEL_CHANGED, GBE_PLAYER_LEVEL_UP,
               GBE_TASK_REWARD_RECEIVED},
              [] {
                  EXPECT_EQ(column(tasks().m_tasks, "resID"), "unlisted bounty early");

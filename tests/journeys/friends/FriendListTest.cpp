@@ -85,14 +85,15 @@ TEST_F(FriendsJourney, RequestsAreAnsweredOnTheirTabsWithTheirCounts) {
     EXPECT_TRUE(friendList().m_inviteFriends.empty());
 }
 
+const std::set<std::string> kRequestNews{"the tip \"Friend requests sent: 1/1\"",
+                                         "the tip \"Task complete: Friends in Port\""};
+
 // The tips that a request raises, the news of the lesson's count of requests and of its end, stand off the
 // row above the cards, whose search field and button stay in sight, and off the hint at the board's foot:
 // where the board leaves them no line, they wait until it has closed.
 TEST_F(FriendsJourney, TheTipsOfARequestLeaveTheSearchRowInSight) {
     openFriendBar();
-    tap(picture("main_haoyoudongtai.png"));
-    form<FriendForm>();
-    wait(1.5);
+    openAddFriends();
     gui::showNews("Friend requests sent: 1/1");
     gui::showNews("Task complete: Friends in Port");
     const drive::Sight row[] = {expect(picture("friend_sousuo.png")), expect(ofClass<engine::EditBox>())};
@@ -109,9 +110,33 @@ TEST_F(FriendsJourney, TheTipsOfARequestLeaveTheSearchRowInSight) {
     EXPECT_EQ(faults, std::set<std::string>{});
     shot("request-tips");
     tap(picture(kClosePicture));
-    waitUntil(
-        "the tips that waited", [] { return !notices::shownTips().empty(); }, 1);
-    shot("request-tips-after");
+    EXPECT_EQ(tipsSeenWithin(6), kRequestNews);
+}
+
+// The answer to what the player does on a board shows at once, also while news waits there for a line.
+TEST_F(FriendsJourney, AnAnswerShowsWhileNewsWaitsOnTheBoard) {
+    openFriendBar();
+    openAddFriends();
+    gui::showNews("Friend requests sent: 1/1");
+    wait(0.5);
+    gui::showTip("The request is sent.");
+    EXPECT_EQ(tipsSeenWithin(2), std::set<std::string>{"the tip \"The request is sent.\""});
+    tap(picture(kClosePicture));
+    EXPECT_TRUE(tipsSeenWithin(6).contains("the tip \"Friend requests sent: 1/1\""));
+}
+
+// News that a board comes over before it has been read is not lost, one tip or two: each shows once the
+// board has gone.
+TEST_F(FriendsJourney, NewsThatABoardCoversComesOnceItHasGone) {
+    openFriendBar();
+    gui::showNews("Friend requests sent: 1/1");
+    gui::showNews("Task complete: Friends in Port");
+    wait(0.6);
+    ASSERT_EQ(notices::shownTips().size(), 2u);
+    openAddFriends();
+    EXPECT_EQ(notices::shownTips().size(), 0u) << "the news lies on the board";
+    tap(picture(kClosePicture));
+    EXPECT_EQ(tipsSeenWithin(8), kRequestNews);
 }
 
 TEST_F(FriendsJourney, CaptainsAreFoundAddedAndLookedAt) {

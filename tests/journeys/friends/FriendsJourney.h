@@ -2,16 +2,39 @@
 // friends, requests, gifts and reports the server has seeded.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "Classes/entity/Friend.h"
 #include "Classes/entity/FriendList.h"
 #include "Classes/gui/scene/Home/FriendBoxForm.h"
+#include "Classes/gui/scene/friends/FriendForm.h"
 #include "Classes/gui/scene/playerinfo/PlayerInfoForm.h"
+#include "engine/base/Clock.h"
 #include "engine/input/EditBox.h"
+#include "tests/journeys/NoticesClear.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 class FriendsJourney : public HomeJourney {
 protected:
     void SetUp() override { arrive(As::Veteran); }
+
+    /// Add friends, opened from the friend bar, once its captains have come.
+    void openAddFriends() {
+        tap(picture("main_haoyoudongtai.png"));
+        form<FriendForm>();
+        wait(1.5);
+    }
+
+    /// The tips that show at some moment within `seconds`.
+    std::set<std::string> tipsSeenWithin(double seconds) {
+        std::set<std::string> seen;
+        for (const double end = engine::Clock::now() + seconds; engine::Clock::now() < end;) {
+            for (const notices::Shown& tip : notices::shownTips()) seen.insert(tip.what);
+            step();
+        }
+        return seen;
+    }
 
     /// The friend lists come with the friend bar, and the first time each day a flying box with them.
     void openFriendBar(bool boxComes = true) {
