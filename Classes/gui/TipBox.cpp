@@ -11,6 +11,8 @@ namespace {
 constexpr float kStaySeconds = 1.5f;
 constexpr float kFadeSeconds = 2;
 constexpr float kRiseSpeed = 250;
+/// Longer than a board takes to come after the tap that asks for it.
+constexpr float kNewsSettleSeconds = 0.5f;
 /// Above and below a text of several lines, inside its plate.
 constexpr float kTextMargin = 8;
 /// Beside the text on a narrowed plate, whose ends fade out.
@@ -101,6 +103,10 @@ void TipBox::show(engine::Callback<engine::Node*> onFadeEnd) {
                             act::fadeOut(kFadeSeconds), act::call(std::move(onFadeEnd))));
 }
 
+bool TipBox::hasSettled() const {
+    return !m_unasked || m_withALine >= kNewsSettleSeconds;
+}
+
 void TipBox::withdraw() {
     stopAllActions();
     setVisible(false);
@@ -108,6 +114,7 @@ void TipBox::withdraw() {
     m_upCount = 0;
     m_appeared = false;
     m_stayed = false;
+    m_withALine = 0;
 }
 
 void TipBox::standAt(float height, bool now) {

@@ -31,6 +31,12 @@ public:
     /// Hidden again before it has stayed its moment, as a board has come over the screen and left it no
     /// room: it appears afresh once it has some.
     void withdraw();
+    /// News appears only once the screen has left it a line for a moment, so that it does not flash in the
+    /// instant between a tap and the board that the tap opens. The time that it has had a line counts while
+    /// it waits, and starts again where the screen leaves it none.
+    void waitWithALine(float seconds) { m_withALine += seconds; }
+    void waitWithNoLine() { m_withALine = 0; }
+    bool hasSettled() const;
 
     /// The height of the plate on the screen.
     float bandHeight() const;
@@ -67,6 +73,7 @@ private:
     float m_width = 0;   ///< what fitWidth asked for
     float m_height = 0;  ///< where it is to stand
     int m_upCount = 0;
+    float m_withALine = 0;  ///< seconds
     bool m_unasked;
     bool m_appeared = false;
     bool m_stayed = false;

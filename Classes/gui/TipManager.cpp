@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/Notice.h"
@@ -13,6 +14,7 @@
 #include "Classes/gui/form/Frame.h"
 #include "Classes/gui/form/NewbieForm.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Sprite.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
@@ -195,13 +197,26 @@ void keepLiftedTitleBars(const gui::Root& root, std::vector<Kept>& kept) {
     }
 }
 
-/// What a queued box draws, but a layer that dims the whole window.
-void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
+/// Whether a node draws a picture of its own: a widget's, or a sprite's frame, as a box's animation plays it.
+bool drawsAPicture(const engine::Node& node) {
+    if (const auto* widget = dynamic_cast<const gui::Widget*>(&node)) return !widget->pictureName().empty();
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    return sprite && sprite->getDisplayFrame();
+}
+
+/// What a box draws, its pictures, the frames of its animations among them, and its texts, but a layer that
+/// dims the whole window.
+void keepBoard(const engine::Node& node, std::vector<Kept>& kept) {
     const engine::Rect window{{}, engine::winSize()};
-    std::vector<Kept> parts;
-    keepRows(box, window, parts);
-    std::ranges::copy_if(parts, std::back_inserter(kept),
-                         [&window](const Kept& part) { return part.box.size != window.size; });
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const auto* widget = dynamic_cast<const gui::Widget*>(child);
+        if (drawsAPicture(*child) || (widget && !widget->shownText().empty())) {
+            const engine::Rect box = child->worldBox().intersection(window);
+            if (hasArea(box) && box.size != window.size) kept.push_back({box, false});
+        }
+        keepBoard(*child, kept);
+    }
 }
 
 /// The wider side of the window beside what spans `left` to `right` across it, the tips narrowed to it; none
@@ -335,6 +350,7 @@ TipManager::TipManager()
     Director::instance().setOverlay(m_tipLayer);
     // After the frame's timers: the tips stand clear of the rows as a list has laid them out in that frame.
     Director::instance().setLateUpdate({this, &TipManager::arrange});
+    Director::instance().scheduler().schedule({this, &TipManager::countTime});
 
     pushNoticeByConfig();
     Director::instance().scheduler().schedule({this, &TipManager::beginShowNotice}, kNoticeCheckSeconds);
@@ -356,10 +372,9 @@ TipBox* TipManager::pushTip(const std::string& text, const FontStyleMap& styles,
     return m_pendingTips.back();
 }
 
+// The frame's late update places them, on the screen that the frame has switched to.
 void TipManager::beginShowTip() {
-    if (mustWait()) return;
-    placeWaitingTips();
-    arrange();
+    if (!mustWait()) placeWaitingTips();
 }
 
 // A tip comes below those shown but for one that it would push away before the player has read it: it waits
@@ -414,6 +429,8 @@ void TipManager::arrange() {
                               : m_waiting == Waiting::forTheOlderToGo   ? m_shownTips.empty()
                                                                         : false;
     if (waitedEnough && !mustWait()) placeWaitingTips();
+    const float seconds = std::exchange(m_secondsSinceArranged, 0.0f);
+    if (mustWait()) holdBackTips();
     if (m_shownTips.empty()) return;
     const float scale = m_tipLayer->getScale();
     std::vector<float> heightsBefore;
@@ -475,6 +492,8 @@ void TipManager::arrange() {
                 popTip(oldest);
             } else if (oldest->hasAppeared()) {
                 oldest->withdraw();
+            } else {
+                oldest->waitWithNoLine();
             }
             return;
         }
@@ -534,12 +553,20 @@ void TipManager::arrange() {
     bool resized = false;
     for (std::size_t i = 0; i < m_shownTips.size(); ++i)
         resized = resized || m_shownTips[i]->bandHeight() != heightsBefore[i];
+    // A tip glides only within the stack where it stands: where the stack moves to another line, the tips go
+    // there at once rather than pass over what the line was chosen to keep clear.
+    const engine::Vec2 lineAt{room->x, *line};
+    const bool moved = lineAt != m_lineAt;
+    m_lineAt = lineAt;
     const std::vector<float> heights = stackHeights();
     for (std::size_t i = 0; i < m_shownTips.size(); ++i)
-        m_shownTips[i]->standAt(heights[i], resized || !m_shownTips[i]->hasAppeared());
-    placeTipLine({room->x, *line});
+        m_shownTips[i]->standAt(heights[i], resized || moved || !m_shownTips[i]->hasAppeared());
+    placeTipLine(lineAt);
     for (TipBox* tip : m_shownTips) {
         if (!tip->hasAppeared()) {
+            tip->waitWithALine(seconds);
+            // News that waits for its moment holds back no answer below it.
+            if (!tip->hasSettled()) continue;
             tip->show({this, &TipManager::popTip});
             break;
         }
@@ -555,6 +582,23 @@ void TipManager::stepAside(std::vector<float>& heightsBefore) {
     heightsBefore.erase(heightsBefore.begin());
     m_pendingTips.push_front(held);
     m_waiting = Waiting::forTheOlderToGo;
+}
+
+// The tips give way to a box, as the level-up's or a feature's announcement, which comes over the window and
+// may grow over it: those read go, the others go back to the head of the queue, which brings them again once
+// the boxes have gone.
+void TipManager::holdBackTips() {
+    for (std::size_t i = m_shownTips.size(); i-- > 0;) {
+        const engine::Ptr<TipBox> held(m_shownTips[i]);
+        if (held->hasStayed()) {
+            popTip(held);
+            continue;
+        }
+        held->withdraw();
+        held->removeFromParent();
+        m_shownTips.erase(m_shownTips.begin() + static_cast<std::ptrdiff_t>(i));
+        m_pendingTips.push_front(held);
+    }
 }
 
 void TipManager::placeTipLine(engine::Vec2 line) {

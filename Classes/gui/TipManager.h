@@ -41,6 +41,7 @@ public:
 
 private:
     void beginShowTip();
+    void countTime(float seconds) { m_secondsSinceArranged += seconds; }
     bool mustWait() const;
     /// Places the queued tips that may come now: none that would push away a tip not yet read.
     void placeWaitingTips();
@@ -52,6 +53,8 @@ private:
     /// The oldest tip, news that has not been read, goes back to the head of the queue, to come once the tips
     /// after it have gone; `heightsBefore` loses its entry.
     void stepAside(std::vector<float>& heightsBefore);
+    /// While a box shows, the tips that have not stayed their moment go back to the head of the queue.
+    void holdBackTips();
     void placeTipLine(engine::Vec2 line);
     void popTip(engine::Node* tip);
 
@@ -65,5 +68,7 @@ private:
     /// What queued tips wait for, once a shown one has held them back.
     enum class Waiting { forNothing, forTheOlderToBeRead, forTheOlderToGo } m_waiting = Waiting::forNothing;
     std::vector<engine::Ptr<TipBox>> m_shownTips;
+    float m_secondsSinceArranged = 0;
+    engine::Vec2 m_lineAt;  ///< where the stack stood in the last frame, in the window's points
     std::vector<NoticeInfo> m_notices;
 };

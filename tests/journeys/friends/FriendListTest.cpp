@@ -125,13 +125,43 @@ TEST_F(FriendsJourney, AnAnswerShowsWhileNewsWaitsOnTheBoard) {
     EXPECT_TRUE(tipsSeenWithin(6).contains("the tip \"Friend requests sent: 1/1\""));
 }
 
+// News that comes with the tap that opens a board does not flash on the screen in the moment before the board
+// is there: it waits on the board, and shows once the board has gone.
+TEST_F(FriendsJourney, NewsOfTheTapThatOpensABoardWaitsForTheBoard) {
+    openFriendBar();
+    engine::Input& input = engine::Director::instance().input();
+    const engine::Vec2 button = expect(picture("main_haoyoudongtai.png")).box.centre();
+    input.touchDown(button);
+    step();
+    gui::showNews("Friend requests sent: 1/1");
+    input.touchUp(button);
+    std::set<std::string> seen;
+    const auto lookForNews = [&seen] {
+        for (const notices::Shown& tip : notices::shownTips()) {
+            if (tip.unasked) seen.insert(tip.what);
+        }
+    };
+    for (int frame = 0; frame < 120 && !sees(ofClass<FriendForm>()); ++frame) {
+        lookForNews();
+        step();
+    }
+    expect(ofClass<FriendForm>());
+    for (int frame = 0; frame < 90; ++frame) {
+        lookForNews();
+        step();
+    }
+    EXPECT_EQ(seen, std::set<std::string>{}) << "the news shows before the board";
+    tap(picture(kClosePicture));
+    EXPECT_TRUE(tipsSeenWithin(6).contains("the tip \"Friend requests sent: 1/1\""));
+}
+
 // News that a board comes over before it has been read is not lost, one tip or two: each shows once the
 // board has gone.
 TEST_F(FriendsJourney, NewsThatABoardCoversComesOnceItHasGone) {
     openFriendBar();
     gui::showNews("Friend requests sent: 1/1");
     gui::showNews("Task complete: Friends in Port");
-    wait(0.6);
+    wait(1.2);
     ASSERT_EQ(notices::shownTips().size(), 2u);
     openAddFriends();
     EXPECT_EQ(notices::shownTips().size(), 0u) << "the news lies on the board";

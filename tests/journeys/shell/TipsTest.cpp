@@ -289,6 +289,80 @@ TEST_F(TipsJourney, OnlyTheLessonOverlaysOnTheScreenMoveTheTips) {
     EXPECT_NEAR(expect(tip).box.centre().y, kWanted, 1) << "a hand that has gone moves the tip";
 }
 
+// Tips that a box comes over before they have been read give way to it, as to the level-up's or a feature's
+// announcement, and come again once it has been answered, news and answers alike.
+TEST_F(TipsJourney, TipsGiveWayToABoxAndComeAgainAfterIt) {
+    gui::showNews("Task complete: Sea Legs");
+    gui::showTip("Fair winds");
+    wait(1);
+    ASSERT_EQ(notices::shownTips().size(), 2u);
+    gui::showMessageBox("Land ho!");
+    wait(0.5);
+    EXPECT_THAT(notices::shownTips(), IsEmpty()) << "a tip stands over the box";
+    shot("tips-behind-a-box");
+    confirm();
+    expect(ofClass<TipBox>().showing(text("Fair winds")), 0.3);
+    expect(ofClass<TipBox>().showing(text("Task complete: Sea Legs")), 1.5);
+}
+
+// The tips of a reply that also brings a box, as a claim that raises a level, come once the box has gone: the
+// answer at once, the news after its moment.
+TEST_F(TipsJourney, TheTipsOfAReplyWithABoxComeAfterIt) {
+    gui::showNews("New task: Old Lookout");
+    gui::showTip("Reward received!");
+    gui::showMessageBox("Level up!");
+    wait(1);
+    EXPECT_THAT(notices::shownTips(), IsEmpty());
+    confirm();
+    std::set<std::string> answered;
+    std::set<std::string> seen;
+    for (const double end = engine::Clock::now() + 4; engine::Clock::now() < end;) {
+        for (const notices::Shown& tip : notices::shownTips()) {
+            seen.insert(tip.what);
+            if (engine::Clock::now() < end - 3.7) answered.insert(tip.what);
+        }
+        step();
+    }
+    EXPECT_EQ(seen,
+              (std::set<std::string>{"the tip \"New task: Old Lookout\"", "the tip \"Reward received!\""}));
+    EXPECT_EQ(answered, std::set<std::string>{"the tip \"Reward received!\""})
+        << "the answer waits for the news";
+}
+
+/// A screen that lays itself out as it enters, in the frame that switches to it: here it shows a lesson's
+/// hands across the whole window.
+class LaidOutOnEntering : public gui::Form {
+public:
+    using gui::Form::Form;
+    void onEnter() override {
+        gui::Form::onEnter();
+        if (m_shows) m_shows->setVisible(true);
+    }
+    engine::Node* m_shows = nullptr;
+};
+
+// A tip asked for as the screen changes stands on the screen that comes as that one has laid itself out, and
+// not where the screen that leaves had room: where the new one leaves it none, it waits unseen.
+TEST_F(TipsJourney, ATipAskedForAsTheScreenChangesIsPlacedOnTheScreenThatComes) {
+    gui::showTip("Land ho!");
+    auto* root = engine::create<KeypadRoot>();
+    desktop().pushRoot(root);
+    auto* arriving = root->createForm<LaidOutOnEntering>();
+    auto* lesson = root->createForm<NewbieForm>(1.0f);
+    for (float y = 0; y < 640; y += 40) lesson->addFinger({{640, y}, {20, 20}}, POINT_LEFT);
+    lesson->addFinger({{10, 300}, {20, 20}}, POINT_LEFT);
+    lesson->addFinger({{940, 300}, {20, 20}}, POINT_RIGHT);
+    lesson->setVisible(false);
+    arriving->m_shows = lesson;
+    wait(0.8);
+    EXPECT_TRUE(lesson->isVisible());
+    EXPECT_THAT(notices::shownTips(), IsEmpty()) << "the tip was placed on the screen that left";
+    shot("tip-as-the-screen-changes");
+    root->deleteForm(lesson);
+    wait(0.8);
+    EXPECT_EQ(notices::shownTips().size(), 1u);
+}
+
 /// Gives the ready role the branch tasks that it has not done yet, which fill the task list's column.
 void giveTheBranchTasks(server::Command& command) {
     server::Tasks tasks(command);
