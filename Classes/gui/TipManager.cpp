@@ -14,7 +14,6 @@
 #include "Classes/gui/form/Frame.h"
 #include "Classes/gui/form/NewbieForm.h"
 #include "engine/base/Clock.h"
-#include "engine/scene/Sprite.h"
 #include "tarsex/tarsex_gui/controls/GxScrollView.h"
 #include "tarsex/tarsex_gui/controls/PageView.h"
 #include "tarsex/tarsex_gui/controls/ScrollTreeView.h"
@@ -197,26 +196,13 @@ void keepLiftedTitleBars(const gui::Root& root, std::vector<Kept>& kept) {
     }
 }
 
-/// Whether a node draws a picture of its own: a widget's, or a sprite's frame, as a box's animation plays it.
-bool drawsAPicture(const engine::Node& node) {
-    if (const auto* widget = dynamic_cast<const gui::Widget*>(&node)) return !widget->pictureName().empty();
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    return sprite && sprite->getDisplayFrame();
-}
-
-/// What a box draws, its pictures, the frames of its animations among them, and its texts, but a layer that
-/// dims the whole window.
-void keepBoard(const engine::Node& node, std::vector<Kept>& kept) {
+/// What a queued box draws, but a layer that dims the whole window.
+void keepBoard(const gui::Form& box, std::vector<Kept>& kept) {
     const engine::Rect window{{}, engine::winSize()};
-    for (const engine::Node* child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        const auto* widget = dynamic_cast<const gui::Widget*>(child);
-        if (drawsAPicture(*child) || (widget && !widget->shownText().empty())) {
-            const engine::Rect box = child->worldBox().intersection(window);
-            if (hasArea(box) && box.size != window.size) kept.push_back({box, false});
-        }
-        keepBoard(*child, kept);
-    }
+    std::vector<Kept> parts;
+    keepRows(box, window, parts);
+    std::ranges::copy_if(parts, std::back_inserter(kept),
+                         [&window](const Kept& part) { return part.box.size != window.size; });
 }
 
 /// The wider side of the window beside what spans `left` to `right` across it, the tips narrowed to it; none
@@ -401,6 +387,11 @@ bool TipManager::mustWait() const {
     return m_waitForAlerts && dialogs && (dialogs->size() > 0 || dialogs->isHolding());
 }
 
+bool TipManager::boxShows() const {
+    const AlertDialogManager* dialogs = AlertDialogManager::existingInstance();
+    return m_waitForAlerts && dialogs && dialogs->current() && dialogs->current()->isVisible();
+}
+
 // A tip that has made room for a newer one once goes with the next.
 void TipManager::placeTip(TipBox* tip) {
     for (TipBox* older : std::vector(m_shownTips)) {
@@ -430,7 +421,7 @@ void TipManager::arrange() {
                                                                         : false;
     if (waitedEnough && !mustWait()) placeWaitingTips();
     const float seconds = std::exchange(m_secondsSinceArranged, 0.0f);
-    if (mustWait()) holdBackTips();
+    if (boxShows()) holdBackTips();
     if (m_shownTips.empty()) return;
     const float scale = m_tipLayer->getScale();
     std::vector<float> heightsBefore;
@@ -598,6 +589,7 @@ void TipManager::holdBackTips() {
         held->removeFromParent();
         m_shownTips.erase(m_shownTips.begin() + static_cast<std::ptrdiff_t>(i));
         m_pendingTips.push_front(held);
+        m_waiting = Waiting::forTheOlderToGo;
     }
 }
 

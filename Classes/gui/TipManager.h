@@ -4,12 +4,14 @@
 
 #include <json/forwards.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "Classes/gui/NoticeInfo.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/common/FontStyle.h"
 #include "tarsex/tarsex_utils/BaseObject.h"
 #include "tarsex/tarsex_utils/Singleton.h"
@@ -41,8 +43,14 @@ public:
 
 private:
     void beginShowTip();
-    void countTime(float seconds) { m_secondsSinceArranged += seconds; }
+    /// As the animations count it: a board that slides in over a slow frame is not yet in when a frame's time
+    /// would say so.
+    void countTime(float seconds) {
+        m_secondsSinceArranged += std::min(seconds, engine::kLongestAnimationStep);
+    }
     bool mustWait() const;
+    /// Whether a box stands on the screen, not only waits in the queue for its turn.
+    bool boxShows() const;
     /// Places the queued tips that may come now: none that would push away a tip not yet read.
     void placeWaitingTips();
     bool pushesAwayUnread() const;
@@ -53,7 +61,8 @@ private:
     /// The oldest tip, news that has not been read, goes back to the head of the queue, to come once the tips
     /// after it have gone; `heightsBefore` loses its entry.
     void stepAside(std::vector<float>& heightsBefore);
-    /// While a box shows, the tips that have not stayed their moment go back to the head of the queue.
+    /// While a box shows, the tips that have not stayed their moment go back to the head of the queue, to
+    /// come once the queue has emptied.
     void holdBackTips();
     void placeTipLine(engine::Vec2 line);
     void popTip(engine::Node* tip);

@@ -15,7 +15,6 @@ constexpr Color4 kBackground{0, 0, 0, 255};
 
 // After a slow frame, such as one that built a screen, animations go on where they were instead of
 // skipping ahead. Timers get the true time.
-constexpr float kLongestAnimationStep = 0.1f;
 
 // Every two seconds of frames, the pictures that the frame did not draw may leave the card.
 constexpr std::uint64_t kFramesBetweenTextureReleases = 120;

@@ -16,6 +16,10 @@ namespace engine {
 class Bitmap;
 class RenderTexture;
 
+// The most that one frame advances the actions and the transitions: after a stall, an animation goes on from
+// where it was rather than jump to its end.
+inline constexpr float kLongestAnimationStep = 0.1f;
+
 class Director {
 public:
     static Director& instance();

@@ -305,6 +305,19 @@ TEST_F(TipsJourney, TipsGiveWayToABoxAndComeAgainAfterIt) {
     expect(ofClass<TipBox>().showing(text("Task complete: Sea Legs")), 1.5);
 }
 
+// A box that waits in the queue for its turn, as an announcement for the dialogue that still speaks, takes no
+// tip away from the screen before it shows.
+TEST_F(TipsJourney, ABoxThatWaitsItsTurnTakesNoTipAway) {
+    gui::showTip("Fair winds");
+    wait(0.5);
+    DialogForm::play(gui::Desktop::currentRoot(), "quest_yd_01");
+    form<DialogForm>();
+    ui().showNewOceanForm("You can now sail to Crown Deep.");
+    wait(0.3);
+    EXPECT_FALSE(sees(ofClass<NewFunctionForm>()));
+    EXPECT_EQ(notices::shownTips().size(), 1u) << "the tip went for a box that does not show";
+}
+
 // The tips of a reply that also brings a box, as a claim that raises a level, come once the box has gone: the
 // answer at once, the news after its moment.
 TEST_F(TipsJourney, TheTipsOfAReplyWithABoxComeAfterIt) {
