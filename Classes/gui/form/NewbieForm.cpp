@@ -65,15 +65,26 @@ constexpr float kInsetStep = 2;
 constexpr float kHandAlong[] = {0.5f, 0.65f, 0.35f, 0.8f, 0.2f};
 // What a hand keeps clear, the first that it can: the texts with its whole tap, then with a shorter one that
 // still shows a tap, the shortest for a button whose caption runs almost to its rim, then only the controls
-// with its whole tap, and last the controls where it rests.
+// with its whole tap, and last the controls where it rests. At each depth of tap it first looks for a way
+// clear of the words drawn in the pictures round its target as well, as a board's title; where none is, it
+// may lie on them, as on the rest of the picture, rather than tap less deep or on a control.
 struct HandClearance {
     bool ofTexts;
     float tap;  // of the usual tap
     bool alongTap = true;
+    bool ofDrawnWords = false;
 };
 constexpr float kShallowestTap = 0.125f;
-constexpr HandClearance kHandClearances[] = {
-    {true, 1}, {true, 0.5f}, {true, 0.25f}, {true, kShallowestTap}, {false, 1}, {false, 1, false}};
+constexpr HandClearance kHandClearances[] = {{true, 1, true, true},
+                                             {true, 1},
+                                             {true, 0.5f, true, true},
+                                             {true, 0.5f},
+                                             {true, 0.25f, true, true},
+                                             {true, 0.25f},
+                                             {true, kShallowestTap, true, true},
+                                             {true, kShallowestTap},
+                                             {false, 1},
+                                             {false, 1, false}};
 
 // The target as a hand at `side` sees it when its fingertip rests `inset` inside.
 Rect insetFrom(Rect target, POINT_DIRECTION side, float inset) {
@@ -133,6 +144,11 @@ bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
 struct Obstacles {
     std::vector<Rect> controls;
     std::vector<Rect> texts;
+    // The words drawn in the pictures that take no tap, as a board's title or a plate.
+    std::vector<Rect> drawnWords;
+    // Those drawn in the controls' pictures, their captions: a pointer that keeps clear of the controls keeps
+    // clear of them too, but a hand that runs along a way of its own over the controls must look for them.
+    std::vector<Rect> captions;
     // The controls that show something: all but the empty cells of a bag or a hold, pictures that take a
     // tap with nothing on them.
     std::vector<Rect> filled;
@@ -165,6 +181,11 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     }
     const auto* text = dynamic_cast<const gui::MagicText*>(&widget);
     if (shows && ((text && !text->getText().empty()) || isPortrait(widget))) found.texts.push_back(box);
+    if (const std::optional<Rect> drawn = shows ? gui::wordsDrawnBy(widget) : std::nullopt) {
+        const Rect words = drawn->intersection(clip);
+        if (words.size.width > 0 && words.size.height > 0)
+            (widget.clickTarget ? found.captions : found.drawnWords).push_back(words);
+    }
     if (widget.moveReceiver) clip = box;
     for (const engine::Ptr<gui::Widget>& child : widget.childWidgets())
         collectObstacles(*child, clip, found, target);
@@ -416,7 +437,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
     const bool targetInPlace =
         box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= window.maxX() && box.maxY() <= window.maxY();
     // The way, where the hand can stand there whole in the window and clear of the form's controls.
-    const auto freeWay = [&](Approach way, bool ofTexts, bool alongTap) -> std::optional<Approach> {
+    const auto freeWay = [&](Approach way, const HandClearance& clearance) -> std::optional<Approach> {
         const bool across = kHandPoses[way.side].away.x != 0;
         // Where the window's edge cuts the hand across its length, the fingertip moves along the target's
         // side until it is whole, as long as it stays on that side. A target that still slides in across the
@@ -437,13 +458,15 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
                                      : drawn.minY() >= 0 && drawn.maxY() <= window.maxY();
         // What the hand draws, its fist and the finger that stretches from it to the tip, all along its
         // tap: from where it rests to where it has pressed into the target, as poseHand() moves it.
-        const Vec2 tap = alongTap ? gui::tapInto(way.edge, -kHandPoses[way.side].away) * way.tap : Vec2{};
+        const Vec2 tap =
+            clearance.alongTap ? gui::tapInto(way.edge, -kHandPoses[way.side].away) * way.tap : Vec2{};
         const Rect pressed{way.edge.origin + tap, way.edge.size};
         for (const Rect& part : {gui::kHandFist, gui::kHandFinger}) {
             const Rect body =
                 hullOf(handPartAt(way.edge, way.side, hand, part), handPartAt(pressed, way.side, hand, part));
             if (!inWindow || !isClearOf(body, obstacles.controls) ||
-                (ofTexts && (!isClearOf(body, obstacles.texts) || !isClearOf(body, ownWords))))
+                (clearance.ofTexts && (!isClearOf(body, obstacles.texts) || !isClearOf(body, ownWords))) ||
+                (clearance.ofDrawnWords && !isClearOf(body, obstacles.drawnWords)))
                 return std::nullopt;
         }
         return way;
@@ -458,9 +481,9 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
                       : Rect{box.origin + Vec2{box.size.width * (share - 0.5f), 0}, box.size};
     };
     // A shorter tap only where no side leaves the words clear along the whole of it.
-    for (const auto [ofTexts, tap, alongTap] : kHandClearances) {
+    for (const HandClearance& clearance : kHandClearances) {
         for (const float share : kHandAlong) {
-            if (!ofTexts && share != kHandAlong[0]) break;
+            if (!clearance.ofTexts && share != kHandAlong[0]) break;
             std::optional<Approach> best;
             float bestInset = 0;
             for (const POINT_DIRECTION side : {preferred, POINT_LEFT, POINT_RIGHT, POINT_TOP, POINT_BOTTOM}) {
@@ -472,7 +495,7 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
                 for (float inset = drawn; inset <= depth * kMostInset && (!best || inset - drawn < bestInset);
                      inset += kInsetStep) {
                     const std::optional<Approach> way =
-                        freeWay({insetFrom(shifted, side, inset), side, 1, tap}, ofTexts, alongTap);
+                        freeWay({insetFrom(shifted, side, inset), side, 1, clearance.tap}, clearance);
                     if (!way) continue;
                     best = way;
                     bestInset = inset - drawn;
@@ -516,12 +539,15 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
     // player reads or looks at, the target's own among them, and of the other controls; of those that show
     // something, as a bag's items, where only empty cells are left; of the controls beside its target at
     // least. A bubble a little smaller, as one beside a close button in a crowded corner, is better than one
-    // that hides what it stands on. Where none is clear, it stands clear of the controls as it can, at its
-    // size.
+    // that hides what it stands on: among the places that are as clear as these, it takes one clear of the
+    // words drawn in the pictures round it too, as the level on a gift's tag, where a size leaves one. Where
+    // none is clear, it stands clear of the controls as it can, at its size.
     enum Clear { kOfAll, kOfWhatShows, kOfWhatIsSeen, kOfControls, kOfThoseBeside, kOfNothing };
     bool ofOwnWords = true;
+    bool ofDrawnWords = false;
     const auto ofTexts = [&](const Rect& sweep) {
-        return isClearOf(sweep, obstacles.texts) && (!ofOwnWords || isClearOf(sweep, ownWords));
+        return isClearOf(sweep, obstacles.texts) && (!ofOwnWords || isClearOf(sweep, ownWords)) &&
+               (!ofDrawnWords || isClearOf(sweep, obstacles.drawnWords));
     };
     const auto isClear = [&](const Rect& sweep, Clear clear) {
         switch (clear) {
@@ -556,8 +582,11 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
     for (const bool own : {true, false}) {
         ofOwnWords = own;
         for (const Clear clear : {kOfAll, kOfWhatShows, kOfWhatIsSeen}) {
-            for (const float size : kBubbleSizes) {
-                if (const std::optional<Approach> way = find(clear, size)) return *way;
+            for (const bool drawn : {true, false}) {
+                ofDrawnWords = drawn;
+                for (const float size : kBubbleSizes) {
+                    if (const std::optional<Approach> way = find(clear, size)) return *way;
+                }
             }
         }
     }
@@ -565,6 +594,44 @@ NewbieForm::Approach NewbieForm::bubbleApproach(const gui::Widget& target, float
         if (const std::optional<Approach> way = find(clear, 1)) return *way;
     }
     return plain;
+}
+
+POINT_DIRECTION NewbieForm::sweepSide(const std::vector<Vec2>& tips, POINT_DIRECTION preferred) const {
+    const gui::Form* form = nullptr;
+    for (const engine::Node* node = getParent(); node && !form; node = node->getParent())
+        form = dynamic_cast<const gui::Form*>(node);
+    const Size hand = handSize(m_fingerScale * scaleYToScene());
+    if (!form || tips.empty() || hand.width <= 0 ||
+        static_cast<std::size_t>(preferred) >= std::size(kHandPoses))
+        return preferred;
+    const Rect window{{}, winSize()};
+    Obstacles obstacles;
+    collectObstacles(*form, window, obstacles, *this);
+    // Whole in the window where its fingertip stands, and clear of what is to be read there.
+    const auto isClearAt = [&](Vec2 tip, POINT_DIRECTION side) {
+        const Rect drawn = handDrawnAt({tip, {}}, side, hand);
+        if (drawn.minX() < 0 || drawn.minY() < 0 || drawn.maxX() > window.maxX() ||
+            drawn.maxY() > window.maxY())
+            return false;
+        return std::ranges::all_of(
+            std::initializer_list<Rect>{gui::kHandFist, gui::kHandFinger}, [&](const Rect& part) {
+                const Rect body = handPartAt({tip, {}}, side, hand, part);
+                return isClearOf(body, obstacles.texts) && isClearOf(body, obstacles.drawnWords) &&
+                       isClearOf(body, obstacles.captions);
+            });
+    };
+    POINT_DIRECTION best = preferred;
+    std::pair<bool, long> bestScore{false, -1};
+    for (const POINT_DIRECTION side : {preferred, POINT_TOP, POINT_BOTTOM, POINT_LEFT, POINT_RIGHT}) {
+        const std::pair<bool, long> score{
+            isClearAt(tips.front(), side),
+            std::ranges::count_if(tips, [&](Vec2 tip) { return isClearAt(tip, side); })};
+        if (score > bestScore) {
+            best = side;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 gui::Widget* NewbieForm::addFinger(Rect target, const std::string& text, POINT_DIRECTION side, int tag,

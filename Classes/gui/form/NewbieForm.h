@@ -49,6 +49,12 @@ public:
     // A hand that a screen moves along a way of its own, as the course at sea, through these places of its
     // fingertip, in its parent's coordinates; no places end the sweep, and the hand is kept where it stands.
     void sweepsThrough(const gui::Widget* hand, std::vector<engine::Vec2> stops);
+    // The side from which such a hand, through these places of its fingertip (in the window), rests at the
+    // first of them whole in the window and on none of the texts, portraits and words drawn in pictures of
+    // the form that holds the overlay, the buttons' captions too, and passes as many of the others so:
+    // `preferred` where no other side does better. The overlay's own widgets, what it lifts, are the way
+    // itself.
+    POINT_DIRECTION sweepSide(const std::vector<engine::Vec2>& tips, POINT_DIRECTION preferred) const;
     // What the hands and bubbles that show cover all along their swing or their sweep, in the window, the
     // same wherever along it they stand now: the tips keep clear of them.
     std::vector<engine::Rect> pointersSwept() const;

@@ -991,6 +991,34 @@ protected:
         return withdrawn;
     }
 
+    /// What is to be read or seen on the top `forms` forms, the texts, the words drawn in pictures that take
+    /// no tap, as a board's title or a plate, and the portraits of the crew and the candidates, but those of
+    /// the targets, of what holds them and of the overlay's own bubbles, each with what is left of it in
+    /// view. The captions of controls are theirs: a hand keeps clear of the controls whole.
+    static std::vector<drive::Sight> otherTexts(const std::vector<engine::Ptr<gui::Widget>>& targets,
+                                                int forms) {
+        std::vector<drive::Sight> texts;
+        for (const drive::Sight& sight : drive::look()) {
+            if (sight.formsAbove >= forms || isWithinOverlay(sight.node) || sight.box.size.width <= 0)
+                continue;
+            const bool related = std::ranges::any_of(targets, [&sight](const auto& target) {
+                return isWithin(sight.node, target.get()) || isWithin(target.get(), sight.node);
+            });
+            if (related) continue;
+            const bool isText = !sight.text.empty() && dynamic_cast<const gui::MagicText*>(sight.node);
+            if (isText || isPortrait(sight.picture)) texts.push_back(sight);
+            const auto* widget = dynamic_cast<const gui::Widget*>(sight.node);
+            if (widget && widget->clickTarget) continue;
+            if (const std::optional<Rect> caption = gui::wordsDrawnBy(*sight.node)) {
+                drive::Sight drawn = sight;
+                drawn.box = caption->intersection(sight.box);
+                drawn.text = "the caption drawn in " + sight.picture;
+                if (drawn.box.size.width > 0 && drawn.box.size.height > 0) texts.push_back(drawn);
+            }
+        }
+        return texts;
+    }
+
     /// What of `others` a pointer's picture lies on, where it draws more than an edge's width inside one:
     /// its opaque pixels, not its box, which holds a sticker's margin or a shadow's room; empty when none.
     static std::string coveredBy(const engine::Node& pointer, const std::vector<drive::Sight>& others) {
@@ -1167,8 +1195,9 @@ private:
 
     /// Watches the hand that shows a course through two of its starts from the ship's cell and returns where
     /// its fingertip went between them, a place each frame. All along, the fingertip stays on the cells of
-    /// the course and points down into them; each sweep starts on the middle of the ship's cell and passes
-    /// through the middle of every cell of the course, the last one too.
+    /// the course and points straight into them, the same way all along: down from above, or from another
+    /// side where it would lie above on what the chart writes. Each sweep starts on the middle of the ship's
+    /// cell and passes through the middle of every cell of the course, the last one too.
     std::vector<Vec2> followTheCourseHand(const std::vector<Rect>& cells) {
         constexpr int kRouteHandTag = 110;
         constexpr float kLegSeconds = 0.3f;
@@ -1188,6 +1217,7 @@ private:
             static_cast<int>(3 * (kLegSeconds * static_cast<float>(cells.size() + 1) + 1) * 60);
         std::vector<Vec2> sweep;
         std::optional<Vec2> last;
+        std::optional<Vec2> pointing;
         int starts = 0;
         for (int frame = 0; frame < frames && hand->getParent() && starts < 2; ++frame) {
             const Aim aim = aimOf(*hand);
@@ -1198,7 +1228,11 @@ private:
                               << dump();
                 return {};
             }
-            EXPECT_LT(aim.towards.y, -0.9f) << "the course's hand does not point down into the chart";
+            if (!pointing) pointing = aim.towards;
+            const bool straight = std::max(std::abs(aim.towards.x), std::abs(aim.towards.y)) > 0.9f;
+            EXPECT_TRUE(straight && aim.towards.distanceTo(*pointing) < 0.1f)
+                << "the course's hand does not point straight into the chart the same way all along: "
+                << aim.towards.x << ", " << aim.towards.y;
             if (last && aim.tip.distanceTo(*last) > jump && ++starts == 2) break;
             if (starts == 1) sweep.push_back(aim.tip);
             last = aim.tip;
@@ -1318,25 +1352,6 @@ private:
             controls.push_back(sight);
         }
         return controls;
-    }
-
-    /// What is to be read or seen on the top `forms` forms, the texts and the portraits of the crew and the
-    /// candidates, but those of the targets, of what holds them and of the overlay's own bubbles, each with
-    /// what is left of it in view.
-    static std::vector<drive::Sight> otherTexts(const std::vector<engine::Ptr<gui::Widget>>& targets,
-                                                int forms) {
-        std::vector<drive::Sight> texts;
-        for (const drive::Sight& sight : drive::look()) {
-            if (sight.formsAbove >= forms || isWithinOverlay(sight.node) || sight.box.size.width <= 0)
-                continue;
-            const bool isText = !sight.text.empty() && dynamic_cast<const gui::MagicText*>(sight.node);
-            if (!isText && !isPortrait(sight.picture)) continue;
-            const bool related = std::ranges::any_of(targets, [&sight](const auto& target) {
-                return isWithin(sight.node, target.get()) || isWithin(target.get(), sight.node);
-            });
-            if (!related) texts.push_back(sight);
-        }
-        return texts;
     }
 
     /// The heads and busts of adventurers and players (content/world/adventurers.art).

@@ -11,6 +11,7 @@
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
 #include "Classes/gui/widget/FormationItem.h"
 #include "server/model/Crew.h"
+#include "server/model/Tasks.h"
 #include "server/model/Teammate.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
@@ -282,6 +283,76 @@ TEST_P(ForgeHandJourney, TheHandOnUpgradeLeavesItsCaptionReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ForgeHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
+
+// The Merchant's hand on the first window leaves the board's title, "Merchant", drawn in its picture,
+// readable all along its tap, in every window: it comes from a side that is clear of the words that the
+// pictures round its target draw, as it comes from one clear of their texts.
+using MerchantHandJourney = FirstStepsInWindowJourney;
+
+TEST_P(MerchantHandJourney, TheHandOnTheFirstOfferLeavesTheBoardsTitleReadable) {
+    constexpr int kStepFirstOffer = 179;
+    constexpr int kTapFrames = 60;
+    takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}});
+    const drive::Target hand = picture("quest_hand.png").within(ofClass<NewbieForm>());
+    followUntil([&hand] { return tutorial::step() == kStepFirstOffer && sees(hand); },
+                "the hand on the first offer");
+    settle();
+    ASSERT_EQ(tutorial::step(), kStepFirstOffer);
+    const engine::Ptr<engine::Node> pointer(expect(hand).node);
+    const std::vector<drive::Sight> title = wordsOf(*expect(picture("inventory_gxshopbiaoti.png")).node);
+    ASSERT_FALSE(title.empty()) << "the board's title shows no words";
+    std::string covered;
+    for (int frame = 0; frame < kTapFrames && covered.empty(); ++frame) {
+        covered = coveredBy(*pointer, title);
+        step();
+    }
+    shot("merchant-hand");
+    EXPECT_EQ(covered, "") << "the hand lies on " << covered;
+}
+
+INSTANTIATE_TEST_SUITE_P(, MerchantHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
+
+// The hand that shows the course at sea rests on the ship's cell on none of what the chart writes, in every
+// window: for the armed ship in the top row of the grid, not on the speed under its button above it.
+using RouteHandJourney = FirstStepsInWindowJourney;
+
+TEST_P(RouteHandJourney, TheCoursesHandRestsOnTheShipOffTheChartsWords) {
+    constexpr int kRouteHandTag = 110;
+    constexpr int kLoopFrames = 5 * 60;  // longer than the hand takes along the course and back
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_11"}},
+             [](server::Command& command) { server::Tasks(command).finish("quest_yd_12"); });
+    const auto routeHand = [] {
+        for (const drive::Sight& sight : picture("quest_hand.png").within(ofClass<NewbieForm>()).find()) {
+            auto* hand = dynamic_cast<gui::Widget*>(sight.node);
+            if (hand && hand->getTag() == kRouteHandTag) return hand;
+        }
+        return static_cast<gui::Widget*>(nullptr);
+    };
+    followUntil([&routeHand] { return routeHand() != nullptr; }, "the course's hand");
+    gui::Widget* found = routeHand();
+    ASSERT_NE(found, nullptr);
+    const engine::Ptr<engine::Node> hand(found);
+    const SailForm& sail = form<SailForm>();
+    ASSERT_FALSE(sail.fixedPath().empty());
+    const Vec2 rest = sail.getSeaPointWgt(sail.fixedPath().front())->boundingBoxToScene().centre();
+    const std::vector<drive::Sight> words = otherTexts({}, 1);
+    ASSERT_FALSE(words.empty()) << "the chart shows no words";
+    int framesAtRest = 0;
+    std::string covered;
+    for (int frame = 0; frame < kLoopFrames && hand->getParent(); ++frame) {
+        const Vec2 fingertip = hand->getParent()->convertToWorldSpace(hand->getPosition());
+        if (fingertip.distanceTo(rest) < 1) {
+            ++framesAtRest;
+            if (covered.empty()) covered = coveredBy(*hand, words);
+        }
+        step();
+    }
+    shot("course-hand-at-" + std::to_string(tutorial::step()));
+    EXPECT_GT(framesAtRest, 0) << "the hand never rests on the ship";
+    EXPECT_EQ(covered, "") << "the hand at rest on the ship lies on " << covered;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RouteHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
 // The tips that the last reply of a lesson raises, as "The sailor is at the post." when the crew's lesson
 // ends, leave its "All done!" bubble readable all the while, in every window, also where no band across the

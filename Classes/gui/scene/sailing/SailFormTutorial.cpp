@@ -190,9 +190,10 @@ void SailForm::teachRoute(const std::string& targetId) {
 }
 
 // The fingertip rests on the ship's cell and runs from there through the middle of each cell of the course,
-// as the player's finger is to draw it, and rests on the last one before it starts again.
+// as the player's finger is to draw it, and rests on the last one before it starts again. The hand comes from
+// above where it can, and from another side where it would lie there on what the chart writes, as the speed
+// under its button for a ship in the top row.
 void SailForm::traceRoute(NewbieForm& overlay) {
-    Widget* hand = overlay.addFinger(m_ship->grid()->boundingBoxToScene(), POINT_TOP, kRouteHandTag);
     const auto middleOf = [this](const SailPoint* point) {
         return getSeaPointWgt(point)->boundingBoxToScene().centre();
     };
@@ -204,6 +205,8 @@ void SailForm::traceRoute(NewbieForm& overlay) {
         moves.push_back(act::moveTo(kHandSeconds, middleOf(point)));
         stops.push_back(middleOf(point));
     }
+    const POINT_DIRECTION side = overlay.sweepSide(stops, POINT_TOP);
+    Widget* hand = overlay.addFinger(m_ship->grid()->boundingBoxToScene(), side, kRouteHandTag);
     overlay.sweepsThrough(hand, std::move(stops));
     moves.push_back(act::delay(kHandSeconds));
     moves.push_back(act::call(hand, [hand, rest] { hand->setPosition(rest); }));
