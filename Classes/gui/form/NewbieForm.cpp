@@ -174,8 +174,13 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     const Size window = winSize();
     const bool isBackdrop = box.size.width * box.size.height > window.width * window.height / 8;
     const bool shows = box.size.width > 0 && box.size.height > 0 && !isWithin(&target, &widget);
+    // A control that stands larger over most of the target, as the light that a lesson plays on a button of
+    // the bar, takes the target's own place: a hand cannot keep clear of it, and need not.
+    const Rect own = target.worldBox();
+    const auto area = [](const Rect& rect) { return rect.size.width * rect.size.height; };
+    const bool holdsTargetsPlace = area(box) > area(own) && area(box.intersection(own)) * 2 >= area(own);
     // A button drawn grey still shows, and still answers with the reason why it does nothing.
-    if (widget.clickTarget && widget.touchable && !isBackdrop && shows) {
+    if (widget.clickTarget && widget.touchable && !isBackdrop && !holdsTargetsPlace && shows) {
         found.controls.push_back(box);
         if (!isEmptyCell(widget)) found.filled.push_back(box);
     }

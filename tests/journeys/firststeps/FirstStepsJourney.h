@@ -954,7 +954,7 @@ protected:
 
     /// A hand that a screen shows by itself keeps its fingertip on what `target` draws and points into it,
     /// all along a second of its bounce, and a tap exactly at the fingertip reaches the target wherever the
-    /// hand stands.
+    /// hand stands, lying on none of the texts and words round it.
     void expectLoneHandOn(const drive::Target& target) {
         constexpr float kAhead = 6;
         const auto& hand = dynamic_cast<gui::Widget&>(*expect(picture("quest_hand.png")).node);
@@ -962,9 +962,14 @@ protected:
         const auto& aimedAt = dynamic_cast<gui::Widget&>(*expect(target).node);
         const engine::Ptr<engine::Node> keepTarget(const_cast<gui::Widget*>(&aimedAt));
         const Rect box = aimedAt.boundingBoxToScene();
+        // Like the overlay's hands, it lies on nothing that is to be read round its target.
+        const std::vector<drive::Sight> texts =
+            otherTexts({engine::Ptr<gui::Widget>(const_cast<gui::Widget*>(&aimedAt))}, 1);
+        std::string covered;
         float farthest = 0;
         std::optional<Vec2> missed;
         for (int frame = 0; frame < 60 && hand.getParent(); ++frame) {
+            if (covered.empty()) covered = coveredBy(hand, texts);
             const Aim aim = aimOf(hand);
             farthest = std::max(farthest, offTarget(aim.tip, aimedAt));
             EXPECT_LE(distance(aim.tip + aim.towards * kAhead, box), distance(aim.tip, box)) << "points away";
@@ -976,6 +981,7 @@ protected:
                                << " times the leave of a fingertip";
         EXPECT_FALSE(missed.has_value())
             << "a tap at the fingertip at " << missed->x << ", " << missed->y << " misses its target";
+        EXPECT_EQ(covered, "") << "the hand lies on " << covered;
     }
 
     /// Where the hand's fingertip stands farthest back from what it points at, over a second of its swing.

@@ -284,6 +284,20 @@ TEST_P(ForgeHandJourney, TheHandOnUpgradeLeavesItsCaptionReadable) {
 
 INSTANTIATE_TEST_SUITE_P(, ForgeHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
 
+// The harbour's hand on Skills, which comes while the lesson's light still plays over the button, leaves the
+// names round it readable in every window, as the Shipyard's above the bar in a large one: the light holds
+// the button's own place and is no control that the hand must keep clear of.
+using SkillHandJourney = FirstStepsInWindowJourney;
+
+TEST_P(SkillHandJourney, TheHandOnSkillsLeavesTheHarboursNamesReadable) {
+    takeUpAt({.savedStep = 0, .held = {"quest_yd_08"}});
+    followToStep(374);
+    shot("skill-hand");
+    expectLoneHandOn(picture("main_jineng.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkillHandJourney, testing::ValuesIn(kFirstStepsWindows), windowSizeName);
+
 // The Merchant's hand on the first window leaves the board's title, "Merchant", drawn in its picture,
 // readable all along its tap, in every window: it comes from a side that is clear of the words that the
 // pictures round its target draw, as it comes from one clear of their texts.
