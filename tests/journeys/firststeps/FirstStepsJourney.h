@@ -733,6 +733,29 @@ protected:
         expectNoWayOutBesideAReward();
     }
 
+    /// The words that the picture of what is seen draws, as a button's caption, as what is left of them in
+    /// view.
+    static std::optional<drive::Sight> captionOf(const drive::Sight& sight) {
+        const std::optional<Rect> caption = gui::wordsDrawnBy(*sight.node);
+        if (!caption) return std::nullopt;
+        drive::Sight drawn = sight;
+        drawn.box = caption->intersection(sight.box);
+        drawn.text = "the caption drawn in " + sight.picture;
+        if (drawn.box.size.width <= 0 || drawn.box.size.height <= 0) return std::nullopt;
+        return drawn;
+    }
+
+    /// What of `words` a hand lies on over a second of its tap, as coveredBy() tells; empty when none.
+    std::string coveredAlongTap(const engine::Node& hand, const std::vector<drive::Sight>& words) {
+        constexpr int kTapFrames = 60;
+        std::string covered;
+        for (int frame = 0; frame < kTapFrames && covered.empty(); ++frame) {
+            covered = coveredBy(hand, words);
+            step();
+        }
+        return covered;
+    }
+
     /// The words of what a pointer points at, its texts, its numbers drawn in figures and the captions drawn
     /// in its pictures, as a button's, as they show; a pointer that stands on its target, as the mission
     /// list's bubble on its card, has its own words aside.
@@ -746,12 +769,7 @@ protected:
             const bool isText = !sight.text.empty() && dynamic_cast<const gui::MagicText*>(sight.node);
             const bool isFigures = drive::className(*sight.node) == "ImageFont";
             if (isText || isFigures) words.push_back(sight);
-            if (const std::optional<Rect> caption = gui::wordsDrawnBy(*sight.node)) {
-                drive::Sight drawn = sight;
-                drawn.box = caption->intersection(sight.box);
-                drawn.text = "the caption drawn in " + sight.picture;
-                if (drawn.box.size.width > 0 && drawn.box.size.height > 0) words.push_back(drawn);
-            }
+            if (const std::optional<drive::Sight> caption = captionOf(sight)) words.push_back(*caption);
         }
         return words;
     }
@@ -1015,12 +1033,7 @@ protected:
             if (isText || isPortrait(sight.picture)) texts.push_back(sight);
             const auto* widget = dynamic_cast<const gui::Widget*>(sight.node);
             if (widget && widget->clickTarget) continue;
-            if (const std::optional<Rect> caption = gui::wordsDrawnBy(*sight.node)) {
-                drive::Sight drawn = sight;
-                drawn.box = caption->intersection(sight.box);
-                drawn.text = "the caption drawn in " + sight.picture;
-                if (drawn.box.size.width > 0 && drawn.box.size.height > 0) texts.push_back(drawn);
-            }
+            if (const std::optional<drive::Sight> caption = captionOf(sight)) texts.push_back(*caption);
         }
         return texts;
     }

@@ -260,7 +260,6 @@ namespace {
 using ForgeHandJourney = FirstStepsInWindowJourney;
 
 TEST_P(ForgeHandJourney, TheHandOnUpgradeLeavesItsCaptionReadable) {
-    constexpr int kTapFrames = 60;
     takeUpAt({.savedStep = 77, .held = {"quest_yd_05"}});
     const drive::Target button = picture("all_qianghua.png").within(ofClass<NewbieForm>());
     followUntil(
@@ -272,12 +271,7 @@ TEST_P(ForgeHandJourney, TheHandOnUpgradeLeavesItsCaptionReadable) {
         expect(picture("quest_hand.png").within(ofClass<NewbieForm>())).node);
     const std::vector<drive::Sight> caption = wordsOf(*target, hand.get());
     ASSERT_FALSE(caption.empty()) << "the button's caption is not known";
-    std::string covered;
-    for (int frame = 0; frame < kTapFrames && covered.empty(); ++frame) {
-        covered = coveredBy(*hand, caption);
-        if (!covered.empty()) shot("forge-hand-on-upgrade");
-        step();
-    }
+    const std::string covered = coveredAlongTap(*hand, caption);
     shot("forge-hand");
     EXPECT_EQ(covered, "") << "the hand lies on " << covered;
 }
@@ -305,7 +299,6 @@ using MerchantHandJourney = FirstStepsInWindowJourney;
 
 TEST_P(MerchantHandJourney, TheHandOnTheFirstOfferLeavesTheBoardsTitleReadable) {
     constexpr int kStepFirstOffer = 179;
-    constexpr int kTapFrames = 60;
     takeUpAt({.savedStep = 177, .held = {"quest_yd_10"}});
     const drive::Target hand = picture("quest_hand.png").within(ofClass<NewbieForm>());
     followUntil([&hand] { return tutorial::step() == kStepFirstOffer && sees(hand); },
@@ -315,11 +308,7 @@ TEST_P(MerchantHandJourney, TheHandOnTheFirstOfferLeavesTheBoardsTitleReadable) 
     const engine::Ptr<engine::Node> pointer(expect(hand).node);
     const std::vector<drive::Sight> title = wordsOf(*expect(picture("inventory_gxshopbiaoti.png")).node);
     ASSERT_FALSE(title.empty()) << "the board's title shows no words";
-    std::string covered;
-    for (int frame = 0; frame < kTapFrames && covered.empty(); ++frame) {
-        covered = coveredBy(*pointer, title);
-        step();
-    }
+    const std::string covered = coveredAlongTap(*pointer, title);
     shot("merchant-hand");
     EXPECT_EQ(covered, "") << "the hand lies on " << covered;
 }
