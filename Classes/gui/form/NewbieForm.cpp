@@ -144,7 +144,8 @@ bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
 struct Obstacles {
     std::vector<Rect> controls;
     std::vector<Rect> texts;
-    // The words drawn in the pictures that take no tap, as a board's title or a plate.
+    // The words drawn in the pictures that take no tap, as a board's title or a plate, and in a control that
+    // stands over the target's own place.
     std::vector<Rect> drawnWords;
     // Those drawn in the controls' pictures, their captions: a pointer that keeps clear of the controls keeps
     // clear of them too, but a hand that runs along a way of its own over the controls must look for them.
@@ -178,7 +179,8 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     // the bar, takes the target's own place: a hand cannot keep clear of it, and need not.
     const Rect own = target.worldBox();
     const auto area = [](const Rect& rect) { return rect.size.width * rect.size.height; };
-    const bool holdsTargetsPlace = area(box) > area(own) && area(box.intersection(own)) * 2 >= area(own);
+    const bool holdsTargetsPlace =
+        area(own) > 0 && area(box) > area(own) && area(box.intersection(own)) * 2 >= area(own);
     // A button drawn grey still shows, and still answers with the reason why it does nothing.
     if (widget.clickTarget && widget.touchable && !isBackdrop && !holdsTargetsPlace && shows) {
         found.controls.push_back(box);
@@ -189,7 +191,7 @@ void collectObstacles(const gui::Widget& widget, Rect clip, Obstacles& found, co
     if (const std::optional<Rect> drawn = shows ? gui::wordsDrawnBy(widget) : std::nullopt) {
         const Rect words = drawn->intersection(clip);
         if (words.size.width > 0 && words.size.height > 0)
-            (widget.clickTarget ? found.captions : found.drawnWords).push_back(words);
+            (widget.clickTarget && !holdsTargetsPlace ? found.captions : found.drawnWords).push_back(words);
     }
     if (widget.moveReceiver) clip = box;
     for (const engine::Ptr<gui::Widget>& child : widget.childWidgets())
