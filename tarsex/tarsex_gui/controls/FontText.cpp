@@ -167,6 +167,7 @@ void FontText::addTagText(const std::string& tag, const std::string& fontKey, bo
     overlay->applyColours(fontKey);
     overlay->setTagText(shownTag, getChangeTagPos(shownTag));
     overlay->setAnchorPoint({0, 0});
+    overlay->setOpacity(getOpacity());  // as faded as the text it colours, which may be fading now
     addChild(overlay);
     m_tagTexts.emplace_back(overlay);
 }

@@ -195,6 +195,23 @@ TEST_F(TipsJourney, ANarrowedTipTakesMoreLinesAndKeepsTheSizeOfItsWords) {
               "Old Admiral is\nback in port.\nExperience +34.");
 }
 
+// A tip that moves to a narrower room while it fades is laid out again: its coloured count fades with it,
+// instead of standing out bright where the rest has almost gone.
+TEST_F(TipsJourney, ATipLaidOutAgainWhileItFadesFadesWhole) {
+    gui::showTipID("quest17", {{"tag2", {"1/1", "white_1"}}});
+    wait(2.5);
+    const drive::Sight tip = expect(ofClass<TipBox>().showing(text("Equipment strengthened: 1/1")));
+    auto* box = dynamic_cast<TipBox*>(tip.node);
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(box->getOpacity(), 0);
+    ASSERT_LT(box->getOpacity(), 200) << "the tip is not fading yet";
+
+    box->fitWidth(tip.box.size.width / 3);
+    const std::vector<drive::Sight> parts = ofClass<FontText>().within(tip.node).find();
+    ASSERT_GT(parts.size(), 1u) << "the count has no colour of its own";
+    for (const drive::Sight& part : parts) EXPECT_EQ(int{part.node->getOpacity()}, int{box->getOpacity()});
+}
+
 // A story dialogue keeps its lines in sight: the tips of what it brings, such as a task done and a sailor
 // who joins, stand above its box, and come down again when it has ended.
 TEST_F(TipsJourney, TipsStandAboveAStoryDialoguesBox) {
