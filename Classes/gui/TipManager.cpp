@@ -7,6 +7,7 @@
 
 #include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/Notice.h"
+#include "Classes/gui/PointsTheWay.h"
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TipBox.h"
 #include "Classes/gui/form/BoardForm.h"
@@ -133,6 +134,20 @@ void keepPointers(const gui::Root& root, std::vector<Kept>& kept, Span& span) {
     }
 }
 
+/// The pointers that a form shows by itself, as the world map's hand at the lesson's island and the marker at
+/// its current one, within `view`, the lists' views that hold them: kept clear all along their bounce, as a
+/// lesson's hands are. A lesson's overlay counts its own.
+void keepOwnPointers(const engine::Node& node, const engine::Rect& view, std::vector<Kept>& kept) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible() || dynamic_cast<const NewbieForm*>(child)) continue;
+        if (const auto* pointer = dynamic_cast<const PointsTheWay*>(child)) {
+            if (const engine::Rect box = pointer->sweptBox().intersection(view); hasArea(box))
+                kept.push_back({box, false, true});
+        }
+        keepOwnPointers(*child, isList(*child) ? view.intersection(child->worldBox()) : view, kept);
+    }
+}
+
 /// The title bar of a board: the band across it from its top edge down to the foot of its close button and
 /// of what stands level with it, the title, the tabs and the counters beside it.
 void keepTitleBar(const engine::Node& board, const engine::Rect& close, std::vector<Kept>& kept) {
@@ -219,7 +234,8 @@ std::optional<Room> besideOf(float left, float right, const Room& across) {
 /// rows, or lines that it names itself, as a card's rows. A form that leaves no band across the window clear
 /// gives a column of its own, and the tips stand in it, narrowed to it; where its rows leave no room, they
 /// stand beside it. A lesson's hands and bubbles are kept clear too, and where no band across the window
-/// passes them, the tips stand beside them, as on a board beside the bubble at its exit. What a form names,
+/// passes them, the tips stand beside them, as on a board beside the bubble at its exit. So are the hands and
+/// markers that a form shows by itself, which open no room beside them. What a form names,
 /// its boards' title bars and the labels that it declares, is kept clear as those are.
 Rooms roomsOnScreen() {
     const engine::Size window = engine::winSize();
@@ -258,6 +274,7 @@ Rooms roomsOnScreen() {
         if (!dynamic_cast<const NewbieForm*>(form)) keepTitleBars(*form, rooms.kept);
         if (dynamic_cast<const BoardForm*>(form)) keepBoardsOwn(*form, rooms.kept);
         keepListRows(*form, rooms.kept);
+        if (!dynamic_cast<const NewbieForm*>(form)) keepOwnPointers(*form, {{}, window}, rooms.kept);
         if (const engine::Rect& cover = hiddenBelow[i]; hasArea(cover)) {
             for (std::size_t each = keptBefore; each < rooms.kept.size(); ++each) {
                 Kept& kept = rooms.kept[each];

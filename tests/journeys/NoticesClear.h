@@ -1,6 +1,7 @@
 // What a journey asks of the notices on a screen at rest: no tip is drawn over another, over a lesson's hand
-// or bubble, over a list's rows, over the lines that the screen on top shows, as a card's rows, or over a box
-// or a dialogue that still speaks, and no box opens over a dialogue that still speaks.
+// or bubble or a hand or marker that a screen shows by itself, over a list's rows, over the lines that the
+// screen on top shows, as a card's rows, or over a box or a dialogue that still speaks, and no box opens over
+// a dialogue that still speaks.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "Classes/gui/form/NewFunctionForm.h"
 #include "Classes/gui/form/NewbieForm.h"
 #include "Classes/gui/scene/Home/FriendChatItem.h"
+#include "Classes/gui/widget/Finger.h"
 #include "engine/scene/Director.h"
 #include "tarsex/tarsex_gui/controls/Button.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
@@ -154,6 +156,13 @@ inline bool isLessonPointer(const drive::Sight& sight) {
            (sight.picture == "quest_hand.png" || sight.picture.starts_with("quest_yindao"));
 }
 
+/// A hand or a marker that a screen shows by itself, as the world map's at the lesson's island or at the next
+/// island, which says what to do next as a lesson's does.
+inline bool isScreensOwnPointer(const drive::Sight& sight) {
+    return !isLessonPointer(sight) &&
+           (dynamic_cast<const gui::Finger*>(sight.node) || sight.picture == "quest_zhizhen.png");
+}
+
 /// What the boards of the forms above each one hide of it, by the forms above it as `Sight::formsAbove`
 /// counts them, and nothing of what stands on no form, over them all.
 inline std::vector<engine::Rect> hiddenByBoardsAbove() {
@@ -175,6 +184,11 @@ inline std::vector<Shown> keptClear() {
     const std::set<const engine::Node*> lines =
         read ? linesOfPanels(sights, *read) : std::set<const engine::Node*>{};
     const std::vector<engine::Rect> hidden = hiddenByBoardsAbove();
+    // A row or a pointer that a board above it hides is not seen.
+    const auto unseen = [&hidden](const drive::Sight& sight) {
+        const engine::Rect& cover = hidden[static_cast<std::size_t>(sight.formsAbove)];
+        return cover.size.width > 0 && cover.intersection(sight.box) == sight.box;
+    };
     for (const gui::Form* form : drive::visibleForms()) {
         if (const auto* dialogue = dynamic_cast<const DialogForm*>(form)) {
             const engine::Rect box = dialogue->shownBox();
@@ -193,11 +207,10 @@ inline std::vector<Shown> keptClear() {
             kept.push_back(
                 {"the lesson's " + std::string(sight.picture == "quest_hand.png" ? "hand" : "bubble") + shown,
                  sight.box});
+        } else if (isScreensOwnPointer(sight)) {
+            if (!unseen(sight)) kept.push_back({"a screen's own pointer" + shown, sight.box});
         } else if (const engine::Node* list = listHolding(*sight.node)) {
-            // A row that a board above it hides is not read.
-            const engine::Rect& cover = hidden[static_cast<std::size_t>(sight.formsAbove)];
-            const bool unseen = cover.size.width > 0 && cover.intersection(sight.box) == sight.box;
-            if (!unseen) kept.push_back({"a row of " + drive::className(*list) + shown, sight.box});
+            if (!unseen(sight)) kept.push_back({"a row of " + drive::className(*list) + shown, sight.box});
         } else if (const DialogBase* box = boxHolding(*sight.node)) {
             kept.push_back({"the box " + drive::className(*box) + shown, sight.box,
                             dynamic_cast<const NewFunctionForm*>(box) != nullptr});

@@ -1,6 +1,7 @@
 #include "Classes/gui/form/NewbieForm.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -116,13 +117,6 @@ Rect handPartAt(Rect target, POINT_DIRECTION side, Size hand, const Rect& part) 
             first = false;
         }
     }
-    return {low, Size{high.x - low.x, high.y - low.y}};
-}
-
-// The least rectangle that holds both: what a part of the hand covers on its way between them.
-Rect hullOf(const Rect& one, const Rect& other) {
-    const Vec2 low{std::min(one.minX(), other.minX()), std::min(one.minY(), other.minY())};
-    const Vec2 high{std::max(one.maxX(), other.maxX()), std::max(one.maxY(), other.maxY())};
     return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
@@ -469,8 +463,8 @@ NewbieForm::Approach NewbieForm::approach(const gui::Widget& target, POINT_DIREC
             clearance.alongTap ? gui::tapInto(way.edge, -kHandPoses[way.side].away) * way.tap : Vec2{};
         const Rect pressed{way.edge.origin + tap, way.edge.size};
         for (const Rect& part : {gui::kHandFist, gui::kHandFinger}) {
-            const Rect body =
-                hullOf(handPartAt(way.edge, way.side, hand, part), handPartAt(pressed, way.side, hand, part));
+            const Rect body = gui::hullOf(handPartAt(way.edge, way.side, hand, part),
+                                          handPartAt(pressed, way.side, hand, part));
             if (!inWindow || !isClearOf(body, obstacles.controls) ||
                 (clearance.ofTexts && (!isClearOf(body, obstacles.texts) || !isClearOf(body, ownWords))) ||
                 (clearance.ofDrawnWords && !isClearOf(body, obstacles.drawnWords)))
@@ -746,22 +740,10 @@ std::vector<Rect> NewbieForm::pointersSwept() const {
     std::vector<Rect> swept;
     for (const Pointer& pointer : m_pointers) {
         if (!pointer.widget || !pointer.widget->isVisible() || !isVisible()) continue;
-        const Rect box = pointer.widget->worldBox();
-        const engine::Node* parent = pointer.widget->getParent();
-        const auto inWorld = [parent](Vec2 point) {
-            return parent ? parent->convertToWorldSpace(point) : point;
-        };
-        const Vec2 now = inWorld(pointer.widget->getPosition());
-        const auto standingAt = [&](Vec2 place) {
-            return Rect{box.origin + (inWorld(place) - now), box.size};
-        };
-        if (pointer.stops.empty()) {
-            swept.push_back(hullOf(standingAt(pointer.rest), standingAt(pointer.rest + pointer.swing)));
-            continue;
-        }
-        Rect all = standingAt(pointer.stops.front());
-        for (const Vec2 stop : pointer.stops) all = hullOf(all, standingAt(stop));
-        swept.push_back(all);
+        swept.push_back(
+            pointer.stops.empty()
+                ? gui::sweptThrough(*pointer.widget, std::array{pointer.rest, pointer.rest + pointer.swing})
+                : gui::sweptThrough(*pointer.widget, pointer.stops));
     }
     return swept;
 }

@@ -1,5 +1,7 @@
 #include "Classes/gui/widget/CheckPoint.h"
 
+#include <array>
+
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/ShrinkToFit.h"
 #include "Classes/gui/TutorialGuide.h"
@@ -70,9 +72,15 @@ void CheckPoint::setActive(bool active) {
     const Vec2 foot = arrow.origin + arrow.size.at(0.5f, 0);
     const float tipAboveFoot = gui::depthToDrawn(*m_marker, foot, -kDown, arrow.size.height);
     place(m_marker, at(convertToNodeSpace(markTop + kDown * tipAboveFoot)).anchor(kBottom).exact());
-    const Vec2 tap = convertToNodeSpace(markTop + gui::tapInto(mark, kDown)) - convertToNodeSpace(markTop);
-    m_marker->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBobSeconds, tap))));
+    m_markerRest = m_marker->getPosition();
+    m_markerTap = convertToNodeSpace(markTop + gui::tapInto(mark, kDown)) - convertToNodeSpace(markTop);
+    m_marker->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBobSeconds, m_markerTap))));
     showMarkerWhileUncovered(0);
+}
+
+Rect CheckPoint::sweptBox() const {
+    if (!m_marker->isShown()) return {};
+    return gui::sweptThrough(*m_marker, std::array{m_markerRest, m_markerRest + m_markerTap});
 }
 
 // The marker points at what a tap does. While the story that the map tells, or the news of new waters, has

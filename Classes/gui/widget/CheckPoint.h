@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/gui/PointsTheWay.h"
 #include "tarsex/tarsex_gui/controls/ClickableWidget.h"
 #include "tarsex/tarsex_gui/controls/FontText.h"
 
-class CheckPoint : public gui::ClickableWidget {
+class CheckPoint : public gui::ClickableWidget, public PointsTheWay {
 public:
     /// `withProgress` adds three progress bars and a numbered plate.
     CheckPoint(gui::Root* root, bool withProgress) : ClickableWidget(root), m_withProgress(withProgress) {}
@@ -21,6 +22,8 @@ public:
     void setName(const std::string& name);
     /// The round mark of an open checkpoint, or its progress bar: what a hand points at.
     const gui::Widget* mark() const { return m_dot; }
+    /// What the marker covers all along its bob, while it shows.
+    engine::Rect sweptBox() const override;
 
     /// These two do nothing without `withProgress`.
     void setProgress(int bars);
@@ -39,6 +42,8 @@ private:
     gui::Widget* m_dot = nullptr;
     gui::Widget* m_namePlate = nullptr;
     gui::Widget* m_marker = nullptr;
+    engine::Vec2 m_markerRest;
+    engine::Vec2 m_markerTap;
     FontText* m_nameText = nullptr;
     FontText* m_indexText = nullptr;
     std::vector<gui::Widget*> m_progressBars;

@@ -1,8 +1,11 @@
 #include "Classes/gui/widget/Finger.h"
 
+#include <array>
+
 #include "Classes/gui/Screen.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "Classes/gui/widget/Drawn.h"
+#include "engine/action/CopyableAction.h"
 
 namespace gui {
 namespace {
@@ -25,7 +28,38 @@ constexpr Pose kPoses[] = {
     {-225, {kSlant, kSlant}, {}},  {-270, {0, -kBounce}, kTop},
 };
 
+/// A hand's bounce by `swing` and back, evenly, once in its time.
+class Bounce : public engine::CopyableAction<Bounce> {
+public:
+    Bounce(float seconds, Vec2 swing) : CopyableAction(seconds), m_swing(swing) {}
+
+    void update(float progress) override {
+        static_cast<Finger*>(getTarget())->bounceTo(m_swing * (1 - std::abs(1 - 2 * progress)));
+    }
+
+private:
+    Vec2 m_swing;
+};
+
 }  // namespace
+
+Rect hullOf(const Rect& one, const Rect& other) {
+    const Vec2 low{std::min(one.minX(), other.minX()), std::min(one.minY(), other.minY())};
+    const Vec2 high{std::max(one.maxX(), other.maxX()), std::max(one.maxY(), other.maxY())};
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
+Rect sweptThrough(const engine::Node& pointer, std::span<const Vec2> places) {
+    const Rect box = pointer.worldBox();
+    const engine::Node* parent = pointer.getParent();
+    const auto inWorld = [parent](Vec2 point) { return parent ? parent->convertToWorldSpace(point) : point; };
+    const Vec2 now = inWorld(pointer.getPosition());
+    const auto standingAt = [&](Vec2 place) { return Rect{box.origin + (inWorld(place) - now), box.size}; };
+    if (places.empty()) return box;
+    Rect all = standingAt(places.front());
+    for (const Vec2 place : places) all = hullOf(all, standingAt(place));
+    return all;
+}
 
 Vec2 tapInto(const Rect& target, Vec2 inwards) {
     const float depth = std::abs(inwards.x) * target.size.width + std::abs(inwards.y) * target.size.height;
@@ -50,7 +84,7 @@ bool Finger::init() {
     setRotation(pose.rotation);
     setFlipX(m_direction == FINGER_RIGHT);
     setAnchorPoint(fingertipAnchor(isFlipX()));
-    runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, pose.bounce))));
+    bounceBy(pose.bounce);
     waitWhileCovered(true);
     return true;
 }
@@ -84,9 +118,25 @@ void Finger::setFingerPosition(const engine::Node* parent, const Widget* target)
     const auto* holder = dynamic_cast<const Widget*>(parent);
     const float holderScale = holder && holder->scaleYToScene() != 0 ? holder->scaleYToScene() : 1;
     place(this, at(point).scaled(target->scaleYToScene() / holderScale));
-    const Vec2 tap = parent->convertToNodeSpace(edge + tapInto(box, way)) - point;
+    bounceBy(parent->convertToNodeSpace(edge + tapInto(box, way)) - point);
+}
+
+// From where it stands now.
+void Finger::bounceBy(Vec2 swing) {
     stopAllActions();
-    runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
+    m_swing = swing;
+    m_offset = {};
+    runAction(act::repeatForever(engine::create<Bounce>(2 * kBounceSeconds, swing)));
+}
+
+void Finger::bounceTo(Vec2 offset) {
+    setPosition(getPosition() + offset - std::exchange(m_offset, offset));
+}
+
+Rect Finger::sweptBox() const {
+    if (!isShown()) return {};
+    const Vec2 rest = getPosition() - m_offset;
+    return sweptThrough(*this, std::array{rest, rest + m_swing});
 }
 
 }  // namespace gui

@@ -1,6 +1,9 @@
 // The tutorial's hand, which bounces beside what the player is to touch.
 #pragma once
 
+#include <span>
+
+#include "Classes/gui/PointsTheWay.h"
 #include "tarsex/tarsex_gui/controls/Image.h"
 
 namespace gui {
@@ -46,7 +49,14 @@ Aim aimOf(const engine::Sprite& hand);
 /// nothing else. Every tutorial hand bounces by this move and back.
 engine::Vec2 tapInto(const engine::Rect& target, engine::Vec2 inwards);
 
-class Finger : public Image {
+/// The least rectangle that holds both.
+engine::Rect hullOf(const engine::Rect& one, const engine::Rect& other);
+
+/// What `pointer` covers in the window standing at each of these places (in its parent's coordinates) and on
+/// its way between them: the same box wherever along that way it stands now.
+engine::Rect sweptThrough(const engine::Node& pointer, std::span<const engine::Vec2> places);
+
+class Finger : public Image, public PointsTheWay {
 public:
     Finger(Root* root, FINGER_DIRECTION direction);
 
@@ -62,11 +72,21 @@ public:
     /// showing itself turns this off.
     void waitWhileCovered(bool waits);
 
+    /// From where the hand rests to the far end of its tap, while it shows.
+    engine::Rect sweptBox() const override;
+
+    /// Stands the hand `offset` away from where it rests: its bounce, which moves it by this alone, so that
+    /// a placement meanwhile moves where it rests.
+    void bounceTo(engine::Vec2 offset);
+
 private:
     void followCover(float);
+    void bounceBy(engine::Vec2 swing);
 
     FINGER_DIRECTION m_direction;
     bool m_waiting = false;
+    engine::Vec2 m_swing;
+    engine::Vec2 m_offset;  ///< from where it rests, along its bounce
 };
 
 }  // namespace gui

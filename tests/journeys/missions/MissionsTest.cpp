@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "Classes/Keltra.h"
 #include "Classes/gui/Screen.h"
@@ -14,6 +16,8 @@
 #include "Classes/gui/widget/SpinBox.h"
 #include "server/model/Bag.h"
 #include "server/model/Formation.h"
+#include "server/model/Ledger.h"
+#include "tests/journeys/NoticesClear.h"
 #include "tests/journeys/missions/WorldJourney.h"
 
 namespace {
@@ -329,5 +333,43 @@ TEST_F(MissionsJourney, ThePlainNoticeNamesTheStage) {
     confirm();
     expectGone(ofClass<PassStageForm>());
 }
+
+// Once an island's missions are won, the map marks the next island with a bobbing arrow: the tips of the
+// last win keep clear of it all along its bob, in every window.
+class MarkedIslandJourney : public WorldJourney, public testing::WithParamInterface<engine::Size> {
+protected:
+    MarkedIslandJourney() : WorldJourney(inWindow(GetParam())) {}
+};
+
+TEST_P(MarkedIslandJourney, TheTipsOfAWinKeepClearOfTheNextIslandsMarker) {
+    constexpr int kBobFrames = 60;  // a whole bob, there and back
+    editRole(As::Beginner, [](server::Command& command) {
+        Json::Value& passed = server::Ledger::lasting(command)["mission"];
+        for (const char* id : {"stage01_1", "stage01_2", "stage02_1", "stage02_2", "stage03_1", "stage03_2"})
+            passed[id] = server::object({{"mID", id}, {"star", 3}});
+    });
+    openWorld(As::Beginner);
+    const Target marker =
+        picture("quest_zhizhen.png").within(ofClass<CheckPoint>().showing(text("Mangrove Maze")));
+    expect(marker);
+    TipManager::destroyInstance();  // with whatever the login brought
+    gui::showNews("Battle won: Captain Barnacle");
+    gui::showNews("Task complete: Captain Barnacle");
+    wait(1.5);
+    ASSERT_EQ(notices::shownTips().size(), 2u);
+    std::set<std::string> faults;
+    for (int frame = 0; frame < kBobFrames; ++frame) {
+        step();
+        for (const notices::Shown& tip : notices::shownTips()) {
+            if (notices::overlap(tip.box, expect(marker).box))
+                faults.insert(tip.what + " lies on the marker");
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_THAT(notices::faults(), testing::IsEmpty());
+    shot("tips-beside-the-marker-" + std::to_string(static_cast<int>(GetParam().width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MarkedIslandJourney, testing::ValuesIn(kWindowSizes), windowSizeName);
 
 }  // namespace
