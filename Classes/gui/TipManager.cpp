@@ -136,10 +136,11 @@ void keepPointers(const gui::Root& root, std::vector<Kept>& kept, Span& span) {
 
 /// The pointers that a form shows by itself, as the world map's hand at the lesson's island and the marker at
 /// its current one, within `view`, the lists' views that hold them: kept clear all along their bounce, as a
-/// lesson's hands are. A lesson's overlay counts its own.
+/// lesson's hands are. So are those of what a lesson lifts into its overlay, as the sea chart's marker,
+/// beside which the lesson shows no hand of its own.
 void keepOwnPointers(const engine::Node& node, const engine::Rect& view, std::vector<Kept>& kept) {
     for (const engine::Node* child : node.getChildren()) {
-        if (!child->isVisible() || dynamic_cast<const NewbieForm*>(child)) continue;
+        if (!child->isVisible()) continue;
         if (const auto* pointer = dynamic_cast<const PointsTheWay*>(child)) {
             if (const engine::Rect box = pointer->sweptBox().intersection(view); hasArea(box))
                 kept.push_back({box, false, true});
@@ -274,7 +275,7 @@ Rooms roomsOnScreen() {
         if (!dynamic_cast<const NewbieForm*>(form)) keepTitleBars(*form, rooms.kept);
         if (dynamic_cast<const BoardForm*>(form)) keepBoardsOwn(*form, rooms.kept);
         keepListRows(*form, rooms.kept);
-        if (!dynamic_cast<const NewbieForm*>(form)) keepOwnPointers(*form, {{}, window}, rooms.kept);
+        keepOwnPointers(*form, {{}, window}, rooms.kept);
         if (const engine::Rect& cover = hiddenBelow[i]; hasArea(cover)) {
             for (std::size_t each = keptBefore; each < rooms.kept.size(); ++each) {
                 Kept& kept = rooms.kept[each];

@@ -19,6 +19,7 @@
 #include "Classes/gui/scene/task/TaskChildItem.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/scene/teamlist/Formation/FormationForm.h"
+#include "Classes/gui/widget/CheckPoint.h"
 #include "Classes/gui/widget/Finger.h"
 #include "engine/base/Clock.h"
 #include "server/model/Tasks.h"
@@ -265,56 +266,75 @@ TEST_F(TipsJourney, ATipBesideASwingingHandStandsStill) {
     EXPECT_THAT(faults, IsEmpty());
 }
 
-// A hand that a screen shows by itself, as the defeat screen's at a way to grow stronger or the world map's
-// at the lesson's island, is kept clear as a lesson's is, all along its tap, be it placed where it was added
-// or at a target: a tip on the line where it would stand stands off the hand, and stands still. A hidden hand
-// keeps nothing clear.
-TEST_F(TipsJourney, ATipKeepsClearOfAScreensOwnHandAllAlongItsTap) {
+// A hand or a marker that a screen shows by itself, as the defeat screen's hand at a way to grow stronger or
+// the sea chart's marker that a lesson lifts, is kept clear as a lesson's hand is, all along its bounce, be
+// it placed where it was added or at a target: a tip on the line where it would stand stands off it, and
+// stands still. A hidden one keeps nothing clear.
+TEST_F(TipsJourney, ATipKeepsClearOfAScreensOwnPointerAllAlongItsBounce) {
     constexpr float kWanted = 640 * 0.25f;
-    constexpr int kBounceFrames = 60;  // a whole tap, there and back
+    constexpr int kBounceFrames = 60;  // a whole bounce, there and back
     auto* coin = addImage(m_ground, "all_jinbi.png", at(480, kWanted - 10));
+    TutorialGuide guide;
+    struct Shown {
+        gui::Widget* widget;  // what hides it
+        const PointsTheWay* pointer;
+        const engine::Node* drawn;
+    };
     struct Case {
         const char* name;
-        std::function<gui::Finger*()> show;
+        std::function<Shown()> show;
     };
     const Case cases[] = {
-        {"at-a-target",
+        {"hand-at-a-target",
          [&] {
              auto* finger = add<gui::Finger>(m_ground, unplaced(), gui::FINGER_TOP);
              finger->setFingerPosition(m_ground, coin);
-             return finger;
+             return Shown{finger, finger, finger};
          }},
-        {"where-added", [&] { return add<gui::Finger>(m_ground, at(300, kWanted), gui::FINGER_LEFT); }},
+        {"hand-where-added",
+         [&] {
+             auto* finger = add<gui::Finger>(m_ground, at(300, kWanted), gui::FINGER_LEFT);
+             return Shown{finger, finger, finger};
+         }},
+        {"lifted-marker",
+         [&] {
+             auto* point = add<CheckPoint>(m_ground, at(700, kWanted - 50), false);
+             point->setName("Whirlpool Strait");
+             point->setActive(true);
+             guide.lift(point);
+             return Shown{point, point, expect(picture("quest_zhizhen.png")).node};
+         }},
     };
     const drive::Target tip = ofClass<TipBox>().showing(text("Land ho!"));
     for (const auto& [name, show] : cases) {
         SCOPED_TRACE(name);
-        gui::Finger* finger = show();
+        const auto [widget, pointer, drawn] = show();
         gui::showTip("Land ho!");
         wait(0.8);
-        const engine::Rect swept = finger->sweptBox();
+        const engine::Rect swept = pointer->sweptBox();
         float lowest = expect(tip).box.minY();
         float highest = lowest;
         std::set<std::string> faults;
         for (int frame = 0; frame < kBounceFrames; ++frame) {
             step();
-            const engine::Rect hand = finger->worldBox();
+            const engine::Rect shown = drawn->worldBox();
             const engine::Rect box = expect(tip).box;
-            if (hand.minX() < swept.minX() - 0.5f || hand.maxX() > swept.maxX() + 0.5f ||
-                hand.minY() < swept.minY() - 0.5f || hand.maxY() > swept.maxY() + 0.5f)
-                faults.insert("the hand taps out of its swept box");
-            if (notices::overlap(box, hand)) faults.insert("the tip lies on the hand");
+            if (shown.minX() < swept.minX() - 0.5f || shown.maxX() > swept.maxX() + 0.5f ||
+                shown.minY() < swept.minY() - 0.5f || shown.maxY() > swept.maxY() + 0.5f)
+                faults.insert("the pointer bounces out of its swept box");
+            if (notices::overlap(box, shown)) faults.insert("the tip lies on the pointer");
             lowest = std::min(lowest, box.minY());
             highest = std::max(highest, box.minY());
         }
         EXPECT_THAT(faults, IsEmpty());
-        EXPECT_NEAR(lowest, highest, 0.5f) << "the tip bobs with the hand";
-        shot(std::string("beside-a-screens-own-hand-") + name);
-        finger->setVisible(false);
-        EXPECT_EQ(finger->sweptBox().size, engine::Size{});
+        EXPECT_NEAR(lowest, highest, 0.5f) << "the tip bobs with the pointer";
+        shot(std::string("beside-a-screens-own-") + name);
+        widget->setVisible(false);
+        EXPECT_EQ(pointer->sweptBox().size, engine::Size{});
         wait(0.5);
-        EXPECT_NEAR(expect(tip).box.centre().y, kWanted, 1) << "a hidden hand moves the tip";
-        finger->removeFromParent();
+        EXPECT_NEAR(expect(tip).box.centre().y, kWanted, 1) << "a hidden pointer moves the tip";
+        guide.close();
+        widget->removeFromParent();
         expectGone(tip, 4);
     }
 }
