@@ -1,7 +1,7 @@
 // What a journey asks of the notices on a screen at rest: no tip is drawn over another, over a lesson's hand
-// or bubble or a hand or marker that a screen shows by itself, over a list's rows, over the lines that the
-// screen on top shows, as a card's rows, or over a box or a dialogue that still speaks, and no box opens over
-// a dialogue that still speaks.
+// or bubble or a hand or marker that a screen shows by itself, over a list's rows, over the names of places
+// or the lines that the screen on top shows, as a card's rows, or over a box or a dialogue that still speaks,
+// and no box opens over a dialogue that still speaks.
 #pragma once
 
 #include <algorithm>
@@ -163,6 +163,17 @@ inline bool isScreensOwnPointer(const drive::Sight& sight) {
            (dynamic_cast<const gui::Finger*>(sight.node) || sight.picture == "quest_zhizhen.png");
 }
 
+/// The plate under the name of a place: a building of the harbour, an island of the world map, a sea area.
+inline constexpr char kNamePlate[] = "all_jianzhudi.png";
+
+/// The name on a plate, as the tips' faults tell it.
+inline std::string plateName(const engine::Node& plate) {
+    for (const engine::Node* child : plate.getChildren()) {
+        if (const auto* name = dynamic_cast<const FontText*>(child)) return " \"" + name->shownText() + "\"";
+    }
+    return {};
+}
+
 /// What the boards of the forms above each one hide of it, by the forms above it as `Sight::formsAbove`
 /// counts them, and nothing of what stands on no form, over them all.
 inline std::vector<engine::Rect> hiddenByBoardsAbove() {
@@ -174,9 +185,9 @@ inline std::vector<engine::Rect> hiddenByBoardsAbove() {
     return hidden;
 }
 
-/// What the tips must leave clear: the hands and bubbles of a lesson, the rows that lists show, the lines of
-/// the panels and cards of the form that is read and the buttons and lines of its boards (of news), the
-/// boards of boxes and toasts, and the box of a dialogue while it speaks.
+/// What the tips must leave clear: the hands and bubbles of a lesson, the rows that lists show, the names of
+/// the places and the lines of the panels and cards of the form that is read and the buttons and lines of its
+/// boards (of news), the boards of boxes and toasts, and the box of a dialogue while it speaks.
 inline std::vector<Shown> keptClear() {
     std::vector<Shown> kept;
     const std::vector<drive::Sight> sights = drive::look();
@@ -214,6 +225,8 @@ inline std::vector<Shown> keptClear() {
         } else if (const DialogBase* box = boxHolding(*sight.node)) {
             kept.push_back({"the box " + drive::className(*box) + shown, sight.box,
                             dynamic_cast<const NewFunctionForm*>(box) != nullptr});
+        } else if (read && sight.formsAbove == *read && sight.picture == kNamePlate) {
+            if (!unseen(sight)) kept.push_back({"the name plate" + plateName(*sight.node), sight.box});
         } else if (lines.contains(sight.node)) {
             kept.push_back(
                 {"a line of " + drive::className(*drive::visibleForms()[*read]) + shown, sight.box});

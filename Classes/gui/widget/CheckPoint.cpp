@@ -83,6 +83,10 @@ Rect CheckPoint::sweptBox() const {
     return gui::sweptThrough(*m_marker, std::array{m_markerRest, m_markerRest + m_markerTap});
 }
 
+Rect CheckPoint::namePlateBox() const {
+    return m_namePlate->isShown() ? m_namePlate->boundingBoxToScene() : Rect{};
+}
+
 // The marker points at what a tap does. While the story that the map tells, or the news of new waters, has
 // the touches, it waits under it: it would be a second pointer beside the line's arrow or the box's button.
 void CheckPoint::showMarkerWhileUncovered(float) {

@@ -24,6 +24,8 @@ public:
     const gui::Widget* mark() const { return m_dot; }
     /// What the marker covers all along its bob, while it shows.
     engine::Rect sweptBox() const override;
+    /// The plate with the checkpoint's name, in the scene's points, while it shows; else an empty box.
+    engine::Rect namePlateBox() const;
 
     /// These two do nothing without `withProgress`.
     void setProgress(int bars);

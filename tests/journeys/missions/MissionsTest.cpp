@@ -335,13 +335,13 @@ TEST_F(MissionsJourney, ThePlainNoticeNamesTheStage) {
 }
 
 // Once an island's missions are won, the map marks the next island with a bobbing arrow: the tips of the
-// last win keep clear of it all along its bob, in every window.
+// last win keep clear of it all along its bob, and of the islands' names, in every window.
 class MarkedIslandJourney : public WorldJourney, public testing::WithParamInterface<engine::Size> {
 protected:
     MarkedIslandJourney() : WorldJourney(inWindow(GetParam())) {}
 };
 
-TEST_P(MarkedIslandJourney, TheTipsOfAWinKeepClearOfTheNextIslandsMarker) {
+TEST_P(MarkedIslandJourney, TheTipsOfAWinKeepClearOfTheNextIslandsMarkerAndOfTheNames) {
     constexpr int kBobFrames = 60;  // a whole bob, there and back
     editRole(As::Beginner, [](server::Command& command) {
         Json::Value& passed = server::Ledger::lasting(command)["mission"];

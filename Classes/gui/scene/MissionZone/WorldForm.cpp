@@ -113,6 +113,14 @@ void WorldForm::initCheckPoints() {
     }
 }
 
+std::vector<Rect> WorldForm::namesShown() const {
+    std::vector<Rect> plates;
+    for (const CheckPoint* point : m_checkPoints) {
+        if (const Rect plate = point->namePlateBox(); plate.size.width > 0) plates.push_back(plate);
+    }
+    return plates;
+}
+
 void WorldForm::updateCheckPoints(int markedStage) {
     m_markedStage = markedStage;
     // One pointer at a time: the marker would be a second beside the lesson's hand.

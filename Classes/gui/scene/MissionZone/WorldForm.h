@@ -3,13 +3,14 @@
 
 #include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/LayoutAdapter.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "tarsex/tarsex_gui/forms/Form.h"
 
 class CheckPoint;
 
-class WorldForm : public gui::Form {
+class WorldForm : public gui::Form, public KeepsTipsClear {
 public:
     struct Parts {
         Widget* map;
@@ -23,6 +24,10 @@ public:
     void layout(Layer& layer) const { layer.fit(m_parts); }
     void onCreate() override { markCurrentStage(); }
     void onActive(void* data) override;
+
+    engine::Rect tipsStandAbove() const override { return {}; }
+    /// The islands' names.
+    std::vector<engine::Rect> namesShown() const override;
 
 private:
     void buildTitle();

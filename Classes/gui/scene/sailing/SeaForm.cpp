@@ -70,6 +70,14 @@ bool SeaForm::init() {
     return true;
 }
 
+std::vector<Rect> SeaForm::namesShown() const {
+    std::vector<Rect> plates;
+    for (const auto& [id, checkPoint] : m_checkPoints) {
+        if (const Rect plate = checkPoint->namePlateBox(); plate.size.width > 0) plates.push_back(plate);
+    }
+    return plates;
+}
+
 void SeaForm::onActive(void*) {
     SimpleSound::instance()->playBackgroundMusic(music::kSeaWorld);
     onNewbieTask();

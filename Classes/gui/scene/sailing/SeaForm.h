@@ -2,19 +2,25 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
+#include "Classes/gui/KeepsTipsClear.h"
 #include "Classes/gui/TutorialGuide.h"
 #include "tarsex/tarsex_gui/common/AlertHandler.h"
 
 class CheckPoint;
 
-class SeaForm : public gui::Form {
+class SeaForm : public gui::Form, public KeepsTipsClear {
 public:
     SeaForm(gui::Root* root, std::string areaId) : Form(root), m_areaId(std::move(areaId)) {}
     ~SeaForm() override;
 
     bool init() override;
     void onActive(void* data) override;
+
+    engine::Rect tipsStandAbove() const override { return {}; }
+    /// The sea areas' names.
+    std::vector<engine::Rect> namesShown() const override;
 
 private:
     void buildTitle();
