@@ -156,15 +156,26 @@ inline bool isLessonPointer(const drive::Sight& sight) {
            (sight.picture == "quest_hand.png" || sight.picture.starts_with("quest_yindao"));
 }
 
-/// A hand or a marker that a screen shows by itself, as the world map's at the lesson's island or at the next
-/// island, which says what to do next as a lesson's does.
+/// A hand, a marker or a bubble that a screen shows by itself, as the world map's at the lesson's island or
+/// at the next island, the harbour's at a button of the bar or its bubble at the pool, which says what to do
+/// next as a lesson's does.
 inline bool isScreensOwnPointer(const drive::Sight& sight) {
     return !isLessonPointer(sight) &&
-           (dynamic_cast<const gui::Finger*>(sight.node) || sight.picture == "quest_zhizhen.png");
+           (dynamic_cast<const gui::Finger*>(sight.node) || sight.picture == "quest_hand.png" ||
+            sight.picture == "quest_zhizhen.png" || sight.picture == "quest_dianji.png" ||
+            sight.picture.starts_with("quest_yindao") || sight.picture.starts_with("quest_jiantou"));
 }
 
 /// The plate under the name of a place: a building of the harbour, an island of the world map, a sea area.
 inline constexpr char kNamePlate[] = "all_jianzhudi.png";
+
+/// Whether a lesson's overlay has lifted the node out of its form, with what it points at.
+inline bool isLifted(const engine::Node& node) {
+    for (const engine::Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (dynamic_cast<const NewbieForm*>(holder)) return true;
+    }
+    return false;
+}
 
 /// The name on a plate, as the tips' faults tell it.
 inline std::string plateName(const engine::Node& plate) {
@@ -225,7 +236,8 @@ inline std::vector<Shown> keptClear() {
         } else if (const DialogBase* box = boxHolding(*sight.node)) {
             kept.push_back({"the box " + drive::className(*box) + shown, sight.box,
                             dynamic_cast<const NewFunctionForm*>(box) != nullptr});
-        } else if (read && sight.formsAbove == *read && sight.picture == kNamePlate) {
+        } else if (read && (sight.formsAbove == *read || isLifted(*sight.node)) &&
+                   sight.picture == kNamePlate) {
             if (!unseen(sight)) kept.push_back({"the name plate" + plateName(*sight.node), sight.box});
         } else if (lines.contains(sight.node)) {
             kept.push_back(

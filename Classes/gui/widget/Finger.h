@@ -79,9 +79,12 @@ public:
     /// a placement meanwhile moves where it rests.
     void bounceTo(engine::Vec2 offset);
 
+    /// In place of its own bounce, bounces by `swing` (in its parent's coordinates) from where it stands now
+    /// and back, as a hand posed beside its target by the lessons' rule does.
+    void bounceBy(engine::Vec2 swing);
+
 private:
     void followCover(float);
-    void bounceBy(engine::Vec2 swing);
 
     FINGER_DIRECTION m_direction;
     bool m_waiting = false;

@@ -711,9 +711,10 @@ TEST_F(FirstStepsJourney, TheBagsFingerLeavesTheLitSkillButtonInSight) {
     expectLoneHandOn(picture("main_jineng.png"));
     EXPECT_EQ(picture("quest_hand.png").find().size(), 1u);
     // The bar puts a new finger at the bag each time it comes to rest.
-    const auto bagFinger = [this]() -> const engine::Node* {
+    const engine::Node* loneHand = expect(picture("quest_hand.png")).node;
+    const auto bagFinger = [this, loneHand]() -> const engine::Node* {
         for (const auto& child : form<HomeForm>().getChildren()) {
-            if (dynamic_cast<const gui::Finger*>(child.get())) return child.get();
+            if (dynamic_cast<const gui::Finger*>(child.get()) && child.get() != loneHand) return child.get();
         }
         return nullptr;
     };
@@ -1158,5 +1159,59 @@ TEST_F(FirstStepsIn1024x768Journey, TheBagsLessonEndsWhenAPiecePutOnGivesBackThe
     shot("104-bag-exit-after-a-swap");
     followToStep(105);
 }
+
+// The hand that the harbour shows by itself, at the gate on the way inland or at the formation's button, says
+// what to do next as a lesson's hand does: the news that comes meanwhile keeps clear of it all along its
+// bounce, in every window, where the harbour and its hand are drawn larger or smaller.
+struct LoneHand {
+    server::StoryPoint point;
+    const char* target;
+};
+
+const LoneHand kLoneHands[] = {
+    {{.savedStep = 273, .held = {"quest_yd_13"}}, "main_guanqia.png"},
+    {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png"},
+};
+
+class LoneHandTipsJourney : public FirstStepsJourney,
+                            public testing::WithParamInterface<std::tuple<LoneHand, engine::Size>> {
+protected:
+    LoneHandTipsJourney() : FirstStepsJourney(inWindow(std::get<1>(GetParam()))) {}
+};
+
+TEST_P(LoneHandTipsJourney, TheNewsKeepsClearOfTheHarboursOwnHand) {
+    constexpr int kBounceFrames = 60;  // a whole bounce, there and back
+    const auto& [hand, window] = GetParam();
+    takeUpAt(hand.point);
+    wait(1);
+    expectLoneHandOn(picture(hand.target));
+    TipManager::destroyInstance();  // with whatever the login brought
+    gui::showNews("Task complete: Fit for Battle");
+    gui::showNews("New task: A Full Crew");
+    wait(1.5);
+    ASSERT_EQ(notices::shownTips().size(), 2u);
+    std::set<std::string> faults;
+    for (int frame = 0; frame < kBounceFrames; ++frame) {
+        step();
+        for (const notices::Shown& tip : notices::shownTips()) {
+            if (notices::overlap(tip.box, expect(picture("quest_hand.png")).box))
+                faults.insert(tip.what + " lies on the hand");
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_THAT(notices::faults(), testing::IsEmpty());
+    shot(std::to_string(hand.point.savedStep) + "-tips-beside-the-hand-" +
+         std::to_string(static_cast<int>(window.width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoneHandTipsJourney,
+                         testing::Combine(testing::ValuesIn(kLoneHands),
+                                          testing::ValuesIn(kFirstStepsWindows)),
+                         [](const testing::TestParamInfo<std::tuple<LoneHand, engine::Size>>& info) {
+                             const engine::Size window = std::get<1>(info.param);
+                             return "step_" + std::to_string(std::get<0>(info.param).point.savedStep) + "_" +
+                                    std::to_string(static_cast<int>(window.width)) + "x" +
+                                    std::to_string(static_cast<int>(window.height));
+                         });
 
 }  // namespace

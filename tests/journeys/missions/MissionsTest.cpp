@@ -335,13 +335,14 @@ TEST_F(MissionsJourney, ThePlainNoticeNamesTheStage) {
 }
 
 // Once an island's missions are won, the map marks the next island with a bobbing arrow: the tips of the
-// last win keep clear of it all along its bob, and of the islands' names, in every window.
+// last win keep clear of it all along its bob, of the islands' names and of the buttons at the window's right
+// edge, whose tasks' count the player looks at next, in every window.
 class MarkedIslandJourney : public WorldJourney, public testing::WithParamInterface<engine::Size> {
 protected:
     MarkedIslandJourney() : WorldJourney(inWindow(GetParam())) {}
 };
 
-TEST_P(MarkedIslandJourney, TheTipsOfAWinKeepClearOfTheNextIslandsMarkerAndOfTheNames) {
+TEST_P(MarkedIslandJourney, TheTipsOfAWinKeepClearOfTheNextIslandsMarkerTheNamesAndTheButtons) {
     constexpr int kBobFrames = 60;  // a whole bob, there and back
     editRole(As::Beginner, [](server::Command& command) {
         Json::Value& passed = server::Ledger::lasting(command)["mission"];
@@ -363,6 +364,10 @@ TEST_P(MarkedIslandJourney, TheTipsOfAWinKeepClearOfTheNextIslandsMarkerAndOfThe
         for (const notices::Shown& tip : notices::shownTips()) {
             if (notices::overlap(tip.box, expect(marker).box))
                 faults.insert(tip.what + " lies on the marker");
+            for (const char* button : {"quest_huicheng.png", "main_renwu.png", "quest_jingying.png"}) {
+                if (notices::overlap(tip.box, expect(picture(button)).box))
+                    faults.insert(tip.what + " lies on " + button);
+            }
         }
     }
     EXPECT_THAT(faults, testing::IsEmpty());

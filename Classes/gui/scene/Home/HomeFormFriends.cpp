@@ -135,15 +135,11 @@ engine::Rect HomeForm::tipsStandIn() const {
 std::vector<engine::Rect> HomeForm::namesShown() const {
     std::vector<engine::Rect> plates;
     if (!tutorial::isUncovered(*this)) return plates;
-    const auto isShown = [this](const engine::Node* node) {
-        for (; node && node != this; node = node->getParent()) {
-            if (!node->isVisible()) return false;
-        }
-        return node == this;
-    };
+    // Also the plate of a building that a lesson lifts into its overlay, where it names what the lesson's
+    // hand points at.
     for (const Building* building : {&m_pub, &m_explore, &m_training, &m_shop, &m_dock, &m_showRoom,
                                      &m_heroes, &m_arena, &m_shipEquipShop, &m_action}) {
-        if (isShown(building->plateImg)) plates.push_back(building->plateImg->boundingBoxToScene());
+        if (building->plateImg->isShown()) plates.push_back(building->plateImg->boundingBoxToScene());
     }
     return plates;
 }

@@ -17,6 +17,7 @@
 #include "Classes/gui/form/DialogForm.h"
 #include "Classes/gui/scene/Home/FrendBtn.h"
 #include "Classes/gui/scene/Home/HomeParts.h"
+#include "Classes/gui/widget/Finger.h"
 #include "Classes/gui/widget/ImageEx.h"
 
 using tutorial::saveStep, tutorial::setStep;
@@ -562,9 +563,10 @@ void HomeForm::fly(const char* picture, const Widget* target, NewbieAnimateForm1
 // Without an overlay the player may go anywhere first; the hand waits, and goes once its step is over. Like
 // the overlay's hands, it comes from a side where it covers no other control.
 void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION side) {
-    constexpr float kBounceSeconds = 0.5f;
     if (m_loneHand) m_loneHand->removeFromParent();
-    m_loneHand = addImage(parent, "quest_hand.png", unplaced().z(999));
+    auto* hand = add<gui::Finger>(parent, unplaced().z(999), gui::FINGER_LEFT);
+    hand->waitWhileCovered(false);  // keepLoneHandOnTarget rules it
+    m_loneHand = hand;
     // As large as the overlay's hands, which take the scale of what they point at: a hand on the form beside
     // a button of the bar, which the window's fit enlarges, would otherwise be drawn smaller than the others.
     if (const float holder = parent->scaleYToScene(); holder > 0)
@@ -574,8 +576,7 @@ void HomeForm::bounceHand(Widget* parent, const Widget* target, POINT_DIRECTION 
     m_loneHandTargetAt = parent->convertToNodeSpace(target->worldBox().origin);
     const NewbieForm::Approach way =
         NewbieForm::approach(*target, side, NewbieForm::handSize(m_loneHand->scaleYToScene()));
-    const Vec2 tap = NewbieForm::poseHand(*m_loneHand, way.edge, way.side, way.tap);
-    m_loneHand->runAction(act::repeatForever(act::thereAndBack(act::moveBy(kBounceSeconds, tap))));
+    hand->bounceBy(NewbieForm::poseHand(*hand, way.edge, way.side, way.tap));
     m_loneHand->setVisible(answersAtItsMiddle(*target) && tutorial::isUncovered(*this));
     schedule(&HomeForm::keepLoneHandOnTarget);
 }

@@ -91,11 +91,11 @@ void WorldForm::buildButtons() {
     m_parts.exitBtn =
         addButton(this, "quest_huicheng.png", unplaced().z(4), this, &WorldForm::onExitBtnClicked);
 
-    auto* taskBtn = addButton(this, "main_renwu.png", kTaskButton, this, [] { ui().showTaskListForm(); });
-    taskBtn->setTag(kTaskBtnTag);
-    add<gui::TaskCount>(taskBtn, at(taskBtn, 1, 1).anchor(kTopRight).z(5), "main_renwushuliang.png")
+    m_taskBtn = addButton(this, "main_renwu.png", kTaskButton, this, [] { ui().showTaskListForm(); });
+    m_taskBtn->setTag(kTaskBtnTag);
+    add<gui::TaskCount>(m_taskBtn, at(m_taskBtn, 1, 1).anchor(kTopRight).z(5), "main_renwushuliang.png")
         ->clickTarget = false;
-    m_taskHalo = addHalo(taskBtn);
+    m_taskHalo = addHalo(m_taskBtn);
 
     m_eliteBtn = addButton(this, "quest_jingying.png", kEliteButton, this, &WorldForm::onEliteClick);
     m_eliteHalo = addHalo(m_eliteBtn);
@@ -111,6 +111,13 @@ void WorldForm::initCheckPoints() {
         point->setName(json::asString(world(), "checkpoints", stage));
         m_checkPoints.push_back(point);
     }
+}
+
+Rect WorldForm::tipsStandIn() const {
+    float left = engine::winSize().width;
+    for (const Widget* button : {m_parts.exitBtn, m_taskBtn, m_eliteBtn})
+        left = std::min(left, button->boundingBoxToScene().minX());
+    return {0, 0, left, engine::winSize().height};
 }
 
 std::vector<Rect> WorldForm::namesShown() const {

@@ -26,6 +26,8 @@ public:
     void onActive(void* data) override;
 
     engine::Rect tipsStandAbove() const override { return {}; }
+    /// Left of the buttons at the window's right edge, the way home, the tasks and the elite missions.
+    engine::Rect tipsStandIn() const override;
     /// The islands' names.
     std::vector<engine::Rect> namesShown() const override;
 
@@ -46,6 +48,7 @@ private:
     void pointAtLessonStage();
 
     Parts m_parts{};
+    Widget* m_taskBtn = nullptr;
     Widget* m_eliteBtn = nullptr;
     Widget* m_taskHalo = nullptr;
     Widget* m_eliteHalo = nullptr;
