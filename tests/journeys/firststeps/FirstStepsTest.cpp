@@ -1160,28 +1160,56 @@ TEST_F(FirstStepsIn1024x768Journey, TheBagsLessonEndsWhenAPiecePutOnGivesBackThe
     followToStep(105);
 }
 
+// Tips raised while a hand that bounces says what to do next, in a window of one of kFirstStepsWindows.
+template <typename Case>
+class TipsBesideAHandJourney : public FirstStepsJourney,
+                               public testing::WithParamInterface<std::tuple<Case, engine::Size>> {
+protected:
+    TipsBesideAHandJourney() : FirstStepsJourney(inWindow(std::get<1>(this->GetParam()))) {}
+
+    /// What the tips that show lie on of `kept` over a whole bounce of the hand, there and back.
+    std::set<std::string> tipsOnAlongABounce(const drive::Target& kept, const std::string& what) {
+        constexpr int kBounceFrames = 60;
+        std::set<std::string> faults;
+        for (int frame = 0; frame < kBounceFrames; ++frame) {
+            step();
+            for (const notices::Shown& tip : notices::shownTips()) {
+                if (notices::overlap(tip.box, expect(kept).box)) faults.insert(tip.what + " lies on " + what);
+            }
+        }
+        return faults;
+    }
+
+    void shotIn(const std::string& name) {
+        shot(name + "-" + std::to_string(static_cast<int>(std::get<1>(this->GetParam()).width)));
+    }
+
+public:
+    static std::string nameOf(const testing::TestParamInfo<std::tuple<Case, engine::Size>>& info) {
+        const auto& [each, window] = info.param;
+        return each.name + "_" + windowSizeName(testing::TestParamInfo<engine::Size>(window, 0));
+    }
+};
+
 // The hand that the harbour shows by itself, at the gate on the way inland or at the formation's button, says
 // what to do next as a lesson's hand does: the news that comes meanwhile keeps clear of it all along its
 // bounce, in every window, where the harbour and its hand are drawn larger or smaller.
 struct LoneHand {
+    std::string name;
     server::StoryPoint point;
     const char* target;
+    friend void PrintTo(const LoneHand& hand, std::ostream* out) { *out << hand.name; }
 };
 
 const LoneHand kLoneHands[] = {
-    {{.savedStep = 273, .held = {"quest_yd_13"}}, "main_guanqia.png"},
-    {{.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png"},
+    {"step_273", {.savedStep = 273, .held = {"quest_yd_13"}}, "main_guanqia.png"},
+    {"step_397", {.savedStep = 397, .held = {"quest_lv_04"}}, "main_zhenxing.png"},
 };
 
-class LoneHandTipsJourney : public FirstStepsJourney,
-                            public testing::WithParamInterface<std::tuple<LoneHand, engine::Size>> {
-protected:
-    LoneHandTipsJourney() : FirstStepsJourney(inWindow(std::get<1>(GetParam()))) {}
-};
+using LoneHandTipsJourney = TipsBesideAHandJourney<LoneHand>;
 
 TEST_P(LoneHandTipsJourney, TheNewsKeepsClearOfTheHarboursOwnHand) {
-    constexpr int kBounceFrames = 60;  // a whole bounce, there and back
-    const auto& [hand, window] = GetParam();
+    const LoneHand& hand = std::get<0>(GetParam());
     takeUpAt(hand.point);
     wait(1);
     expectLoneHandOn(picture(hand.target));
@@ -1190,28 +1218,56 @@ TEST_P(LoneHandTipsJourney, TheNewsKeepsClearOfTheHarboursOwnHand) {
     gui::showNews("New task: A Full Crew");
     wait(1.5);
     ASSERT_EQ(notices::shownTips().size(), 2u);
-    std::set<std::string> faults;
-    for (int frame = 0; frame < kBounceFrames; ++frame) {
-        step();
-        for (const notices::Shown& tip : notices::shownTips()) {
-            if (notices::overlap(tip.box, expect(picture("quest_hand.png")).box))
-                faults.insert(tip.what + " lies on the hand");
-        }
-    }
-    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_THAT(tipsOnAlongABounce(picture("quest_hand.png"), "the hand"), testing::IsEmpty());
     EXPECT_THAT(notices::faults(), testing::IsEmpty());
-    shot(std::to_string(hand.point.savedStep) + "-tips-beside-the-hand-" +
-         std::to_string(static_cast<int>(window.width)));
+    shotIn(std::to_string(hand.point.savedStep) + "-tips-beside-the-hand");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LoneHandTipsJourney,
                          testing::Combine(testing::ValuesIn(kLoneHands),
                                           testing::ValuesIn(kFirstStepsWindows)),
-                         [](const testing::TestParamInfo<std::tuple<LoneHand, engine::Size>>& info) {
-                             const engine::Size window = std::get<1>(info.param);
-                             return "step_" + std::to_string(std::get<0>(info.param).point.savedStep) + "_" +
-                                    std::to_string(static_cast<int>(window.width)) + "x" +
-                                    std::to_string(static_cast<int>(window.height));
-                         });
+                         LoneHandTipsJourney::nameOf);
+
+// A building that a lesson lifts above its dimming takes its name plate along, which names what the lesson's
+// hand points at. An answer to what the player has just done, as the merchant's "It is in your ship's hold."
+// when the cannon's lesson goes on to the shipyard, shows at once, where news would wait for a clear line: it
+// keeps clear of that name all along the hand's bounce, in every window, as of the names of the buildings
+// left in the harbour. In the largest window the shipyard's name stands just above where the tip is wanted.
+struct LiftedPlate {
+    std::string name;
+    server::StoryPoint point;
+    const char* building;  ///< as its plate names it
+    friend void PrintTo(const LiftedPlate& lifted, std::ostream* out) { *out << lifted.name; }
+};
+
+const LiftedPlate kLiftedPlates[] = {
+    {"shipyard_at_the_start", {.savedStep = 0, .held = {"quest_yd_01"}}, "Shipyard"},
+    {"shipyard_after_the_merchant", {.savedStep = 177, .held = {"quest_yd_10"}}, "Shipyard"},
+};
+
+using LiftedPlateTipsJourney = TipsBesideAHandJourney<LiftedPlate>;
+
+TEST_P(LiftedPlateTipsJourney, AnAnswerKeepsClearOfTheNameOfWhatTheLessonLifts) {
+    const LiftedPlate& lifted = std::get<0>(GetParam());
+    takeUpAt(lifted.point);
+    const drive::Target plate =
+        picture(notices::kNamePlate).within(ofClass<NewbieForm>()).showing(text(lifted.building));
+    const drive::Target hand = picture("quest_hand.png").within(ofClass<NewbieForm>());
+    followUntil([&] { return sees(plate) && sees(hand); },
+                std::string("the lesson's hand at the ") + lifted.building);
+    TipManager::destroyInstance();  // with whatever came before
+    gui::showTip("It is in your ship's hold.");
+    wait(0.5);
+    ASSERT_EQ(notices::shownTips().size(), 1u);
+    EXPECT_THAT(tipsOnAlongABounce(plate, std::string("the name plate \"") + lifted.building + "\""),
+                testing::IsEmpty());
+    EXPECT_THAT(notices::faults(), testing::IsEmpty());
+    shotIn(lifted.name + "-tip-beside-the-lifted-name");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LiftedPlateTipsJourney,
+                         testing::Combine(testing::ValuesIn(kLiftedPlates),
+                                          testing::ValuesIn(kFirstStepsWindows)),
+                         LiftedPlateTipsJourney::nameOf);
 
 }  // namespace
