@@ -1,6 +1,10 @@
 // Journeys into and out of a voyage, and through what can go wrong on one.
 #include <algorithm>
+#include <functional>
+#include <iomanip>
+#include <set>
 #include <span>
+#include <sstream>
 
 #include "Classes/entity/Dock/Dock.h"
 #include "Classes/entity/Kitbag.h"
@@ -232,6 +236,101 @@ TEST_F(SailingJourney, EachStepShowsTheExperienceAndSilverThatTheVoyageCounts) {
     expect(text("+" + calm["earnExp"].asString()).within(picture("all_EXP.png")));
     awaitStop();
     EXPECT_EQ(voyage().m_earnExp, purse["earnExp"].asInt() + calm["earnExp"].asInt());
+}
+
+// The figures that one step raises over the ship start one after the other from the same cell, and each
+// stands clear of the others for as long as any of them shows: the food and the hull that the step cost and
+// then its experience, a second after the costs; and, where a fight's board left them out, the step's
+// experience and a second later its silver.
+TEST_F(SailingJourney, TheFiguresOfAStepRiseClearOfEachOther) {
+    setSail({});
+    SailShip& marker = ship();
+    engine::Node& panel = *marker.getParent();
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+        std::size_t figures;
+    } kSteps[] = {
+        {"a step's costs and experience",
+         [&] {
+             marker.getValueAnima(5, 5);
+             marker.tipAnima(2, "all_EXP.png", 1);
+         },
+         3},
+        {"a fight's experience and silver",
+         [&] {
+             marker.tipAnima(12, "all_EXP.png", 0);
+             marker.tipAnima(-40, "all_xiaoyinbi.png", 1);
+         },
+         2},
+    };
+    // A figure's icon with the number beside it, in the panel's points.
+    const auto boxOf = [](const engine::Node& figure) {
+        engine::Rect box = figure.boundingBox();
+        for (const engine::Node* child : figure.getChildren()) {
+            if (!dynamic_cast<const FontText*>(child)) continue;
+            const engine::Rect text = figure.nodeToParentTransform().apply(child->boundingBox());
+            const float left = std::min(box.minX(), text.minX()), bottom = std::min(box.minY(), text.minY());
+            box = {left, bottom, std::max(box.maxX(), text.maxX()) - left,
+                   std::max(box.maxY(), text.maxY()) - bottom};
+        }
+        return box;
+    };
+    const auto textOf = [](const engine::Node& figure) {
+        for (const engine::Node* child : figure.getChildren()) {
+            if (const auto* text = dynamic_cast<const FontText*>(child)) return text->shownText();
+        }
+        return std::string();
+    };
+    const auto describe = [](const engine::Rect& box) {
+        return (std::ostringstream() << "(" << box.minX() << ", " << box.minY() << ") to (" << box.maxX()
+                                     << ", " << box.maxY() << ")")
+            .str();
+    };
+
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        std::set<const engine::Node*> before;
+        for (const engine::Node* child : panel.getChildren()) before.insert(child);
+        step.raise();
+        std::vector<engine::Watch<engine::Node>> figures;
+        std::vector<std::string> names;
+        for (engine::Node* child : panel.getChildren()) {
+            if (before.contains(child)) continue;
+            figures.emplace_back(child);
+            names.push_back(textOf(*child));
+        }
+        ASSERT_EQ(figures.size(), step.figures);
+
+        std::vector<int> framesShown(figures.size());
+        std::set<std::pair<std::size_t, std::size_t>> overlapping;
+        for (int frame = 1; std::ranges::any_of(figures, [](const auto& figure) { return figure.get(); });
+             ++frame) {
+            ASSERT_LT(frame, 10 * 60) << "the figures are still there after 10 s";
+            this->step();
+            std::vector<std::pair<std::size_t, engine::Rect>> shown;
+            for (std::size_t i = 0; i < figures.size(); ++i) {
+                const engine::Node* figure = figures[i].get();
+                if (!figure || !figure->isVisible() || figure->getOpacity() == 0) continue;
+                ++framesShown[i];
+                shown.emplace_back(i, boxOf(*figure));
+            }
+            for (std::size_t a = 0; a < shown.size(); ++a) {
+                for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                    const auto& [first, firstBox] = shown[a];
+                    const auto& [second, secondBox] = shown[b];
+                    const engine::Rect common = firstBox.intersection(secondBox);
+                    if (common.size.empty() || !overlapping.emplace(first, second).second) continue;
+                    ADD_FAILURE() << "at " << std::fixed << std::setprecision(2) << frame / 60.0 << " s \""
+                                  << names[second] << "\" at " << describe(secondBox) << " lies on \""
+                                  << names[first] << "\" at " << describe(firstBox)
+                                  << ", which shows at opacity " << +figures[first]->getOpacity();
+                }
+            }
+        }
+        // Each has shown for its rise and its fade.
+        for (std::size_t i = 0; i < figures.size(); ++i) EXPECT_GT(framesShown[i], 90) << names[i];
+    }
 }
 
 // The bars tell a step as its figures and its line do, one after the other: the food and the hull fall by the

@@ -96,6 +96,9 @@ void SailShip::tipAnima(int value, const std::string& icon, float delay) {
     addText(image, (isGain ? "+" : "") + std::to_string(value), {isGain ? "green_1" : "red_1", kCostFontSize},
             at(image, 1, 0).offset(kCostGap, kCostRaise).anchor(kBottomLeft).z(1000));
     image->setOpacity(0);
+    // It fades as it goes on rising at the same speed, so that figures that start one after the other keep
+    // the distance between them to the end, and one fades clear of the next rather than under it.
     image->runAction(act::sequence(act::delay(delay), act::fadeIn(0.01f), act::moveBy(1, kCostRise),
-                                   act::fadeOut(1), act::removeSelf()));
+                                   act::spawn(act::moveBy(1, kCostRise), act::fadeOut(1)),
+                                   act::removeSelf()));
 }
