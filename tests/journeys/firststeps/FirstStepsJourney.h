@@ -136,6 +136,18 @@ protected:
         arrive(As::Beginner);
     }
 
+    /// Logs in as a beginner whose lessons are over, as the friends' lesson leaves them, with the rewards
+    /// of the story that are due.
+    void takeUpAfterTheLessons(const std::function<void(server::Command&)>& andThen = {}) {
+        takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}}, [&andThen](server::Command& command) {
+            server::Tasks tasks(command);
+            tasks.finish("quest_lv_16");
+            tasks.giveDue();
+            if (andThen) andThen(command);
+        });
+        wait(1);
+    }
+
 public:
     /// A lesson taken up at `point`, from `opener` tapped in the harbour if any, and the forms that it leads
     /// through, one after the other.

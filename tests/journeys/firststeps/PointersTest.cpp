@@ -5,7 +5,6 @@
 #include "Classes/gui/scene/MissionZone/WorldForm.h"
 #include "Classes/gui/scene/task/TaskListForm.h"
 #include "Classes/gui/widget/CheckPoint.h"
-#include "server/model/Tasks.h"
 #include "tests/journeys/firststeps/FirstStepsJourney.h"
 
 namespace {
@@ -15,16 +14,6 @@ constexpr char kGreenWater[] = "stage04_1";
 
 class PointersJourney : public FirstStepsInWindowJourney {
 protected:
-    /// A role whose lessons are over, as the friends' lesson leaves it.
-    void takeUpAfterTheLessons() {
-        takeUpAt({.savedStep = 0, .held = {"quest_lv_16"}}, [](server::Command& command) {
-            server::Tasks tasks(command);
-            tasks.finish("quest_lv_16");
-            tasks.giveDue();
-        });
-        wait(1);
-    }
-
     /// Looks at the screen as the first steps do: one pointer at most, on what can be done.
     void look(const std::string& name) {
         settle();

@@ -65,6 +65,10 @@ public:
 private:
     /// The world chat line where it shows on the harbour uncovered, in the window; empty where it does not.
     engine::Rect shownChatLine() const;
+    /// The name plates of the buildings that show, in this harbour or a friend's, also under a form above.
+    std::vector<const gui::Widget*> platesShown() const;
+    /// Shows the chat line where the player's level opens it and it lies on no name plate that is drawn.
+    void keepChatLineClear();
     using Widgets = std::vector<gui::Widget*>;
     using Handler = void (HomeForm::*)();
 
@@ -262,6 +266,7 @@ private:
     std::vector<FrendBtn*> m_friendBtns;  ///< in the order of their making, not that of the bar
     std::string m_selectedFriendRid;
     bool m_hasPrayerTip = false;   ///< whether the pool has a tip, which shows where nothing cuts it
+    bool m_chatLineOpen = true;    ///< whether the level opens the chat line, which shows where it is clear
     bool m_worldChatShown = true;  ///< false from a tap on the chat button until its reply
     int m_energyCountDown = -1;
     TutorialGuide m_guideForm;

@@ -63,6 +63,7 @@ bool HomeForm::init() {
 
     if (thePlayer().getIsLimit()) closeFeatures();
     layOut<HomeFormLayer>(this);
+    keepChatLineClear();
     for (Widget* hint :
          {m_riskSlideLeftImg, m_riskSlideRightImg, m_interactSlideRightImg, m_interactSlideLeftImg}) {
         hint->runAction(act::repeatForever(act::sequence(act::fadeOut(1.5f), act::fadeIn(1.5f))));
@@ -282,6 +283,7 @@ void HomeForm::buildInteractionBar() {
     m_friendInfoItem = add<FriendInfoItem>(this, unplaced().z(1).hidden());
     m_friendInfoItem->m_headBtn->bindEvtClick(this, &HomeForm::onPlayerBtnClicked);
     m_friendChatItem = add<FriendChatItem>(this, unplaced().z(110));
+    schedule(&HomeForm::keepChatLineClear);
 
     Widget* bar = m_interactBarImg = addImage(this, "main_hudongdilan.png", unplaced().z(10).hidden());
     const Placement middle = centreOf(bar).z(1);

@@ -132,16 +132,39 @@ engine::Rect HomeForm::tipsStandIn() const {
     return {0, chat.minY(), chat.minX(), engine::winSize().height - chat.minY()};
 }
 
-std::vector<engine::Rect> HomeForm::namesShown() const {
-    std::vector<engine::Rect> plates;
-    if (!tutorial::isUncovered(*this)) return plates;
+// The line lies at the window's right edge, where the buildings of the panorama pass under it as the player
+// drags it; in some windows it would lie on the Wish Pool's name at the end of a friend's harbour, which the
+// friends' screen sends the player to. It stands aside while it would cover a name and comes back as soon as
+// the panorama has moved on: checked every frame, after the panorama has moved and before the tips are
+// placed by it, and wherever the line is shown again.
+void HomeForm::keepChatLineClear() {
+    bool clear = m_chatLineOpen;
+    if (clear) {
+        const engine::Rect line = m_friendChatItem->boundingBoxToScene();
+        // A plate that has faded out with the adventure bar is not drawn, and names nothing.
+        clear = std::ranges::none_of(platesShown(), [&line](const gui::Widget* plate) {
+            return plate->getOpacity() > 0 && !line.intersection(plate->boundingBoxToScene()).size.empty();
+        });
+    }
+    m_friendChatItem->setVisible(clear);
+}
+
+std::vector<const gui::Widget*> HomeForm::platesShown() const {
+    std::vector<const gui::Widget*> plates;
     // Also the plate of a building that a lesson lifts into its overlay, where it names what the lesson's
     // hand points at.
     for (const Building* building : {&m_pub, &m_explore, &m_training, &m_shop, &m_dock, &m_showRoom,
                                      &m_heroes, &m_arena, &m_shipEquipShop, &m_action}) {
-        if (building->plateImg->isShown()) plates.push_back(building->plateImg->boundingBoxToScene());
+        if (building->plateImg->isShown()) plates.push_back(building->plateImg);
     }
     return plates;
+}
+
+std::vector<engine::Rect> HomeForm::namesShown() const {
+    std::vector<engine::Rect> names;
+    if (!tutorial::isUncovered(*this)) return names;
+    for (const gui::Widget* plate : platesShown()) names.push_back(plate->boundingBoxToScene());
+    return names;
 }
 
 // From the adventure bar to the friend bar and back

@@ -124,10 +124,12 @@ void HomeForm::closeFeatures() {
          {m_shop, m_dock, m_pub, m_showRoom, m_shipEquipShop, m_explore, m_training, m_arena}) {
         building.plateImg->setVisible(false);
     }
-    setAllVisible({m_eventChain, m_dayActivityBtn, m_reportBtn, m_moneyCatBtn, m_dayActionBtn, m_thiefBtn,
-                   m_teamBtn, m_formationBtn, m_upWeaponBtn, m_wareBtn, m_skillUpBtn, m_rewardBtn,
-                   m_shipEquipShop.btn, m_friendChatItem},
-                  false);
+    setAllVisible(
+        {m_eventChain, m_dayActivityBtn, m_reportBtn, m_moneyCatBtn, m_dayActionBtn, m_thiefBtn, m_teamBtn,
+         m_formationBtn, m_upWeaponBtn, m_wareBtn, m_skillUpBtn, m_rewardBtn, m_shipEquipShop.btn},
+        false);
+    m_chatLineOpen = false;
+    keepChatLineClear();
     m_riskScrollView->refreshView();
 }
 
@@ -176,13 +178,15 @@ void HomeForm::openFeatures() {
         {m_dayActionBtn, reached("activity")},
         {m_thiefBtn, reached("activity_01")},
         {m_reportBtn, reached("news")},
-        {m_friendChatItem, reached("friend")},
     };
     const int inBar = m_riskScrollView->itemVisibleNum();
     for (const auto& [button, open] : buttons) {
         if (open) button->setVisible(true);
     }
     if (m_riskScrollView->itemVisibleNum() != inBar) m_riskScrollView->refreshView();
+    // Not on a name plate: the refresh may come after this frame's check, as a screen above is popped.
+    m_chatLineOpen = m_chatLineOpen || reached("friend");
+    keepChatLineClear();
 }
 
 void HomeForm::setClientSetKey(const std::string& key) {
